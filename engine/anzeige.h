@@ -1,0 +1,44 @@
+#pragma once
+// What the engine shows. The window implements these; the default does
+// nothing, so the engine runs the same without a window.
+#include <cstdint>
+#include <string>
+
+#include "tanker.h"
+
+namespace vellmark {
+
+class simulation;
+
+enum class schlepperort : uint8_t { see, hafen };
+
+class anzeige {
+public:
+  virtual ~anzeige() = default;
+
+  // Clock display: day text and time text ("HH:MM", or the event's texts
+  // joined unchanged in the discrete mode).
+  virtual void uhranzeigen(const std::string& /*tagtext*/, const std::string& /*zeittext*/) {}
+
+  // The two views, refreshed at run begin and after every evaluated event.
+  virtual void ereignislisteanzeigen(const simulation& /*sim*/) {}
+  virtual void statistikausgeben(const simulation& /*sim*/) {}
+
+  // The run has stopped (stop button, automatic stop or a failure): the
+  // window switches its timer off and its controls to idle.
+  virtual void simulationgestoppt() {}
+
+  // The harbour picture.
+  virtual void bildzuruecksetzen() {}
+  virtual void bildlaufbeginn() {}
+  virtual void warteschlangezeigen(int32_t /*typ*/, int32_t /*anzahl*/) {}
+  virtual void schlepperladungzeigen(const tankerelement* /*tanker*/) {}
+  virtual void stationzeigen(int32_t /*station*/, const tankerelement* /*tanker*/) {}
+  virtual void stationfertigzeigen(int32_t /*station*/) {}
+  virtual void schlepperortzeigen(schlepperort /*ort*/) {}
+  virtual void schlepperdienstzeigen(bool /*imdienst*/) {}
+  virtual void fahrtanimieren(uint8_t /*schlepperzustand*/) {}
+  virtual void fahrtbeenden() {}
+};
+
+} // namespace vellmark

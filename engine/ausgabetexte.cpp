@@ -1,0 +1,65 @@
+#include "ausgabetexte.h"
+
+#include "konvertierung.h"
+#include "uhr.h"
+
+namespace vellmark {
+
+namespace {
+
+std::string tankertext(const tankerelement* t) {
+  if (t == nullptr) return "?/?";
+  return zahlzutext(t->nummer) + "/" + zahlzutext(t->typ);
+}
+
+} // namespace
+
+std::string ereignistext(const ereignislistenelement& e) {
+  std::string zeile = "Tag " + e.tag + " " + e.stunde + ":" + e.minute + " ";
+  switch (e.art) {
+  case ankunft: zeile += "Tanker " + tankertext(e.tanker) + " Ankunft"; break;
+  case tagesbeginn: zeile += "Beginn des Tages " + e.tag; break;
+  case schichtbeginn: zeile += "Schichtbeginn"; break;
+  case schichtwechsel: zeile += "Schichtwechsel"; break;
+  case schichtende: zeile += "Ende der zweiten Schicht"; break;
+  case schichtwarnung: zeile += "noch 30 Minuten bis Schichtwechsel/-ende"; break;
+  case schleppendehafen: zeile += "Ende der Schleppvorgangs von Tanker " + tankertext(e.tanker) + " zum Hafen"; break;
+  case schleppendesee: zeile += "Ende der Schleppvorgangs von Tanker " + tankertext(e.tanker) + " auf See"; break;
+  case leerfahrtendehafen: zeile += "Ende der Leerfahrt zum Hafen"; break;
+  case leerfahrtendesee: zeile += "Ende der Leerfahrt auf See"; break;
+  case beladeende: zeile += "Ende der Beladevorgangs von Tanker " + tankertext(e.tanker); break;
+  case autostop: zeile += "Automatischer Stop der Simulation"; break;
+  default: break;
+  }
+  return zeile;
+}
+
+std::string dauertext(int32_t minuten) {
+  return zahlzutext(minuten / 60) + ":" + fuehrendenull(minuten % 60) + " h";
+}
+
+const std::array<statistikblock, 8> statistikbloecke = {{
+    {"arrived", false, &statistik::arrived},
+    {"fertig", false, &statistik::fertig},
+    {"mwz", true, &statistik::mwz},
+    {"maxwz", true, &statistik::maxwz},
+    {"mws", false, &statistik::mws},
+    {"maxws", false, &statistik::maxws},
+    {"mlz", true, &statistik::mlz},
+    {"maxlz", true, &statistik::maxlz},
+}};
+
+std::array<statistikwert, 32> statistikwerte(const statistik& s) {
+  std::array<statistikwert, 32> werte;
+  std::size_t i = 0;
+  for (const statistikblock& b : statistikbloecke) {
+    const jetyp& g = s.*(b.wert);
+    werte[i++] = {std::string(b.schluessel) + "all", g.all, b.dauer};
+    for (int32_t t = 1; t <= 3; ++t) {
+      werte[i++] = {std::string(b.schluessel) + "typ" + zahlzutext(t), g[t], b.dauer};
+    }
+  }
+  return werte;
+}
+
+} // namespace vellmark

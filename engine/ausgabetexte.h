@@ -1,0 +1,37 @@
+#pragma once
+// Texts the views show, made without any window: event list lines, the
+// duration format, and the panel's 32 values with their keys.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ereignisliste.h"
+#include "statistik.h"
+
+namespace vellmark {
+
+// "Tag <tag> <stunde>:<minute> " followed by the kind's text.
+std::string ereignistext(const ereignislistenelement& e);
+
+// Minutes as hours: "<v div 60>:<two digits> h", e.g. 85 -> "1:25 h".
+std::string dauertext(int32_t minuten);
+
+// The eight blocks of the statistics panel, in the panel's key order.
+struct statistikblock {
+  const char* schluessel; // arrived, fertig, mwz, ...
+  bool dauer;             // shown as h:mm
+  jetyp statistik::*wert;
+};
+extern const std::array<statistikblock, 8> statistikbloecke;
+
+// One shown value: key + "all" or key + "typ" + n, and its value in minutes.
+struct statistikwert {
+  std::string name;
+  int32_t wert;
+  bool dauer;
+};
+// The 32 values in the order arrived, fertig, mwz, maxwz, mws, maxws, mlz,
+// maxlz, each all, typ1, typ2, typ3.
+std::array<statistikwert, 32> statistikwerte(const statistik& s);
+
+} // namespace vellmark

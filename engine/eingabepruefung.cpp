@@ -1,0 +1,26 @@
+#include "eingabepruefung.h"
+
+#include <string>
+
+#include "konvertierung.h"
+
+namespace vellmark {
+
+int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max) {
+  const int32_t wert = textzuzahl(text);
+  if (wert < min || wert > max) {
+    throw simulationsfehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " +
+                            zahlzutext(max) + " liegen (eingegeben: '" + std::string(text) + "')");
+  }
+  return wert;
+}
+
+zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::string_view minute) {
+  zeitpunkt z;
+  z.tag = feldpruefen(tag, "Der Tag des automatischen Stopps", 1, letzterstoptag);
+  z.stunde = feldpruefen(stunde, "Die Stunde des automatischen Stopps", 0, 23);
+  z.minute = feldpruefen(minute, "Die Minute des automatischen Stopps", 0, 59);
+  return z;
+}
+
+} // namespace vellmark

@@ -1,0 +1,23 @@
+#pragma once
+// Checks of typed numbers: converted by the program's one rule, then held
+// to their range, with a German message naming the field.
+#include <cstdint>
+#include <string_view>
+
+#include "uhr.h"
+
+namespace vellmark {
+
+// Converts text (failing with the conversion message) and checks
+// min <= value <= max, else throws
+// "<feldname> muss zwischen <min> und <max> liegen (eingegeben: '<text>')".
+int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max);
+
+// The last day whose times have a time index in 32 bits.
+inline constexpr int32_t letzterstoptag = 214748;
+
+// The automatic stop from three typed fields: day 1..letzterstoptag, hour
+// 0..23, minute 0..59.
+zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::string_view minute);
+
+} // namespace vellmark

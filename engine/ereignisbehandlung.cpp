@@ -1,0 +1,143 @@
+// What the harbour's events do: arrivals, shift events, trip ends and the
+// ends of loadings.
+#include "simulation.h"
+
+namespace vellmark {
+
+void simulation::ereignisbehandeln(uint8_t art, tankerelement* t, int32_t station) {
+  switch (art) {
+  case ankunft: ankunftbehandeln(t); break;
+  case schichtbeginn: schichtbeginnbehandeln(); break;
+  case schichtwechsel: schichtwechselbehandeln(); break;
+  case schichtende: schichtendebehandeln(); break;
+  case schichtwarnung: schichtwarnungbehandeln(); break;
+  case schleppendehafen: schleppendehafenbehandeln(); break;
+  case schleppendesee: schleppendeseebehandeln(); break;
+  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
+  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
+  case beladeende: beladeendebehandeln(t, station); break;
+  default: break; // kind 10 and unknown kinds: the frame alone
+  }
+}
+
+void simulation::schichtereignisseplanen(uint8_t naechsteart) {
+  if (!fleissig) {
+    ereigniszeit = zeit.ereigniszeitpunktberechnen(450);
+    ereignisanzeitpunkt(ereigniszeit, schichtwarnung, nullptr, 0);
+  }
+  ereigniszeit = zeit.ereigniszeitpunktberechnen(480);
+  ereignisanzeitpunkt(ereigniszeit, naechsteart, nullptr, 0);
+  schichtendeminuten = berechneminuten(berechnezeitindex(ereigniszeit.tag, ereigniszeit.stunde, ereigniszeit.minute));
+}
+
+void simulation::ankunftbehandeln(tankerelement* t) {
+  t->zustand = wartetaufsee;
+  tankereinfuegen(t);
+  stat.statistikankunft(t->typ);
+  anzeige_->warteschlangezeigen(t->typ, stat.wslaenge[t->typ]);
+  if (schlepperzustand != dienstfrei && !stationenbelegt) {
+    if (schlepperzustand == bereitaufsee && !warteschlange.empty()) {
+      if (!zuspaetpruefen(60)) {
+        tankeraufseeuebernehmen(strategie);
+        tankerseehafen();
+      }
+    }
+    // Running out empty only makes sense with a station to bring a tanker to.
+    if (schlepperzustand == bereitimhafen && !warteschlange.empty() && einestationfrei()) {
+      if (!zuspaetpruefen(90)) leerhafensee();
+    }
+  }
+  naechstentankervorbereiten();
+}
+
+void simulation::schichtbeginnbehandeln() {
+  schichtmeldung = 0;
+  // A tug still working from the last shift goes on with what it does.
+  if (schlepperzustand == dienstfrei) schlepperzustand = bereitimhafen;
+  anzeige_->schlepperdienstzeigen(true);
+  schichtereignisseplanen(schichtwechsel);
+  if (schlepperzustand == bereitimhafen) {
+    entscheidungimhafen();
+  } else if (schlepperzustand == bereitaufsee) {
+    entscheidungaufsee();
+  }
+}
+
+void simulation::schichtwechselbehandeln() {
+  if (schlepperzustand != bereitimhafen) schichtmeldung = 1;
+  schichtereignisseplanen(schichtende);
+  if (schlepperzustand == bereitimhafen) {
+    schichtmeldung = 0;
+    entscheidungimhafen();
+  }
+  if (schlepperzustand == bereitaufsee) {
+    leerseehafen();
+    schichtmeldung = 0;
+  }
+}
+
+void simulation::schichtendebehandeln() {
+  schichtmeldung = 2;
+  if (schlepperzustand == bereitimhafen) {
+    schlepperzustand = dienstfrei;
+    anzeige_->schlepperdienstzeigen(false);
+    schichtmeldung = 0;
+  }
+  if (schlepperzustand == bereitaufsee) leerseehafen();
+}
+
+void simulation::schichtwarnungbehandeln() {
+  if (schlepperzustand == bereitaufsee) leerseehafen();
+}
+
+void simulation::schleppendehafenbehandeln() {
+  if (schlepperzustand == schlepptzumhafen) {
+    const int32_t n = tankerimhafenabliefern();
+    // A tow in always finds a free station (arrivals send the tug out only
+    // then); should none be free, the tanker stays on the tug unloaded.
+    if (n != 0) {
+      tankerelement* t = station(n);
+      const int32_t d = beladezeitauswuerfeln(t->typ);
+      ereigniszeit = zeit.ereigniszeitpunktberechnen(d);
+      ereignisanzeitpunkt(ereigniszeit, beladeende, t, n);
+    }
+    anzeige_->schlepperortzeigen(schlepperort::hafen);
+    entscheidungimhafen();
+  }
+  anzeige_->fahrtbeenden();
+}
+
+void simulation::schleppendeseebehandeln() {
+  if (schlepperzustand == schlepptaufsee) {
+    tankeraufseeabliefern();
+    entscheidungaufsee();
+  }
+  anzeige_->fahrtbeenden();
+}
+
+void simulation::leerfahrtendehafenbehandeln() {
+  if (schlepperzustand == leerfahrtzumhafen) {
+    schlepperzustand = bereitimhafen;
+    anzeige_->schlepperortzeigen(schlepperort::hafen);
+    entscheidungimhafen();
+  }
+  anzeige_->fahrtbeenden();
+}
+
+void simulation::leerfahrtendeseebehandeln() {
+  if (schlepperzustand == leerfahrtaufsee) {
+    schlepperzustand = bereitaufsee;
+    anzeige_->schlepperortzeigen(schlepperort::see);
+    entscheidungaufsee();
+  }
+  anzeige_->fahrtbeenden();
+}
+
+void simulation::beladeendebehandeln(tankerelement* t, int32_t station) {
+  t->zustand = beladen;
+  anzeige_->stationfertigzeigen(station);
+  if (schlepperzustand == bereitimhafen) entscheidungimhafen();
+  if (schlepperzustand == bereitaufsee) entscheidungaufsee();
+}
+
+} // namespace vellmark

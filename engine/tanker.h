@@ -1,0 +1,25 @@
+#pragma once
+// Tanker records. They belong to the run that made them; queue, stations,
+// tug and events only refer to them.
+#include <cstdint>
+
+namespace vellmark {
+
+enum tankerzustand : uint8_t {
+  imschleppzumhafen = 0,
+  imschleppaufsee = 1,
+  laedt = 2,
+  wartetaufsee = 3,
+  beladen = 4,
+  angemeldet = 5,
+};
+
+struct tankerelement {
+  int32_t nummer = 0;
+  int32_t typ = 0;
+  uint8_t zustand = angemeldet;
+  int32_t ankunftszeit = 0; // time index of the arrival at sea
+  int32_t beladebeginn = 0; // time index of the berthing, 0 until then
+};
+
+} // namespace vellmark

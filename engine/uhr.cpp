@@ -1,0 +1,69 @@
+#include "uhr.h"
+
+#include "konvertierung.h"
+
+#include <cstdint>
+
+namespace vellmark {
+
+std::string fuehrendenull(int32_t n) {
+  if (n > 9) return zahlzutext(n);
+  std::string text = "0";
+  text += zahlzutext(n);
+  return text;
+}
+
+int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute) {
+  // For a day >= 0 and two-digit fields the joined text reads as this sum;
+  // it is computed directly because every evaluated event needs it often.
+  if (tag >= 0 && stunde >= 0 && stunde <= 99 && minute >= 0 && minute <= 99) {
+    const int64_t wert = int64_t{tag} * 10000 + stunde * 100 + minute;
+    if (wert <= INT32_MAX) return static_cast<int32_t>(wert);
+  }
+  return textzuzahl(zahlzutext(tag) + fuehrendenull(stunde) + fuehrendenull(minute));
+}
+
+int32_t berechneminuten(int32_t x) {
+  return (x % 100) + ((x / 100) % 100) * 60 + ((x / 100) / 100) * 1440;
+}
+
+zeitpunkt uhr::ereigniszeitpunktberechnen(int32_t m) const {
+  int32_t d = simtag;
+  int32_t h = simstunde;
+  int32_t mi = simminute;
+  mi += m % 60;
+  if (mi > 59) {
+    h += 1;
+    mi -= 60;
+  }
+  // The minute carry can push hour 23 into the next day.
+  if (h > 23) {
+    d += 1;
+    h -= 24;
+  }
+  h += (m / 60) % 24;
+  if (h > 23) {
+    d += 1;
+    h -= 24;
+  }
+  d += (m / 60) / 24;
+  return {d, h, mi};
+}
+
+void uhr::zeitfortschritt() {
+  simminute = (simminute + 1) % 60;
+  if (simminute == 0) simstunde = (simstunde + 1) % 24;
+  if (simstunde == 0 && simminute == 0) simtag += 1;
+}
+
+void uhr::zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute) {
+  simtag = textzuzahl(tag);
+  simstunde = textzuzahl(stunde);
+  simminute = textzuzahl(minute);
+}
+
+std::string uhr::tagtext() const { return zahlzutext(simtag); }
+
+std::string uhr::zeittext() const { return fuehrendenull(simstunde) + ":" + fuehrendenull(simminute); }
+
+} // namespace vellmark

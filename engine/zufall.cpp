@@ -1,0 +1,14 @@
+#include "zufall.h"
+
+#include <chrono>
+
+namespace vellmark {
+
+uint32_t startwertausuhrzeit() {
+  const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+  const auto ns = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count());
+  // Fold all bits in, so that runs started within the same second still differ.
+  return static_cast<uint32_t>(ns ^ (ns >> 32));
+}
+
+} // namespace vellmark

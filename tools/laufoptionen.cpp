@@ -1,0 +1,68 @@
+#include "laufoptionen.h"
+
+#include "eingabepruefung.h"
+#include "konvertierung.h"
+
+namespace vellmark {
+
+const char* const laufaufruf =
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
+    "                      [--schichtbeginn HH:MM] [--protokoll]";
+
+namespace {
+
+std::vector<std::string> teilen(const std::string& text, char trenner) {
+  std::vector<std::string> teile;
+  std::string::size_type anfang = 0;
+  for (;;) {
+    const auto ende = text.find(trenner, anfang);
+    teile.push_back(text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+    if (ende == std::string::npos) return teile;
+    anfang = ende + 1;
+  }
+}
+
+} // namespace
+
+laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
+  laufoptionen o;
+  bool stoppgesetzt = false;
+  for (std::size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& a = argumente[i];
+    auto wert = [&]() -> const std::string& {
+      if (i + 1 >= argumente.size()) throw simulationsfehler("Zur Option " + a + " fehlt der Wert");
+      return argumente[++i];
+    };
+    if (a == "--stopp") {
+      const auto teile = teilen(wert(), ':');
+      if (teile.size() != 3) throw simulationsfehler("--stopp erwartet TAG:HH:MM, nicht '" + argumente[i] + "'");
+      o.stopp = autostoppruefen(teile[0], teile[1], teile[2]);
+      stoppgesetzt = true;
+    } else if (a == "--seed") {
+      const std::string& text = wert();
+      // Every 32-bit pattern is a seed; negative decimal input is refused.
+      int32_t n = textzuzahl(text);
+      if (n < 0 && text.find_first_of("$xX") == std::string::npos) {
+        throw simulationsfehler("Der Startwert muss zwischen 0 und 2147483647 liegen (eingegeben: '" + text + "')");
+      }
+      o.startwert = static_cast<uint32_t>(n);
+    } else if (a == "--strategie") {
+      o.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
+    } else if (a == "--faul") {
+      o.faul = true;
+    } else if (a == "--schichtbeginn") {
+      const auto teile = teilen(wert(), ':');
+      if (teile.size() != 2) throw simulationsfehler("--schichtbeginn erwartet HH:MM, nicht '" + argumente[i] + "'");
+      o.schichtbeginnstunde = feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23);
+      o.schichtbeginnminute = feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
+    } else if (a == "--protokoll") {
+      o.protokoll = true;
+    } else {
+      throw simulationsfehler("Unbekannte Option '" + a + "'");
+    }
+  }
+  if (!stoppgesetzt) throw simulationsfehler("Die Option --stopp TAG:HH:MM fehlt");
+  return o;
+}
+
+} // namespace vellmark

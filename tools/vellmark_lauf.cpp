@@ -1,0 +1,80 @@
+// Headless run: a discrete run from day 1, 00:00 to an automatic stop,
+// printing the statistics panel's 32 values in minutes.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ausgabetexte.h"
+#include "konvertierung.h"
+#include "laufoptionen.h"
+#include "simulation.h"
+
+using namespace vellmark;
+
+namespace {
+
+// Prints each event's list line just before it is evaluated. In the
+// discrete loop the next event is the first line of the last list refresh,
+// and the clock is set from it right before its evaluation.
+class protokollanzeige : public anzeige {
+public:
+  explicit protokollanzeige(std::string& ziel) : ziel_(ziel) {}
+  void ereignislisteanzeigen(const simulation& sim) override {
+    const ereignislistenelement* e = sim.ereignisse.erstes();
+    naechste_ = e != nullptr ? ereignistext(*e) : std::string();
+  }
+  void uhranzeigen(const std::string&, const std::string&) override {
+    if (naechste_.empty()) return;
+    ziel_ += naechste_;
+    ziel_ += '\n';
+    naechste_.clear();
+  }
+
+private:
+  std::string& ziel_;
+  std::string naechste_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  laufoptionen o;
+  try {
+    o = laufoptionenlesen(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const simulationsfehler& f) {
+    std::cerr << "vellmark-lauf: " << f.what() << ".\n" << laufaufruf << "\n";
+    return 2;
+  }
+
+  std::string ausgabe;
+  protokollanzeige protokoll(ausgabe);
+  simulation sim(o.protokoll ? &protokoll : nullptr);
+  sim.startwert = o.startwert;
+  sim.strategie = o.strategie;
+  sim.fleissig = !o.faul;
+  sim.schichtbeginnstunde = o.schichtbeginnstunde;
+  sim.schichtbeginnminute = o.schichtbeginnminute;
+  sim.laufnummer = 1;
+
+  try {
+    sim.simulationstarten(o.stopp);
+    if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert << "\n";
+    sim.diskreterablauf([&] {
+      // Keep the log's memory small on long runs.
+      if (ausgabe.size() > (1u << 20)) {
+        std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+        ausgabe.clear();
+      }
+    });
+  } catch (const simulationsfehler& f) {
+    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    std::cerr << "vellmark-lauf: " << f.what() << ".\n";
+    return 1;
+  }
+  for (const statistikwert& w : statistikwerte(sim.stat)) {
+    ausgabe += w.name + " " + zahlzutext(w.wert) + "\n";
+  }
+  std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
