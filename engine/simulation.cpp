@@ -7,7 +7,7 @@ namespace vellmark {
 
 void simulation::simulationstarten_zuruecksetzen() {
   benutzterstartwert = startwert ? *startwert : startwertausuhrzeit();
-  zufall_.initialisieren(benutzterstartwert);
+  zufall.initialisieren(benutzterstartwert);
   zeit.zuruecksetzen();
   anzeige_->uhranzeigen("1", "00:00");
   stat.statistikzuruecksetzen();

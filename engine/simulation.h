@@ -141,13 +141,14 @@ public:
 
   anzeige& bild() const { return *anzeige_; }
 
+  zufallsquelle zufall;
+
 private:
   void uhrzeigen() { anzeige_->uhranzeigen(zeit.tagtext(), zeit.zeittext()); }
   void ereignisanzeitpunkt(const zeitpunkt& z, uint8_t art, tankerelement* t, int32_t station);
   // Stops the run once when a step fails, then passes the failure on.
   void beifehleranhalten();
 
-  zufallsquelle zufall_;
   anzeige keineanzeige_;
   anzeige* anzeige_ = &keineanzeige_;
 };

@@ -1,0 +1,224 @@
+// Run begin, the continuous and the discrete mode, the automatic stop, the
+// stop, and a failure inside an evaluated event.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ausgabetexte.h"
+#include "hilfen.h"
+#include "konvertierung.h"
+
+using namespace vellmark;
+using namespace vellmark::test;
+
+namespace {
+
+constexpr uint32_t ankunftnach360minuten = 2298930330u;
+
+std::vector<std::string> zeilen(const simulation& sim) {
+  std::vector<std::string> z;
+  for (const auto& e : sim.ereignisse) z.push_back(ereignistext(e));
+  return z;
+}
+
+// Everything the views show after each evaluated event, as one line.
+class verlauf : public anzeige {
+public:
+  std::vector<std::string> schritte;
+  void statistikausgeben(const simulation& sim) override {
+    std::ostringstream s;
+    s << sim.zeit.simtag << ' ' << sim.zeit.simstunde << ':' << sim.zeit.simminute << " |";
+    for (const auto& e : sim.ereignisse) s << ' ' << e.zeitindex << '/' << int(e.art);
+    s << " |";
+    for (const statistikwert& w : statistikwerte(sim.stat)) s << ' ' << w.wert;
+    schritte.push_back(s.str());
+  }
+};
+
+} // namespace
+
+TEST(Laufbeginn, ErsteEreignisse) {
+  simulation sim;
+  sim.zufall.vorgaben = {ankunftnach360minuten, ausgabefuer(10, 100)};
+  sim.startwert = 3;
+  sim.laufnummer = 4;
+  sim.simulationstarten(std::nullopt);
+  EXPECT_EQ(zeilen(sim), (std::vector<std::string>{"Tag 1 06:00 Schichtbeginn", "Tag 1 06:00 Tanker 1/1 Ankunft",
+                                                   "Tag 2 00:00 Beginn des Tages 2"}));
+  EXPECT_EQ(sim.schlepperzustand, dienstfrei);
+  EXPECT_EQ(sim.schichtendeminuten, 1000000);
+  EXPECT_EQ(sim.zeit.zeitindex(), 10000);
+  EXPECT_FALSE(sim.gestoppt);
+  EXPECT_TRUE(sim.laeuft());
+}
+
+TEST(Laufbeginn, NeuerLaufSetztAllesZurueck) {
+  simulation sim;
+  sim.startwert = 9;
+  sim.simulationstarten(zeitpunkt{20, 0, 0});
+  sim.diskreterablauf({});
+  ASSERT_GT(sim.tankerzaehler, 3);
+  sim.simulationstarten(std::nullopt);
+  EXPECT_EQ(sim.tankerzaehler, 1);
+  EXPECT_EQ(sim.stat.arrived.all, 0);
+  EXPECT_EQ(sim.stat.maxlz.all, 0);
+  EXPECT_TRUE(sim.warteschlange.empty());
+  EXPECT_EQ(sim.station(1), nullptr);
+  EXPECT_EQ(sim.ereignisse.groesse(), 3u);
+  EXPECT_EQ(sim.zeit.simtag, 1);
+}
+
+TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
+  simulation sim;
+  sim.startwert = 5;
+  sim.simulationstarten(std::nullopt);
+  std::vector<std::string> schichtbeginne;
+  // Change the shift begin to 07:30 during day 3.
+  while (sim.zeit.simtag < 6) {
+    const ereignislistenelement& e = *sim.ereignisse.erstes();
+    if (e.art == schichtbeginn) schichtbeginne.push_back(e.tag + " " + e.stunde + ":" + e.minute);
+    if (sim.zeit.simtag == 3 && sim.zeit.simstunde >= 1) {
+      sim.schichtbeginnstunde = 7;
+      sim.schichtbeginnminute = 30;
+    }
+    sim.zeit.zeitextrahieren(e.tag, e.stunde, e.minute);
+    sim.ereignisauswerten();
+  }
+  EXPECT_EQ(schichtbeginne, (std::vector<std::string>{"1 06:00", "2 06:00", "3 06:00", "4 07:30", "5 07:30"}));
+}
+
+TEST(Tagesbeginn, SchichtbeginnUmMitternacht) {
+  simulation sim;
+  sim.startwert = 5;
+  sim.schichtbeginnstunde = 0;
+  sim.simulationstarten(std::nullopt);
+  EXPECT_EQ(sim.ereignisse.erstes()->art, schichtbeginn);
+  EXPECT_EQ(sim.ereignisse.erstes()->zeitindex, 10000);
+  sim.simulationslauf(); // evaluated in the first minute step
+  EXPECT_NE(sim.schlepperzustand, dienstfrei);
+  // On day 2 it follows the begin of the day in the same minute.
+  while (sim.zeit.zeitindex() < 20000) sim.simulationslauf();
+  sim.ereignisse = ereignisliste{};
+  sim.ereignisse.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
+  sim.simulationslauf();
+  EXPECT_EQ(sim.zeit.zeitindex(), 20001);
+  for (const auto& e : sim.ereignisse) EXPECT_NE(e.art, schichtbeginn);
+}
+
+TEST(Autostopp, StetigZeigtEineMinuteDanachDiskretDenStopp) {
+  // Shift begin at 12:00: day 2's shift begin stands behind the stop event.
+  for (bool stetig : {true, false}) {
+    aufzeichnung bild;
+    simulation sim(&bild);
+    sim.startwert = 11;
+    sim.schichtbeginnstunde = 12;
+    sim.simulationstarten(zeitpunkt{2, 12, 0});
+    if (stetig) {
+      while (!sim.gestoppt) sim.simulationslauf();
+      EXPECT_EQ(bild.zeittext, "12:01");
+      EXPECT_EQ(sim.zeit.zeitindex(), 21201);
+      for (const auto& e : sim.ereignisse) EXPECT_GT(e.zeitindex, 21200);
+    } else {
+      int schritte = 0;
+      sim.diskreterablauf([&] { ++schritte; });
+      EXPECT_EQ(bild.zeittext, "12:00");
+      EXPECT_EQ(sim.zeit.zeitindex(), 21200);
+      ASSERT_NE(sim.ereignisse.erstes(), nullptr);
+      EXPECT_EQ(sim.ereignisse.erstes()->art, schichtbeginn);
+      EXPECT_EQ(sim.ereignisse.erstes()->zeitindex, 21200);
+      EXPECT_GT(schritte, 0);
+    }
+    EXPECT_EQ(bild.gestopptaufrufe, 1);
+    EXPECT_EQ(bild.tagtext, "2");
+    EXPECT_FALSE(sim.laeuft());
+  }
+}
+
+TEST(Stopp, DiskreterLaufEndetNachDemLaufendenEreignis) {
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 2;
+  sim.simulationstarten(std::nullopt);
+  int ausgewertet = 0;
+  sim.diskreterablauf([&] {
+    if (++ausgewertet == 10) sim.simulationstoppen();
+  });
+  EXPECT_EQ(ausgewertet, 10);
+  EXPECT_TRUE(sim.gestoppt);
+  EXPECT_EQ(bild.gestopptaufrufe, 1);
+  // The state stays for the views and the export.
+  const int32_t index = sim.zeit.zeitindex();
+  const std::size_t offen = sim.ereignisse.groesse();
+  sim.diskreterablauf([&] { ++ausgewertet; });
+  EXPECT_EQ(ausgewertet, 10);
+  EXPECT_EQ(sim.zeit.zeitindex(), index);
+  EXPECT_EQ(sim.ereignisse.groesse(), offen);
+}
+
+// Days are counted on in both modes, so the continuous run meets its
+// events beyond day 1000 just as the discrete one does.
+TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
+  verlauf stetig, diskret;
+  for (verlauf* v : {&stetig, &diskret}) {
+    simulation sim(v);
+    sim.startwert = 1234;
+    sim.fleissig = false;
+    sim.simulationstarten(zeitpunkt{1003, 0, 0});
+    if (v == &stetig) {
+      while (!sim.gestoppt) sim.simulationslauf();
+    } else {
+      sim.diskreterablauf({});
+    }
+  }
+  ASSERT_GT(diskret.schritte.size(), 1000u);
+  ASSERT_GE(stetig.schritte.size(), diskret.schritte.size());
+  for (std::size_t i = 0; i < diskret.schritte.size(); ++i) {
+    ASSERT_EQ(stetig.schritte[i], diskret.schritte[i]) << "Schritt " << i;
+  }
+  EXPECT_EQ(diskret.schritte.back().substr(0, 7), "1003 0:");
+}
+
+TEST(Fehler, ZeitindexUeber32BitHaeltDenLaufEinmalAn) {
+  for (bool stetig : {true, false}) {
+    aufzeichnung bild;
+    simulation sim(&bild);
+    sim.startwert = 1;
+    sim.simulationstarten(std::nullopt);
+    // Jump to the last day whose times fit into a time index.
+    sim.ereignisse = ereignisliste{};
+    sim.ereignisse.ereigniserzeugen("214748", "00", "00", tagesbeginn, nullptr, 0);
+    sim.zeit = uhr{214748, 0, 0};
+    std::string meldung;
+    int fehler = 0;
+    for (int versuch = 0; versuch < 3 && !sim.gestoppt; ++versuch) {
+      try {
+        if (stetig) sim.simulationslauf();
+        else sim.diskreterablauf({});
+      } catch (const simulationsfehler& f) {
+        ++fehler;
+        meldung = f.what();
+      }
+    }
+    EXPECT_EQ(fehler, 1);
+    EXPECT_EQ(meldung, "'2147490000' ist kein gültiger Integerwert");
+    EXPECT_TRUE(sim.gestoppt);
+    EXPECT_EQ(bild.gestopptaufrufe, 1);
+    // The failed event stays first, the clock stands, the list stays ordered.
+    EXPECT_EQ(sim.ereignisse.erstes()->art, tagesbeginn);
+    EXPECT_EQ(sim.zeit.zeitindex(), 2147480000);
+    for (std::size_t i = 1; i < sim.ereignisse.groesse(); ++i) {
+      EXPECT_LE(sim.ereignisse[i - 1].zeitindex, sim.ereignisse[i].zeitindex);
+    }
+    // A new run begins cleanly.
+    sim.simulationstarten(zeitpunkt{3, 0, 0});
+    EXPECT_NO_THROW(sim.diskreterablauf({}));
+    EXPECT_EQ(sim.zeit.zeitindex(), 30000);
+  }
+}
+
+TEST(Fehler, StopptagAmEndeDesBereichs) {
+  simulation sim;
+  sim.startwert = 1;
+  sim.simulationstarten(zeitpunkt{214748, 0, 0});
+  EXPECT_EQ(sim.ereignisse[sim.ereignisse.groesse() - 1].zeitindex, 2147480000);
+}

@@ -1,0 +1,141 @@
+// Text to integer, the clock, the event list.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "ereignisliste.h"
+#include "konvertierung.h"
+#include "uhr.h"
+
+using namespace vellmark;
+
+TEST(Textzuzahl, GueltigeTexte) {
+  struct fall { const char* text; int32_t wert; };
+  const fall faelle[] = {
+      {"0", 0}, {"42", 42}, {"-7", -7}, {"+7", 7}, {"   12", 12}, {"007", 7},
+      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+      {"$1F", 31}, {"x1f", 31}, {"0x10", 16}, {"0X10", 16}, {"-$10", -16},
+      {"$FFFFFFFF", -1}, {"$7FFFFFFF", INT32_MAX},
+  };
+  for (const fall& f : faelle) {
+    EXPECT_EQ(textzuzahl(f.text), f.wert) << f.text;
+  }
+}
+
+TEST(Textzuzahl, UngueltigeTexteMitMeldung) {
+  const char* faelle[] = {"", " ", "-", "+", "12 ", "1a", "a1", "1.5", "2147483648", "-2147483649",
+                          "$", "0x", "$100000000", "99999999999", "\t5", "5-", "--5", "$G"};
+  for (const char* text : faelle) {
+    try {
+      textzuzahl(text);
+      ADD_FAILURE() << "'" << text << "' wurde angenommen";
+    } catch (const simulationsfehler& f) {
+      EXPECT_EQ(std::string(f.what()), std::string("'") + text + "' ist kein gültiger Integerwert");
+    }
+  }
+}
+
+TEST(Uhr, ZweistelligeTexteUndZeitindex) {
+  EXPECT_EQ(fuehrendenull(0), "00");
+  EXPECT_EQ(fuehrendenull(7), "07");
+  EXPECT_EQ(fuehrendenull(10), "10");
+  EXPECT_EQ(fuehrendenull(59), "59");
+  EXPECT_EQ(fuehrendenull(-1), "0-1");
+
+  EXPECT_EQ(berechnezeitindex(1, 0, 0), 10000);
+  EXPECT_EQ(berechnezeitindex(1, 6, 0), 10600);
+  EXPECT_EQ(berechnezeitindex(2, 0, 0), 20000);
+  EXPECT_EQ(berechnezeitindex(1234, 5, 6), 12340506);
+  EXPECT_EQ(berechnezeitindex(214748, 23, 59), 2147482359);
+  // Values outside two digits join as texts, as event texts do.
+  EXPECT_EQ(berechnezeitindex(1, 123, 4), 112304);
+  EXPECT_THROW(berechnezeitindex(214749, 0, 0), simulationsfehler);
+  EXPECT_THROW(berechnezeitindex(1, -1, 0), simulationsfehler);
+
+  EXPECT_EQ(berechneminuten(10000), 1440);
+  EXPECT_EQ(berechneminuten(10600), 1800);
+  EXPECT_EQ(berechneminuten(21359), 2 * 1440 + 13 * 60 + 59);
+}
+
+TEST(Uhr, EreigniszeitpunktMitUebertraegen) {
+  struct fall { zeitpunkt uhrzeit; int32_t m; zeitpunkt ergebnis; };
+  const fall faelle[] = {
+      {{1, 6, 0}, 0, {1, 6, 0}},
+      {{1, 6, 0}, 480, {1, 14, 0}},
+      {{1, 6, 0}, 1080, {2, 0, 0}},
+      {{1, 23, 30}, 30, {2, 0, 0}},   // minute carry into hour 24, then the day
+      {{1, 23, 45}, 1455, {3, 0, 0}},
+      {{1, 22, 59}, 61, {2, 0, 0}},
+      {{5, 10, 0}, 3 * 1440 + 59, {8, 10, 59}},
+      {{999, 23, 59}, 1, {1000, 0, 0}},
+      {{1000, 23, 59}, 1, {1001, 0, 0}},
+  };
+  for (const fall& f : faelle) {
+    uhr u{f.uhrzeit.tag, f.uhrzeit.stunde, f.uhrzeit.minute};
+    EXPECT_EQ(u.ereigniszeitpunktberechnen(f.m), f.ergebnis) << f.uhrzeit.tag << " " << f.uhrzeit.stunde << ":"
+                                                             << f.uhrzeit.minute << " + " << f.m;
+    EXPECT_EQ(u.simtag, f.uhrzeit.tag); // the clock itself does not move
+  }
+}
+
+TEST(Uhr, FortschrittZaehltTageOhneGrenze) {
+  struct fall { zeitpunkt vorher, nachher; const char* zeittext; };
+  const fall faelle[] = {
+      {{5, 0, 59}, {5, 1, 0}, "01:00"},
+      {{5, 23, 59}, {6, 0, 0}, "00:00"},
+      {{5, 12, 30}, {5, 12, 31}, "12:31"},
+      {{999, 23, 59}, {1000, 0, 0}, "00:00"},
+      {{1000, 23, 59}, {1001, 0, 0}, "00:00"}, // no wrap back to day 1
+  };
+  for (const fall& f : faelle) {
+    uhr u{f.vorher.tag, f.vorher.stunde, f.vorher.minute};
+    u.zeitfortschritt();
+    EXPECT_EQ((zeitpunkt{u.simtag, u.simstunde, u.simminute}), f.nachher);
+    EXPECT_EQ(u.zeittext(), f.zeittext);
+  }
+}
+
+TEST(Uhr, ZeitextrahierenSetztFeldweise) {
+  uhr u;
+  u.zeitextrahieren("3", "5", "7");
+  EXPECT_EQ((zeitpunkt{u.simtag, u.simstunde, u.simminute}), (zeitpunkt{3, 5, 7}));
+  // A failing field leaves the ones before it set.
+  EXPECT_THROW(u.zeitextrahieren("9", "x", "1"), simulationsfehler);
+  EXPECT_EQ(u.simtag, 9);
+  EXPECT_EQ(u.simstunde, 5);
+}
+
+TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
+  ereignisliste l;
+  tankerelement a, b, c, d;
+  l.ereigniserzeugen("1", "06", "00", ankunft, &a, 0);
+  l.ereigniserzeugen("1", "06", "00", ankunft, &b, 0);
+  l.ereigniserzeugen("1", "06", "00", ankunft, &c, 0);
+  l.ereigniserzeugen("1", "05", "59", ankunft, &d, 0);
+  l.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
+  l.ereigniserzeugen("1", "06", "00", schichtbeginn, nullptr, 0);
+  ASSERT_EQ(l.groesse(), 6u);
+  EXPECT_EQ(l[0].tanker, &d);
+  EXPECT_EQ(l[1].tanker, &a);
+  EXPECT_EQ(l[2].tanker, &b);
+  EXPECT_EQ(l[3].tanker, &c);
+  EXPECT_EQ(l[4].art, schichtbeginn);
+  EXPECT_EQ(l[5].zeitindex, 20000);
+
+  l.ereignisentfernen();
+  EXPECT_EQ(l.erstes()->tanker, &a);
+  EXPECT_EQ(l.groesse(), 5u);
+}
+
+TEST(Ereignisliste, GetippteTexteUndFehler) {
+  ereignisliste l;
+  l.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
+  // A one-digit hour joins to an index before every time of day 1.
+  l.ereigniserzeugen("3", "5", "30", autostop, nullptr, 0);
+  EXPECT_EQ(l.erstes()->zeitindex, 3530);
+  EXPECT_EQ(l.erstes()->stunde, "5");
+
+  EXPECT_THROW(l.ereigniserzeugen("214749", "00", "00", tagesbeginn, nullptr, 0), simulationsfehler);
+  EXPECT_THROW(l.ereigniserzeugen("1", "0-1", "00", schichtbeginn, nullptr, 0), simulationsfehler);
+  EXPECT_EQ(l.groesse(), 2u); // failed events are not linked in
+}

@@ -1,0 +1,124 @@
+// Invariants over many seeded runs of all six configurations, checked after
+// every evaluated event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "hilfen.h"
+
+using namespace vellmark;
+
+namespace {
+
+bool schleppt(uint8_t zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
+
+// Returns the first broken rule, or an empty text.
+std::string pruefen(const simulation& sim, int32_t& letzteszeit) {
+  const statistik& s = sim.stat;
+  const int32_t jetzt = sim.zeit.zeitindex();
+  if (jetzt < letzteszeit) return "Zeit laeuft rueckwaerts";
+  letzteszeit = jetzt;
+
+  int32_t vorher = jetzt;
+  for (const auto& e : sim.ereignisse) {
+    if (e.zeitindex < vorher) return "Ereignisliste nicht geordnet";
+    vorher = e.zeitindex;
+  }
+
+  std::set<const tankerelement*> gesehen;
+  std::array<int32_t, 4> anzahl{};
+  for (const tankerelement* t : sim.warteschlange) {
+    if (!gesehen.insert(t).second) return "Tanker doppelt in der Warteschlange";
+    if (t->zustand != wartetaufsee) return "Wartender Tanker im falschen Zustand";
+    ++anzahl[static_cast<std::size_t>(t->typ)];
+  }
+  for (int32_t t = 1; t <= 3; ++t) {
+    if (s.wslaenge[t] != anzahl[static_cast<std::size_t>(t)]) return "wslaenge passt nicht zur Warteschlange";
+  }
+  int32_t belegt = 0;
+  for (int32_t n = 1; n <= 3; ++n) {
+    const tankerelement* t = sim.station(n);
+    if (t == nullptr) continue;
+    ++belegt;
+    if (!gesehen.insert(t).second) return "Station doppelt belegt";
+    if (t->zustand != laedt && t->zustand != beladen) return "Tanker an Station im falschen Zustand";
+  }
+  int32_t amhaken = 0;
+  if (schleppt(sim.schlepperzustand)) {
+    if (sim.schlepperladung == nullptr || !gesehen.insert(sim.schlepperladung).second) return "Schleppladung falsch";
+    amhaken = 1;
+  }
+  // No tanker is left in a towing state by a tug that does something else.
+  for (const tankerelement& t : sim.tanker) {
+    if ((t.zustand == imschleppzumhafen || (t.zustand == laedt)) && !gesehen.count(&t)) return "Tanker verloren";
+  }
+  if (s.arrived.all - s.fertig.all != static_cast<int32_t>(sim.warteschlange.size()) + amhaken + belegt) {
+    return "angekommen - abgefertigt passt nicht";
+  }
+  for (const jetyp* g : {&s.arrived, &s.fertig, &s.angelegt, &s.wslaenge, &s.wsproben, &s.wartesumme, &s.liegesumme}) {
+    if (g->all != (*g)[1] + (*g)[2] + (*g)[3]) return "Summe der Typen passt nicht";
+  }
+  if (s.maxwz.all != std::max({s.maxwz[1], s.maxwz[2], s.maxwz[3]})) return "maxwzall";
+  if (s.maxlz.all != std::max({s.maxlz[1], s.maxlz[2], s.maxlz[3]})) return "maxlzall";
+  if (sim.tankerfertig) {
+    bool beladener = false;
+    for (int32_t n = 1; n <= 3; ++n) beladener |= sim.station(n) && sim.station(n)->zustand == beladen;
+    if (!beladener) return "tankerfertig ohne beladenen Tanker";
+  }
+  return {};
+}
+
+} // namespace
+
+TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
+  int32_t laeufe = 0;
+  for (int32_t strategie = 0; strategie <= 2; ++strategie) {
+    for (bool fleissig : {true, false}) {
+      for (uint32_t startwert = 1; startwert <= 25; ++startwert) {
+        simulation sim;
+        sim.startwert = startwert * 7919u;
+        sim.strategie = strategie;
+        sim.fleissig = fleissig;
+        sim.simulationstarten(zeitpunkt{366, 0, 0});
+        int32_t letzteszeit = 0;
+        std::string fehler;
+        sim.diskreterablauf([&] {
+          if (fehler.empty()) fehler = pruefen(sim, letzteszeit);
+          if (!fehler.empty()) sim.simulationstoppen();
+        });
+        ASSERT_EQ(fehler, "") << "Strategie " << strategie << (fleissig ? " fleissig" : " faul") << " Startwert "
+                              << *sim.startwert << " am Tag " << sim.zeit.simtag;
+        EXPECT_EQ(sim.zeit.zeitindex(), 3660000);
+        // Served tankers keep flowing through the whole year.
+        EXPECT_GT(sim.stat.fertig.all, 600);
+        ++laeufe;
+      }
+    }
+  }
+  EXPECT_EQ(laeufe, 150);
+}
+
+TEST(Invarianten, EinstellungenWechselnImLauf) {
+  // Morale, strategy and shift begin changed during the run, as the
+  // settings dialog allows.
+  for (uint32_t startwert = 1; startwert <= 20; ++startwert) {
+    simulation sim;
+    sim.startwert = startwert;
+    sim.simulationstarten(zeitpunkt{200, 0, 0});
+    int32_t letzteszeit = 0;
+    int32_t schritt = 0;
+    std::string fehler;
+    sim.diskreterablauf([&] {
+      ++schritt;
+      if (schritt % 97 == 0) sim.fleissig = !sim.fleissig;
+      if (schritt % 131 == 0) sim.strategie = (sim.strategie + 1) % 3;
+      if (schritt % 211 == 0) sim.schichtbeginnstunde = (sim.schichtbeginnstunde + 5) % 24;
+      if (schritt % 173 == 0) sim.schichtbeginnminute = (sim.schichtbeginnminute + 17) % 60;
+      if (fehler.empty()) fehler = pruefen(sim, letzteszeit);
+      if (!fehler.empty()) sim.simulationstoppen();
+    });
+    ASSERT_EQ(fehler, "") << "Startwert " << startwert << " am Tag " << sim.zeit.simtag;
+    EXPECT_EQ(sim.zeit.zeitindex(), 2000000);
+  }
+}

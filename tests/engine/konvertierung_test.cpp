@@ -1,7 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "konvertierung.h"
-
-using namespace vellmark;
-
-TEST(Textzuzahl, Platzhalter) { EXPECT_EQ(textzuzahl("12"), 12); }

@@ -1,0 +1,122 @@
+// The headless runner: its options and its output.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+#include "konvertierung.h"
+#include "laufoptionen.h"
+
+using namespace vellmark;
+
+namespace {
+
+struct ergebnis {
+  int code;
+  std::string ausgabe;
+};
+
+ergebnis ausfuehren(const std::string& argumente) {
+  const std::string befehl = std::string(VELLMARK_LAUF) + " " + argumente + " 2>/dev/null";
+  ergebnis e{-1, {}};
+  FILE* rohr = popen(befehl.c_str(), "r");
+  if (rohr == nullptr) return e;
+  char puffer[4096];
+  std::size_t n;
+  while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) e.ausgabe.append(puffer, n);
+  const int status = pclose(rohr);
+  e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return e;
+}
+
+std::vector<std::string> zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = text.find('\n', anfang)) != std::string::npos; anfang = ende + 1) {
+    z.push_back(text.substr(anfang, ende - anfang));
+  }
+  return z;
+}
+
+} // namespace
+
+TEST(Laufoptionen, GueltigeAufrufe) {
+  const laufoptionen o = laufoptionenlesen(
+      {"--stopp", "12:5:07", "--seed", "42", "--strategie", "2", "--faul", "--schichtbeginn", "7:30", "--protokoll"});
+  EXPECT_EQ(o.stopp, (zeitpunkt{12, 5, 7}));
+  EXPECT_EQ(o.startwert, 42u);
+  EXPECT_EQ(o.strategie, 2);
+  EXPECT_TRUE(o.faul);
+  EXPECT_EQ(o.schichtbeginnstunde, 7);
+  EXPECT_EQ(o.schichtbeginnminute, 30);
+  EXPECT_TRUE(o.protokoll);
+  EXPECT_FALSE(laufoptionenlesen({"--stopp", "1:00:00"}).startwert.has_value());
+}
+
+TEST(Laufoptionen, FehlerMitDeutscherMeldung) {
+  struct fall { std::vector<std::string> argumente; const char* meldungsteil; };
+  const fall faelle[] = {
+      {{}, "--stopp"},
+      {{"--stopp", "2:24:00"}, "Stunde"},
+      {{"--stopp", "0:10:00"}, "Tag"},
+      {{"--stopp", "2:10:60"}, "Minute"},
+      {{"--stopp", "2:10"}, "TAG:HH:MM"},
+      {{"--stopp", "zwei:10:00"}, "kein gültiger Integerwert"},
+      {{"--stopp", "2:00:00", "--strategie", "5"}, "Strategie"},
+      {{"--stopp", "2:00:00", "--strategie", "eins"}, "'eins' ist kein gültiger Integerwert"},
+      {{"--stopp", "2:00:00", "--seed"}, "fehlt"},
+      {{"--stopp", "2:00:00", "--seed", "-3"}, "Startwert"},
+      {{"--stopp", "2:00:00", "--schichtbeginn", "24:00"}, "Schichtbeginns"},
+      {{"--stopp", "2:00:00", "--tempo"}, "Unbekannte Option '--tempo'"},
+  };
+  for (const fall& f : faelle) {
+    try {
+      laufoptionenlesen(f.argumente);
+      ADD_FAILURE() << "angenommen: " << testing::PrintToString(f.argumente);
+    } catch (const simulationsfehler& e) {
+      EXPECT_NE(std::string(e.what()).find(f.meldungsteil), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Laeufer, GibtGenau32WerteAus) {
+  const ergebnis e = ausfuehren("--stopp 30:00:00 --seed 5 --strategie 1");
+  ASSERT_EQ(e.code, 0);
+  const auto z = zeilen(e.ausgabe);
+  ASSERT_EQ(z.size(), 32u);
+  const char* namen[] = {"arrivedall", "arrivedtyp1", "arrivedtyp2", "arrivedtyp3", "fertigall", "fertigtyp1",
+                         "fertigtyp2", "fertigtyp3", "mwzall", "mwztyp1", "mwztyp2", "mwztyp3", "maxwzall",
+                         "maxwztyp1", "maxwztyp2", "maxwztyp3", "mwsall", "mwstyp1", "mwstyp2", "mwstyp3",
+                         "maxwsall", "maxwstyp1", "maxwstyp2", "maxwstyp3", "mlzall", "mlztyp1", "mlztyp2",
+                         "mlztyp3", "maxlzall", "maxlztyp1", "maxlztyp2", "maxlztyp3"};
+  int32_t ankuenfte[4] = {};
+  for (std::size_t i = 0; i < 32; ++i) {
+    const std::string name = namen[i];
+    ASSERT_EQ(z[i].substr(0, name.size() + 1), name + " ") << z[i];
+    const int32_t wert = textzuzahl(z[i].substr(name.size() + 1));
+    if (i < 4) ankuenfte[i] = wert;
+  }
+  EXPECT_GT(ankuenfte[0], 0);
+  EXPECT_EQ(ankuenfte[0], ankuenfte[1] + ankuenfte[2] + ankuenfte[3]);
+  // The same seed gives the same run.
+  EXPECT_EQ(ausfuehren("--stopp 30:00:00 --seed 5 --strategie 1").ausgabe, e.ausgabe);
+}
+
+TEST(Laeufer, ProtokollZeigtJedesAusgewerteteEreignis) {
+  const ergebnis e = ausfuehren("--stopp 3:00:00 --seed 7 --protokoll --schichtbeginn 05:15");
+  ASSERT_EQ(e.code, 0);
+  const auto z = zeilen(e.ausgabe);
+  ASSERT_GT(z.size(), 32u);
+  EXPECT_EQ(z.front(), "Tag 1 05:15 Schichtbeginn");
+  EXPECT_EQ(z[z.size() - 33], "Tag 3 00:00 Automatischer Stop der Simulation");
+  EXPECT_NE(std::find(z.begin(), z.end(), "Tag 2 00:00 Beginn des Tages 2"), z.end());
+  EXPECT_EQ(z[z.size() - 32].substr(0, 11), "arrivedall ");
+}
+
+TEST(Laeufer, Rueckgabecodes) {
+  EXPECT_EQ(ausfuehren("--stopp 2:24:00").code, 2);
+  EXPECT_EQ(ausfuehren("--unbekannt").code, 2);
+  EXPECT_EQ(ausfuehren("--stopp 2:00:00 --strategie 5").code, 2);
+  EXPECT_EQ(ausfuehren("--stopp 2:00:00 --seed abc").code, 2);
+  EXPECT_EQ(ausfuehren("--stopp 2:00:00 --seed 1").code, 0);
+}

@@ -1,0 +1,99 @@
+// Statistics: samples, running times, means and their rounding.
+#include <gtest/gtest.h>
+
+#include "hilfen.h"
+
+using namespace vellmark;
+using namespace vellmark::test;
+
+TEST(Statistik, RundungDerMittlerenSchlangenlaenge) {
+  struct fall { int32_t summe, proben, mittel; };
+  const fall faelle[] = {{5, 2, 2}, {7, 2, 4}, {1, 2, 0}, {5, 3, 2}, {4, 3, 1}, {3, 2, 2}, {9, 2, 4}, {0, 5, 0}};
+  for (const fall& f : faelle) EXPECT_EQ(gerundet(f.summe, f.proben), f.mittel) << f.summe << "/" << f.proben;
+}
+
+TEST(Statistik, LaufendeWartezeitenUndGanzzahligeMittel) {
+  buehne b;
+  b.sim.zeit = uhr{1, 9, 20}; // minute count 2000
+  tankerelement* a = b.wartend(1, 10920);
+  b.sim.zeit = uhr{1, 9, 50};
+  b.wartend(1, 10950);
+  b.sim.zeit = uhr{1, 11, 0}; // 2100
+  b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
+  EXPECT_EQ(b.sim.stat.laufwarte[1], 170);
+  EXPECT_EQ(b.sim.stat.maxwz[1], 100);
+  EXPECT_EQ(b.sim.stat.maxwz.all, 100);
+  EXPECT_EQ(b.sim.stat.mwz[1], 85);
+  EXPECT_EQ(b.sim.stat.mwz.all, 85);
+
+  // Taking a tanker moves its wait from running to settled: same mean.
+  b.sim.schlepperzustand = bereitaufsee;
+  b.sim.tankeraufseeuebernehmen(fifo);
+  EXPECT_EQ(b.sim.schlepperladung, a);
+  EXPECT_EQ(b.sim.stat.wartesumme[1], 100);
+  EXPECT_EQ(b.sim.stat.laufwarte[1] + b.sim.stat.wartesumme[1], 170);
+  b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
+  EXPECT_EQ(b.sim.stat.mwz[1], 85);
+}
+
+TEST(Statistik, ProbenNachTypUndGesamt) {
+  buehne b;
+  b.wartend(3);
+  b.wartend(1);
+  b.wartend(1);
+  // Type 1 samples its own count, the whole queue its length.
+  EXPECT_EQ(b.sim.stat.wssumme[1], 1 + 2);
+  EXPECT_EQ(b.sim.stat.wssumme.all, 1 + 2 + 3);
+  EXPECT_EQ(b.sim.stat.wssumme[3], 1);
+  EXPECT_EQ(b.sim.stat.wsproben[3], 1);
+  EXPECT_EQ(b.sim.stat.wsproben.all, 3);
+  // Maxima are seen only at the next refresh.
+  EXPECT_EQ(b.sim.stat.maxws.all, 0);
+  b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
+  EXPECT_EQ(b.sim.stat.maxws.all, 3);
+  EXPECT_EQ(b.sim.stat.maxws[1], 2);
+  EXPECT_EQ(b.sim.stat.mws.all, 2);  // 6 / 3
+  EXPECT_EQ(b.sim.stat.mws[1], 2);   // 3 / 2 = 1.5 -> 2
+}
+
+TEST(Statistik, LiegezeitenUndInvarianten) {
+  buehne b(2, 0, 0);
+  tankerelement* t = b.amliegeplatz(1, 2, beladen);
+  b.amliegeplatz(3, 3, laedt);
+  b.sim.zeit = uhr{2, 12, 0};
+  b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
+  EXPECT_EQ(b.sim.stat.laufliege.all, 1440);
+  EXPECT_EQ(b.sim.stat.maxlz[2], 720);
+  EXPECT_EQ(b.sim.stat.mlz.all, 720);
+  b.sim.tankerimhafenuebernehmen();
+  EXPECT_EQ(b.sim.schlepperladung, t);
+  EXPECT_EQ(b.sim.stat.liegesumme[2], 720);
+  EXPECT_EQ(b.sim.stat.laufliege[2], 0);
+  EXPECT_EQ(b.sim.stat.liegesumme.all + b.sim.stat.laufliege.all, 1440);
+}
+
+TEST(Statistik, ErsteAnkunftImLauf) {
+  // First event after day 1 00:00 is an arrival of type 2 before the shift begin.
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 1;
+  sim.zufall.vorgaben = {0x80000000u, ausgabefuer(50, 100)}; // day 1 06:39, type 2
+  sim.schichtbeginnstunde = 7;
+  sim.simulationstarten(std::nullopt);
+  ASSERT_EQ(sim.ereignisse.erstes()->art, ankunft);
+  sim.diskreterablauf([&] { sim.gestoppt = true; }); // one event
+  const statistik& s = sim.stat;
+  EXPECT_EQ(s.arrived[2], 1);
+  EXPECT_EQ(s.arrived.all, 1);
+  EXPECT_EQ(s.wslaenge[2], 1);
+  EXPECT_EQ(s.wssumme.all, 1);
+  EXPECT_EQ(s.wsproben[2], 1);
+  EXPECT_EQ(s.mws[2], 0);
+  EXPECT_EQ(s.maxws.all, 0);
+  sim.gestoppt = false;
+  sim.diskreterablauf([&] { sim.gestoppt = true; }); // the shift begin at 07:00
+  EXPECT_EQ(sim.stat.mws[2], 1);
+  EXPECT_EQ(sim.stat.mws.all, 1);
+  EXPECT_EQ(sim.stat.maxws[2], 1);
+  EXPECT_EQ(sim.stat.maxwz[2], 21);
+}
