@@ -1,5 +1,8 @@
 #include "laufoptionen.h"
 
+#include <algorithm>
+#include <array>
+
 #include "eingabepruefung.h"
 #include "konvertierung.h"
 
@@ -9,7 +12,20 @@ const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
     "                      [--schichtbeginn HH:MM] [--protokoll]";
 
+const char* const vergleichsaufruf =
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM --laeufe N [--seed S] [--alle | --strategie 0|1|2 [--faul]]\n"
+    "                      [--schichtbeginn HH:MM] [--csv DATEI] [--tabelle DATEI] [--grafik DATEI.svg]\n"
+    "                      [--threads N]";
+
 namespace {
+
+// Options that only the comparison mode knows.
+const std::array<const char*, 6> vergleichsoptionen = {"--laeufe", "--alle",    "--csv",
+                                                         "--tabelle", "--grafik", "--threads"};
+
+bool istvergleichsoption(const std::string& a) {
+  return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), a) != vergleichsoptionen.end();
+}
 
 std::vector<std::string> teilen(const std::string& text, char trenner) {
   std::vector<std::string> teile;
@@ -24,15 +40,28 @@ std::vector<std::string> teilen(const std::string& text, char trenner) {
 
 } // namespace
 
+bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
+  return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);
+}
+
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   laufoptionen o;
   bool stoppgesetzt = false;
+  std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
     auto wert = [&]() -> const std::string& {
       if (i + 1 >= argumente.size()) throw simulationsfehler("Zur Option " + a + " fehlt der Wert");
       return argumente[++i];
     };
+    // A file name that looks like an option is almost surely a forgotten one.
+    auto dateiname = [&]() -> std::string {
+      if (i + 1 >= argumente.size() || argumente[i + 1].empty() || argumente[i + 1].rfind("--", 0) == 0) {
+        throw simulationsfehler("Zur Option " + a + " fehlt der Dateiname");
+      }
+      return argumente[++i];
+    };
+    if (istvergleichsoption(a) && erstevergleichsoption.empty()) erstevergleichsoption = a;
     if (a == "--stopp") {
       const auto teile = teilen(wert(), ':');
       if (teile.size() != 3) throw simulationsfehler("--stopp erwartet TAG:HH:MM, nicht '" + argumente[i] + "'");
@@ -48,6 +77,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.startwert = static_cast<uint32_t>(n);
     } else if (a == "--strategie") {
       o.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
+      o.strategiegesetzt = true;
     } else if (a == "--faul") {
       o.faul = true;
     } else if (a == "--schichtbeginn") {
@@ -57,11 +87,34 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.schichtbeginnminute = feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
     } else if (a == "--protokoll") {
       o.protokoll = true;
+    } else if (a == "--laeufe") {
+      // One run gives no interval; two are the least that do.
+      o.laeufe = feldpruefen(wert(), "Die Zahl der Läufe", 2, 10000);
+    } else if (a == "--alle") {
+      o.alle = true;
+    } else if (a == "--csv") {
+      o.csvdatei = dateiname();
+    } else if (a == "--tabelle") {
+      o.tabellendatei = dateiname();
+    } else if (a == "--grafik") {
+      o.grafikdatei = dateiname();
+    } else if (a == "--threads") {
+      o.threads = feldpruefen(wert(), "Die Zahl der Threads", 1, 256);
     } else {
       throw simulationsfehler("Unbekannte Option '" + a + "'");
     }
   }
   if (!stoppgesetzt) throw simulationsfehler("Die Option --stopp TAG:HH:MM fehlt");
+  if (!o.laeufe) {
+    if (!erstevergleichsoption.empty()) {
+      throw simulationsfehler("Die Option " + erstevergleichsoption + " gilt nur zusammen mit --laeufe N");
+    }
+    return o;
+  }
+  if (o.protokoll) throw simulationsfehler("--protokoll gilt nur für einen einzelnen Lauf, nicht mit --laeufe");
+  if (o.alle && (o.strategiegesetzt || o.faul)) {
+    throw simulationsfehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
+  }
   return o;
 }
 

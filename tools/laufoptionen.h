@@ -17,11 +17,26 @@ struct laufoptionen {
   int32_t schichtbeginnstunde = 6;
   int32_t schichtbeginnminute = 0;
   bool protokoll = false;
+
+  // Comparison mode: --laeufe N replications of one configuration, or of
+  // all six with --alle. Without --laeufe none of these may be given.
+  std::optional<int32_t> laeufe;
+  bool alle = false;
+  bool strategiegesetzt = false; // --strategie given, clashes with --alle
+  std::optional<std::string> csvdatei;
+  std::optional<std::string> tabellendatei;
+  std::optional<std::string> grafikdatei;
+  int32_t threads = 0; // 0: one per core
 };
 
 // Throws simulationsfehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
-extern const char* const laufaufruf; // the usage text
+extern const char* const laufaufruf;       // the usage text of the single run
+extern const char* const vergleichsaufruf; // the usage text of the comparison mode
+
+// True when an option of the comparison mode is among the arguments, so
+// that a refusal shows that mode's usage text.
+bool vergleichsoptionenda(const std::vector<std::string>& argumente);
 
 } // namespace vellmark

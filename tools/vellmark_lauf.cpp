@@ -1,5 +1,8 @@
 // Headless run: a discrete run from day 1, 00:00 to an automatic stop,
-// printing the statistics panel's 32 values in minutes.
+// printing the statistics panel's 32 values in minutes; with --laeufe N the
+// comparison of replications instead.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -9,6 +12,7 @@
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "simulation.h"
+#include "vergleichslauf.h"
 
 using namespace vellmark;
 
@@ -39,13 +43,16 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
   laufoptionen o;
   try {
-    o = laufoptionenlesen(std::vector<std::string>(argv + 1, argv + argc));
+    o = laufoptionenlesen(argumente);
   } catch (const simulationsfehler& f) {
-    std::cerr << "vellmark-lauf: " << f.what() << ".\n" << laufaufruf << "\n";
+    std::cerr << "vellmark-lauf: " << f.what() << ".\n"
+              << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
     return 2;
   }
+  if (o.laeufe) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 
   std::string ausgabe;
   protokollanzeige protokoll(ausgabe);

@@ -1,0 +1,27 @@
+#pragma once
+// The comparison's runs into the workbook, through the export module, with
+// one save for the whole batch.
+#include <string>
+#include <vector>
+
+#include "vergleichsergebnis.h"
+
+#ifdef VELLMARK_MIT_EXPORT
+#include "arbeitsmappe.h"
+#endif
+
+namespace vellmark {
+
+// False in a build without the export module.
+bool tabellenausgabemoeglich();
+
+#ifdef VELLMARK_MIT_EXPORT
+// Replication i of each configuration into its sheet, in row
+// tabellenlaufnummer + 2, column 1 holding that run number.
+std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e);
+#endif
+
+// Throws simulationsfehler (German); the workbook then stays as it was.
+void tabelleschreiben(const std::string& pfad, const vergleichsergebnis& e);
+
+} // namespace vellmark

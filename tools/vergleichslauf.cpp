@@ -1,0 +1,161 @@
+#include "vergleichslauf.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "atomaredatei.h"
+#include "balkengrafik.h"
+#include "csvausgabe.h"
+#include "fortschritt.h"
+#include "konvertierung.h"
+#include "parallellauf.h"
+#include "simulation.h"
+#include "tabellenausgabe.h"
+#include "vergleichstabelle.h"
+#include "zufall.h"
+
+namespace vellmark {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The workbook has 65536 rows; more would be refused only after all runs.
+constexpr int32_t letztezeile = 65536;
+// The workbook's sheets are laid out for ten runs, rows 3 to 12.
+constexpr int32_t letztevorbereitetezeile = 12;
+
+struct ausgabe {
+  const char* option;
+  const std::optional<std::string>& pfad;
+};
+
+// Everything that can be checked before the runs, so that a refused batch
+// costs nothing and writes nothing.
+void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& konfigurationen, std::ostream& fehler) {
+  const std::vector<ausgabe> ausgaben = {{"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--tabelle", o.tabellendatei}};
+  std::vector<std::pair<const char*, fs::path>> gesehen;
+  for (const ausgabe& a : ausgaben) {
+    if (!a.pfad) continue;
+    const fs::path pfad(*a.pfad);
+    std::error_code f;
+    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
+    if (!fs::is_directory(ordner, f)) {
+      throw simulationsfehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
+    }
+    if (fs::is_directory(pfad, f)) throw simulationsfehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
+    const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
+    for (const auto& [option, anderer] : gesehen) {
+      if (anderer == echt) {
+        throw simulationsfehler(std::string(option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
+      }
+    }
+    gesehen.emplace_back(a.option, echt);
+  }
+  if (!o.tabellendatei) return;
+  if (!tabellenausgabemoeglich()) throw simulationsfehler("Diese Ausgabe von vellmark-lauf kann keine Arbeitsmappe schreiben");
+  std::error_code f;
+  // The program never makes the workbook; it only fills the one it is given.
+  if (!fs::is_regular_file(*o.tabellendatei, f)) {
+    throw simulationsfehler("Die Arbeitsmappe '" + *o.tabellendatei + "' gibt es nicht");
+  }
+  int32_t hoechste = 0;
+  for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
+    hoechste = std::max(hoechste, tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe) + 2);
+  }
+  if (hoechste > letztezeile) {
+    throw simulationsfehler("So viele Läufe passen nicht in die Arbeitsmappe: Zeile " + zahlzutext(hoechste) +
+                            " liegt hinter der letzten Zeile " + zahlzutext(letztezeile));
+  }
+  if (hoechste > letztevorbereitetezeile) {
+    fehler << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
+           << " eingetragen.\n";
+  }
+}
+
+void laufen(const laufoptionen& o, vergleichsergebnis& e, std::ostream& fehler, bool fehlerterminal) {
+  const std::size_t gesamt = e.statistiken.size();
+  const auto beginn = std::chrono::steady_clock::now();
+  fortschrittsanzeige anzeige(fehler, fehlerterminal, gesamt);
+  const unsigned threads =
+      o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+
+  auto lauf = [&](std::size_t index) {
+    const std::size_t k = index / static_cast<std::size_t>(e.laeufe);
+    const auto i = static_cast<int32_t>(index % static_cast<std::size_t>(e.laeufe)) + 1;
+    // A simulation holds a whole run; each run gets its own.
+    auto sim = std::make_unique<simulation>();
+    sim->strategie = e.konfigurationen[k].strategie;
+    sim->fleissig = e.konfigurationen[k].fleissig;
+    sim->schichtbeginnstunde = e.schichtbeginnstunde;
+    sim->schichtbeginnminute = e.schichtbeginnminute;
+    sim->startwert = e.laufstartwert(i);
+    sim->laufnummer = i;
+    try {
+      sim->simulationstarten(e.stopp);
+      sim->diskreterablauf({});
+    } catch (const simulationsfehler& f) {
+      throw simulationsfehler("Lauf " + zahlzutext(i) + " von " + konfigurationsname(e.konfigurationen[k]) +
+                              " (Startwert " + std::to_string(e.laufstartwert(i)) + "): " + f.what());
+    }
+    e.lauf(k, i) = sim->stat;
+  };
+  auto fortschritt = [&](std::size_t erledigt) {
+    anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
+  };
+  try {
+    parallelausfuehren(gesamt, threads, lauf, fortschritt);
+  } catch (...) {
+    anzeige.abschliessen(0);
+    throw;
+  }
+  anzeige.abschliessen(gesamt);
+}
+
+} // namespace
+
+int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehler, bool fehlerterminal) {
+  vergleichsergebnis e;
+  e.konfigurationen = konfigurationenwaehlen(o);
+  e.laeufe = *o.laeufe;
+  e.stopp = o.stopp;
+  e.schichtbeginnstunde = o.schichtbeginnstunde;
+  e.schichtbeginnminute = o.schichtbeginnminute;
+  try {
+    ausgabenpruefen(o, e.konfigurationen, fehler);
+  } catch (const simulationsfehler& f) {
+    fehler << "vellmark-lauf: " << f.what() << ".\n";
+    return 2;
+  }
+  e.startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
+  if (!o.startwert) fehler << "Startwert: " << e.startwert << "\n";
+  e.statistiken.resize(e.konfigurationen.size() * static_cast<std::size_t>(e.laeufe));
+
+  try {
+    laufen(o, e, fehler, fehlerterminal);
+    const std::string tabelle = vergleichstabelle(e);
+    // CSV and chart wait beside their targets until the workbook is saved,
+    // so that a refused workbook leaves every file as it was.
+    std::optional<vorbereitetedatei> csv;
+    std::optional<vorbereitetedatei> grafik;
+    if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
+    if (o.grafikdatei) grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), e.laeufe));
+    if (o.tabellendatei) tabelleschreiben(*o.tabellendatei, e);
+    if (csv) csv->uebernehmen();
+    if (grafik) grafik->uebernehmen();
+    aus << tabelle;
+    aus.flush();
+  } catch (const std::exception& f) {
+    fehler << "vellmark-lauf: " << f.what() << ".\n";
+    return 1;
+  }
+  return aus ? 0 : 1;
+}
+
+} // namespace vellmark
