@@ -28,6 +28,15 @@ struct zeilenauftrag {
   std::array<int32_t, 13> werte{};
 };
 
+// The checks the window makes at the click, before any question: a run
+// number below 1 (its row would be a heading or none) or one whose row lies
+// past 65536, and a sheet index outside 0..4 (no sheet selected), throw
+// simulationsfehler with a German message.
+void exportpruefen(int32_t laufnummer, int32_t blattindex);
+
+// The row a run is written to: run 1 to row 3.
+inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
+
 // Writes all rows into the workbook at pfad and saves it once, atomically.
 // Any failure throws simulationsfehler with a German message and leaves the
 // file exactly as it was.

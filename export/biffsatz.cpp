@@ -1,0 +1,83 @@
+#include "biffsatz.h"
+
+#include <algorithm>
+
+#include "mappenfehler.h"
+
+namespace vellmark {
+
+namespace {
+
+biffsatz satzlesen(std::span<const uint8_t> strom, std::size_t pos) {
+  if (pos + 4 > strom.size()) beschaedigt("Arbeitsmappe endet mitten in einem Satz");
+  biffsatz s;
+  s.pos = pos;
+  s.art = lesen16(strom, pos);
+  s.laenge = lesen16(strom, pos + 2);
+  s.ende = pos + 4 + s.laenge;
+  if (s.ende > strom.size()) beschaedigt("Arbeitsmappe endet mitten in einem Satz");
+  return s;
+}
+
+void ordnen(std::vector<aenderung>& a) {
+  std::stable_sort(a.begin(), a.end(), [](const aenderung& x, const aenderung& y) {
+    if (x.pos != y.pos) return x.pos < y.pos;
+    return x.altlaenge == 0 && y.altlaenge != 0;
+  });
+}
+
+} // namespace
+
+std::vector<biffsatz> teilstrom(std::span<const uint8_t> strom, std::size_t pos) {
+  std::vector<biffsatz> saetze;
+  int tiefe = 0;
+  while (true) {
+    biffsatz s = satzlesen(strom, pos);
+    pos = s.ende;
+    if (s.art == satzart::bof) ++tiefe;
+    if (tiefe == 0) beschaedigt("Teilstrom beginnt nicht mit BOF");
+    if (tiefe == 1 && s.art != satzart::fortsetzung) {
+      saetze.push_back(s);
+    } else if (tiefe == 1 && !saetze.empty()) {
+      saetze.back().ende = s.ende;
+    }
+    if (s.art == satzart::eof && --tiefe == 0) return saetze;
+  }
+}
+
+bool istbof(std::span<const uint8_t> strom, std::size_t pos, uint16_t art) {
+  return pos < strom.size() && strom.size() - pos >= 8 && lesen16(strom, pos) == satzart::bof &&
+         lesen16(strom, pos + 2) >= 4 && lesen16(strom, pos + 4) == biff8 && lesen16(strom, pos + 6) == art;
+}
+
+bytefolge satz(uint16_t art, std::span<const uint8_t> daten) {
+  bytefolge b;
+  anhaengen16(b, art);
+  anhaengen16(b, static_cast<uint16_t>(daten.size()));
+  b.insert(b.end(), daten.begin(), daten.end());
+  return b;
+}
+
+bytefolge aenderungenanwenden(std::span<const uint8_t> strom, std::vector<aenderung> aenderungen) {
+  ordnen(aenderungen);
+  bytefolge neu;
+  neu.reserve(strom.size() + 1024);
+  std::size_t gelesen = 0;
+  for (const aenderung& a : aenderungen) {
+    if (a.pos < gelesen || a.pos + a.altlaenge > strom.size()) beschaedigt("Sätze überlappen sich");
+    neu.insert(neu.end(), strom.begin() + static_cast<std::ptrdiff_t>(gelesen), strom.begin() + static_cast<std::ptrdiff_t>(a.pos));
+    neu.insert(neu.end(), a.neu.begin(), a.neu.end());
+    gelesen = a.pos + a.altlaenge;
+  }
+  neu.insert(neu.end(), strom.begin() + static_cast<std::ptrdiff_t>(gelesen), strom.end());
+  return neu;
+}
+
+std::size_t neueposition(const std::vector<aenderung>& aenderungen, std::size_t alt) {
+  std::size_t neu = alt;
+  for (const aenderung& a : aenderungen)
+    if (a.pos < alt || (a.pos == alt && a.altlaenge == 0)) neu = neu + a.neu.size() - a.altlaenge;
+  return neu;
+}
+
+} // namespace vellmark

@@ -1,0 +1,139 @@
+#include "blattaufbau.h"
+
+#include "mappenfehler.h"
+
+namespace vellmark {
+
+namespace {
+
+void utf8anhaengen(std::string& s, uint32_t c) {
+  if (c < 0x80) {
+    s.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// BoundSheet8: lbPlyPos, hsState, dt, then a short string, 8-bit or UTF-16.
+blatteintrag blatteintraglesen(std::span<const uint8_t> strom, const biffsatz& s) {
+  if (s.laenge < 8) beschaedigt("Blattverweis zu kurz");
+  const std::size_t d = s.daten();
+  blatteintrag b;
+  b.feld = d;
+  b.pos = lesen32(strom, d);
+  b.art = strom[d + 5];
+  const std::size_t zeichen = strom[d + 6];
+  const bool breit = (strom[d + 7] & 1) != 0;
+  if (8 + zeichen * (breit ? 2 : 1) > s.laenge) beschaedigt("Blattname zu lang");
+  for (std::size_t i = 0; i < zeichen; ++i)
+    utf8anhaengen(b.name, breit ? lesen16(strom, d + 8 + 2 * i) : strom[d + 8 + i]);
+  return b;
+}
+
+bool istzellfolge(uint16_t art) {
+  return art == satzart::formeltext || art == satzart::gemeinsameformel || art == satzart::matrixformel ||
+         art == satzart::mehrfachoperation;
+}
+
+void bloeckebilden(std::span<const uint8_t> strom, blattaufbau& b) {
+  zeilenblock* offen = nullptr;
+  auto neuerblock = [&] {
+    b.bloecke.emplace_back();
+    offen = &b.bloecke.back();
+  };
+  for (std::size_t i = 1; i + 1 < b.saetze.size(); ++i) {
+    const uint16_t art = b.saetze[i].art;
+    if (art == satzart::zeile) {
+      if (b.saetze[i].laenge < 16) beschaedigt("ROW-Satz zu kurz");
+      if (!offen || !offen->zellen.empty()) neuerblock();
+      offen->zeilen.push_back(i);
+    } else if (istzelle(art)) {
+      zellortlesen(strom, b.saetze[i]);
+      if (!offen) neuerblock();
+      offen->zellen.push_back(i);
+    } else if (istzellfolge(art) || art == satzart::dbcell) {
+      if (!offen) neuerblock();
+    } else {
+      offen = nullptr;
+      continue;
+    }
+    if (offen->erster == keiner) offen->erster = i;
+    offen->letzter = i;
+    if (art == satzart::dbcell) {
+      offen->dbcell = i;
+      offen = nullptr;
+    }
+  }
+}
+
+} // namespace
+
+mappenglobals globalslesen(std::span<const uint8_t> strom) {
+  if (strom.size() < 8 || lesen16(strom, 0) != satzart::bof) beschaedigt("Arbeitsmappe beginnt nicht mit BOF");
+  if (!istbof(strom, 0, globalart))
+    mappenfehler("sie hat nicht das Format Excel 97-2003 (BIFF8), das einzige, das beschrieben wird");
+  mappenglobals g;
+  std::vector<bool> stilformat;
+  const std::vector<biffsatz> saetze = teilstrom(strom, 0);
+  for (const biffsatz& s : saetze) {
+    if (s.art == satzart::kennwort) mappenfehler("sie ist verschlüsselt oder mit einem Kennwort geschützt");
+    if (s.art == satzart::blattverweis) g.blaetter.push_back(blatteintraglesen(strom, s));
+    if (s.art == satzart::xf && s.laenge >= 6) stilformat.push_back((lesen16(strom, s.daten() + 4) & 4) != 0);
+  }
+  g.ende = saetze.back().ende;
+  // Format 15 is the usual default for cells; else the first cell format.
+  if (stilformat.size() <= 15 || stilformat[15]) {
+    for (std::size_t i = 0; i < stilformat.size(); ++i)
+      if (!stilformat[i]) {
+        g.standardxf = static_cast<uint16_t>(i);
+        break;
+      }
+  }
+  return g;
+}
+
+bool istzelle(uint16_t art) {
+  switch (art) {
+  case satzart::number: case satzart::rk: case satzart::labelsst: case satzart::label: case satzart::boolerr:
+  case satzart::blank: case satzart::mulrk: case satzart::mulblank: case satzart::rstring: case satzart::formel:
+    return true;
+  default:
+    return false;
+  }
+}
+
+zellort zellortlesen(std::span<const uint8_t> strom, const biffsatz& s) {
+  if (s.laenge < 6) beschaedigt("Zellsatz zu kurz");
+  zellort o;
+  o.zeile = lesen16(strom, s.daten());
+  o.von = o.bis = lesen16(strom, s.daten() + 2);
+  if (s.art == satzart::mulrk || s.art == satzart::mulblank) {
+    const std::size_t jeZelle = s.art == satzart::mulrk ? 6 : 2;
+    o.bis = lesen16(strom, s.daten() + s.laenge - 2);
+    if ((s.laenge - 6) % jeZelle != 0 || o.bis < o.von || (s.laenge - 6) / jeZelle != std::size_t{o.bis} - o.von + 1u)
+      beschaedigt("MULRK/MULBLANK-Satz passt nicht zu seinen Spalten");
+  }
+  return o;
+}
+
+blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const std::string& name) {
+  if (!istbof(strom, pos, arbeitsblattart)) mappenfehler("'" + name + "' ist kein Tabellenblatt im Format BIFF8");
+  blattaufbau b;
+  b.saetze = teilstrom(strom, pos);
+  for (std::size_t i = 0; i < b.saetze.size(); ++i) {
+    const uint16_t art = b.saetze[i].art;
+    if (art == satzart::dimensionen && b.dimensionen == keiner) b.dimensionen = i;
+    if (art == satzart::index && b.index == keiner) b.index = i;
+    if (art == satzart::standardhoehe && b.saetze[i].laenge >= 4) b.standardhoehe = i;
+    if (art == satzart::spalteninfo && b.saetze[i].laenge >= 8) b.spalteninfos.push_back(i);
+  }
+  bloeckebilden(strom, b);
+  return b;
+}
+
+} // namespace vellmark

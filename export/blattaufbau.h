@@ -1,0 +1,58 @@
+#pragma once
+// The parts of a workbook stream that a row write has to know: the sheet
+// list of the globals, and of one sheet its cell table in row blocks.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "biffsatz.h"
+
+namespace vellmark {
+
+inline constexpr std::size_t keiner = static_cast<std::size_t>(-1);
+
+struct blatteintrag {
+  std::string name;       // UTF-8
+  std::size_t feld = 0;   // stream position of its lbPlyPos
+  uint32_t pos = 0;       // stream position of its BOF
+  uint8_t art = 0;        // 0 worksheet, 2 chart, 6 VB module, ...
+};
+
+struct mappenglobals {
+  std::vector<blatteintrag> blaetter;
+  std::size_t ende = 0;       // end of the globals' EOF
+  uint16_t standardxf = 15;   // cell format for cells that had none
+};
+
+// Throws for a BOF other than BIFF8 globals and for an encrypted workbook.
+mappenglobals globalslesen(std::span<const uint8_t> strom);
+
+// One row block: ROW records, then the cells of those rows, then a DBCELL
+// where the writer puts them. Indices into blattaufbau::saetze.
+struct zeilenblock {
+  std::vector<std::size_t> zeilen;
+  std::vector<std::size_t> zellen; // cell records that carry a row number
+  std::size_t erster = keiner, letzter = keiner, dbcell = keiner;
+};
+
+struct blattaufbau {
+  std::vector<biffsatz> saetze;
+  std::size_t dimensionen = keiner, index = keiner, standardhoehe = keiner;
+  std::vector<std::size_t> spalteninfos;
+  std::vector<zeilenblock> bloecke;
+};
+
+// The worksheet whose BOF is at pos; throws if it is not a BIFF8 worksheet.
+blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const std::string& name);
+
+// Row number and first and last column of a cell record.
+struct zellort {
+  uint16_t zeile = 0, von = 0, bis = 0;
+};
+zellort zellortlesen(std::span<const uint8_t> strom, const biffsatz& s);
+
+bool istzelle(uint16_t art);
+
+} // namespace vellmark

@@ -1,0 +1,190 @@
+// Reading a compound file: header, FAT with its extension list, directory,
+// mini FAT and mini stream. Every sector number and chain is checked, since
+// the file comes from outside and may be broken anywhere.
+#include <algorithm>
+#include <cctype>
+
+#include "mappenfehler.h"
+#include "verbunddatei.h"
+
+namespace vellmark {
+
+namespace {
+
+constexpr std::array<uint8_t, 8> kennung = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+struct leser {
+  std::span<const uint8_t> datei;
+  uint32_t groesse = 512;
+  uint32_t anzahl = 0; // sectors after the header sector
+  std::vector<uint32_t> fat;
+
+  // A file may end inside its last sector; the missing bytes read as zero.
+  void sektorkopieren(uint32_t s, bytefolge& ziel) const {
+    const std::size_t anfang = (static_cast<std::size_t>(s) + 1) * groesse;
+    const std::size_t ende = std::min(anfang + groesse, datei.size());
+    ziel.insert(ziel.end(), datei.begin() + static_cast<std::ptrdiff_t>(anfang),
+                datei.begin() + static_cast<std::ptrdiff_t>(ende));
+    ziel.resize(ziel.size() + (anfang + groesse - ende), 0);
+  }
+
+  uint32_t sektoreintrag(uint32_t s, uint32_t i) const {
+    const std::size_t pos = (static_cast<std::size_t>(s) + 1) * groesse + 4u * i;
+    return pos + 4 <= datei.size() ? lesen32(datei, pos) : 0;
+  }
+
+  // The sectors of a chain; a chain that leaves the table or loops is broken.
+  std::vector<uint32_t> kette(uint32_t start, const std::vector<uint32_t>& tabelle, uint32_t grenze,
+                              const char* was) const {
+    std::vector<uint32_t> sektoren;
+    uint32_t s = start;
+    while (s != kettenende) {
+      if (s >= grenze || s >= tabelle.size()) beschaedigt(std::string(was) + ": Sektorkette verweist ins Leere");
+      if (sektoren.size() >= grenze) beschaedigt(std::string(was) + ": Sektorkette läuft im Kreis");
+      sektoren.push_back(s);
+      s = tabelle[s];
+    }
+    return sektoren;
+  }
+
+  bytefolge kettelesen(uint32_t start, const char* was) const {
+    bytefolge daten;
+    for (uint32_t s : kette(start, fat, anzahl, was)) sektorkopieren(s, daten);
+    return daten;
+  }
+
+  void fatlesen(std::span<const uint8_t> kopf) {
+    const uint32_t fatsektoren = lesen32(kopf, 0x2C);
+    if (fatsektoren > anzahl) beschaedigt("zu viele FAT-Sektoren");
+    std::vector<uint32_t> liste;
+    for (uint32_t i = 0; i < 109 && liste.size() < fatsektoren; ++i) liste.push_back(lesen32(kopf, 0x4C + 4 * i));
+    uint32_t difat = lesen32(kopf, 0x44);
+    const uint32_t proSektor = groesse / 4 - 1;
+    for (uint32_t n = 0; liste.size() < fatsektoren; ++n) {
+      if (difat >= anzahl || n >= anzahl) beschaedigt("DIFAT-Kette verweist ins Leere");
+      for (uint32_t i = 0; i < proSektor && liste.size() < fatsektoren; ++i) liste.push_back(sektoreintrag(difat, i));
+      difat = sektoreintrag(difat, proSektor);
+    }
+    for (uint32_t s : liste) {
+      if (s >= anzahl) beschaedigt("FAT-Sektor außerhalb der Datei");
+      for (uint32_t i = 0; i < groesse / 4; ++i) fat.push_back(sektoreintrag(s, i));
+    }
+  }
+};
+
+std::u16string eintragsname(std::span<const uint8_t> e) {
+  const uint16_t laenge = lesen16(e, 0x40);
+  if (laenge > 64 || laenge % 2 != 0) beschaedigt("Name eines Verzeichniseintrags ist zu lang");
+  std::u16string name;
+  for (uint16_t i = 0; i + 2 < laenge; i += 2) name.push_back(static_cast<char16_t>(lesen16(e, i)));
+  return name;
+}
+
+uint64_t stromgroesse(std::span<const uint8_t> e, uint16_t hauptversion) {
+  // Version 3 files may leave garbage in the upper half of the size.
+  return hauptversion == 3 ? lesen32(e, 0x78) : lesen64(e, 0x78);
+}
+
+char16_t gross(char16_t c) { return c < 128 ? static_cast<char16_t>(std::toupper(c)) : c; }
+
+} // namespace
+
+verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
+  if (datei.size() < 512 || !std::equal(kennung.begin(), kennung.end(), datei.begin()))
+    mappenfehler("sie ist keine Excel-Arbeitsmappe (kein OLE2-Verbunddokument)");
+
+  verbunddatei d;
+  std::copy_n(datei.begin(), 512, d.kopf.begin());
+  const std::span<const uint8_t> kopf(d.kopf);
+  const uint16_t hauptversion = lesen16(kopf, 0x1A);
+  const uint16_t verschiebung = lesen16(kopf, 0x1E);
+  if (lesen16(kopf, 0x1C) != 0xFFFE || !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
+    beschaedigt("unbekannte Version des Verbunddokuments");
+  if (lesen16(kopf, 0x20) != 6 || lesen32(kopf, 0x38) != ministromgrenze)
+    beschaedigt("unübliche Größe der Mini-Sektoren");
+
+  leser l;
+  l.datei = datei;
+  l.groesse = 1u << verschiebung;
+  d.sektorgroesse = l.groesse;
+  if (datei.size() <= l.groesse) beschaedigt("keine Sektoren");
+  const std::size_t sektoren = (datei.size() - l.groesse + l.groesse - 1) / l.groesse;
+  if (sektoren >= 0xFFFFFFF0u) beschaedigt("zu groß");
+  l.anzahl = static_cast<uint32_t>(sektoren);
+  l.fatlesen(kopf);
+
+  const bytefolge verzeichnis = l.kettelesen(lesen32(kopf, 0x30), "Verzeichnis");
+  const std::size_t eintragszahl = verzeichnis.size() / 128;
+  if (eintragszahl == 0) beschaedigt("leeres Verzeichnis");
+  for (std::size_t i = 0; i < eintragszahl; ++i) {
+    verzeichniseintrag e;
+    std::copy_n(verzeichnis.begin() + static_cast<std::ptrdiff_t>(128 * i), 128, e.roh.begin());
+    const std::span<const uint8_t> r(e.roh);
+    const uint8_t art = r[0x42];
+    if (art != 0 && art != 1 && art != 2 && art != 5) beschaedigt("unbekannte Art eines Verzeichniseintrags");
+    if ((art == 5) != (i == 0)) beschaedigt("Wurzeleintrag fehlt oder ist doppelt");
+    e.art = static_cast<eintragsart>(art);
+    e.name = eintragsname(r);
+    e.links = lesen32(r, 0x44);
+    e.rechts = lesen32(r, 0x48);
+    e.kind = lesen32(r, 0x4C);
+    for (uint32_t verweis : {e.links, e.rechts, e.kind})
+      if (verweis != keinsektor && verweis >= eintragszahl) beschaedigt("Verzeichnisbaum verweist ins Leere");
+    d.eintraege.push_back(std::move(e));
+  }
+
+  // The mini stream and its table, needed only if a small stream is there.
+  bytefolge ministrom;
+  std::vector<uint32_t> minifat;
+  const std::span<const uint8_t> wurzel(d.eintraege[0].roh);
+  const uint64_t ministromgroesse = stromgroesse(wurzel, hauptversion);
+  if (ministromgroesse > 0) {
+    ministrom = l.kettelesen(lesen32(wurzel, 0x74), "Mini-Strom");
+    if (ministrom.size() < ministromgroesse) beschaedigt("Mini-Strom zu kurz");
+    ministrom.resize(ministromgroesse);
+    const bytefolge minitabelle = l.kettelesen(lesen32(kopf, 0x3C), "Mini-FAT");
+    for (std::size_t i = 0; i + 4 <= minitabelle.size(); i += 4) minifat.push_back(lesen32(minitabelle, i));
+  }
+
+  for (verzeichniseintrag& e : d.eintraege) {
+    if (e.art != eintragsart::strom) continue;
+    const uint64_t groesse = stromgroesse(e.roh, hauptversion);
+    if (groesse == 0) continue;
+    if (groesse > datei.size()) beschaedigt("Strom größer als die Datei");
+    const uint32_t start = lesen32(e.roh, 0x74);
+    if (groesse < ministromgrenze) {
+      const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / 64);
+      for (uint32_t s : l.kette(start, minifat, minianzahl, "Mini-Strom"))
+        e.inhalt.insert(e.inhalt.end(), ministrom.begin() + 64 * s, ministrom.begin() + 64 * (s + 1));
+    } else {
+      e.inhalt = l.kettelesen(start, "Strom");
+    }
+    if (e.inhalt.size() < groesse) beschaedigt("Strom kürzer als angegeben");
+    e.inhalt.resize(groesse);
+  }
+  return d;
+}
+
+int32_t wurzeleintrag(const verbunddatei& d, std::u16string_view name) {
+  auto gleich = [&](const std::u16string& n) {
+    return n.size() == name.size() &&
+           std::equal(n.begin(), n.end(), name.begin(), [](char16_t a, char16_t b) { return gross(a) == gross(b); });
+  };
+  // The root's children form a tree through left and right links; walked
+  // with a stack and a visited mark so a looping tree ends.
+  std::vector<bool> gesehen(d.eintraege.size(), false);
+  std::vector<uint32_t> stapel{d.eintraege[0].kind};
+  while (!stapel.empty()) {
+    const uint32_t i = stapel.back();
+    stapel.pop_back();
+    if (i == keinsektor || i >= d.eintraege.size() || gesehen[i]) continue;
+    gesehen[i] = true;
+    const verzeichniseintrag& e = d.eintraege[i];
+    if (e.art != eintragsart::frei && gleich(e.name)) return static_cast<int32_t>(i);
+    stapel.push_back(e.links);
+    stapel.push_back(e.rechts);
+  }
+  return -1;
+}
+
+} // namespace vellmark
