@@ -1,0 +1,107 @@
+#include "optunit.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "bedienelemente.h"
+#include "eingabepruefung.h"
+#include "erzeugen.h"
+#include "layouthilfen.h"
+#include "konvertierung.h"
+#include "meldungen.h"
+#include "schrift.h"
+#include "uhr.h"
+
+using namespace vellmark;
+
+Toptionform::Toptionform(QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("optionform"));
+  setWindowTitle(QStringLiteral("Einstellungen"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(321, 185);
+  setFont(schrift(11));
+  knopfflaechenhintergrund(this);
+
+  tastenknopf* ok = knopf(this, "okbutton", {8, 156, 89, 25}, "OK", 13);
+  tastenknopf* abbrechen = knopf(this, "cancelbutton", {240, 156, 77, 25}, "Abbrechen", 13);
+
+  QFrame* panel1 = flaeche(this, "Panel1", {4, 4, 313, 145}, rahmen::geaetzt);
+  beschriftung(panel1, "Label1", 12, 12, "Schichtbeginn", 13);
+  beginnstundeedit_ = eingabefeld(panel1, "beginnstundeedit", {108, 8, 29, 24}, 13);
+  beschriftung(panel1, "Label2", 136, 12, " :  ", 13, true);
+  beginnminuteedit_ = eingabefeld(panel1, "beginnminuteedit", {148, 8, 29, 24}, 13);
+  beschriftung(panel1, "Label3", 12, 40, "Strategie bei Behandlung ankommender Tanker", 13);
+
+  strategiecombobox_ = erzeugen<QComboBox>(panel1, QStringLiteral("strategiecombobox"));
+  strategiecombobox_->setFont(schrift(13));
+  strategiecombobox_->setGeometry(12, 60, 285, 24);
+  auswahllisteeinrichten(strategiecombobox_,
+                         {QStringLiteral("First in First out"), QStringLiteral("Priorität: 1 - 2 - 3"),
+                          QStringLiteral("Priorität: 3 - 2 - 1")},
+                         16);
+
+  beschriftung(panel1, "Label4", 12, 96, "Arbeitsmoral der Schlepperbesatzungen", 13);
+  fleissigradiobutton_ = auswahlknopf(panel1, "fleissigradiobutton", {12, 116, 73, 17}, "fleissig", 13);
+  faulradiobutton_ = auswahlknopf(panel1, "faulradiobutton", {108, 116, 57, 17}, "faul", 13);
+
+  connect(ok, &QPushButton::clicked, this, abgesichert([this] { okbuttonClick(); }));
+  connect(abbrechen, &QPushButton::clicked, this, [this] { done(ergebnisabbrechen); });
+}
+
+void Toptionform::FormShow() {
+  beginnstundeedit_->setText(QString::fromStdString(fuehrendenull(optbeginnstunde)));
+  beginnminuteedit_->setText(QString::fromStdString(fuehrendenull(optbeginnminute)));
+  if (optstrategie >= 0 && optstrategie < strategiecombobox_->count()) {
+    strategiecombobox_->setCurrentIndex(optstrategie);
+  } else {
+    strategiecombobox_->setCurrentIndex(-1);
+    strategiecombobox_->setEditText(QString());
+  }
+  if (optfleissig) {
+    fleissigradiobutton_->setChecked(true);
+  } else {
+    faulradiobutton_->setChecked(true);
+  }
+}
+
+void Toptionform::okbuttonClick() {
+  // Every field is checked before one is taken over, so a bad field
+  // changes nothing and the dialog stays open for a correction.
+  int32_t stunde = optbeginnstunde;
+  int32_t minute = optbeginnminute;
+  const std::string stundetext = beginnstundeedit_->text().toStdString();
+  const std::string minutetext = beginnminuteedit_->text().toStdString();
+  if (!stundetext.empty()) stunde = feldpruefen(stundetext, "Die Stunde des Schichtbeginns", 0, 23);
+  if (!minutetext.empty()) minute = feldpruefen(minutetext, "Die Minute des Schichtbeginns", 0, 59);
+  const int strategie = gewaehlterindex(strategiecombobox_);
+  if (strategie < 0) {
+    throw simulationsfehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
+  }
+
+  optbeginnstunde = stunde;
+  optbeginnminute = minute;
+  optstrategie = strategie;
+  if (fleissigradiobutton_->isChecked()) optfleissig = true;
+  if (faulradiobutton_->isChecked()) optfleissig = false;
+  done(ergebnisok);
+}
+
+void Toptionform::reject() { done(ergebnisabbrechen); }
+
+void Toptionform::showEvent(QShowEvent* ereignis) {
+  QDialog::showEvent(ereignis);
+  if (!ereignis->spontaneous()) FormShow();
+}
+
+void Toptionform::keyPressEvent(QKeyEvent* ereignis) {
+  // Esc does not close the dialog; only the buttons and the close box do.
+  if (ereignis->key() == Qt::Key_Escape) {
+    ereignis->ignore();
+    return;
+  }
+  QDialog::keyPressEvent(ereignis);
+}

@@ -1,0 +1,53 @@
+// Saves a picture of the main window (and of the settings dialog) as the
+// user would see it, for checking the layout by eye:
+//   vellmark-bildschirmfoto DATEI.png [TAG]
+// With TAG, a discrete run with a fixed seed runs to that day first.
+#include <QApplication>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "anwendung.h"
+#include "form1.h"
+#include "optunit.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "Aufruf: vellmark-bildschirmfoto DATEI.png [TAG]\n");
+    return 2;
+  }
+  vellmark::anwendung app(argc, argv);
+  TForm1 form1;
+  Toptionform optionform;
+  form1.optionformsetzen(&optionform);
+  form1.show();
+  const QString datei = QString::fromLocal8Bit(argv[1]);
+  if (argc > 2) {
+    form1.sim().startwert = 7;
+    form1.findChild<QRadioButton*>("diskretradiobutton")->click();
+    form1.findChild<QCheckBox*>("autostopcheckbox")->click();
+    form1.findChild<QLineEdit*>("autostoptagedit")->setText(QString::fromLocal8Bit(argv[2]));
+    form1.findChild<QLineEdit*>("autostopstundeedit")->setText("12");
+    form1.findChild<QLineEdit*>("autostopminuteedit")->setText("00");
+    form1.simstartbuttonClick();
+  }
+  QTimer::singleShot(300, [&] {
+    form1.grab().save(datei);
+    optionform.optbeginnstunde = form1.sim().schichtbeginnstunde;
+    optionform.optbeginnminute = form1.sim().schichtbeginnminute;
+    optionform.optstrategie = form1.sim().strategie;
+    optionform.optfleissig = form1.sim().fleissig;
+    optionform.show();
+    QTimer::singleShot(300, [&] {
+      QString dialogdatei = datei;
+      dialogdatei.replace(".png", "-einstellungen.png");
+      optionform.grab().save(dialogdatei);
+      app.quit();
+    });
+  });
+  return app.exec();
+}

@@ -1,0 +1,125 @@
+#include "fensteranzeige.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "ereignislistenansicht.h"
+#include "erzeugen.h"
+#include "hafenbild.h"
+#include "layouthilfen.h"
+#include "simulation.h"
+#include "statistikpanel.h"
+
+namespace vellmark {
+
+fensteranzeige::fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* simzeitlabel,
+                               ereignislistenansicht& liste, statistikpanel& panel, hafenbild& bild,
+                               std::function<void()> gestoppt)
+    : simtaglabel_(simtaglabel), simzeitlabel_(simzeitlabel), liste_(liste), panel_(panel), bild_(bild),
+      gestoppt_(std::move(gestoppt)), nachzuegler_(erzeugen<QTimer>(eltern)) {
+  nachzuegler_->setSingleShot(true);
+  QObject::connect(nachzuegler_, &QTimer::timeout, nachzuegler_, [this] { auffrischen(); });
+  seitauffrischung_.start();
+}
+
+void fensteranzeige::uhranzeigen(const std::string& tagtext, const std::string& zeittext) {
+  tagtext_ = tagtext;
+  zeittext_ = zeittext;
+  uhrneu_ = true;
+}
+
+void fensteranzeige::ereignislisteanzeigen(const simulation& sim) {
+  liste_.merken(sim);
+  listeneu_ = true;
+  ++listenauffrischungen_;
+}
+
+void fensteranzeige::statistikausgeben(const simulation& sim) {
+  panel_.merken(sim.stat);
+  panelneu_ = true;
+}
+
+void fensteranzeige::simulationgestoppt() {
+  if (gestoppt_) gestoppt_();
+}
+
+void fensteranzeige::bildzuruecksetzen() {
+  bild_.bildzuruecksetzen();
+  bildneu_ = true;
+}
+
+void fensteranzeige::bildlaufbeginn() {
+  bild_.bildlaufbeginn();
+  bildneu_ = true;
+}
+
+void fensteranzeige::warteschlangezeigen(int32_t typ, int32_t anzahl) {
+  bild_.warteschlangezeigen(typ, anzahl);
+  bildneu_ = true;
+}
+
+void fensteranzeige::schlepperladungzeigen(const tankerelement* tanker) {
+  bild_.schlepperladungzeigen(tanker);
+  bildneu_ = true;
+}
+
+void fensteranzeige::stationzeigen(int32_t station, const tankerelement* tanker) {
+  bild_.stationzeigen(station, tanker);
+  bildneu_ = true;
+}
+
+void fensteranzeige::stationfertigzeigen(int32_t station) {
+  bild_.stationfertigzeigen(station);
+  bildneu_ = true;
+}
+
+void fensteranzeige::schlepperortzeigen(schlepperort ort) {
+  bild_.schlepperortzeigen(ort);
+  bildneu_ = true;
+}
+
+void fensteranzeige::schlepperdienstzeigen(bool imdienst) {
+  bild_.schlepperdienstzeigen(imdienst);
+  bildneu_ = true;
+}
+
+void fensteranzeige::fahrtanimieren(uint8_t schlepperzustand) {
+  bild_.fahrtanimieren(schlepperzustand);
+  bildneu_ = true;
+}
+
+void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
+
+void fensteranzeige::auffrischen() {
+  nachzuegler_->stop();
+  seitauffrischung_.restart();
+  if (uhrneu_) {
+    beschriftungsetzen(simtaglabel_, QString::fromStdString(tagtext_));
+    beschriftungsetzen(simzeitlabel_, QString::fromStdString(zeittext_));
+    uhrneu_ = false;
+  }
+  if (listeneu_) {
+    liste_.zeigen();
+    listeneu_ = false;
+  }
+  if (panelneu_) {
+    panel_.zeigen();
+    panelneu_ = false;
+  }
+  if (bildneu_) {
+    bild_.zeigen();
+    bildneu_ = false;
+  }
+}
+
+void fensteranzeige::anfordern() {
+  if (!(uhrneu_ || listeneu_ || panelneu_ || bildneu_)) return;
+  const int64_t vergangen = seitauffrischung_.elapsed();
+  if (vergangen >= bildabstandms) {
+    auffrischen();
+  } else if (!nachzuegler_->isActive()) {
+    nachzuegler_->start(static_cast<int>(bildabstandms - vergangen));
+  }
+}
+
+} // namespace vellmark

@@ -1,0 +1,78 @@
+#pragma once
+// What the engine shows, in the window. Every operation only notes the new
+// state; the labels, the list box and the picture are written at display
+// rate and whenever a handler ends a run or a step, so a fast run is not
+// slowed by repainting after each event. What is written is always the
+// state after one whole evaluated event.
+#include <QElapsedTimer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "anzeige.h"
+
+class QLabel;
+class QObject;
+class QTimer;
+
+namespace vellmark {
+
+class ereignislistenansicht;
+class hafenbild;
+class statistikpanel;
+
+class fensteranzeige : public anzeige {
+public:
+  // At least this many pictures a second while a run changes the views.
+  static constexpr int64_t bildabstandms = 20;
+
+  fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* simzeitlabel, ereignislistenansicht& liste,
+                 statistikpanel& panel, hafenbild& bild, std::function<void()> gestoppt);
+
+  void uhranzeigen(const std::string& tagtext, const std::string& zeittext) override;
+  void ereignislisteanzeigen(const simulation& sim) override;
+  void statistikausgeben(const simulation& sim) override;
+  void simulationgestoppt() override;
+
+  void bildzuruecksetzen() override;
+  void bildlaufbeginn() override;
+  void warteschlangezeigen(int32_t typ, int32_t anzahl) override;
+  void schlepperladungzeigen(const tankerelement* tanker) override;
+  void stationzeigen(int32_t station, const tankerelement* tanker) override;
+  void stationfertigzeigen(int32_t station) override;
+  void schlepperortzeigen(schlepperort ort) override;
+  void schlepperdienstzeigen(bool imdienst) override;
+  void fahrtanimieren(uint8_t schlepperzustand) override;
+  void fahrtbeenden() override;
+
+  // Writes everything noted so far, now.
+  void auffrischen();
+  // Writes now if a frame has passed since the last writing, else once the
+  // frame is over. Call only between two evaluated events.
+  void anfordern();
+
+  // Evaluated events seen so far (list refreshes after run begin).
+  int64_t listenauffrischungen() const { return listenauffrischungen_; }
+
+private:
+  QLabel* simtaglabel_;
+  QLabel* simzeitlabel_;
+  ereignislistenansicht& liste_;
+  statistikpanel& panel_;
+  hafenbild& bild_;
+  std::function<void()> gestoppt_;
+
+  std::string tagtext_ = "1";
+  std::string zeittext_ = "00:00";
+  bool uhrneu_ = false;
+  bool listeneu_ = false;
+  bool panelneu_ = false;
+  bool bildneu_ = false;
+  int64_t listenauffrischungen_ = 0;
+
+  QTimer* nachzuegler_; // writes what a frame left behind
+  QElapsedTimer seitauffrischung_;
+};
+
+} // namespace vellmark

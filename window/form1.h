@@ -1,0 +1,115 @@
+#pragma once
+// The main window: every control but those of the settings dialog, the
+// run-control handlers and the three views. It owns the simulation.
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "simulation.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+class Toptionform;
+
+namespace vellmark {
+class ereignislistenansicht;
+class fensteranzeige;
+class hafenbild;
+class statistikpanel;
+class tastenknopf;
+} // namespace vellmark
+
+class TForm1 : public QWidget {
+public:
+  // Builds the layout and runs FormCreate.
+  TForm1();
+  ~TForm1() override;
+
+  // The settings dialog is made after the window and lives as long.
+  void optionformsetzen(Toptionform* optionform) { optionform_ = optionform; }
+
+  // A control by its name, as composed at run time.
+  QWidget* steuerelement(const QString& name) const;
+
+  vellmark::simulation& sim() { return sim_; }
+  vellmark::fensteranzeige& anzeige() { return *anzeige_; }
+  // Writes every view now (a run otherwise refreshes them at display rate).
+  void ansichtenauffrischen();
+  // A discrete run is looping inside its start handler.
+  bool diskreterlauf() const { return schleifen_ > 0; }
+
+  // --- handlers
+  void FormCreate();
+  void endebuttonClick();
+  void simstartbuttonClick();
+  void simstopbuttonClick();
+  void simpausebuttonClick();
+  void simulationstimerTimer();
+  void zf1radiobuttonClick();
+  void zf100radiobuttonClick();
+  void zf1000radiobuttonClick();
+  void zf6000radiobuttonClick();
+  void stetigradiobuttonClick();
+  void diskretradiobuttonClick();
+  void zfbuttonsaktivieren();
+  void zfbuttonsdeaktivieren();
+  void autostopcheckboxClick();
+  void simoptionsbuttonClick();
+  void excelbuttonClick();
+
+protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+
+private:
+  void layoutaufbauen();
+  void handlerverbinden();
+  // The run has stopped: timer off, controls to the idle state.
+  void steuerungleerlauf();
+  void steuerunglauf();
+  void autostopfelderfreigeben(bool frei);
+  std::optional<vellmark::zeitpunkt> autostoplesen() const;
+  void diskretlaufen();
+  void zeitfaktorsetzen(int intervallms);
+
+  vellmark::simulation sim_;
+  std::unique_ptr<vellmark::ereignislistenansicht> listenansicht_;
+  std::unique_ptr<vellmark::statistikpanel> panel_;
+  std::unique_ptr<vellmark::hafenbild> bild_;
+  std::unique_ptr<vellmark::fensteranzeige> anzeige_;
+  Toptionform* optionform_ = nullptr;
+
+  int schleifen_ = 0;           // discrete loops on the stack
+  bool startvorgemerkt_ = false; // Start clicked while a loop unwinds
+  bool gezeigt_ = false;
+
+  QLabel* simtaglabel_ = nullptr;
+  QLabel* simzeitlabel_ = nullptr;
+  vellmark::tastenknopf* simstartbutton_ = nullptr;
+  vellmark::tastenknopf* simpausebutton_ = nullptr;
+  vellmark::tastenknopf* simstopbutton_ = nullptr;
+  vellmark::tastenknopf* simoptionsbutton_ = nullptr;
+  vellmark::tastenknopf* endebutton_ = nullptr;
+  vellmark::tastenknopf* excelbutton_ = nullptr;
+  QRadioButton* stetigradiobutton_ = nullptr;
+  QRadioButton* diskretradiobutton_ = nullptr;
+  QRadioButton* zf1radiobutton_ = nullptr;
+  QRadioButton* zf100radiobutton_ = nullptr;
+  QRadioButton* zf1000radiobutton_ = nullptr;
+  QRadioButton* zf6000radiobutton_ = nullptr;
+  QCheckBox* autostopcheckbox_ = nullptr;
+  QLineEdit* autostoptagedit_ = nullptr;
+  QLineEdit* autostopstundeedit_ = nullptr;
+  QLineEdit* autostopminuteedit_ = nullptr;
+  QLineEdit* simulationslaufedit_ = nullptr;
+  QComboBox* tabellencombobox_ = nullptr;
+  QListWidget* erlistbox_ = nullptr;
+  QTimer* simulationstimer_ = nullptr;
+};

@@ -1,0 +1,33 @@
+#include "meldungen.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vellmark {
+
+QString mitpunkt(const QString& meldung) {
+  if (!meldung.isEmpty() && meldung.back().unicode() > u'.') return meldung + u'.';
+  return meldung;
+}
+
+void fehleranzeigen(const QString& meldung) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(anwendungstitel), mitpunkt(meldung),
+                  QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("fehlerbox"));
+  box.exec();
+}
+
+void fehleranzeigen(const std::exception& fehler) { fehleranzeigen(QString::fromUtf8(fehler.what())); }
+
+bool bestaetigen(const QString& frage) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), frage);
+  box.setObjectName(QStringLiteral("bestaetigungsbox"));
+  QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+  box.setDefaultButton(ja);
+  box.setEscapeButton(nein);
+  box.exec();
+  return box.clickedButton() != nein;
+}
+
+} // namespace vellmark
