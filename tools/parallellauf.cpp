@@ -14,7 +14,9 @@ namespace vellmark {
 void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::function<void(std::size_t)>& aufgabe,
                         const std::function<void(std::size_t)>& fortschritt) {
   std::atomic<std::size_t> naechste{0};
-  std::atomic<bool> abbrechen{false};
+  // Lowest failed index so far: tasks below it still run, so the failure
+  // passed on does not depend on the threads' timing.
+  std::atomic<std::size_t> grenze{anzahl};
   std::mutex sperre;
   std::condition_variable fertigsignal;
   std::size_t erledigt = 0;
@@ -25,13 +27,15 @@ void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::functio
   auto arbeiter = [&] {
     for (;;) {
       const std::size_t i = naechste.fetch_add(1);
-      if (i >= anzahl || abbrechen.load()) break;
+      if (i >= anzahl || i > grenze.load()) break;
       std::exception_ptr eigenerfehler;
       try {
         aufgabe(i);
       } catch (...) {
         eigenerfehler = std::current_exception();
-        abbrechen.store(true);
+        std::size_t bisher = grenze.load();
+        while (i < bisher && !grenze.compare_exchange_weak(bisher, i)) {
+        }
       }
       std::lock_guard<std::mutex> lock(sperre);
       if (eigenerfehler && i < fehlerindex) {

@@ -8,8 +8,9 @@ namespace vellmark {
 // Runs aufgabe(0) .. aufgabe(anzahl - 1) on up to threads threads (at
 // least one). fortschritt(erledigt) is called on the calling thread about
 // ten times a second while tasks run, and once more at the end. After a
-// failed task no further tasks are begun; when all threads have ended, the
-// failure of the lowest task index is passed on.
+// failed task no task with a higher index is begun; when all threads have
+// ended, the failure of the lowest failing index is passed on, the same
+// whatever the number of threads.
 void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::function<void(std::size_t)>& aufgabe,
                         const std::function<void(std::size_t)>& fortschritt);
 

@@ -1,0 +1,198 @@
+// CSV, SVG chart and the atomic writing of both.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "atomaredatei.h"
+#include "ausgabetexte.h"
+#include "balkengrafik.h"
+#include "csvausgabe.h"
+#include "konvertierung.h"
+#include "vergleichsfixture.h"
+
+using namespace vellmark;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lesen(const fs::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << ein.rdbuf();
+  return inhalt.str();
+}
+
+// A fresh folder per test, removed afterwards.
+class ordnertest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() /
+             ("vellmark-ausgabe-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override { fs::remove_all(ordner); }
+  std::vector<std::string> dateien() const {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+  }
+  fs::path ordner;
+};
+
+std::vector<std::string> felder(const std::string& zeile) {
+  std::vector<std::string> f;
+  std::stringstream ein(zeile);
+  for (std::string feld; std::getline(ein, feld, ',');) f.push_back(feld);
+  return f;
+}
+
+} // namespace
+
+TEST(Csv, FelderNachRfc4180) {
+  struct fall { const char* wert; const char* feld; };
+  const fall faelle[] = {
+      {"FIFO_fleissig", "FIFO_fleissig"}, {"", ""},          {"a,b", "\"a,b\""},
+      {"sagt \"ja\"", "\"sagt \"\"ja\"\"\""}, {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(csvfeld(f.wert), f.feld);
+}
+
+TEST(Csv, EineZeileJeLauf) {
+  const vergleichsergebnis e = test::kleinervergleich();
+  const std::string text = csvtext(e);
+  std::vector<std::string> z;
+  for (std::size_t anfang = 0, ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2) {
+    z.push_back(text.substr(anfang, ende - anfang));
+  }
+  ASSERT_EQ(z.size(), 1u + 2 * 3);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "every line ends with CRLF";
+  ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+
+  const auto kopf = felder(z[0]);
+  ASSERT_EQ(kopf.size(), 35u);
+  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 4)),
+            (std::vector<std::string>{"Konfiguration", "Lauf", "Startwert", "arrivedall"}));
+  EXPECT_EQ(kopf.back(), "maxlztyp3");
+
+  // Row 5: P321_fleissig, replication 2, seed 42; every value as the panel names it.
+  const auto zeile = felder(z[5]);
+  ASSERT_EQ(zeile.size(), 35u);
+  EXPECT_EQ(zeile[0], "P321_fleissig");
+  EXPECT_EQ(zeile[1], "2");
+  EXPECT_EQ(zeile[2], "42");
+  const auto werte = statistikwerte(e.lauf(1, 2));
+  for (std::size_t w = 0; w < werte.size(); ++w) {
+    EXPECT_EQ(kopf[w + 3], werte[w].name);
+    EXPECT_EQ(zeile[w + 3], zahlzutext(werte[w].wert)) << werte[w].name;
+  }
+  EXPECT_EQ(zeile[3 + 8], "140"); // mwzall in minutes, not h:mm
+}
+
+TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
+  // Means 2 h and 4 h; waiting 2 h +- 0.5 h, lying 4 h +- 1 h; second group 1 h each, no spread.
+  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", {120, 30}, {240, 60}}, {"P123_faul", {60, 0}, {60, 0}}};
+  const std::string svg = balkengrafik(gruppen, 10);
+
+  const std::regex balken(R"re(<rect class="balken" x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)")re");
+  std::vector<double> oben, hoehe;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), balken), ende; it != ende; ++it) {
+    oben.push_back(std::stod((*it)[2]));
+    hoehe.push_back(std::stod((*it)[4]));
+  }
+  ASSERT_EQ(hoehe.size(), 4u);
+  EXPECT_NEAR(hoehe[1] / hoehe[0], 2.0, 1e-3);
+  EXPECT_NEAR(hoehe[2] / hoehe[0], 0.5, 1e-3);
+  EXPECT_NEAR(hoehe[3], hoehe[2], 1e-3);
+  const double proStunde = hoehe[0] / 2.0;
+
+  // Whiskers: from mean - h to mean + h, i.e. around the bar's top.
+  const std::regex fehler(R"re(class="fehlerbalken" d="M[-\d.]+ ([-\d.]+) V([-\d.]+))re");
+  std::vector<std::pair<double, double>> striche;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), fehler), ende; it != ende; ++it) {
+    striche.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  }
+  ASSERT_EQ(striche.size(), 4u);
+  EXPECT_NEAR(striche[0].first - oben[0], 0.5 * proStunde, 1e-2);
+  EXPECT_NEAR(oben[0] - striche[0].second, 0.5 * proStunde, 1e-2);
+  EXPECT_NEAR(striche[1].first - striche[1].second, 2.0 * proStunde, 1e-2);
+  EXPECT_NEAR(striche[3].first, striche[3].second, 1e-2);
+
+  // Readable on its own: title, legend, axis caption, names.
+  for (const char* text : {"Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)", "über 10 Läufe",
+                           "95-%-Konfidenzintervall", ">Stunden<", ">FIFO_fleissig<", ">P123_faul<",
+                           ">Mittlere Liegezeit (Hafen)<"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
+}
+
+TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
+  // Highest whisker 5.5 h: steps of 2 h up to the next one above it.
+  const std::string svg = balkengrafik({{"FIFO_fleissig", {300, 30}, {60, 6}}}, 3);
+  const std::regex achse(R"re(<text class="achse"[^>]*>([^<]*)</text>)re");
+  std::vector<std::string> marken;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), achse), ende; it != ende; ++it) marken.push_back((*it)[1]);
+  EXPECT_EQ(marken, (std::vector<std::string>{"0", "2", "4", "6"}));
+
+  // Small times get a decimal comma; all zero still gives an axis.
+  const std::string klein = balkengrafik({{"FIFO_fleissig", {30, 3}, {15, 3}}}, 3);
+  marken.clear();
+  for (std::sregex_iterator it(klein.begin(), klein.end(), achse), ende; it != ende; ++it) marken.push_back((*it)[1]);
+  EXPECT_EQ(marken, (std::vector<std::string>{"0", "0,2", "0,4", "0,6"}));
+  const std::string null = balkengrafik({{"FIFO_fleissig", {0, 0}, {0, 0}}}, 3);
+  EXPECT_NE(null.find(">1<"), std::string::npos);
+  EXPECT_EQ(null.find("nan"), std::string::npos);
+}
+
+TEST_F(ordnertest, AtomarSchreibenErsetztUndBehaeltRechte) {
+  const fs::path ziel = ordner / "werte.csv";
+  dateiatomarschreiben(ziel.string(), "alt\r\n");
+  ::chmod(ziel.c_str(), 0640);
+  dateiatomarschreiben(ziel.string(), "neu\r\n");
+  EXPECT_EQ(lesen(ziel), "neu\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(dateien(), std::vector<std::string>{"werte.csv"});
+}
+
+TEST_F(ordnertest, NichtUebernommenBleibtDasAlte) {
+  const fs::path ziel = ordner / "grafik.svg";
+  dateiatomarschreiben(ziel.string(), "alt");
+  {
+    vorbereitetedatei neu(ziel.string(), "neu");
+    EXPECT_EQ(dateien().size(), 2u) << "the new content waits beside the old file";
+    EXPECT_EQ(lesen(ziel), "alt");
+  }
+  EXPECT_EQ(lesen(ziel), "alt");
+  EXPECT_EQ(dateien(), std::vector<std::string>{"grafik.svg"});
+}
+
+TEST_F(ordnertest, FehlerOhneReste) {
+  try {
+    dateiatomarschreiben((ordner / "fehlt" / "werte.csv").string(), "x");
+    FAIL() << "written into a folder that does not exist";
+  } catch (const simulationsfehler& f) {
+    EXPECT_NE(std::string(f.what()).find("kann nicht geschrieben werden"), std::string::npos) << f.what();
+  }
+  // A folder in the target's place: the rename fails, the temporary file goes.
+  fs::create_directory(ordner / "ordner.csv");
+  {
+    vorbereitetedatei d((ordner / "ordner.csv").string(), "x");
+    EXPECT_THROW(d.uebernehmen(), simulationsfehler);
+  }
+  EXPECT_TRUE(fs::is_directory(ordner / "ordner.csv"));
+  EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.csv"});
+}

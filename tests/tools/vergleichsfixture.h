@@ -1,0 +1,41 @@
+#pragma once
+// A small comparison with hand-set figures: two configurations (FIFO and
+// P321, hard-working), three replications from seed 41.
+#include "vergleichsergebnis.h"
+
+namespace vellmark::test {
+
+inline vergleichsergebnis kleinervergleich() {
+  vergleichsergebnis e;
+  e.konfigurationen = {{0, true}, {2, true}};
+  e.laeufe = 3;
+  e.startwert = 41;
+  e.stopp = {30, 12, 5};
+  e.schichtbeginnstunde = 7;
+  e.schichtbeginnminute = 30;
+  e.statistiken.resize(6);
+  const int32_t angekommen[2][3] = {{10, 11, 12}, {20, 20, 20}};
+  const int32_t wartezeit[2][3] = {{60, 120, 180}, {90, 140, 200}};
+  const int32_t liegezeit[2][3] = {{100, 300, 500}, {100, 300, 500}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    for (int32_t i = 1; i <= 3; ++i) {
+      statistik& s = e.lauf(k, i);
+      const auto r = static_cast<std::size_t>(i - 1);
+      s.arrived.all = angekommen[k][r];
+      s.arrived[1] = angekommen[k][r] - 1;
+      s.arrived[3] = 1;
+      s.fertig.all = angekommen[k][r] - 2;
+      s.mwz.all = wartezeit[k][r];
+      s.mwz[2] = 7 * i;
+      s.maxwz.all = 3 * wartezeit[k][r];
+      s.mws.all = i;
+      s.maxws.all = 4;
+      s.mlz.all = liegezeit[k][r];
+      s.mlz[3] = 1000 + i;
+      s.maxlz.all = 2000;
+    }
+  }
+  return e;
+}
+
+} // namespace vellmark::test

@@ -1,0 +1,104 @@
+// The comparison table on stdout, against hand-computed means and intervals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vergleichsfixture.h"
+#include "vergleichstabelle.h"
+
+using namespace vellmark;
+
+namespace {
+
+std::vector<std::string> zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::istringstream ein(text);
+  for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+  return z;
+}
+
+// The cells of the table row that begins with name: split at two blanks.
+std::vector<std::string> zellen(const std::string& text, const std::string& name) {
+  for (const std::string& zeile : zeilen(text)) {
+    if (zeile.rfind(name + " ", 0) != 0) continue;
+    std::vector<std::string> z;
+    const std::regex trenner(" {2,}");
+    for (std::sregex_token_iterator it(zeile.begin(), zeile.end(), trenner, -1), ende; it != ende; ++it) {
+      z.push_back(*it);
+    }
+    return z;
+  }
+  return {};
+}
+
+std::size_t zeichen(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+} // namespace
+
+TEST(Vergleichstabelle, MittelUndIntervalleVonHand) {
+  const std::string text = vergleichstabelle(test::kleinervergleich());
+  // t(2) = 4.3026527; e.g. waiting 60, 120, 180: 120 +- 4.3027 * 60 / sqrt(3) = 149.05 minutes.
+  EXPECT_EQ(zellen(text, "FIFO_fleissig"),
+            (std::vector<std::string>{"FIFO_fleissig", "11,0 ± 2,5", "9,0 ± 2,5", "2:00 h ± 2:29 h", "6:00 h ± 7:27 h",
+                                      "2,0 ± 2,5", "4,0 ± 0,0", "5:00 h ± 8:17 h", "33:20 h ± 0:00 h"}));
+  // Waiting 90, 140, 200: mean 143.3, s = 55.08; maxima 270, 420, 600: 430 +- 410.4.
+  EXPECT_EQ(zellen(text, "P321_fleissig"),
+            (std::vector<std::string>{"P321_fleissig", "20,0 ± 0,0", "18,0 ± 0,0", "2:23 h ± 2:17 h",
+                                      "7:10 h ± 6:50 h", "2,0 ± 2,5", "4,0 ± 0,0", "5:00 h ± 8:17 h",
+                                      "33:20 h ± 0:00 h"}));
+  // Paired: waiting differences 30, 20, 20 give 23.3 +- 14.3; lying ones are all 0.
+  const std::size_t differenz = text.find("Gepaarte Differenz zu FIFO_fleissig");
+  ASSERT_NE(differenz, std::string::npos);
+  const std::string rest = text.substr(differenz);
+  EXPECT_EQ(zellen(rest, "P321_fleissig"),
+            (std::vector<std::string>{"P321_fleissig", "+0:23 h [+0:09 h; +0:38 h]", "0:00 h [0:00 h; 0:00 h]"}));
+
+  EXPECT_NE(text.find("mit je 3 Läufen bis Tag 30, 12:05, Schichtbeginn 07:30, Startwerte 41 bis 43"), std::string::npos);
+  EXPECT_NE(text.find("(Student-t, 2 Freiheitsgrade)"), std::string::npos);
+}
+
+TEST(Vergleichstabelle, SpaltenStehenBuendig) {
+  // Right-aligned columns: every line of a table ends in the same column,
+  // which only holds if "±" counts as one character.
+  const std::string text = vergleichstabelle(test::kleinervergleich());
+  const auto z = zeilen(text);
+  const auto zweite = std::find_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("Konfiguration", 0) == 0; });
+  ASSERT_NE(zweite, z.end());
+  ASSERT_GE(z.end() - zweite, 3);
+  const auto kopf = zweite - 1;
+  for (auto it = kopf; it != kopf + 4; ++it) EXPECT_EQ(zeichen(*it), zeichen(*kopf)) << *it;
+}
+
+TEST(Vergleichstabelle, EineKonfigurationOhneDifferenzen) {
+  vergleichsergebnis e = test::kleinervergleich();
+  e.konfigurationen.resize(1);
+  e.statistiken.resize(3);
+  const std::string text = vergleichstabelle(e);
+  EXPECT_NE(text.find("Vergleich von 1 Konfiguration mit"), std::string::npos);
+  EXPECT_FALSE(zellen(text, "FIFO_fleissig").empty());
+  EXPECT_EQ(text.find("Gepaarte"), std::string::npos);
+}
+
+TEST(Vergleichstabelle, ZahlenUndDauern) {
+  struct fall { double wert; const char* zahl; const char* dauer; const char* vorzeichen; };
+  const fall faelle[] = {
+      {0.0, "0,0", "0:00 h", "0:00 h"},     {-0.04, "0,0", "0:00 h", "0:00 h"},
+      {0.5, "0,5", "0:00 h", "0:00 h"},     {1.5, "1,5", "0:02 h", "+0:02 h"}, // a tie goes to the even minute
+      {-90.2, "-90,2", "", "-1:30 h"},      {1505.0, "1505,0", "25:05 h", "+25:05 h"},
+      {59.6, "59,6", "1:00 h", "+1:00 h"},
+  };
+  for (const fall& f : faelle) {
+    EXPECT_EQ(zahltext(f.wert), f.zahl) << f.wert;
+    if (*f.dauer != '\0') {
+      EXPECT_EQ(mitteldauertext(f.wert), f.dauer) << f.wert;
+    }
+    EXPECT_EQ(vorzeichendauertext(f.wert), f.vorzeichen) << f.wert;
+  }
+}
