@@ -17,6 +17,7 @@
 #include "balkengrafik.h"
 #include "csvausgabe.h"
 #include "konvertierung.h"
+#include "testordner.h"
 #include "vergleichsfixture.h"
 
 using namespace vellmark;
@@ -24,31 +25,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::ostringstream inhalt;
-  inhalt << ein.rdbuf();
-  return inhalt.str();
-}
+using test::dateilesen;
 
-// A fresh folder per test, removed afterwards.
-class ordnertest : public ::testing::Test {
+class ordnertest : public test::ordnertest {
 protected:
-  void SetUp() override {
-    ordner = fs::temp_directory_path() /
-             ("vellmark-ausgabe-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner);
-    fs::create_directories(ordner);
-  }
-  void TearDown() override { fs::remove_all(ordner); }
   std::vector<std::string> dateien() const {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
     std::sort(namen.begin(), namen.end());
     return namen;
   }
-  fs::path ordner;
 };
 
 std::vector<std::string> felder(const std::string& zeile) {
@@ -161,7 +147,7 @@ TEST_F(ordnertest, AtomarSchreibenErsetztUndBehaeltRechte) {
   dateiatomarschreiben(ziel.string(), "alt\r\n");
   ::chmod(ziel.c_str(), 0640);
   dateiatomarschreiben(ziel.string(), "neu\r\n");
-  EXPECT_EQ(lesen(ziel), "neu\r\n");
+  EXPECT_EQ(dateilesen(ziel), "neu\r\n");
   struct stat info {};
   ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -174,9 +160,9 @@ TEST_F(ordnertest, NichtUebernommenBleibtDasAlte) {
   {
     vorbereitetedatei neu(ziel.string(), "neu");
     EXPECT_EQ(dateien().size(), 2u) << "the new content waits beside the old file";
-    EXPECT_EQ(lesen(ziel), "alt");
+    EXPECT_EQ(dateilesen(ziel), "alt");
   }
-  EXPECT_EQ(lesen(ziel), "alt");
+  EXPECT_EQ(dateilesen(ziel), "alt");
   EXPECT_EQ(dateien(), std::vector<std::string>{"grafik.svg"});
 }
 

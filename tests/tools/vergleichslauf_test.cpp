@@ -20,17 +20,13 @@
 #endif
 
 #include "ausgabetexte.h"
+#include "testordner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string lesen(const fs::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::ostringstream inhalt;
-  inhalt << ein.rdbuf();
-  return inhalt.str();
-}
+using vellmark::test::dateilesen;
 
 struct ergebnis {
   int code = -1;
@@ -48,17 +44,14 @@ std::vector<std::string> teilen(const std::string& text, const std::string& tren
   return teile;
 }
 
-// A fresh folder per test; the runner's stdout and stderr go to files there.
-class vergleichslauf : public ::testing::Test {
+// The runner's stdout and stderr go to files in the test's folder, its
+// outputs into the subfolder "ausgabe".
+class vergleichslauf : public vellmark::test::ordnertest {
 protected:
   void SetUp() override {
-    ordner = fs::temp_directory_path() /
-             ("vellmark-vergleich-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(ordner);
+    ordnertest::SetUp();
     fs::create_directories(ordner / "ausgabe");
   }
-  void TearDown() override { fs::remove_all(ordner); }
 
   ergebnis lauf(const std::string& argumente) const {
     const fs::path aus = ordner / "stdout";
@@ -68,8 +61,8 @@ protected:
     const int status = std::system(befehl.c_str());
     ergebnis e;
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    e.aus = lesen(aus);
-    e.fehler = lesen(fehler);
+    e.aus = dateilesen(aus);
+    e.fehler = dateilesen(fehler);
     fs::remove(aus);
     fs::remove(fehler);
     return e;
@@ -79,12 +72,11 @@ protected:
   std::map<std::string, std::string> ausgabe() const {
     std::map<std::string, std::string> dateien;
     for (const auto& e : fs::directory_iterator(ordner / "ausgabe")) {
-      dateien[e.path().filename().string()] = e.is_regular_file() ? lesen(e.path()) : "<ordner>";
+      dateien[e.path().filename().string()] = e.is_regular_file() ? dateilesen(e.path()) : "<ordner>";
     }
     return dateien;
   }
 
-  fs::path ordner;
 };
 
 // The 32 "name value" lines of a single run, as a map.
