@@ -23,12 +23,15 @@ void fortschrittsanzeige::melden(std::size_t erledigt, double vergangen) {
 }
 
 void fortschrittsanzeige::abschliessen(std::size_t erledigt) {
-  if (!gezeigt_) return;
-  if (erledigt != letztererledigt_) zeigen(erledigt);
-  if (terminal_) {
-    ziel_ << '\n';
-    ziel_.flush();
-  }
+  if (gezeigt_ && erledigt != letztererledigt_) zeigen(erledigt);
+  abbrechen();
+}
+
+void fortschrittsanzeige::abbrechen() {
+  if (!gezeigt_ || !terminal_) return;
+  ziel_ << '\n';
+  ziel_.flush();
+  gezeigt_ = false;
 }
 
 } // namespace vellmark

@@ -15,6 +15,8 @@ public:
   void melden(std::size_t erledigt, double vergangen);
   // The last state, and the end of the in-place line, if anything was shown.
   void abschliessen(std::size_t erledigt);
+  // After a failure: only ends the in-place line, so a message can follow.
+  void abbrechen();
 
 private:
   void zeigen(std::size_t erledigt);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,9 +13,8 @@
 #include "csvausgabe.h"
 #include "fortschritt.h"
 #include "konvertierung.h"
-#include "parallellauf.h"
-#include "simulation.h"
 #include "tabellenausgabe.h"
+#include "vergleichrechnen.h"
 #include "vergleichstabelle.h"
 #include "zufall.h"
 
@@ -80,42 +78,19 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
 }
 
 void laufen(const laufoptionen& o, vergleichsergebnis& e, std::ostream& fehler, bool fehlerterminal) {
-  const std::size_t gesamt = e.statistiken.size();
   const auto beginn = std::chrono::steady_clock::now();
-  fortschrittsanzeige anzeige(fehler, fehlerterminal, gesamt);
+  fortschrittsanzeige anzeige(fehler, fehlerterminal, e.konfigurationen.size() * static_cast<std::size_t>(e.laeufe));
   const unsigned threads =
       o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
-
-  auto lauf = [&](std::size_t index) {
-    const std::size_t k = index / static_cast<std::size_t>(e.laeufe);
-    const auto i = static_cast<int32_t>(index % static_cast<std::size_t>(e.laeufe)) + 1;
-    // A simulation holds a whole run; each run gets its own.
-    auto sim = std::make_unique<simulation>();
-    sim->strategie = e.konfigurationen[k].strategie;
-    sim->fleissig = e.konfigurationen[k].fleissig;
-    sim->schichtbeginnstunde = e.schichtbeginnstunde;
-    sim->schichtbeginnminute = e.schichtbeginnminute;
-    sim->startwert = e.laufstartwert(i);
-    sim->laufnummer = i;
-    try {
-      sim->simulationstarten(e.stopp);
-      sim->diskreterablauf({});
-    } catch (const simulationsfehler& f) {
-      throw simulationsfehler("Lauf " + zahlzutext(i) + " von " + konfigurationsname(e.konfigurationen[k]) +
-                              " (Startwert " + std::to_string(e.laufstartwert(i)) + "): " + f.what());
-    }
-    e.lauf(k, i) = sim->stat;
-  };
-  auto fortschritt = [&](std::size_t erledigt) {
-    anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
-  };
   try {
-    parallelausfuehren(gesamt, threads, lauf, fortschritt);
+    vergleichrechnen(e, threads, [&](std::size_t erledigt) {
+      anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
+    });
   } catch (...) {
-    anzeige.abschliessen(0);
+    anzeige.abbrechen();
     throw;
   }
-  anzeige.abschliessen(gesamt);
+  anzeige.abschliessen(e.statistiken.size());
 }
 
 } // namespace
@@ -135,7 +110,6 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehl
   }
   e.startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
   if (!o.startwert) fehler << "Startwert: " << e.startwert << "\n";
-  e.statistiken.resize(e.konfigurationen.size() * static_cast<std::size_t>(e.laeufe));
 
   try {
     laufen(o, e, fehler, fehlerterminal);

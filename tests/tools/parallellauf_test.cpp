@@ -74,4 +74,11 @@ TEST(Fortschritt, TerminalAmOrtSonstZeilen) {
   p.melden(30, 2.1);
   p.abschliessen(60);
   EXPECT_EQ(protokoll.str(), "Läufe: 10 von 60\nLäufe: 30 von 60\nLäufe: 60 von 60\n");
+
+  // A failed batch ends the in-place line without claiming a count.
+  std::ostringstream abbruch;
+  fortschrittsanzeige f(abbruch, true, 60);
+  f.melden(7, 1.5);
+  f.abbrechen();
+  EXPECT_EQ(abbruch.str(), "\rLäufe: 7 von 60\n");
 }

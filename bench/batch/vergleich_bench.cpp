@@ -1,0 +1,40 @@
+// The comparison of vellmark-lauf --alle --laeufe 10 over a year (365 whole
+// days, stop at day 366, 00:00): six configurations times ten replications,
+// with one thread and with one per core. Wall-clock time, as the user waits it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "vergleichrechnen.h"
+
+using namespace vellmark;
+
+namespace {
+
+void vergleichjahr(benchmark::State& state) {
+  laufoptionen o;
+  o.alle = true;
+  vergleichsergebnis e;
+  e.konfigurationen = konfigurationenwaehlen(o);
+  e.laeufe = 10;
+  e.startwert = 1;
+  e.stopp = {366, 0, 0};
+  const auto threads = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    vergleichrechnen(e, threads, {});
+    benchmark::DoNotOptimize(e.statistiken.data());
+  }
+  state.counters["laeufe"] = static_cast<double>(e.statistiken.size());
+}
+
+} // namespace
+
+BENCHMARK(vergleichjahr)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency())))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();
