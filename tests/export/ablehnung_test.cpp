@@ -1,0 +1,146 @@
+// Everything the writer refuses: a German message naming the workbook, and
+// the file left byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "arbeitsmappe.h"
+#include "biffsatz.h"
+#include "konvertierung.h"
+#include "testmappe.h"
+#include "verbunddatei.h"
+
+namespace vellmark {
+namespace {
+
+using test::testordner;
+
+const std::array<int32_t, 13> zahlen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+// Changes the workbook stream of a template in memory and writes it back.
+void workbookaendern(const std::string& pfad, const std::function<void(bytefolge&)>& aendern) {
+  verbunddatei d = verbunddateilesen(test::dateiinhalt(pfad));
+  aendern(d.eintraege[static_cast<std::size_t>(wurzeleintrag(d, u"Workbook"))].inhalt);
+  test::dateischreiben(pfad, verbunddateischreiben(d));
+}
+
+struct ablehnungsfall {
+  const char* name;
+  const char* vorlage;
+  std::function<void(const std::string&)> vorbereiten;
+  std::vector<zeilenauftrag> zeilen;
+  const char* meldung;
+};
+
+const std::vector<ablehnungsfall> faelle = {
+    {"keinverbunddokument", "xlwt_klein.xls",
+     [](const std::string& p) { test::dateischreiben(p, bytefolge{'L', 'a', 'u', 'f', ';', '1', '\n'}); },
+     {{"Erstes", 3, zahlen}}, "kein OLE2-Verbunddokument"},
+    {"abgeschnitten", "gnumeric.xls",
+     [](const std::string& p) {
+       bytefolge b = test::dateiinhalt(p);
+       b.resize(3000);
+       test::dateischreiben(p, b);
+     },
+     {{"Erstes", 3, zahlen}}, "beschädigt"},
+    {"biff5", "gnumeric_biff5.xls", nullptr, {{"Erstes", 3, zahlen}}, "BIFF5"},
+    {"bofversion", "xlwt_klein.xls",
+     [](const std::string& p) { workbookaendern(p, [](bytefolge& w) { schreiben16(w, 4, 0x0500); }); },
+     {{"Erstes", 3, zahlen}}, "BIFF8"},
+    {"verschluesselt", "gnumeric_klein.xls",
+     [](const std::string& p) {
+       workbookaendern(p, [](bytefolge& w) {
+         const bytefolge kennwort = satz(satzart::kennwort, bytefolge{0, 0, 1, 0, 1, 0});
+         w.insert(w.begin() + 4 + lesen16(w, 2), kennwort.begin(), kennwort.end());
+       });
+     },
+     {{"Erstes", 3, zahlen}}, "verschlüsselt"},
+    {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
+     "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
+    {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
+    {"fehlendestabelle", "vellmark_auswertung.xls", nullptr, {{"FIFO_Fleissig", 3, zahlen}},
+     "die Tabelle 'FIFO_Fleissig' gibt es darin nicht"},
+    {"zeilenull", "vellmark_auswertung.xls", nullptr, {{"Sonstige", 0, zahlen}}, "Zeile 0 gibt es nicht"},
+    {"zeilehinterdemende", "vellmark_auswertung.xls", nullptr, {{"Sonstige", 65537, zahlen}},
+     "Zeile 65537 gibt es nicht"},
+    {"schreibgeschuetzt", "vellmark_auswertung.xls",
+     [](const std::string& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read); },
+     {{"Sonstige", 3, zahlen}}, "schreibgeschützt"},
+    // One bad order refuses the whole call: nothing of the good ones is written.
+    {"stapelmiteinemfehler", "vellmark_auswertung.xls", nullptr,
+     {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
+};
+
+class ablehnung : public ::testing::TestWithParam<ablehnungsfall> {};
+
+TEST_P(ablehnung, meldungunddateiunveraendert) {
+  const testordner ordner;
+  const std::string vorlage = GetParam().vorlage;
+  const std::string pfad = ordner.vorlage(vorlage == "vellmark_auswertung.xls" ? MITGELIEFERT : vorlage);
+  if (GetParam().vorbereiten) GetParam().vorbereiten(pfad);
+  const bytefolge vorher = test::dateiinhalt(pfad);
+  try {
+    zeilenschreiben(pfad, GetParam().zeilen);
+    ADD_FAILURE() << "nicht abgelehnt";
+  } catch (const simulationsfehler& f) {
+    const std::string meldung = f.what();
+    EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(GetParam().meldung), std::string::npos) << meldung;
+  }
+  EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1) << "Zwischendatei liegen geblieben";
+}
+
+INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(exportpruefen, laufnummerundtabellenauswahl) {
+  struct fall {
+    int32_t laufnummer, blatt;
+    const char* meldung; // nullptr: accepted
+  };
+  const fall faelle[] = {
+      {1, 0, nullptr},           {10, 4, nullptr},          {11, 2, nullptr},
+      {65534, 0, nullptr},       {0, 0, "Simulationslauf 0 kann nicht übergeben werden"},
+      {-3, 1, "Simulationslauf -3"}, {INT32_MIN, 0, "Simulationslauf -2147483648"},
+      {65535, 0, "nur 65536 Zeilen"}, {INT32_MAX, 0, "nur 65536 Zeilen"},
+      {3, -1, "Es ist keine Tabelle ausgewählt"}, {3, 5, "Es ist keine Tabelle ausgewählt"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.laufnummer) + "/" + std::to_string(f.blatt));
+    if (!f.meldung) {
+      EXPECT_NO_THROW(exportpruefen(f.laufnummer, f.blatt));
+      EXPECT_LE(exportzeile(f.laufnummer), 65536);
+      continue;
+    }
+    try {
+      exportpruefen(f.laufnummer, f.blatt);
+      ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const simulationsfehler& e) {
+      EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(exportzeile(1), 3);
+  EXPECT_EQ(exportzeile(10), 12);
+}
+
+TEST(exportwerte, dreizehnspalteninreihenfolge) {
+  statistik s;
+  s.arrived.all = 100;
+  s.mwz.all = 85;
+  s.mlz.all = 600;
+  for (int32_t t = 1; t <= 3; ++t) {
+    s.arrived[t] = 10 * t;
+    s.mwz[t] = 80 + t;
+    s.mlz[t] = 500 + t;
+  }
+  // Served counts, maxima and queue lengths are not part of the row.
+  s.fertig.all = 77;
+  s.maxwz.all = 999;
+  s.mws.all = 5;
+  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
+  EXPECT_EQ(exportwerte(3, s), erwartet);
+}
+
+} // namespace
+} // namespace vellmark

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Reads what the workbook writer wrote with python3-xlrd, a reader that
+shares no code with it, and checks against the template:
+
+- every cell of every sheet is as before, apart from the written rows, which
+  hold the numbers, in the old cell's format where a cell was there;
+- every directory entry keeps its bytes apart from start sector and size, and
+  every stream but the workbook its content;
+- INDEX points at the DBCELL records, DBCELL back at its first ROW, and the
+  DBCELL of a written row matches its block.
+
+Usage: fremdlesen.py ZEILENSCHREIBER VORLAGENORDNER MITGELIEFERTE_MAPPE
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+import xlrd
+import xlrd.compdoc
+
+ZELLSAETZE = {0x0203, 0x027E, 0x00FD, 0x0204, 0x0205, 0x0201, 0x00BD, 0x00BE, 0x00D6, 0x0006}
+fehler = []
+
+
+def pruefen(bedingung, text):
+    if not bedingung:
+        fehler.append(text)
+
+
+def werte(basis):
+    return [basis * 100 + c for c in range(13)]
+
+
+def verzeichnis(daten):
+    """The raw 128-byte directory entries, following the FAT by hand."""
+    groesse = 1 << struct.unpack_from("<H", daten, 0x1E)[0]
+    anzahl = struct.unpack_from("<I", daten, 0x2C)[0]
+    fatsektoren = [struct.unpack_from("<I", daten, 0x4C + 4 * i)[0] for i in range(min(anzahl, 109))]
+    fat = []
+    for s in fatsektoren:
+        fat += struct.unpack_from("<%dI" % (groesse // 4), daten, (s + 1) * groesse)
+    eintraege, sektor = [], struct.unpack_from("<I", daten, 0x30)[0]
+    while sektor < 0xFFFFFFF0:
+        for e in range(groesse // 128):
+            anfang = (sektor + 1) * groesse + 128 * e
+            eintraege.append(daten[anfang:anfang + 128])
+        sektor = fat[sektor]
+    return eintraege
+
+
+def saetze(strom, pos):
+    """Top-level records of the substream at pos: (position, type, length)."""
+    tiefe, liste = 0, []
+    while True:
+        art, laenge = struct.unpack_from("<HH", strom, pos)
+        if art == 0x0809:
+            tiefe += 1
+        if tiefe == 1:
+            liste.append((pos, art, laenge))
+        pos += 4 + laenge
+        if art == 0x000A:
+            tiefe -= 1
+            if tiefe == 0:
+                return liste
+
+
+def blockverweise_pruefen(strom, geschrieben, name):
+    """INDEX and DBCELL of every sheet; geschrieben: sheet position -> written rows (0-based)."""
+    for pos, art, _ in saetze(strom, 0):
+        if art != 0x0085:
+            continue
+        bof = struct.unpack_from("<I", strom, pos + 4)[0]
+        pruefen(struct.unpack_from("<H", strom, bof)[0] == 0x0809, f"{name}: lbPlyPos {bof} zeigt nicht auf BOF")
+        liste = saetze(strom, bof)
+        dbcells = [p for p, a, _ in liste if a == 0x00D7]
+        zeilen, zellen = [], []
+        for p, a, laenge in liste:
+            if a == 0x0208:
+                if zellen:
+                    zeilen, zellen = [], []
+                zeilen.append(p)
+            elif a in ZELLSAETZE:
+                zellen.append((p, struct.unpack_from("<H", strom, p + 4)[0]))
+            elif a == 0x00D7:
+                rueck = struct.unpack_from("<I", strom, p + 4)[0]
+                pruefen(zeilen and p - rueck == zeilen[0], f"{name}: DBCELL bei {p} zeigt nicht auf die erste ROW")
+                if zeilen and any(z in geschrieben.get(bof, ()) for _, z in zellen):
+                    soll, vorige, letzte = [], zeilen[0] + 20, None
+                    for zp, z in zellen:
+                        if z != letzte:
+                            soll.append(zp - vorige)
+                            vorige, letzte = zp, z
+                    ist = list(struct.unpack_from("<%dH" % ((laenge - 4) // 2), strom, p + 8))
+                    pruefen(ist == soll, f"{name}: DBCELL bei {p} passt nicht zu ihrem Block: {ist} statt {soll}")
+                zeilen, zellen = [], []
+        for p, a, laenge in liste:
+            if a == 0x020B:
+                ist = list(struct.unpack_from("<%dI" % ((laenge - 16) // 4), strom, p + 20))
+                pruefen(ist == dbcells, f"{name}: INDEX bei {p} zeigt nicht auf die DBCELL-Sätze")
+
+
+def fall(schreiber, vorlage, auftraege, ordner):
+    name = os.path.basename(vorlage)
+    pfad = os.path.join(ordner, name)
+    shutil.copyfile(vorlage, pfad)
+    argumente = [schreiber, pfad]
+    for blatt, zeile, zahlen in auftraege:
+        argumente += [blatt, str(zeile)] + [str(z) for z in zahlen]
+    lauf = subprocess.run(argumente, capture_output=True, text=True)
+    pruefen(lauf.returncode == 0, f"{name}: zeilenschreiber: {lauf.stderr.strip()}")
+    if lauf.returncode != 0:
+        return
+
+    alt = xlrd.open_workbook(vorlage, formatting_info=True)
+    neu = xlrd.open_workbook(pfad, formatting_info=True)
+    soll = {(b, z - 1, c): float(v) for b, z, zahlen in auftraege for c, v in enumerate(zahlen)}
+    pruefen(alt.sheet_names() == neu.sheet_names(), f"{name}: Blattnamen geändert")
+    for a, n in zip(alt.sheets(), neu.sheets()):
+        for r in range(max(a.nrows, n.nrows)):
+            for c in range(max(a.ncols, n.ncols)):
+                vorher = a.cell(r, c) if r < a.nrows and c < a.ncols else None
+                nachher = n.cell(r, c) if r < n.nrows and c < n.ncols else None
+                ort = f"{name} {a.name}!R{r + 1}C{c + 1}"
+                if (a.name, r, c) in soll:
+                    pruefen(nachher is not None and nachher.ctype == xlrd.XL_CELL_NUMBER
+                            and nachher.value == soll[(a.name, r, c)], f"{ort}: {nachher} statt {soll[(a.name, r, c)]}")
+                    if vorher is not None and vorher.ctype != xlrd.XL_CELL_EMPTY:
+                        pruefen(nachher.xf_index == vorher.xf_index, f"{ort}: Format {nachher.xf_index} statt {vorher.xf_index}")
+                else:
+                    wert = lambda z: None if z is None or z.ctype == xlrd.XL_CELL_EMPTY else (z.ctype, z.value, z.xf_index)
+                    pruefen(wert(vorher) == wert(nachher), f"{ort}: {vorher} wurde {nachher}")
+
+    with open(vorlage, "rb") as f:
+        altdaten = f.read()
+    with open(pfad, "rb") as f:
+        neudaten = f.read()
+    altverzeichnis = [e for e in verzeichnis(altdaten)]
+    neuverzeichnis = verzeichnis(neudaten)
+    pruefen(len(altverzeichnis) == len(neuverzeichnis), f"{name}: Zahl der Verzeichniseinträge geändert")
+    for i, (x, y) in enumerate(zip(altverzeichnis, neuverzeichnis)):
+        pruefen(x[:0x74] == y[:0x74], f"{name}: Verzeichniseintrag {i} geändert")
+    altdoc, neudoc = xlrd.compdoc.CompDoc(altdaten), xlrd.compdoc.CompDoc(neudaten)
+    for knoten in altdoc.dirlist:
+        if knoten.etype == 2 and knoten.name != "Workbook":
+            pruefen(altdoc.get_named_stream(knoten.name) == neudoc.get_named_stream(knoten.name),
+                    f"{name}: Strom {knoten.name!r} geändert")
+    strom = neudoc.get_named_stream("Workbook")
+    geschrieben = {}
+    positionen = {s.name: s for s in neu.sheets()}
+    for pos, art, _ in saetze(strom, 0):
+        if art == 0x0085:
+            bof = struct.unpack_from("<I", strom, pos + 4)[0]
+            laenge = strom[pos + 10]
+            blattname = strom[pos + 12:pos + 12 + laenge].decode("latin-1")
+            geschrieben[bof] = {z - 1 for b, z, _ in auftraege if b == blattname and blattname in positionen}
+    blockverweise_pruefen(strom, geschrieben, name)
+
+
+def main():
+    schreiber, vorlagen, mitgeliefert = sys.argv[1:4]
+    drei = [("Erstes", 3, werte(1)), ("Zweites", 20, werte(2)), ("Drittes", 1, werte(3)), ("Erstes", 65536, werte(4))]
+    vier = drei + [("Viertes", z, werte(z)) for z in (100, 33, 400)]
+    faelle = [
+        ("xlwt_klein.xls", drei), ("xlwt_gross.xls", vier), ("gnumeric_klein.xls", drei),
+        ("gnumeric_grenze.xls", drei), ("gnumeric.xls", vier),
+    ]
+    with tempfile.TemporaryDirectory() as ordner:
+        for datei, auftraege in faelle:
+            fall(schreiber, os.path.join(vorlagen, datei), auftraege, ordner)
+        fall(schreiber, mitgeliefert,
+             [("P321_fleissig", 5, werte(3)), ("FIFO_fleissig", 12, werte(10)), ("Sonstige", 13, werte(11))], ordner)
+    for f in fehler:
+        print("FEHLER:", f)
+    print(f"{len(faelle) + 1} Vorlagen geprüft, {len(fehler)} Fehler")
+    return 1 if fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

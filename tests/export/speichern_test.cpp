@@ -1,0 +1,130 @@
+// The save: whatever goes wrong while the new file is written, checked or
+// put in place, the old workbook stays as it was.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "arbeitsmappe.h"
+#include "konvertierung.h"
+#include "sicherspeichern.h"
+#include "testmappe.h"
+
+namespace vellmark {
+namespace {
+
+using test::testordner;
+
+const std::vector<zeilenauftrag> einezeile = {{"FIFO_fleissig", 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}};
+
+std::size_t dateienim(const testordner& o) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(o.pfad()), {}));
+}
+
+// A copy of the shipped workbook; at the end it must be as it was, with no
+// temporary file left beside it.
+class speichern : public ::testing::Test {
+protected:
+  void unveraendert() {
+    EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+    EXPECT_EQ(dateienim(ordner), 1u);
+  }
+  const testordner ordner;
+  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const bytefolge vorher = test::dateiinhalt(pfad);
+};
+
+// Runs teil in a child process; its exit code, or 128 + signal.
+int imkindprozess(const std::function<int()>& teil) {
+  const pid_t kind = fork();
+  if (kind == 0) _exit(teil());
+  int status = 0;
+  waitpid(kind, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The disk filling up is played by a file size limit: writes past it fail.
+TEST_F(speichern, datentraegervoll) {
+  const auto alt = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit grenze{};
+  getrlimit(RLIMIT_FSIZE, &grenze);
+  const rlimit eng{4096, grenze.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &eng);
+  std::string meldung;
+  try {
+    zeilenschreiben(pfad, einezeile);
+  } catch (const simulationsfehler& f) {
+    meldung = f.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &grenze);
+  std::signal(SIGXFSZ, alt);
+  EXPECT_NE(meldung.find("die neue Fassung kann nicht geschrieben werden"), std::string::npos) << meldung;
+  unveraendert();
+}
+
+// A folder the user may not write to. Root may write anywhere, so the try
+// runs in a child process that has given up root for "nobody".
+TEST_F(speichern, schreibgeschuetzterordner) {
+  std::filesystem::permissions(ordner.pfad(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::others_exec);
+  // The file itself may be written; only the folder may not.
+  std::filesystem::permissions(pfad, std::filesystem::perms::all);
+  const int ergebnis = imkindprozess([&] {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+    try {
+      zeilenschreiben(pfad, einezeile);
+    } catch (const simulationsfehler& f) {
+      return std::string(f.what()).find("kann keine Datei angelegt werden (keine Berechtigung)") != std::string::npos ? 0 : 1;
+    }
+    return 2;
+  });
+  EXPECT_EQ(ergebnis, 0) << "1: andere Meldung, 2: nicht abgelehnt, 3: kein Wechsel zu nobody";
+  unveraendert();
+}
+
+// Killed after the new file is written and flushed, before the rename: the
+// old workbook is whole, and the next write works.
+TEST_F(speichern, abbruchmittendrin) {
+  const bytefolge neu(vorher.size() + 512, 0x42);
+  const int ergebnis = imkindprozess([&] {
+    sicherspeichern(pfad, neu, [](std::span<const uint8_t>) { std::raise(SIGKILL); });
+    return 0;
+  });
+  EXPECT_EQ(ergebnis, 128 + SIGKILL);
+  EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+  EXPECT_NO_THROW(zeilenschreiben(pfad, einezeile));
+  EXPECT_EQ(test::freexllesen(pfad).at({"FIFO_fleissig", 3, 13}), "z:13");
+}
+
+TEST_F(speichern, fehlgeschlagenepruefungverwirft) {
+  const bytefolge neu(100, 1);
+  bytefolge gelesen;
+  EXPECT_THROW(sicherspeichern(pfad, neu,
+                               [&](std::span<const uint8_t> b) {
+                                 gelesen.assign(b.begin(), b.end());
+                                 throw simulationsfehler("falsch");
+                               }),
+               simulationsfehler);
+  EXPECT_EQ(gelesen, neu) << "geprüft wird, was vom Datenträger zurückgelesen wurde";
+  unveraendert();
+}
+
+TEST(speichernziel, rechteundverweisbleiben) {
+  const testordner ordner;
+  const std::string ziel = ordner.vorlage(MITGELIEFERT);
+  std::filesystem::permissions(ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  const std::filesystem::path verweis = ordner.pfad() / "verweis.xls";
+  std::filesystem::create_symlink(ziel, verweis);
+  zeilenschreiben(verweis.string(), einezeile);
+  EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+  EXPECT_EQ(std::filesystem::status(ziel).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(test::freexllesen(ziel).at({"FIFO_fleissig", 3, 1}), "z:1");
+}
+
+} // namespace
+} // namespace vellmark
