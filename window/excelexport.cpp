@@ -2,6 +2,7 @@
 // of its run number in the chosen sheet of the workbook beside the program.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <stdexcept>
 
 #include "bedienelemente.h"
 #include "form1.h"
@@ -9,26 +10,28 @@
 
 #ifdef VELLMARK_MIT_EXPORT
 #include "arbeitsmappe.h"
-#include "konvertierung.h"
 #endif
 
 void TForm1::excelbuttonClick() {
 #ifdef VELLMARK_MIT_EXPORT
   using namespace vellmark;
-  if (sim_.laufnummer > 10 &&
+  // Read at the click: a run that goes on is exported as it stands now.
+  const int32_t laufnummer = sim_.laufnummer;
+  const int blattindex = gewaehlterindex(tabellencombobox_);
+  exportpruefen(laufnummer, blattindex);
+  if (laufnummer > 10 &&
       !bestaetigen(QStringLiteral("Die Tabellen können nicht mehr als 10 Simulationsläufe speichern. Die "
                                   "Tabellenstruktur wird zerstört, wenn Sie jetzt weitermachen. Wollen Sie "
                                   "weitermachen?"))) {
     return;
   }
-  const int index = gewaehlterindex(tabellencombobox_);
-  exportpruefen(sim_.laufnummer, index);
-  const std::string pfad = (QCoreApplication::applicationDirPath() + u'/').toStdString() + arbeitsmappenname;
+  const QString ordner =
+      arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
   zeilenauftrag zeile;
-  zeile.blatt = tabellennamen[static_cast<std::size_t>(index)];
-  zeile.zeile = sim_.laufnummer + 2;
-  zeile.werte = exportwerte(sim_.laufnummer, sim_.stat);
-  zeilenschreiben(pfad, {zeile});
+  zeile.blatt = tabellennamen[static_cast<std::size_t>(blattindex)];
+  zeile.zeile = exportzeile(laufnummer);
+  zeile.werte = exportwerte(laufnummer, sim_.stat);
+  zeilenschreiben((ordner + u'/').toStdString() + arbeitsmappenname, {zeile});
 #else
   throw std::runtime_error("Die Übergabe an die Tabelle ist in diesem Programm nicht enthalten");
 #endif

@@ -42,6 +42,8 @@ public:
   vellmark::fensteranzeige& anzeige() { return *anzeige_; }
   // Writes every view now (a run otherwise refreshes them at display rate).
   void ansichtenauffrischen();
+  // The workbook's folder; empty for the program's own folder.
+  void arbeitsmappenordnersetzen(const QString& ordner) { arbeitsmappenordner_ = ordner; }
   // A discrete run is looping inside its start handler.
   bool diskreterlauf() const { return schleifen_ > 0; }
 
@@ -89,6 +91,7 @@ private:
   int schleifen_ = 0;           // discrete loops on the stack
   bool startvorgemerkt_ = false; // Start clicked while a loop unwinds
   bool gezeigt_ = false;
+  QString arbeitsmappenordner_;
 
   QLabel* simtaglabel_ = nullptr;
   QLabel* simzeitlabel_ = nullptr;

@@ -1,0 +1,80 @@
+#pragma once
+// What the window tests share: the program as start-up makes it, lookup of
+// controls by name, and a hand that answers modal boxes and dialogs.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "form1.h"
+#include "optunit.h"
+
+// The main window and the settings dialog, made in start-up order.
+struct programm {
+  TForm1 form1;
+  Toptionform optionform;
+
+  programm() {
+    form1.optionformsetzen(&optionform);
+    form1.show();
+  }
+
+  template <class T = QWidget>
+  T* element(const QString& name) {
+    T* w = form1.findChild<T*>(name);
+    if (w == nullptr) w = optionform.findChild<T*>(name);
+    if (w == nullptr) qFatal("Kein Steuerelement %s", qPrintable(name));
+    return w;
+  }
+  QString text(const QString& name);
+  void eingeben(const QString& name, const QString& text);
+  void klicken(const QString& name);
+  QStringList listenzeilen();
+};
+
+// A message box as the user saw it.
+struct meldung {
+  QString titel;
+  QString text;
+  QMessageBox::Icon symbol = QMessageBox::NoIcon;
+  QStringList knoepfe;
+  QString standardknopf;
+  QString escapeknopf;
+};
+
+// Answers every modal window as it comes up. Queued actions take the
+// windows in turn; without one, a message box is recorded and closed with
+// its escape button (OK for the error box), and an unexpected dialog is
+// cancelled. Actions must not block: they click through spaeterklicken.
+class modalhand {
+public:
+  modalhand();
+  ~modalhand();
+
+  void dann(std::function<void(QWidget*)> aktion) { aktionen_.push_back(std::move(aktion)); }
+  // Answers the next message box with the button of this text.
+  void antworten(const QString& knopftext);
+
+  std::vector<meldung> meldungen;
+  int unerwartetedialoge = 0;
+
+private:
+  void pruefen();
+  QTimer abfrage_;
+  QPointer<QWidget> oben_;
+  std::deque<std::function<void(QWidget*)>> aktionen_;
+};
+
+// Clicks once control is back in the event loop, so a box the click opens
+// does not run inside the hand's own turn.
+void spaeterklicken(QAbstractButton* knopf);
+
+meldung meldunglesen(QMessageBox* box);
+
+// Waits (processing events) until the predicate holds, at most ms.
+bool warten(const std::function<bool()>& bedingung, int ms = 5000);

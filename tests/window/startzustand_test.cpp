@@ -1,0 +1,174 @@
+// The window right after start-up: layout, names, start values.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "ausgabetexte.h"
+#include "fensterhilfen.h"
+#include "statistik.h"
+
+class startzustand_test : public QObject {
+  Q_OBJECT
+
+private slots:
+  void fensterundstartwerte() {
+    programm p;
+    QCOMPARE(p.form1.windowTitle(), QString("Vellmark-Simulation"));
+    QCOMPARE(p.form1.size(), QSize(790, 678));
+    QCOMPARE(p.form1.minimumSize(), p.form1.maximumSize());
+
+    QCOMPARE(p.text("simtaglabel"), QString("1"));
+    QCOMPARE(p.text("simzeitlabel"), QString("00:00"));
+    QCOMPARE(p.text("simulationslaufedit"), QString("0"));
+    QCOMPARE(p.form1.sim().laufnummer, 0);
+    QCOMPARE(p.form1.sim().schichtbeginnstunde, 6);
+    QCOMPARE(p.form1.sim().schichtbeginnminute, 0);
+    QCOMPARE(p.form1.sim().strategie, 0);
+    QVERIFY(p.form1.sim().fleissig);
+    QCOMPARE(p.form1.sim().ankunftsrate, 1.0 / 576.0);
+
+    QVERIFY(p.element<QRadioButton>("stetigradiobutton")->isChecked());
+    QVERIFY(!p.element<QRadioButton>("diskretradiobutton")->isChecked());
+    QVERIFY(p.element<QRadioButton>("zf1radiobutton")->isChecked());
+    for (const char* zf : {"zf1radiobutton", "zf100radiobutton", "zf1000radiobutton", "zf6000radiobutton"}) {
+      QVERIFY(p.element(zf)->isEnabled());
+    }
+    QVERIFY(p.element("simstartbutton")->isEnabled());
+    QVERIFY(!p.element("simpausebutton")->isEnabled());
+    QVERIFY(!p.element("simstopbutton")->isEnabled());
+    QCOMPARE(p.text("simpausebutton"), QString("Pause"));
+    QVERIFY(p.element("autostopcheckbox")->isEnabled());
+    QVERIFY(!p.element<QCheckBox>("autostopcheckbox")->isChecked());
+    for (const char* feld : {"autostoptagedit", "autostopstundeedit", "autostopminuteedit"}) {
+      QVERIFY(!p.element(feld)->isEnabled());
+      QVERIFY(p.text(feld).isEmpty());
+    }
+    for (const char* immer :
+         {"simoptionsbutton", "endebutton", "excelbutton", "simulationslaufedit", "tabellencombobox", "erlistbox"}) {
+      QVERIFY2(p.element(immer)->isEnabled(), immer);
+    }
+
+    auto* tabellen = p.element<QComboBox>("tabellencombobox");
+    QVERIFY(tabellen->isEditable());
+    QStringList eintraege;
+    for (int i = 0; i < tabellen->count(); ++i) eintraege << tabellen->itemText(i);
+    QCOMPARE(eintraege,
+             QStringList({"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"}));
+    QCOMPARE(tabellen->currentIndex(), 0);
+    QCOMPARE(tabellen->currentText(), QString("FIFO_fleissig"));
+
+    auto* timer = p.form1.findChild<QTimer*>("simulationstimer");
+    QVERIFY(timer != nullptr);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    QCOMPARE(p.element<QListWidget>("erlistbox")->count(), 0);
+  }
+
+  // Labels found by names composed at run time show their start captions.
+  void zusammengesetztenamen() {
+    programm p;
+    for (const vellmark::statistikwert& w : vellmark::statistikwerte(vellmark::statistik{})) {
+      const QString name = QString::fromStdString(w.name) + "label";
+      QCOMPARE(p.text(name), QString("0"));
+      QVERIFY2(p.form1.steuerelement("stat" + name) != nullptr, qPrintable(name));
+    }
+    QCOMPARE(p.text("statmwztyp2label"), QString("Typ 2"));
+    QCOMPARE(p.text("statmaxlzalllabel"), QString("Alle"));
+    for (int n = 1; n <= 3; ++n) {
+      QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString("0"));
+      QCOMPARE(p.text(QString("typ%1label").arg(n)), QString("Typ %1").arg(n));
+      QVERIFY(p.text(QString("tankerbs%1label").arg(n)).isEmpty());
+      QCOMPARE(p.text(QString("bs%1label").arg(n)), QString("Belade- station %1").arg(n));
+    }
+    QCOMPARE(p.form1.steuerelement("mwztyp2label"), p.element("mwztyp2label"));
+    QCOMPARE(p.form1.steuerelement("gibtesnicht"), nullptr);
+  }
+
+  // Places, sizes and captions of the layout tables.
+  void layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<QString>("beschriftung");
+    const auto zeile = [](const char* name, QRect ort, const char* text) {
+      QTest::newRow(name) << QString(name) << ort << QString::fromUtf8(text);
+    };
+    zeile("titelpanel", {4, 4, 297, 53}, "");
+    zeile("steuerungsgroupbox", {308, 0, 477, 121}, "Simulationssteuerung");
+    zeile("simzeitgroupbox", {4, 60, 297, 61}, "Simulationszeit");
+    zeile("erlistgroupbox", {4, 124, 377, 293}, "Ereignisliste");
+    zeile("grafikgroupbox", {388, 124, 397, 293}, "Grafik");
+    zeile("statistikgroupbox", {4, 472, 781, 201}, "Statistik");
+    zeile("excelgroupbox", {4, 420, 781, 49}, "Statistik an Excel übergeben");
+    zeile("simstartbutton", {8, 20, 65, 25}, "Start");
+    zeile("simpausebutton", {76, 20, 65, 25}, "Pause");
+    zeile("simstopbutton", {144, 20, 65, 25}, "Stop");
+    zeile("simoptionsbutton", {220, 20, 109, 25}, "Einstellungen...");
+    zeile("endebutton", {340, 20, 129, 25}, "Programm beenden");
+    zeile("ablaufpanel", {4, 68, 81, 41}, "");
+    zeile("panel", {92, 68, 153, 41}, "");
+    zeile("autostopcheckbox", {252, 72, 201, 17}, "Simulation anhalten bei");
+    zeile("autostoptagedit", {284, 92, 49, 24}, "");
+    zeile("autostopstundeedit", {344, 92, 25, 24}, "");
+    zeile("autostopminuteedit", {380, 92, 25, 24}, "");
+    zeile("stetigradiobutton", {8, 4, 65, 17}, "stetig");
+    zeile("diskretradiobutton", {8, 24, 65, 17}, "diskret");
+    zeile("zf1radiobutton", {4, 4, 53, 17}, "1x");
+    zeile("zf100radiobutton", {4, 24, 61, 17}, "100x");
+    zeile("zf1000radiobutton", {64, 4, 61, 17}, "1000x");
+    zeile("zf6000radiobutton", {64, 24, 81, 17}, "6000x");
+    zeile("erlistbox", {8, 20, 361, 265}, "");
+    zeile("simulationslaufedit", {204, 16, 33, 24}, "0");
+    zeile("tabellencombobox", {388, 16, 181, 24}, "");
+    zeile("excelbutton", {688, 16, 81, 25}, "Ja");
+    zeile("meerpanel", {8, 20, 377, 209}, "");
+    zeile("hafenpanel", {8, 228, 381, 57}, "");
+    zeile("schlepperlabel", {240, 184, 77, 21}, "Schlepper");
+    zeile("bs2label", {92, 4, 53, 29}, "Belade- station 2");
+  }
+
+  void layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(QString, beschriftung);
+    programm p;
+    QWidget* w = p.element(name);
+    QCOMPARE(w->geometry(), ort);
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      QCOMPARE(g->title(), beschriftung);
+    } else if (!beschriftung.isEmpty()) {
+      QCOMPARE(p.text(name), beschriftung);
+    }
+  }
+
+  // Labels that size themselves keep the top-left corner of the layout.
+  void beschriftungenoben() {
+    programm p;
+    const QList<std::pair<const char*, QPoint>> orte = {
+        {"titellabel", {28, 4}},   {"ablauflabel", {12, 52}},    {"autostopzlabel", {368, 92}},
+        {"simtaglabel", {68, 16}}, {"simzeitlabel", {204, 16}},  {"Label3", {8, 20}},
+        {"Label4", {244, 20}},     {"Label35", {152, 112}},      {"maxlztyp3label", {608, 180}},
+        {"typ3anzahllabel", {172, 24}}, {"tankerlabel", {324, 184}}, {"tankerbs1label", {12, 184}},
+    };
+    for (const auto& [name, ort] : orte) QCOMPARE(p.element(name)->pos(), ort);
+    QCOMPARE(p.text("titellabel"), QString("Vellmark-Simulation 1.0"));
+    QCOMPARE(p.text("autostopzlabel"), QString(" : "));
+    QVERIFY(p.element("autostopzlabel")->font().bold());
+    QCOMPARE(p.element("steuerungsgroupbox")->font().pixelSize(), 13);
+    QCOMPARE(p.element("simzeitlabel")->font().pixelSize(), 32);
+  }
+
+  // The window's colours: sea aqua, harbour olive, station captions white.
+  void farben() {
+    programm p;
+    QCOMPARE(p.element("meerpanel")->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(p.element("hafenpanel")->palette().color(QPalette::Window), QColor(128, 128, 0));
+    QCOMPARE(p.element("bs1label")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  }
+};
+
+QTEST_MAIN(startzustand_test)
+#include "startzustand_test.moc"
