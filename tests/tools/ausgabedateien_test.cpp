@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +36,30 @@ protected:
     return namen;
   }
 };
+
+// The attributes of every element that begins with anfang, and its text up
+// to the next "<".
+struct element {
+  std::map<std::string, std::string> attribute;
+  std::string text;
+};
+std::vector<element> elemente(const std::string& svg, const std::string& anfang) {
+  std::vector<element> gefunden;
+  for (std::size_t p = svg.find(anfang); p != std::string::npos; p = svg.find(anfang, p + 1)) {
+    element e;
+    const std::size_t ende = svg.find('>', p);
+    for (std::size_t a = svg.find(' ', p); a < ende; a = svg.find(' ', a + 1)) {
+      const std::size_t gleich = svg.find("=\"", a);
+      if (gleich > ende) break;
+      const std::size_t schluss = svg.find('"', gleich + 2);
+      e.attribute[svg.substr(a + 1, gleich - a - 1)] = svg.substr(gleich + 2, schluss - gleich - 2);
+      a = schluss;
+    }
+    e.text = svg.substr(ende + 1, svg.find('<', ende) - ende - 1);
+    gefunden.push_back(e);
+  }
+  return gefunden;
+}
 
 std::vector<std::string> felder(const std::string& zeile) {
   std::vector<std::string> f;
@@ -91,11 +115,10 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", {120, 30}, {240, 60}}, {"P123_faul", {60, 0}, {60, 0}}};
   const std::string svg = balkengrafik(gruppen, 10);
 
-  const std::regex balken(R"re(<rect class="balken" x="([-\d.]+)" y="([-\d.]+)" width="([-\d.]+)" height="([-\d.]+)")re");
   std::vector<double> oben, hoehe;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), balken), ende; it != ende; ++it) {
-    oben.push_back(std::stod((*it)[2]));
-    hoehe.push_back(std::stod((*it)[4]));
+  for (const element& e : elemente(svg, "<rect class=\"balken\"")) {
+    oben.push_back(std::stod(e.attribute.at("y")));
+    hoehe.push_back(std::stod(e.attribute.at("height")));
   }
   ASSERT_EQ(hoehe.size(), 4u);
   EXPECT_NEAR(hoehe[1] / hoehe[0], 2.0, 1e-3);
@@ -103,11 +126,14 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   EXPECT_NEAR(hoehe[3], hoehe[2], 1e-3);
   const double proStunde = hoehe[0] / 2.0;
 
-  // Whiskers: from mean - h to mean + h, i.e. around the bar's top.
-  const std::regex fehler(R"re(class="fehlerbalken" d="M[-\d.]+ ([-\d.]+) V([-\d.]+))re");
+  // Whiskers "M x tief V hoch ...": from mean - h to mean + h, around the bar's top.
   std::vector<std::pair<double, double>> striche;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), fehler), ende; it != ende; ++it) {
-    striche.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  for (const element& e : elemente(svg, "<path class=\"fehlerbalken\"")) {
+    std::istringstream d(e.attribute.at("d"));
+    char befehl = 0;
+    double x = 0, tief = 0, hoch = 0;
+    d >> befehl >> x >> tief >> befehl >> hoch;
+    striche.emplace_back(tief, hoch);
   }
   ASSERT_EQ(striche.size(), 4u);
   EXPECT_NEAR(striche[0].first - oben[0], 0.5 * proStunde, 1e-2);
@@ -127,16 +153,16 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
 TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
   // Highest whisker 5.5 h: steps of 2 h up to the next one above it.
   const std::string svg = balkengrafik({{"FIFO_fleissig", {300, 30}, {60, 6}}}, 3);
-  const std::regex achse(R"re(<text class="achse"[^>]*>([^<]*)</text>)re");
-  std::vector<std::string> marken;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), achse), ende; it != ende; ++it) marken.push_back((*it)[1]);
-  EXPECT_EQ(marken, (std::vector<std::string>{"0", "2", "4", "6"}));
+  auto marken = [](const std::string& grafik) {
+    std::vector<std::string> texte;
+    for (const element& e : elemente(grafik, "<text class=\"achse\"")) texte.push_back(e.text);
+    return texte;
+  };
+  EXPECT_EQ(marken(svg), (std::vector<std::string>{"0", "2", "4", "6"}));
 
   // Small times get a decimal comma; all zero still gives an axis.
   const std::string klein = balkengrafik({{"FIFO_fleissig", {30, 3}, {15, 3}}}, 3);
-  marken.clear();
-  for (std::sregex_iterator it(klein.begin(), klein.end(), achse), ende; it != ende; ++it) marken.push_back((*it)[1]);
-  EXPECT_EQ(marken, (std::vector<std::string>{"0", "0,2", "0,4", "0,6"}));
+  EXPECT_EQ(marken(klein), (std::vector<std::string>{"0", "0,2", "0,4", "0,6"}));
   const std::string null = balkengrafik({{"FIFO_fleissig", {0, 0}, {0, 0}}}, 3);
   EXPECT_NE(null.find(">1<"), std::string::npos);
   EXPECT_EQ(null.find("nan"), std::string::npos);

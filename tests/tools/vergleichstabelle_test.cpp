@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,10 +24,14 @@ std::vector<std::string> zeilen(const std::string& text) {
 std::vector<std::string> zellen(const std::string& text, const std::string& name) {
   for (const std::string& zeile : zeilen(text)) {
     if (zeile.rfind(name + " ", 0) != 0) continue;
-    std::vector<std::string> z;
-    const std::regex trenner(" {2,}");
-    for (std::sregex_token_iterator it(zeile.begin(), zeile.end(), trenner, -1), ende; it != ende; ++it) {
-      z.push_back(*it);
+    std::vector<std::string> z(1);
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+      if (zeile.compare(i, 2, "  ") != 0) {
+        z.back() += zeile[i];
+        continue;
+      }
+      while (i + 1 < zeile.size() && zeile[i + 1] == ' ') ++i;
+      if (!z.back().empty()) z.emplace_back();
     }
     return z;
   }
