@@ -71,6 +71,8 @@ const std::vector<ablehnungsfall> faelle = {
      {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
 };
 
+void PrintTo(const ablehnungsfall& f, std::ostream* aus) { *aus << f.name; }
+
 class ablehnung : public ::testing::TestWithParam<ablehnungsfall> {};
 
 TEST_P(ablehnung, meldungunddateiunveraendert) {

@@ -30,6 +30,10 @@ def pruefen(bedingung, text):
         fehler.append(text)
 
 
+def zellwert(zelle):
+    return None if zelle is None or zelle.ctype == xlrd.XL_CELL_EMPTY else (zelle.ctype, zelle.value, zelle.xf_index)
+
+
 def werte(basis):
     return [basis * 100 + c for c in range(13)]
 
@@ -114,24 +118,26 @@ def fall(schreiber, vorlage, auftraege, ordner):
     if lauf.returncode != 0:
         return
 
-    alt = xlrd.open_workbook(vorlage, formatting_info=True)
-    neu = xlrd.open_workbook(pfad, formatting_info=True)
+    alt = xlrd.open_workbook(vorlage, formatting_info=True, ragged_rows=True)
+    neu = xlrd.open_workbook(pfad, formatting_info=True, ragged_rows=True)
     soll = {(b, z - 1, c): float(v) for b, z, zahlen in auftraege for c, v in enumerate(zahlen)}
+    sollzeilen = {(b, z - 1) for b, z, _ in auftraege}
     pruefen(alt.sheet_names() == neu.sheet_names(), f"{name}: Blattnamen geändert")
     for a, n in zip(alt.sheets(), neu.sheets()):
         for r in range(max(a.nrows, n.nrows)):
-            for c in range(max(a.ncols, n.ncols)):
-                vorher = a.cell(r, c) if r < a.nrows and c < a.ncols else None
-                nachher = n.cell(r, c) if r < n.nrows and c < n.ncols else None
-                ort = f"{name} {a.name}!R{r + 1}C{c + 1}"
+            alt_laenge = a.row_len(r) if r < a.nrows else 0
+            neu_laenge = n.row_len(r) if r < n.nrows else 0
+            for c in range(max(alt_laenge, neu_laenge, 13 if (a.name, r) in sollzeilen else 0)):
+                vorher = a.cell(r, c) if c < alt_laenge else None
+                nachher = n.cell(r, c) if c < neu_laenge else None
+                ort = f"{name} {a.name}!R{r + 1}C{c + 1}" if (a.name, r, c) in soll or zellwert(vorher) != zellwert(nachher) else ""
                 if (a.name, r, c) in soll:
                     pruefen(nachher is not None and nachher.ctype == xlrd.XL_CELL_NUMBER
                             and nachher.value == soll[(a.name, r, c)], f"{ort}: {nachher} statt {soll[(a.name, r, c)]}")
                     if vorher is not None and vorher.ctype != xlrd.XL_CELL_EMPTY:
                         pruefen(nachher.xf_index == vorher.xf_index, f"{ort}: Format {nachher.xf_index} statt {vorher.xf_index}")
-                else:
-                    wert = lambda z: None if z is None or z.ctype == xlrd.XL_CELL_EMPTY else (z.ctype, z.value, z.xf_index)
-                    pruefen(wert(vorher) == wert(nachher), f"{ort}: {vorher} wurde {nachher}")
+                elif zellwert(vorher) != zellwert(nachher):
+                    pruefen(False, f"{ort}: {vorher} wurde {nachher}")
 
     with open(vorlage, "rb") as f:
         altdaten = f.read()

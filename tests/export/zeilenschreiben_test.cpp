@@ -63,6 +63,8 @@ std::vector<zeilenauftrag> mitviertem() {
   return z;
 }
 
+void PrintTo(const vorlagenfall& f, std::ostream* aus) { *aus << f.vorlage; }
+
 class vorlagen : public ::testing::TestWithParam<vorlagenfall> {};
 
 TEST_P(vorlagen, zeilenstehendrinundallesanderebleibt) {

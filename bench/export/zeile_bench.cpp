@@ -1,0 +1,42 @@
+// Time to write one run's row into the shipped workbook: the whole call with
+// its atomic save (fsync included), and the part in memory alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "arbeitsmappe.h"
+#include "blattzeile.h"
+#include "verbunddatei.h"
+
+namespace {
+
+const std::array<int32_t, 13> werte = {3, 120, 40, 50, 30, 85, 80, 90, 70, 600, 500, 610, 700};
+
+void zeileindatei(benchmark::State& state) {
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vellmark_export_bench";
+  std::filesystem::create_directories(ordner);
+  const std::filesystem::path pfad = ordner / vellmark::arbeitsmappenname;
+  std::filesystem::copy_file(MITGELIEFERT, pfad, std::filesystem::copy_options::overwrite_existing);
+  const std::vector<vellmark::zeilenauftrag> zeile = {{"P321_fleissig", 5, werte}};
+  for (auto _ : state) vellmark::zeilenschreiben(pfad.string(), zeile);
+  std::filesystem::remove_all(ordner);
+}
+BENCHMARK(zeileindatei)->Unit(benchmark::kMicrosecond);
+
+void zeileimspeicher(benchmark::State& state) {
+  std::ifstream f(MITGELIEFERT, std::ios::binary);
+  const vellmark::bytefolge datei((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    vellmark::verbunddatei d = vellmark::verbunddateilesen(datei);
+    vellmark::bytefolge& strom = d.eintraege[static_cast<std::size_t>(vellmark::wurzeleintrag(d, u"Workbook"))].inhalt;
+    strom = vellmark::zeilesetzen(strom, "P321_fleissig", 5, werte);
+    benchmark::DoNotOptimize(vellmark::verbunddateischreiben(d));
+  }
+}
+BENCHMARK(zeileimspeicher)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
