@@ -170,6 +170,21 @@ TEST_F(vergleichslauf, CsvEnthaeltDieEinzelnenLaeufe) {
   EXPECT_TRUE(gefunden) << mittel << "\n" << e.aus;
 }
 
+TEST_F(vergleichslauf, OhneSeedWirdDerStartwertGenanntUndWiederholbar) {
+  const ergebnis e = lauf("--stopp 20:00:00 --laeufe 2 --csv ausgabe/a.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  ASSERT_EQ(e.fehler.rfind("Startwert: ", 0), 0u) << e.fehler;
+  const std::string startwert = e.fehler.substr(11, e.fehler.find('\n') - 11);
+  const std::string zweiter = std::to_string(static_cast<uint32_t>(std::stoul(startwert) + 1));
+  EXPECT_NE(e.aus.find("Startwerte " + startwert + " bis " + zweiter), std::string::npos) << e.aus;
+  EXPECT_EQ(csvlesen(ausgabe()["a.csv"]).at("FIFO_fleissig/2").at("Startwert"), zweiter);
+
+  const ergebnis wieder = lauf("--stopp 20:00:00 --laeufe 2 --csv ausgabe/b.csv --seed " + startwert);
+  ASSERT_EQ(wieder.code, 0) << wieder.fehler;
+  EXPECT_EQ(wieder.aus, e.aus);
+  EXPECT_EQ(ausgabe()["b.csv"], ausgabe()["a.csv"]);
+}
+
 TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
   fs::create_directory(ordner / "ausgabe" / "unterordner");
