@@ -313,6 +313,10 @@ bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, 
   const uint16_t z = static_cast<uint16_t>(zeile - 1);
   const mappenglobals g = globalslesen(strom);
   const blatteintrag& ziel = blattsuchen(g, blatt);
+  // Every sheet is moved with the change; one that is not where the list
+  // says cannot be, and the workbook is broken anyway.
+  for (const blatteintrag& e : g.blaetter)
+    if (e.art != 6 && !biff8bof(strom, e.pos)) beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
   if (ziel.pos < g.ende) beschaedigt("Tabelle '" + blatt + "' liegt in den globalen Sätzen");
   const blattaufbau b = blattlesen(strom, ziel.pos, blatt);
   if (b.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt + "' fehlt der DIMENSIONS-Satz");

@@ -6,6 +6,7 @@
 
 #include "arbeitsmappe.h"
 #include "biffsatz.h"
+#include "blattaufbau.h"
 #include "konvertierung.h"
 #include "testmappe.h"
 #include "verbunddatei.h"
@@ -55,6 +56,16 @@ const std::vector<ablehnungsfall> faelle = {
        });
      },
      {{"Erstes", 3, zahlen}}, "verschlüsselt"},
+    // A later sheet that does not begin where the sheet list says: moving
+    // it along would only hide the damage.
+    {"blattverweisfalsch", "gnumeric.xls",
+     [](const std::string& p) {
+       workbookaendern(p, [](bytefolge& w) {
+         const blatteintrag drittes = globalslesen(w).blaetter.at(2);
+         schreiben32(w, drittes.feld, drittes.pos + 2);
+       });
+     },
+     {{"Erstes", 3, zahlen}}, "die Tabelle 'Drittes' steht nicht dort, wo die Arbeitsmappe sie erwartet"},
     {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
