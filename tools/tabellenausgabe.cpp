@@ -6,7 +6,7 @@ namespace vellmark {
 
 #ifdef VELLMARK_MIT_EXPORT
 
-bool tabellenausgabemoeglich() { return true; }
+void tabellenausgabepruefen() {}
 
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
   std::vector<zeilenauftrag> zeilen;
@@ -24,11 +24,11 @@ void tabelleschreiben(const std::string& pfad, const vergleichsergebnis& e) { ze
 
 #else
 
-bool tabellenausgabemoeglich() { return false; }
-
-void tabelleschreiben(const std::string&, const vergleichsergebnis&) {
+void tabellenausgabepruefen() {
   throw simulationsfehler("Diese Ausgabe von vellmark-lauf kann keine Arbeitsmappe schreiben");
 }
+
+void tabelleschreiben(const std::string&, const vergleichsergebnis&) { tabellenausgabepruefen(); }
 
 #endif
 

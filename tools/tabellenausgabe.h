@@ -12,8 +12,8 @@
 
 namespace vellmark {
 
-// False in a build without the export module.
-bool tabellenausgabemoeglich();
+// Throws simulationsfehler in a build without the export module.
+void tabellenausgabepruefen();
 
 #ifdef VELLMARK_MIT_EXPORT
 // Replication i of each configuration into its sheet, in row

@@ -57,7 +57,7 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
     gesehen.emplace_back(a.option, echt);
   }
   if (!o.tabellendatei) return;
-  if (!tabellenausgabemoeglich()) throw simulationsfehler("Diese Ausgabe von vellmark-lauf kann keine Arbeitsmappe schreiben");
+  tabellenausgabepruefen();
   std::error_code f;
   // The program never makes the workbook; it only fills the one it is given.
   if (!fs::is_regular_file(*o.tabellendatei, f)) {
