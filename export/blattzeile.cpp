@@ -304,6 +304,23 @@ void eigenerindex(std::span<uint8_t> strom, const blattaufbau& b, uint16_t zeile
     }
 }
 
+// Every sheet is moved with the change, so each must begin where the sheet
+// list says and lie apart from the others; else the workbook is broken.
+void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
+  std::vector<std::pair<std::size_t, std::size_t>> bereiche;
+  for (const blatteintrag& e : g.blaetter) {
+    if (e.art == 6) continue; // a VB module has no substream of its own
+    if (!biff8bof(strom, e.pos)) beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
+    bereiche.emplace_back(e.pos, teilstrom(strom, e.pos).back().ende);
+  }
+  std::sort(bereiche.begin(), bereiche.end());
+  std::size_t ende = g.ende;
+  for (const auto& [anfang, schluss] : bereiche) {
+    if (anfang < ende) beschaedigt("Tabellen überlappen sich");
+    ende = schluss;
+  }
+}
+
 } // namespace
 
 bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
@@ -313,11 +330,7 @@ bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, 
   const uint16_t z = static_cast<uint16_t>(zeile - 1);
   const mappenglobals g = globalslesen(strom);
   const blatteintrag& ziel = blattsuchen(g, blatt);
-  // Every sheet is moved with the change; one that is not where the list
-  // says cannot be, and the workbook is broken anyway.
-  for (const blatteintrag& e : g.blaetter)
-    if (e.art != 6 && !biff8bof(strom, e.pos)) beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
-  if (ziel.pos < g.ende) beschaedigt("Tabelle '" + blatt + "' liegt in den globalen Sätzen");
+  blaetterpruefen(strom, g);
   const blattaufbau b = blattlesen(strom, ziel.pos, blatt);
   if (b.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt + "' fehlt der DIMENSIONS-Satz");
 

@@ -66,6 +66,14 @@ const std::vector<ablehnungsfall> faelle = {
        });
      },
      {{"Erstes", 3, zahlen}}, "die Tabelle 'Drittes' steht nicht dort, wo die Arbeitsmappe sie erwartet"},
+    {"blaetterueberlappen", "gnumeric.xls",
+     [](const std::string& p) {
+       workbookaendern(p, [](bytefolge& w) {
+         const mappenglobals g = globalslesen(w);
+         schreiben32(w, g.blaetter.at(1).feld, g.blaetter.at(0).pos);
+       });
+     },
+     {{"Drittes", 3, zahlen}}, "Tabellen überlappen sich"},
     {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
