@@ -63,6 +63,7 @@ void modalhand::pruefen() {
   if (w == oben_) return;
   oben_ = w;
   if (w == nullptr) return;
+  w->installEventFilter(this);
   auto* box = qobject_cast<QMessageBox*>(w);
   if (box != nullptr) meldungen.push_back(meldunglesen(box));
   if (!aktionen_.empty()) {
@@ -79,6 +80,11 @@ void modalhand::pruefen() {
   }
   ++unerwartetedialoge;
   if (auto* dialog = qobject_cast<QDialog*>(w)) QTimer::singleShot(0, dialog, &QDialog::reject);
+}
+
+bool modalhand::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Hide && objekt == oben_) oben_ = nullptr;
+  return false;
 }
 
 void spaeterklicken(QAbstractButton* knopf) {

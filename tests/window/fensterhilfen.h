@@ -51,7 +51,7 @@ struct meldung {
 // windows in turn; without one, a message box is recorded and closed with
 // its escape button (OK for the error box), and an unexpected dialog is
 // cancelled. Actions must not block: they click through spaeterklicken.
-class modalhand {
+class modalhand : public QObject {
 public:
   modalhand();
   ~modalhand();
@@ -62,6 +62,10 @@ public:
 
   std::vector<meldung> meldungen;
   int unerwartetedialoge = 0;
+
+protected:
+  // A window answered and then hidden may come back: it is answered anew.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
   void pruefen();

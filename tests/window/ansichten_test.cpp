@@ -1,0 +1,252 @@
+// The three views: event list lines, statistics panel values, harbour
+// picture with the tug's movement.
+#include <QLabel>
+#include <QListWidget>
+
+#include "ausgabetexte.h"
+#include "fensteranzeige.h"
+#include "fensterhilfen.h"
+
+using namespace vellmark;
+
+namespace {
+
+QColor farbe(programm& p, const QString& name) {
+  return p.element(name)->palette().color(QPalette::WindowText);
+}
+
+const QColor rot(255, 0, 0);
+const QColor gruen(0, 128, 0);
+
+} // namespace
+
+class ansichten_test : public QObject {
+  Q_OBJECT
+
+private slots:
+  void ereigniszeilen_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("0") << 0 << "Tag 1 09:36 Tanker 1/2 Ankunft";
+    QTest::newRow("1") << 1 << "Tag 1 09:36 Beginn des Tages 1";
+    QTest::newRow("2") << 2 << "Tag 1 09:36 Schichtbeginn";
+    QTest::newRow("3") << 3 << "Tag 1 09:36 Schichtwechsel";
+    QTest::newRow("4") << 4 << "Tag 1 09:36 Ende der zweiten Schicht";
+    QTest::newRow("5") << 5 << "Tag 1 09:36 noch 30 Minuten bis Schichtwechsel/-ende";
+    QTest::newRow("6") << 6 << "Tag 1 09:36 Ende der Schleppvorgangs von Tanker 1/2 zum Hafen";
+    QTest::newRow("7") << 7 << "Tag 1 09:36 Ende der Schleppvorgangs von Tanker 1/2 auf See";
+    QTest::newRow("8") << 8 << "Tag 1 09:36 Ende der Leerfahrt zum Hafen";
+    QTest::newRow("9") << 9 << "Tag 1 09:36 Ende der Leerfahrt auf See";
+    QTest::newRow("10") << 10 << "Tag 1 09:36 ";
+    QTest::newRow("11") << 11 << "Tag 1 09:36 Ende der Beladevorgangs von Tanker 1/2";
+    QTest::newRow("12") << 12 << "Tag 1 09:36 Automatischer Stop der Simulation";
+    QTest::newRow("13") << 13 << "Tag 1 09:36 ";
+  }
+
+  // One line of every kind, written from the kept copy even after the run
+  // has dropped its tankers.
+  void ereigniszeilen() {
+    QFETCH(int, art);
+    QFETCH(QString, zeile);
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.tanker.push_back(tankerelement{1, 2});
+    sim.ereignisse.ereigniserzeugen("1", "09", "36", static_cast<uint8_t>(art), &sim.tanker.back(), 0);
+    sim.ereignisse.ereigniserzeugen("1", "09", "37", schichtwechsel, nullptr, 0);
+    p.form1.anzeige().ereignislisteanzeigen(sim);
+    sim.ereignisse = ereignisliste{};
+    sim.tanker.clear();
+    QCOMPARE(p.listenzeilen(), QStringList({zeile, "Tag 1 09:37 Schichtwechsel"}));
+  }
+
+  // The lines follow the list: longer, shorter, changed, empty.
+  void zeilenfolgen() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    const auto zeigen = [&] {
+      p.form1.anzeige().ereignislisteanzeigen(sim);
+      return p.listenzeilen();
+    };
+    sim.ereignisse.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen("1", "06", "00", schichtbeginn, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen("1", "06", "00", schichtwarnung, nullptr, 0);
+    QCOMPARE(zeigen(), QStringList({"Tag 1 06:00 Schichtbeginn", "Tag 1 06:00 noch 30 Minuten bis Schichtwechsel/-ende",
+                                    "Tag 2 00:00 Beginn des Tages 2"}));
+    sim.ereignisse.ereignisentfernen();
+    sim.ereignisse.ereignisentfernen();
+    QCOMPARE(zeigen(), QStringList({"Tag 2 00:00 Beginn des Tages 2"}));
+    sim.ereignisse.ereignisentfernen();
+    QCOMPARE(zeigen(), QStringList());
+  }
+
+  // Right after a run begin: the shift begin, the next day and the first
+  // arrival, in time order.
+  void laufbeginn() {
+    programm p;
+    p.klicken("simstartbutton");
+    const QStringList zeilen = p.listenzeilen();
+    QCOMPARE(zeilen.size(), 3);
+    QVERIFY(zeilen.contains("Tag 1 06:00 Schichtbeginn"));
+    QVERIFY(zeilen.contains("Tag 2 00:00 Beginn des Tages 2"));
+    const QString ankunft = zeilen.filter("Ankunft").value(0);
+    QVERIFY(ankunft.contains(QRegularExpression("^Tag \\d+ \\d\\d:\\d\\d Tanker 1/[123] Ankunft$")));
+    p.klicken("simstopbutton");
+  }
+
+  void werte_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0 Minuten") << "mwzalllabel" << 0 << "0:00 h";
+    QTest::newRow("7 Minuten") << "mwztyp1label" << 7 << "0:07 h";
+    QTest::newRow("59 Minuten") << "maxwztyp2label" << 59 << "0:59 h";
+    QTest::newRow("60 Minuten") << "mlztyp3label" << 60 << "1:00 h";
+    QTest::newRow("85 Minuten") << "mwzalllabel" << 85 << "1:25 h";
+    QTest::newRow("600 Minuten") << "maxlzalllabel" << 600 << "10:00 h";
+    QTest::newRow("1440 Minuten") << "mlzalllabel" << 1440 << "24:00 h";
+    QTest::newRow("1505 Minuten") << "maxlztyp1label" << 1505 << "25:05 h";
+    QTest::newRow("Anzahl") << "arrivedtyp2label" << 17 << "17";
+    QTest::newRow("abgefertigt") << "fertigalllabel" << 123 << "123";
+    QTest::newRow("mittlere Schlange") << "mwstyp3label" << 3 << "3";
+    QTest::newRow("längste Schlange") << "maxwsalllabel" << 12 << "12";
+  }
+
+  // Counts as decimals, durations as hours and two-digit minutes; every
+  // other label keeps its value.
+  void werte() {
+    QFETCH(QString, label);
+    QFETCH(int, wert);
+    QFETCH(QString, text);
+    programm p;
+    simulation& sim = p.form1.sim();
+    for (const statistikblock& b : statistikbloecke) {
+      jetyp& g = sim.stat.*(b.wert);
+      const QString schluessel = b.schluessel;
+      for (int r = 0; r <= 3; ++r) {
+        const QString name = schluessel + (r == 0 ? QString("all") : QString("typ%1").arg(r)) + "label";
+        int32_t& ziel = r == 0 ? g.all : g[r];
+        ziel = name == label ? wert : 1;
+      }
+    }
+    p.form1.anzeige().statistikausgeben(sim);
+    p.form1.ansichtenauffrischen();
+    for (const statistikwert& w : statistikwerte(sim.stat)) {
+      const QString name = QString::fromStdString(w.name) + "label";
+      QCOMPARE(p.text(name), name == label ? text : QString(w.dauer ? "0:01 h" : "1"));
+    }
+  }
+
+  // A new run begins with every count "0" and every duration "0:00 h".
+  void neuerlaufnullt() {
+    programm p;
+    p.form1.sim().startwert = 11;
+    p.klicken("diskretradiobutton");
+    p.klicken("autostopcheckbox");
+    p.eingeben("autostoptagedit", "6");
+    p.eingeben("autostopstundeedit", "00");
+    p.eingeben("autostopminuteedit", "00");
+    p.klicken("simstartbutton");
+    QVERIFY(p.text("arrivedalllabel") != "0");
+    QVERIFY(p.text("mlzalllabel") != "0:00 h");
+    p.klicken("stetigradiobutton");
+    p.klicken("simstartbutton");
+    for (const statistikwert& w : statistikwerte(statistik{})) {
+      QCOMPARE(p.text(QString::fromStdString(w.name) + "label"), QString(w.dauer ? "0:00 h" : "0"));
+    }
+    for (int n = 1; n <= 3; ++n) {
+      QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString("0"));
+      QVERIFY(p.text(QString("tankerbs%1label").arg(n)).isEmpty());
+    }
+    QCOMPARE(p.element("schlepperlabel")->y(), 184);
+    QCOMPARE(farbe(p, "schlepperlabel"), rot);
+    QVERIFY(p.text("tankerlabel").isEmpty());
+    p.klicken("simstopbutton");
+  }
+
+  // Continuous mode, minute by minute: the tug tows in by 5 pixels every
+  // 2 minutes and out by 5 every 3, with its tanker beside it; queue
+  // counts, station tankers and their colours follow the harbour.
+  void schlepperfahrten() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.startwert = 1;
+    p.klicken("simstartbutton");
+    int reinminuten = 0;
+    int rausminuten = 0;
+    bool grungesehen = false;
+    for (int minute = 0; minute < 6 * 1440 && (reinminuten < 60 || rausminuten < 90); ++minute) {
+      p.form1.simulationstimerTimer();
+      p.form1.ansichtenauffrischen();
+      const int schlepper = p.element("schlepperlabel")->y();
+      const uint8_t zustand = sim.schlepperzustand;
+      if (zustand == schlepptzumhafen || zustand == schlepptaufsee) {
+        const uint8_t endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
+        const int dauer = zustand == schlepptzumhafen ? 60 : 90;
+        int32_t ende = -1;
+        for (const auto& e : sim.ereignisse) {
+          if (e.art == endart) ende = berechneminuten(e.zeitindex);
+        }
+        QVERIFY(ende >= 0);
+        const int k = dauer - (ende - sim.jetztminuten());
+        QVERIFY(k >= 1 && k <= dauer);
+        const int erwartet = zustand == schlepptzumhafen ? 34 + 5 * (k / 2) : 184 - 5 * (k / 3);
+        QCOMPARE(schlepper, erwartet);
+        QCOMPARE(p.element("tankerlabel")->y(), schlepper);
+        const tankerelement* t = sim.schlepperladung;
+        QCOMPARE(p.text("tankerlabel"), QString("%1/%2").arg(t->nummer).arg(t->typ));
+        (zustand == schlepptzumhafen ? reinminuten : rausminuten) += 1;
+      } else if (zustand == bereitimhafen) {
+        QCOMPARE(schlepper, 184);
+      } else if (zustand == bereitaufsee) {
+        QCOMPARE(schlepper, 34);
+      }
+      for (int n = 1; n <= 3; ++n) {
+        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.anzahlinwarteschlange(n)));
+        const tankerelement* t = sim.station(n);
+        const QString name = QString("tankerbs%1label").arg(n);
+        if (t == nullptr) {
+          QVERIFY(p.text(name).isEmpty());
+          continue;
+        }
+        QCOMPARE(p.text(name), QString("%1/%2").arg(t->nummer).arg(t->typ));
+        QCOMPARE(farbe(p, name), t->zustand == beladen ? gruen : rot);
+      }
+      if (sim.zeit.simtag == 1 && sim.zeit.simstunde == 6 && sim.zeit.simminute == 1) {
+        QCOMPARE(farbe(p, "schlepperlabel"), gruen);
+        grungesehen = true;
+      }
+    }
+    QVERIFY(reinminuten >= 60);
+    QVERIFY(rausminuten >= 90);
+    QVERIFY(grungesehen);
+    p.klicken("simstopbutton");
+  }
+
+  // Discrete mode never animates: a tow in leaves the tug at sea until its
+  // trip-end event puts it into the harbour.
+  void schlepperdiskret() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.startwert = 1;
+    p.klicken("simstartbutton");
+    p.form1.findChild<QTimer*>("simulationstimer")->stop();
+    bool schleppgesehen = false;
+    bool endegesehen = false;
+    sim.diskreterablauf([&] {
+      p.form1.ansichtenauffrischen();
+      const int schlepper = p.element("schlepperlabel")->y();
+      if (sim.schlepperzustand == schlepptzumhafen) {
+        schleppgesehen = true;
+        if (schlepper != 34) sim.simulationstoppen();
+      } else if (schleppgesehen) {
+        endegesehen = schlepper == 184;
+        sim.simulationstoppen();
+      }
+    });
+    QVERIFY(schleppgesehen);
+    QVERIFY(endegesehen);
+  }
+};
+
+QTEST_MAIN(ansichten_test)
+#include "ansichten_test.moc"
