@@ -1,0 +1,200 @@
+// The export button on a copy of the shipped workbook, read back with
+// FreeXL, a reader independent of the writer.
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <freexl.h>
+
+#include "fensterhilfen.h"
+
+namespace {
+
+const QString frage =
+    "Die Tabellen können nicht mehr als 10 Simulationsläufe speichern. Die Tabellenstruktur wird zerstört, "
+    "wenn Sie jetzt weitermachen. Wollen Sie weitermachen?";
+
+// A folder with a fresh copy of the workbook, made the program's folder.
+struct mappenordner {
+  QTemporaryDir ordner;
+  QString pfad;
+
+  explicit mappenordner(programm& p) : pfad(ordner.filePath("vellmark_auswertung.xls")) {
+    QFile::copy(VELLMARK_ARBEITSMAPPE, pfad);
+    QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
+    p.form1.arbeitsmappenordnersetzen(ordner.path());
+  }
+
+  QByteArray inhalt() const {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+  }
+
+  // Columns 1..13 of a row (counted from 1) of a sheet; -1 for a cell that
+  // holds no number.
+  QList<int> zeile(const QString& blatt, int nummer) const {
+    QList<int> werte;
+    const void* mappe = nullptr;
+    if (freexl_open(pfad.toLocal8Bit().constData(), &mappe) != FREEXL_OK) return werte;
+    unsigned int blaetter = 0;
+    freexl_get_info(mappe, FREEXL_BIFF_SHEET_COUNT, &blaetter);
+    for (unsigned short i = 0; i < blaetter; ++i) {
+      const char* name = nullptr;
+      freexl_get_worksheet_name(mappe, i, &name);
+      if (QString::fromUtf8(name) != blatt) continue;
+      freexl_select_active_worksheet(mappe, i);
+      for (unsigned short spalte = 0; spalte < 13; ++spalte) {
+        FreeXL_CellValue zelle;
+        const bool gelesen = freexl_get_cell_value(mappe, static_cast<unsigned int>(nummer - 1), spalte, &zelle) == FREEXL_OK;
+        const bool zahl = gelesen && (zelle.type == FREEXL_CELL_INT || zelle.type == FREEXL_CELL_DOUBLE);
+        werte << (!zahl ? -1 : zelle.type == FREEXL_CELL_INT ? zelle.value.int_value
+                                                             : static_cast<int>(zelle.value.double_value));
+      }
+    }
+    freexl_close(mappe);
+    return werte;
+  }
+};
+
+// A discrete run to day 3, numbered one after the given text.
+void lauf(programm& p, const QString& laufnummervorher) {
+  p.eingeben("simulationslaufedit", laufnummervorher);
+  p.klicken("diskretradiobutton");
+  if (!p.element<QAbstractButton>("autostopcheckbox")->isChecked()) p.klicken("autostopcheckbox");
+  p.eingeben("autostoptagedit", "3");
+  p.eingeben("autostopstundeedit", "00");
+  p.eingeben("autostopminuteedit", "00");
+  p.klicken("simstartbutton");
+}
+
+QList<int> erwartet(programm& p) {
+  const auto& s = p.form1.sim().stat;
+  return {p.form1.sim().laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3], s.mwz.all, s.mwz[1],
+          s.mwz[2],                 s.mwz[3],      s.mlz.all,    s.mlz[1],    s.mlz[2],    s.mlz[3]};
+}
+
+} // namespace
+
+class export_test : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Run 3 into "P321_fleissig": row 5, columns 1 to 13; the other sheets
+  // keep their row.
+  void zeilegeschrieben() {
+    programm p;
+    modalhand hand;
+    mappenordner mappe(p);
+    p.form1.sim().startwert = 9;
+    lauf(p, "2");
+    QVERIFY(p.form1.sim().stat.arrived.all > 0);
+    p.element<QComboBox>("tabellencombobox")->setCurrentIndex(2);
+    const QList<int> vorher = mappe.zeile("FIFO_fleissig", 5);
+    p.klicken("excelbutton");
+    QVERIFY(hand.meldungen.empty());
+    QCOMPARE(mappe.zeile("P321_fleissig", 5), erwartet(p));
+    QCOMPARE(mappe.zeile("FIFO_fleissig", 5), vorher);
+
+    // The run number typed afterwards counts only at the next Start.
+    p.eingeben("simulationslaufedit", "7");
+    p.element<QComboBox>("tabellencombobox")->setCurrentIndex(3);
+    p.klicken("excelbutton");
+    QCOMPARE(mappe.zeile("FIFO_faul", 5), erwartet(p));
+  }
+
+  // Above run 10 the question comes first: "&Nein" writes nothing, "&Ja"
+  // writes row 13. Run 10 asks nothing.
+  void frageueber10_data() {
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("Lauf 11, Nein") << "10" << "&Nein" << false;
+    QTest::newRow("Lauf 11, Ja") << "10" << "&Ja" << true;
+    QTest::newRow("Lauf 10") << "9" << "" << true;
+  }
+
+  void frageueber10() {
+    QFETCH(QString, vorher);
+    QFETCH(QString, antwort);
+    QFETCH(bool, geschrieben);
+    programm p;
+    modalhand hand;
+    mappenordner mappe(p);
+    lauf(p, vorher);
+    if (!antwort.isEmpty()) hand.antworten(antwort);
+    const QByteArray dateivorher = mappe.inhalt();
+    p.klicken("excelbutton");
+    if (antwort.isEmpty()) {
+      QVERIFY(hand.meldungen.empty());
+    } else {
+      QCOMPARE(hand.meldungen.size(), std::size_t{1});
+      const meldung& m = hand.meldungen.front();
+      QCOMPARE(m.titel, QString("Bestätigung"));
+      QCOMPARE(m.text, frage);
+      QCOMPARE(m.symbol, QMessageBox::Question);
+      QCOMPARE(m.knoepfe, QStringList({"&Ja", "&Nein"}));
+      QCOMPARE(m.standardknopf, QString("&Ja"));
+      QCOMPARE(m.escapeknopf, QString("&Nein"));
+    }
+    const int zeile = p.form1.sim().laufnummer + 2;
+    if (geschrieben) {
+      QCOMPARE(mappe.zeile("FIFO_fleissig", zeile), erwartet(p));
+    } else {
+      QCOMPARE(mappe.inhalt(), dateivorher);
+    }
+  }
+
+  // Refusals show the error box and leave the workbook as it was.
+  void abgelehnt_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("vor dem ersten Lauf")
+        << "ohne Lauf" << "Simulationslauf 0 kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1.";
+    QTest::newRow("keine Tabelle gewählt") << "getippt" << "Es ist keine Tabelle ausgewählt.";
+    QTest::newRow("Arbeitsmappe fehlt") << "ohne Mappe" << "";
+  }
+
+  void abgelehnt() {
+    QFETCH(QString, fall);
+    QFETCH(QString, text);
+    programm p;
+    modalhand hand;
+    mappenordner mappe(p);
+    if (fall != "ohne Lauf") lauf(p, "0");
+    if (fall == "getippt") p.element<QComboBox>("tabellencombobox")->setEditText("Tabelle1");
+    if (fall == "ohne Mappe") QFile::remove(mappe.pfad);
+    const QByteArray vorher = mappe.inhalt();
+    p.klicken("excelbutton");
+    QCOMPARE(hand.meldungen.size(), std::size_t{1});
+    QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
+    QCOMPARE(hand.meldungen.front().symbol, QMessageBox::Critical);
+    if (!text.isEmpty()) QCOMPARE(hand.meldungen.front().text, text);
+    QVERIFY(!hand.meldungen.front().text.isEmpty());
+    QCOMPARE(mappe.inhalt(), vorher);
+  }
+
+  // During a continuous run the export writes the figures as they stand
+  // and the run goes on, also after a failed export.
+  void waehrenddeslaufs() {
+    programm p;
+    modalhand hand;
+    mappenordner mappe(p);
+    p.klicken("simstartbutton");
+    auto* timer = p.form1.findChild<QTimer*>("simulationstimer");
+    timer->setInterval(0);
+    QVERIFY(warten([&] { return p.form1.sim().stat.arrived.all > 0; }));
+    p.klicken("excelbutton");
+    QVERIFY(hand.meldungen.empty());
+    QCOMPARE(mappe.zeile("FIFO_fleissig", 3).value(1) > 0, true);
+    QVERIFY(timer->isActive());
+    QFile::remove(mappe.pfad);
+    p.klicken("excelbutton");
+    QCOMPARE(hand.meldungen.size(), std::size_t{1});
+    QVERIFY(timer->isActive());
+    QVERIFY(p.form1.sim().laeuft());
+    p.klicken("simstopbutton");
+  }
+};
+
+QTEST_MAIN(export_test)
+#include "export_test.moc"
