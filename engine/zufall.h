@@ -33,7 +33,7 @@ private:
   std::mt19937 generator_{5489u};
 };
 
-// A seed taken from the time of day, so that no two runs are alike.
+// A seed taken from the time of day, so that no two runs are alike; 0..2^31-1.
 uint32_t startwertausuhrzeit();
 
 } // namespace vellmark

@@ -16,8 +16,8 @@ struct ergebnis {
   std::string ausgabe;
 };
 
-ergebnis ausfuehren(const std::string& argumente) {
-  const std::string befehl = std::string(VELLMARK_LAUF) + " " + argumente + " 2>/dev/null";
+ergebnis ausfuehren(const std::string& argumente, const std::string& fehlerdatei = "/dev/null") {
+  const std::string befehl = std::string(VELLMARK_LAUF) + " " + argumente + " 2>" + fehlerdatei;
   ergebnis e{-1, {}};
   FILE* rohr = popen(befehl.c_str(), "r");
   if (rohr == nullptr) return e;
@@ -111,6 +111,25 @@ TEST(Laeufer, ProtokollZeigtJedesAusgewerteteEreignis) {
   EXPECT_EQ(z[z.size() - 33], "Tag 3 00:00 Automatischer Stop der Simulation");
   EXPECT_NE(std::find(z.begin(), z.end(), "Tag 2 00:00 Beginn des Tages 2"), z.end());
   EXPECT_EQ(z[z.size() - 32].substr(0, 11), "arrivedall ");
+}
+
+TEST(Laeufer, GedruckterStartwertWiederholtDenLauf) {
+  const std::string fehlerdatei = testing::TempDir() + "vellmark_startwert.txt";
+  const ergebnis erster = ausfuehren("--stopp 20:00:00", fehlerdatei);
+  ASSERT_EQ(erster.code, 0);
+  std::string meldung;
+  if (FILE* f = std::fopen(fehlerdatei.c_str(), "r")) {
+    char puffer[256] = {};
+    meldung.assign(puffer, std::fread(puffer, 1, sizeof puffer - 1, f));
+    std::fclose(f);
+  }
+  std::remove(fehlerdatei.c_str());
+  const std::string vorspann = "Startwert: ";
+  ASSERT_EQ(meldung.substr(0, vorspann.size()), vorspann) << meldung;
+  const std::string startwert = meldung.substr(vorspann.size(), meldung.find('\n') - vorspann.size());
+  const ergebnis zweiter = ausfuehren("--stopp 20:00:00 --seed " + startwert);
+  EXPECT_EQ(zweiter.code, 0) << startwert;
+  EXPECT_EQ(zweiter.ausgabe, erster.ausgabe);
 }
 
 TEST(Laeufer, Rueckgabecodes) {
