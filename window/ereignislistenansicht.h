@@ -1,10 +1,5 @@
 #pragma once
 // The event list view: one line per pending event, in list order.
-#include <cstddef>
-#include <vector>
-
-#include "ereignisliste.h"
-#include "tanker.h"
 
 class QListWidget;
 
@@ -16,19 +11,14 @@ class ereignislistenansicht {
 public:
   explicit ereignislistenansicht(QListWidget* erlistbox) : erlistbox_(erlistbox) {}
 
-  // Keeps the pending events as they stand; cheap enough for every event.
-  void merken(const simulation& sim);
-  // Writes the kept events into the list box, touching only lines that differ.
+  // The list to show at the next zeigen().
+  void merken(const simulation& sim) { sim_ = &sim; }
+  // Writes the pending events into the list box, touching only lines that
+  // differ. Called between two evaluated events only.
   void zeigen();
 
 private:
-  // A copy of the tanker, so the line can still be written after the run
-  // has dropped its tankers.
-  struct eintrag {
-    ereignislistenelement ereignis;
-    tankerelement tanker;
-  };
-  std::vector<eintrag> abbild_;
+  const simulation* sim_ = nullptr;
   QListWidget* erlistbox_;
 };
 

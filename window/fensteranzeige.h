@@ -1,9 +1,9 @@
 #pragma once
-// What the engine shows, in the window. Every operation only notes the new
-// state; the labels, the list box and the picture are written at display
+// What the engine shows, in the window. Every operation only notes what has
+// changed; the labels, the list box and the picture are written at display
 // rate and whenever a handler ends a run or a step, so a fast run is not
-// slowed by repainting after each event. What is written is always the
-// state after one whole evaluated event.
+// slowed by repainting after each event. Writing happens only between two
+// evaluated events, so what is shown is the state after one of them.
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdint>

@@ -59,7 +59,7 @@ void TForm1::simstartbuttonClick() {
   try {
     sim_.simulationstarten_ereignisse(autostop);
   } catch (...) {
-    // Show what the list holds now rather than the last run's records.
+    // The list has been replaced: show what it holds now.
     anzeige_->ereignislisteanzeigen(sim_);
     sim_.simulationstoppen();
     anzeige_->auffrischen();
@@ -93,8 +93,11 @@ void TForm1::diskretlaufen() {
     amende ende{*this};
     QElapsedTimer seiteingabe;
     seiteingabe.start();
-    sim_.diskreterablauf([this, &seiteingabe] {
-      if (seiteingabe.nsecsElapsed() < eingabeabstandns) return;
+    uint32_t ereignisse = 0;
+    sim_.diskreterablauf([this, &seiteingabe, &ereignisse] {
+      // Reading the clock costs about as much as a short event; a few events
+      // between two looks keep the answer well within the interval.
+      if (++ereignisse % 16 != 0 || seiteingabe.nsecsElapsed() < eingabeabstandns) return;
       anzeige_->anfordern();
       QCoreApplication::processEvents();
       seiteingabe.restart();

@@ -57,7 +57,8 @@ statistikpanel::statistikpanel(QGroupBox* statistikgroupbox) {
 }
 
 void statistikpanel::zeigen() {
-  const std::array<statistikwert, 32> werte = statistikwerte(abbild_);
+  if (stat_ == nullptr) return;
+  const std::array<statistikwert, 32> werte = statistikwerte(*stat_);
   for (std::size_t i = 0; i < werte.size(); ++i) {
     const statistikwert& w = werte[i];
     const QString text = QString::fromStdString(w.dauer ? dauertext(w.wert) : zahlzutext(w.wert));

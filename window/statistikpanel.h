@@ -14,12 +14,14 @@ public:
   // Makes the headers, row captions and value labels inside the group box.
   explicit statistikpanel(QGroupBox* statistikgroupbox);
 
-  void merken(const statistik& s) { abbild_ = s; }
-  // Writes the kept values: counts as decimals, durations as h:mm.
+  // The figures to show at the next zeigen().
+  void merken(const statistik& s) { stat_ = &s; }
+  // Writes the values: counts as decimals, durations as h:mm. Called
+  // between two evaluated events only.
   void zeigen();
 
 private:
-  statistik abbild_;
+  const statistik* stat_ = nullptr;
   std::array<QLabel*, 32> wertlabels_{}; // in the order of statistikwerte
 };
 
