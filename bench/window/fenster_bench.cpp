@@ -1,11 +1,10 @@
 // Speed of the window: a 1000-day discrete run with the window shown,
 // against the engine alone, and the continuous mode at 6000x.
 //   QT_QPA_PLATFORM=offscreen build/bin/fenster_bench
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QAbstractButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -20,6 +19,27 @@ namespace {
 constexpr uint32_t startwert = 4711;
 constexpr int32_t tage = 1000;
 
+// The program as start-up makes it, drawn once, with a fixed seed.
+struct programm {
+  TForm1 form1;
+  Toptionform optionform;
+
+  programm() {
+    form1.optionformsetzen(&optionform);
+    form1.show();
+    form1.sim().startwert = startwert;
+    QCoreApplication::processEvents();
+  }
+  void klicken(const char* name) { form1.findChild<QAbstractButton*>(name)->click(); }
+  void eingeben(const char* name, const QString& text) { form1.findChild<QLineEdit*>(name)->setText(text); }
+};
+
+void raten(benchmark::State& state, const char* name, int64_t anzahl) {
+  state.counters[name] = static_cast<double>(anzahl);
+  state.counters[std::string(name) + "_pro_s"] =
+      benchmark::Counter(static_cast<double>(anzahl), benchmark::Counter::kIsRate);
+}
+
 void maschineallein(benchmark::State& state) {
   int64_t ereignisse = 0;
   for (auto _ : state) {
@@ -28,59 +48,46 @@ void maschineallein(benchmark::State& state) {
     sim.simulationstarten(vellmark::zeitpunkt{tage + 1, 0, 0});
     sim.diskreterablauf([&] { ++ereignisse; });
   }
-  state.counters["ereignisse"] = static_cast<double>(ereignisse);
-  state.counters["ereignisse_pro_s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);
+  raten(state, "ereignisse", ereignisse);
 }
 
 void fensterdiskret(benchmark::State& state) {
   int64_t ereignisse = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    TForm1 form1;
-    Toptionform optionform;
-    form1.optionformsetzen(&optionform);
-    form1.show();
-    form1.sim().startwert = startwert;
-    form1.findChild<QRadioButton*>("diskretradiobutton")->click();
-    form1.findChild<QCheckBox*>("autostopcheckbox")->click();
-    form1.findChild<QLineEdit*>("autostoptagedit")->setText(QString::number(tage + 1));
-    form1.findChild<QLineEdit*>("autostopstundeedit")->setText("00");
-    form1.findChild<QLineEdit*>("autostopminuteedit")->setText("00");
-    const int64_t vorher = form1.anzeige().listenauffrischungen();
-    // The user clicks Start in a window that has been drawn already.
-    QCoreApplication::processEvents();
+    programm p;
+    p.klicken("diskretradiobutton");
+    p.klicken("autostopcheckbox");
+    p.eingeben("autostoptagedit", QString::number(tage + 1));
+    p.eingeben("autostopstundeedit", "00");
+    p.eingeben("autostopminuteedit", "00");
+    const int64_t vorher = p.form1.anzeige().listenauffrischungen();
     state.ResumeTiming();
-    form1.findChild<QAbstractButton*>("simstartbutton")->click();
+    p.klicken("simstartbutton");
     // The run begin's own refresh is no evaluated event.
-    ereignisse += form1.anzeige().listenauffrischungen() - vorher - 1;
-    if (form1.sim().zeit.simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
+    ereignisse += p.form1.anzeige().listenauffrischungen() - vorher - 1;
+    if (p.form1.sim().zeit.simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
   }
-  state.counters["ereignisse"] = static_cast<double>(ereignisse);
-  state.counters["ereignisse_pro_s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);
+  raten(state, "ereignisse", ereignisse);
 }
 
 void fensterstetig6000(benchmark::State& state) {
   int64_t minuten = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    TForm1 form1;
-    Toptionform optionform;
-    form1.optionformsetzen(&optionform);
-    form1.show();
-    form1.sim().startwert = startwert;
-    form1.findChild<QRadioButton*>("zf6000radiobutton")->click();
-    form1.findChild<QAbstractButton*>("simstartbutton")->click();
+    programm p;
+    p.klicken("zf6000radiobutton");
+    p.klicken("simstartbutton");
     QEventLoop schleife;
     QTimer::singleShot(static_cast<int>(state.range(0)), &schleife, &QEventLoop::quit);
     state.ResumeTiming();
     schleife.exec();
     state.PauseTiming();
-    minuten += form1.sim().jetztminuten() - vellmark::berechneminuten(10000);
-    form1.findChild<QAbstractButton*>("simstopbutton")->click();
+    minuten += p.form1.sim().jetztminuten() - vellmark::berechneminuten(10000);
+    p.klicken("simstopbutton");
     state.ResumeTiming();
   }
-  state.counters["minuten"] = static_cast<double>(minuten);
-  state.counters["minuten_pro_s"] = benchmark::Counter(static_cast<double>(minuten), benchmark::Counter::kIsRate);
+  raten(state, "minuten", minuten);
 }
 
 } // namespace
