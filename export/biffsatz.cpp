@@ -51,10 +51,10 @@ bool istbof(std::span<const uint8_t> strom, std::size_t pos, uint16_t art) {
 }
 
 bytefolge satz(uint16_t art, std::span<const uint8_t> daten) {
-  bytefolge b;
-  anhaengen16(b, art);
-  anhaengen16(b, static_cast<uint16_t>(daten.size()));
-  b.insert(b.end(), daten.begin(), daten.end());
+  bytefolge b(4 + daten.size());
+  schreiben16(b, 0, art);
+  schreiben16(b, 2, static_cast<uint16_t>(daten.size()));
+  std::copy(daten.begin(), daten.end(), b.begin() + 4);
   return b;
 }
 

@@ -23,7 +23,9 @@ const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt
 }
 
 std::string zellname(uint16_t zeile, uint16_t spalte) {
-  return std::string(1, static_cast<char>('A' + spalte)) + std::to_string(zeile + 1);
+  std::string name(1, static_cast<char>('A' + spalte));
+  name += std::to_string(zeile + 1);
+  return name;
 }
 
 bytefolge zahlsatz(uint16_t zeile, uint16_t spalte, uint16_t format, int32_t wert) {

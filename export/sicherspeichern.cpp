@@ -111,7 +111,10 @@ void sicherspeichern(const std::string& pfad, std::span<const uint8_t> inhalt,
 
   const std::filesystem::path ordner = ziel.has_parent_path() ? ziel.parent_path() : std::filesystem::path(".");
   zwischendatei zwischen;
-  std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
+  std::string name = ".";
+  name += ziel.filename().string();
+  name += ".XXXXXX";
+  std::string vorlage = (ordner / name).string();
   dateideskriptor d(::mkstemp(vorlage.data()));
   if (d.fd() < 0) systemfehler("im Ordner '" + ordner.string() + "' kann keine Datei angelegt werden");
   zwischen.name = vorlage;
