@@ -187,9 +187,12 @@ private slots:
     hand.dann([](QWidget* w) { spaeterklicken(qobject_cast<QMessageBox*>(w)->buttons().front()); });
     dialoginhalt danach;
     bool nochoffen = false;
+    QString variablen;
     hand.dann([&](QWidget* w) {
       nochoffen = w == &p.optionform && w->isVisible();
       danach = lesen(p);
+      const Toptionform& d = p.optionform;
+      variablen = QString("%1 %2 %3 %4").arg(d.optbeginnstunde).arg(d.optbeginnminute).arg(d.optstrategie).arg(d.optfleissig);
       spaeterklicken(p.element<QAbstractButton>("cancelbutton"));
     });
     p.klicken("simoptionsbutton");
@@ -197,6 +200,7 @@ private slots:
     QCOMPARE(hand.meldungen.front().text, text);
     QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
     QVERIFY(nochoffen);
+    QCOMPARE(variablen, QString("6 0 0 1"));
     QCOMPARE(danach.stunde, stunde);
     QCOMPARE(danach.minute, minute);
     QCOMPARE(einstellungen(p), QString("6:0 Strategie 0 fleissig"));

@@ -413,6 +413,25 @@ private slots:
     QVERIFY(p.form1.sim().gestoppt);
     QVERIFY(!p.form1.diskreterlauf());
   }
+
+  // The message loop of the program ends when the window is closed during
+  // a discrete run. Last, since the ended loop stays ended.
+  void programmendet() {
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    programm p;
+    p.klicken("diskretradiobutton");
+    bool zulange = false;
+    QTimer::singleShot(0, &p.form1, [&] { p.klicken("simstartbutton"); });
+    QTimer::singleShot(50, &p.form1, [&] { p.klicken("endebutton"); });
+    QTimer::singleShot(10000, [&] {
+      zulange = true;
+      QCoreApplication::exit(1);
+    });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!zulange);
+    QVERIFY(p.form1.sim().gestoppt);
+    QVERIFY(p.form1.sim().zeit.simtag > 1);
+  }
 };
 
 QTEST_MAIN(laufsteuerung_test)
