@@ -9,7 +9,6 @@ namespace vellmark {
 
 anwendung::anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromUtf8(anwendungstitel));
-  setApplicationDisplayName(QString::fromUtf8(anwendungstitel));
   schriftenladen();
 }
 

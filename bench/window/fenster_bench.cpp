@@ -1,6 +1,6 @@
 // Speed of the window: a 1000-day discrete run with the window shown,
 // against the engine alone, and the continuous mode at 6000x.
-//   QT_QPA_PLATFORM=offscreen build/bin/fenster_bench
+//   build/bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -19,8 +19,20 @@ namespace {
 constexpr uint32_t startwert = 4711;
 constexpr int32_t tage = 1000;
 
+// One application object for all measurements, on the offscreen platform
+// unless another is asked for.
+bool anwendungsicherstellen() {
+  static int argc = 1;
+  static char name[] = "fenster_bench";
+  static char* argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static vellmark::anwendung app(argc, argv);
+  return true;
+}
+
 // The program as start-up makes it, drawn once, with a fixed seed.
 struct programm {
+  bool bereit = anwendungsicherstellen(); // before the first widget
   TForm1 form1;
   Toptionform optionform;
 
@@ -96,11 +108,4 @@ BENCHMARK(maschineallein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(fensterdiskret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(fensterstetig6000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  vellmark::anwendung app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
