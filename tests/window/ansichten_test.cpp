@@ -138,10 +138,7 @@ private slots:
     programm p;
     p.form1.sim().startwert = 11;
     p.klicken("diskretradiobutton");
-    p.klicken("autostopcheckbox");
-    p.eingeben("autostoptagedit", "6");
-    p.eingeben("autostopstundeedit", "00");
-    p.eingeben("autostopminuteedit", "00");
+    p.autostop("6", "00", "00");
     p.klicken("simstartbutton");
     QVERIFY(p.text("arrivedalllabel") != "0");
     QVERIFY(p.text("mlzalllabel") != "0:00 h");

@@ -60,10 +60,7 @@ struct mappenordner {
 void lauf(programm& p, const QString& laufnummervorher) {
   p.eingeben("simulationslaufedit", laufnummervorher);
   p.klicken("diskretradiobutton");
-  if (!p.element<QAbstractButton>("autostopcheckbox")->isChecked()) p.klicken("autostopcheckbox");
-  p.eingeben("autostoptagedit", "3");
-  p.eingeben("autostopstundeedit", "00");
-  p.eingeben("autostopminuteedit", "00");
+  p.autostop("3", "00", "00");
   p.klicken("simstartbutton");
 }
 

@@ -18,6 +18,13 @@ void programm::eingeben(const QString& name, const QString& text) { element<QLin
 
 void programm::klicken(const QString& name) { element<QAbstractButton>(name)->click(); }
 
+void programm::autostop(const QString& tag, const QString& stunde, const QString& minute) {
+  if (!element<QAbstractButton>("autostopcheckbox")->isChecked()) klicken("autostopcheckbox");
+  eingeben("autostoptagedit", tag);
+  eingeben("autostopstundeedit", stunde);
+  eingeben("autostopminuteedit", minute);
+}
+
 QStringList programm::listenzeilen() {
   form1.ansichtenauffrischen();
   QStringList zeilen;

@@ -34,6 +34,8 @@ struct programm {
   QString text(const QString& name);
   void eingeben(const QString& name, const QString& text);
   void klicken(const QString& name);
+  // Ticks the automatic stop's box if need be and fills its three fields.
+  void autostop(const QString& tag, const QString& stunde, const QString& minute);
   QStringList listenzeilen();
 };
 

@@ -35,13 +35,6 @@ const QString stetiglauf = "Start aus, Pause an (Pause), Stop an, Ablauf aus, Ze
 const QString pausiert = "Start aus, Pause an (Weiter), Stop an, Ablauf aus, Zeitfaktor an, Kasten aus, Felder aus, Timer aus";
 const QString diskretlauf = "Start aus, Pause aus (Pause), Stop an, Ablauf aus, Zeitfaktor aus, Kasten aus, Felder aus, Timer aus";
 
-void autostopsetzen(programm& p, const QString& tag, const QString& stunde, const QString& minute) {
-  if (!p.element<QCheckBox>("autostopcheckbox")->isChecked()) p.klicken("autostopcheckbox");
-  p.eingeben("autostoptagedit", tag);
-  p.eingeben("autostopstundeedit", stunde);
-  p.eingeben("autostopminuteedit", minute);
-}
-
 // What a user sees of a finished run.
 QStringList ansicht(programm& p) {
   QStringList alles = p.listenzeilen();
@@ -195,7 +188,7 @@ private slots:
     modalhand hand;
     p.form1.sim().startwert = 3;
     p.klicken("diskretradiobutton");
-    autostopsetzen(p, "4", "07", "30");
+    p.autostop("4", "07", "30");
     p.klicken("simstartbutton");
     QCOMPARE(p.text("simtaglabel"), QString("4"));
     const QStringList vorher = ansicht(p);
@@ -206,7 +199,7 @@ private slots:
     if (autostop.isEmpty()) {
       p.klicken("autostopcheckbox");
     } else {
-      autostopsetzen(p, autostop[0], autostop[1], autostop[2]);
+      p.autostop(autostop[0], autostop[1], autostop[2]);
     }
     p.klicken("simstartbutton");
 
@@ -249,7 +242,7 @@ private slots:
     programm p;
     modalhand hand;
     if (diskret) p.klicken("diskretradiobutton");
-    autostopsetzen(p, stopp[0], stopp[1], stopp[2]);
+    p.autostop(stopp[0], stopp[1], stopp[2]);
     p.klicken("simstartbutton");
     if (!diskret) {
       const QString stopzeile = QString("Tag %1 %2:%3 Automatischer Stop der Simulation")
@@ -273,7 +266,7 @@ private slots:
   void automatischerstopunvollstaendig() {
     programm p;
     modalhand hand;
-    autostopsetzen(p, "2", "", "00");
+    p.autostop("2", "", "00");
     p.klicken("simstartbutton");
     QCOMPARE(flaggen(p), stetiglauf);
     QCOMPARE(p.listenzeilen().size(), 3);
@@ -359,7 +352,7 @@ private slots:
     QTimer::singleShot(30, [&] {
       p.klicken("simstopbutton");
       if (!neudiskret) p.klicken("stetigradiobutton");
-      if (neudiskret) autostopsetzen(p, "3", "00", "00");
+      if (neudiskret) p.autostop("3", "00", "00");
       p.klicken("simstartbutton");
       neuvorher = p.form1.sim().laeuft();
     });
