@@ -1,7 +1,8 @@
 // Saves a picture of the main window (and of the settings dialog) as the
 // user would see it, for checking the layout by eye:
-//   vellmark-bildschirmfoto DATEI.png [TAG]
-// With TAG, a discrete run with a fixed seed runs to that day first.
+//   vellmark-bildschirmfoto DATEI.png [TAG | stetig]
+// With TAG, a discrete run with a fixed seed runs to that day first; with
+// "stetig", a continuous run at 6000x runs for four seconds.
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
@@ -26,7 +27,12 @@ int main(int argc, char** argv) {
   form1.optionformsetzen(&optionform);
   form1.show();
   const QString datei = QString::fromLocal8Bit(argv[1]);
-  if (argc > 2) {
+  const bool stetig = argc > 2 && QString::fromLocal8Bit(argv[2]) == "stetig";
+  if (stetig) {
+    form1.sim().startwert = 7;
+    form1.findChild<QRadioButton*>("zf6000radiobutton")->click();
+    form1.simstartbuttonClick();
+  } else if (argc > 2) {
     form1.sim().startwert = 7;
     form1.findChild<QRadioButton*>("diskretradiobutton")->click();
     form1.findChild<QCheckBox*>("autostopcheckbox")->click();
@@ -35,14 +41,14 @@ int main(int argc, char** argv) {
     form1.findChild<QLineEdit*>("autostopminuteedit")->setText("00");
     form1.simstartbuttonClick();
   }
-  QTimer::singleShot(300, [&] {
+  QTimer::singleShot(stetig ? 4000 : 300, [&] {
     form1.grab().save(datei);
     optionform.optbeginnstunde = form1.sim().schichtbeginnstunde;
     optionform.optbeginnminute = form1.sim().schichtbeginnminute;
     optionform.optstrategie = form1.sim().strategie;
     optionform.optfleissig = form1.sim().fleissig;
     optionform.show();
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(stetig ? 4000 : 300, [&] {
       QString dialogdatei = datei;
       dialogdatei.replace(".png", "-einstellungen.png");
       optionform.grab().save(dialogdatei);
