@@ -38,13 +38,13 @@ std::optional<zeitpunkt> TForm1::autostoplesen() const {
 }
 
 void TForm1::simstartbuttonClick() {
+  if (sim_.laeuft()) return;
   if (schleifen_ > 0) {
     // The last discrete loop is still unwinding: begun here, the new run
     // would be driven by that loop too. It begins once the loop has ended.
     startvorgemerkt_ = true;
     return;
   }
-  if (sim_.laeuft()) return;
 
   // Both typed inputs are checked before anything is reset, so a bad one
   // leaves the last run's state, views and figures as they were.
@@ -104,7 +104,9 @@ void TForm1::diskretlaufen() {
     });
   }
   if (std::exchange(startvorgemerkt_, false)) {
-    QTimer::singleShot(0, this, abgesichert([this] { simstartbuttonClick(); }));
+    QTimer::singleShot(0, this, abgesichert([this] {
+      if (isVisible()) simstartbuttonClick();
+    }));
   }
 }
 
