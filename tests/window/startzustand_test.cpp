@@ -1,6 +1,8 @@
 // The window right after start-up: layout, names, start values.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +161,10 @@ private slots:
     QVERIFY(p.element("autostopzlabel")->font().bold());
     QCOMPARE(p.element("steuerungsgroupbox")->font().pixelSize(), 13);
     QCOMPARE(p.element("simzeitlabel")->font().pixelSize(), 32);
+    // The bitmap look-alike for the 11-pixel list, where the setup installed it.
+    if (QFile::exists("/usr/share/wine/fonts/ms_sans_serif.ttf")) {
+      QCOMPARE(QFontInfo(p.element("erlistbox")->font()).family(), QString("MS Sans Serif"));
+    }
   }
 
   // The window's colours: sea aqua, harbour olive, station captions white.
