@@ -1,5 +1,8 @@
 #include "anwendung.h"
 
+#include <QStyle>
+
+#include <cstring>
 #include <exception>
 
 #include "meldungen.h"
@@ -7,8 +10,26 @@
 
 namespace vellmark {
 
-anwendung::anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+bool stilgewaehlt = false;
+
+// Qt takes "-style" out of the arguments, so look before it does.
+int& stilvormerken(int& argc, char** argv) {
+  stilgewaehlt = qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-style") == 0 || std::strncmp(argv[i], "-style=", 7) == 0) stilgewaehlt = true;
+  }
+  return argc;
+}
+
+} // namespace
+
+anwendung::anwendung(int& argc, char** argv) : QApplication(stilvormerken(argc, argv), argv) {
   setApplicationName(QString::fromUtf8(anwendungstitel));
+  // The window was laid out for the classic look: group titles on the frame
+  // line, bevelled buttons. A style the user asks for still wins.
+  if (!stilgewaehlt) setStyle(QStringLiteral("Windows"));
   schriftenladen();
 }
 
