@@ -2,7 +2,7 @@
 // What the engine shows. The window implements these; the default does
 // nothing, so the engine runs the same without a window.
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "tanker.h"
 
@@ -16,9 +16,11 @@ class anzeige {
 public:
   virtual ~anzeige() = default;
 
-  // Clock display: day text and time text ("HH:MM", or the event's texts
-  // joined unchanged in the discrete mode).
-  virtual void uhranzeigen(const std::string& /*tagtext*/, const std::string& /*zeittext*/) {}
+  // Clock display: the day, and the hour and minute texts that the time
+  // text joins with ":" (two digits, or the event's texts unchanged in the
+  // discrete mode). Called for every event: nothing is built for a display
+  // that shows nothing.
+  virtual void uhranzeigen(int32_t /*tag*/, std::string_view /*stunde*/, std::string_view /*minute*/) {}
 
   // The two views, refreshed at run begin and after every evaluated event.
   virtual void ereignislisteanzeigen(const simulation& /*sim*/) {}

@@ -9,7 +9,7 @@ void simulation::simulationstarten_zuruecksetzen() {
   benutzterstartwert = startwert ? *startwert : startwertausuhrzeit();
   zufall.initialisieren(benutzterstartwert);
   zeit.zuruecksetzen();
-  anzeige_->uhranzeigen("1", "00:00");
+  anzeige_->uhranzeigen(1, "00", "00");
   stat.statistikzuruecksetzen();
   beladestation.fill(nullptr);
   anzeige_->bildzuruecksetzen();
@@ -74,7 +74,7 @@ void simulation::diskreterablauf(const std::function<void()>& aktion) {
     try {
       const ereignislistenelement& e = *ereignisse.erstes();
       zeit.zeitextrahieren(e.tag, e.stunde, e.minute);
-      anzeige_->uhranzeigen(zeit.tagtext(), e.stunde + ":" + e.minute);
+      anzeige_->uhranzeigen(zeit.simtag, e.stunde, e.minute);
       ereignisauswerten();
     } catch (const simulationsfehler&) {
       beifehleranhalten();

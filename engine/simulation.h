@@ -139,12 +139,12 @@ public:
   void leerfahrtendeseebehandeln();
   void beladeendebehandeln(tankerelement* t, int32_t station);
 
-  anzeige& bild() const { return *anzeige_; }
-
   zufallsquelle zufall;
 
 private:
-  void uhrzeigen() { anzeige_->uhranzeigen(zeit.tagtext(), zeit.zeittext()); }
+  void uhrzeigen() {
+    anzeige_->uhranzeigen(zeit.simtag, fuehrendenull(zeit.simstunde), fuehrendenull(zeit.simminute));
+  }
   void ereignisanzeitpunkt(const zeitpunkt& z, uint8_t art, tankerelement* t, int32_t station);
   // Stops the run once when a step fails, then passes the failure on.
   void beifehleranhalten();

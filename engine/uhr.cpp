@@ -62,8 +62,6 @@ void uhr::zeitextrahieren(const std::string& tag, const std::string& stunde, con
   simminute = textzuzahl(minute);
 }
 
-std::string uhr::tagtext() const { return zahlzutext(simtag); }
-
 std::string uhr::zeittext() const { return fuehrendenull(simstunde) + ":" + fuehrendenull(simminute); }
 
 } // namespace vellmark

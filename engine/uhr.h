@@ -43,7 +43,6 @@ struct uhr {
   // conversion leaves the fields set before it changed.
   void zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute);
 
-  std::string tagtext() const;
   std::string zeittext() const; // "HH:MM"
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ausgabetexte.h"
@@ -28,7 +29,7 @@ public:
     const ereignislistenelement* e = sim.ereignisse.erstes();
     naechste_ = e != nullptr ? ereignistext(*e) : std::string();
   }
-  void uhranzeigen(const std::string&, const std::string&) override {
+  void uhranzeigen(int32_t, std::string_view, std::string_view) override {
     if (naechste_.empty()) return;
     ziel_ += naechste_;
     ziel_ += '\n';

@@ -22,9 +22,11 @@ fensteranzeige::fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* sim
   seitauffrischung_.start();
 }
 
-void fensteranzeige::uhranzeigen(const std::string& tagtext, const std::string& zeittext) {
-  tagtext_ = tagtext;
-  zeittext_ = zeittext;
+void fensteranzeige::uhranzeigen(int32_t tag, std::string_view stunde, std::string_view minute) {
+  // Only kept here; the texts are made when the labels are drawn.
+  tag_ = tag;
+  stunde_.assign(stunde);
+  minute_.assign(minute);
   uhrneu_ = true;
 }
 
@@ -94,8 +96,8 @@ void fensteranzeige::auffrischen() {
   nachzuegler_->stop();
   seitauffrischung_.restart();
   if (uhrneu_) {
-    beschriftungsetzen(simtaglabel_, QString::fromStdString(tagtext_));
-    beschriftungsetzen(simzeitlabel_, QString::fromStdString(zeittext_));
+    beschriftungsetzen(simtaglabel_, QString::number(tag_));
+    beschriftungsetzen(simzeitlabel_, QString::fromStdString(stunde_ + ":" + minute_));
     uhrneu_ = false;
   }
   if (listeneu_) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "anzeige.h"
 
@@ -30,7 +31,7 @@ public:
   fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* simzeitlabel, ereignislistenansicht& liste,
                  statistikpanel& panel, hafenbild& bild, std::function<void()> gestoppt);
 
-  void uhranzeigen(const std::string& tagtext, const std::string& zeittext) override;
+  void uhranzeigen(int32_t tag, std::string_view stunde, std::string_view minute) override;
   void ereignislisteanzeigen(const simulation& sim) override;
   void statistikausgeben(const simulation& sim) override;
   void simulationgestoppt() override;
@@ -63,8 +64,9 @@ private:
   hafenbild& bild_;
   std::function<void()> gestoppt_;
 
-  std::string tagtext_ = "1";
-  std::string zeittext_ = "00:00";
+  int32_t tag_ = 1;
+  std::string stunde_ = "00";
+  std::string minute_ = "00";
   bool uhrneu_ = false;
   bool listeneu_ = false;
   bool panelneu_ = false;

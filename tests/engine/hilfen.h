@@ -3,6 +3,7 @@
 // that records what the engine showed.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulation.h"
@@ -16,7 +17,10 @@ public:
   int32_t gestopptaufrufe = 0;
   std::string tagtext, zeittext;
 
-  void uhranzeigen(const std::string& t, const std::string& z) override { tagtext = t; zeittext = z; }
+  void uhranzeigen(int32_t tag, std::string_view stunde, std::string_view minute) override {
+    tagtext = std::to_string(tag);
+    zeittext = std::string(stunde) + ":" + std::string(minute);
+  }
   void simulationgestoppt() override { ++gestopptaufrufe; aufrufe.push_back("gestoppt"); }
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
     aufrufe.push_back("warteschlange " + std::to_string(typ) + " " + std::to_string(anzahl));
