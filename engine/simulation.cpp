@@ -34,9 +34,8 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
   gestoppt = false;
   begonnen = true;
 
-  ereignisse.ereigniserzeugen(zahlzutext(zeit.simtag), fuehrendenull(schichtbeginnstunde),
-                              fuehrendenull(schichtbeginnminute), schichtbeginn, nullptr, 0);
-  ereignisse.ereigniserzeugen(zahlzutext(zeit.simtag + 1), "00", "00", tagesbeginn, nullptr, 0);
+  // Day 1 gets its shift begin and the begin of day 2 as every day does.
+  tagesbeginnbehandeln();
   naechstentankervorbereiten();
   if (autostop) {
     ereignisanzeitpunkt(*autostop, vellmark::autostop, nullptr, 0);

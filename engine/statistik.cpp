@@ -22,6 +22,30 @@ void beide(jetyp& g, int32_t t, int32_t wert) {
   plus(g[t], wert);
 }
 
+// A queue sample: the new length of the type's queue and of the whole one.
+void probe(jetyp& summe, const jetyp& laenge, int32_t t) {
+  plus(summe[t], laenge[t]);
+  plus(summe.all, laenge.all);
+}
+
+// One running time of a tanker of type t: into the running sum and the
+// maximum, for its type and for all.
+void laufendzaehlen(jetyp& lauf, jetyp& maximum, int32_t t, int32_t wert) {
+  plus(lauf.all, wert);
+  if (wert > maximum.all) maximum.all = wert;
+  plus(lauf[t], wert);
+  if (wert > maximum[t]) maximum[t] = wert;
+}
+
+// Settled plus running minutes over the count; a mean with no count keeps
+// its value.
+void mittelwerte(jetyp& mittel, const jetyp& summe, const jetyp& lauf, const jetyp& anzahl) {
+  if (anzahl.all > 0) mittel.all = static_cast<int32_t>((int64_t{summe.all} + lauf.all) / anzahl.all);
+  for (int32_t t = 1; t <= 3; ++t) {
+    if (anzahl[t] > 0) mittel[t] = static_cast<int32_t>((int64_t{summe[t]} + lauf[t]) / anzahl[t]);
+  }
+}
+
 } // namespace
 
 int32_t gerundet(int32_t zaehler, int32_t nenner) {
@@ -34,31 +58,14 @@ void statistik::statistikaktualisieren(int32_t jetzt, const std::vector<tankerel
   laufliege = jetyp{};
 
   for (const tankerelement* k : warteschlange) {
-    const int32_t t = k->typ;
-    const int32_t w = jetzt - berechneminuten(k->ankunftszeit);
-    plus(laufwarte.all, w);
-    if (w > maxwz.all) maxwz.all = w;
-    plus(laufwarte[t], w);
-    if (w > maxwz[t]) maxwz[t] = w;
+    laufendzaehlen(laufwarte, maxwz, k->typ, jetzt - berechneminuten(k->ankunftszeit));
   }
-  if (arrived.all > 0) mwz.all = static_cast<int32_t>((int64_t{wartesumme.all} + laufwarte.all) / arrived.all);
-  for (int32_t t = 1; t <= 3; ++t) {
-    if (arrived[t] > 0) mwz[t] = static_cast<int32_t>((int64_t{laufwarte[t]} + wartesumme[t]) / arrived[t]);
-  }
+  mittelwerte(mwz, wartesumme, laufwarte, arrived);
 
   for (const tankerelement* k : beladestation) {
-    if (k == nullptr) continue;
-    const int32_t t = k->typ;
-    const int32_t l = jetzt - berechneminuten(k->beladebeginn);
-    plus(laufliege.all, l);
-    if (l > maxlz.all) maxlz.all = l;
-    plus(laufliege[t], l);
-    if (l > maxlz[t]) maxlz[t] = l;
+    if (k != nullptr) laufendzaehlen(laufliege, maxlz, k->typ, jetzt - berechneminuten(k->beladebeginn));
   }
-  if (angelegt.all > 0) mlz.all = static_cast<int32_t>((int64_t{liegesumme.all} + laufliege.all) / angelegt.all);
-  for (int32_t t = 1; t <= 3; ++t) {
-    if (angelegt[t] > 0) mlz[t] = static_cast<int32_t>((int64_t{laufliege[t]} + liegesumme[t]) / angelegt[t]);
-  }
+  mittelwerte(mlz, liegesumme, laufliege, angelegt);
 
   if (wsproben.all > 0) mws.all = gerundet(wssumme.all, wsproben.all);
   if (wslaenge.all > maxws.all) maxws.all = wslaenge.all;
@@ -70,8 +77,7 @@ void statistik::statistikaktualisieren(int32_t jetzt, const std::vector<tankerel
 
 void statistik::statistikankunft(int32_t t) {
   beide(wslaenge, t, 1);
-  plus(wssumme[t], wslaenge[t]);
-  plus(wssumme.all, wslaenge.all);
+  probe(wssumme, wslaenge, t);
   beide(arrived, t, 1);
   beide(wsproben, t, 1);
 }
@@ -84,8 +90,7 @@ void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
   minus(laufwarte[t], w);
   beide(wsproben, t, 1);
   beide(wslaenge, t, -1);
-  plus(wssumme[t], wslaenge[t]);
-  plus(wssumme.all, wslaenge.all);
+  probe(wssumme, wslaenge, t);
 }
 
 void statistik::statistikanlegen(int32_t t) { beide(angelegt, t, 1); }
