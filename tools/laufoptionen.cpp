@@ -47,6 +47,7 @@ bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   laufoptionen o;
   bool stoppgesetzt = false;
+  bool strategiegesetzt = false; // clashes with --alle
   std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
@@ -77,7 +78,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.startwert = static_cast<uint32_t>(n);
     } else if (a == "--strategie") {
       o.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
-      o.strategiegesetzt = true;
+      strategiegesetzt = true;
     } else if (a == "--faul") {
       o.faul = true;
     } else if (a == "--schichtbeginn") {
@@ -112,7 +113,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     return o;
   }
   if (o.protokoll) throw simulationsfehler("--protokoll gilt nur für einen einzelnen Lauf, nicht mit --laeufe");
-  if (o.alle && (o.strategiegesetzt || o.faul)) {
+  if (o.alle && (strategiegesetzt || o.faul)) {
     throw simulationsfehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   return o;

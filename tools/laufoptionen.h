@@ -22,7 +22,6 @@ struct laufoptionen {
   // all six with --alle. Without --laeufe none of these may be given.
   std::optional<int32_t> laeufe;
   bool alle = false;
-  bool strategiegesetzt = false; // --strategie given, clashes with --alle
   std::optional<std::string> csvdatei;
   std::optional<std::string> tabellendatei;
   std::optional<std::string> grafikdatei;
