@@ -54,9 +54,8 @@ void exportpruefen(int32_t laufnummer, int32_t blattindex) {
 
 void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
   try {
-    for (const zeilenauftrag& z : zeilen)
-      if (z.zeile < 1 || z.zeile > hoechstezeile)
-        mappenfehler("Zeile " + zahlzutext(z.zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
+    // Every row is checked before the file is read, so a bad one refuses the whole call.
+    for (const zeilenauftrag& z : zeilen) zeilepruefen(z.zeile);
     if (zeilen.empty()) return;
 
     const bytefolge alt = dateilesen(pfad);

@@ -12,6 +12,9 @@ namespace vellmark {
 
 inline constexpr int32_t hoechstezeile = 65536;
 
+// Throws simulationsfehler unless the row (counted from 1) lies in 1..65536.
+void zeilepruefen(int32_t zeile);
+
 // The stream with the row (counted from 1) of the named sheet holding the
 // numbers in columns 1..13 as NUMBER cells. Throws simulationsfehler with a
 // German reason for anything it cannot write soundly.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "konvertierung.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -29,7 +30,7 @@ std::string systemgrund(int fehler) {
   case ENAMETOOLONG: return "Pfad zu lang";
   case EMFILE: case ENFILE: return "zu viele offene Dateien";
   case EBUSY: case ETXTBSY: return "Datei ist belegt";
-  default: return "Systemfehler " + std::to_string(fehler);
+  default: return "Systemfehler " + zahlzutext(fehler);
   }
 }
 
