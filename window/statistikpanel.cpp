@@ -34,24 +34,19 @@ constexpr std::array<blocklage, 8> lagen = {{
 
 constexpr std::array<const char*, 4> zeilen = {"Alle", "Typ 1", "Typ 2", "Typ 3"};
 
-// The value label's name for row r (0 all, 1..3 the type) of a block.
-std::string wertname(const char* schluessel, int r) {
-  return std::string(schluessel) + (r == 0 ? std::string("all") : "typ" + zahlzutext(r)) + "label";
-}
-
 } // namespace
 
 statistikpanel::statistikpanel(QGroupBox* statistikgroupbox) {
+  // The labels are named after the values they show, four rows a block.
+  const std::array<statistikwert, 32> werte = statistikwerte(statistik{});
   std::size_t i = 0;
-  for (std::size_t b = 0; b < lagen.size(); ++b) {
-    const blocklage& lage = lagen[b];
-    const char* schluessel = statistikbloecke[b].schluessel;
+  for (const blocklage& lage : lagen) {
     beschriftung(statistikgroupbox, lage.kopfname, lage.links, lage.oben, lage.kopf);
-    for (int r = 0; r < 4; ++r) {
-      const int oben = lage.oben + 20 + 16 * r;
-      const std::string wert = wertname(schluessel, r);
-      beschriftung(statistikgroupbox, ("stat" + wert).c_str(), lage.links, oben, zeilen[static_cast<std::size_t>(r)]);
-      wertlabels_[i++] = beschriftung(statistikgroupbox, wert.c_str(), lage.links + 84, oben, "0");
+    for (std::size_t r = 0; r < zeilen.size(); ++r, ++i) {
+      const int oben = lage.oben + 20 + 16 * static_cast<int>(r);
+      const std::string wert = werte[i].name + "label";
+      beschriftung(statistikgroupbox, ("stat" + wert).c_str(), lage.links, oben, zeilen[r]);
+      wertlabels_[i] = beschriftung(statistikgroupbox, wert.c_str(), lage.links + 84, oben, "0");
     }
   }
 }
