@@ -45,50 +45,25 @@ void fensteranzeige::simulationgestoppt() {
   if (gestoppt_) gestoppt_();
 }
 
-void fensteranzeige::bildzuruecksetzen() {
-  bild_.bildzuruecksetzen();
-  bildneu_ = true;
-}
+void fensteranzeige::bildzuruecksetzen() { bild_.bildzuruecksetzen(); }
 
-void fensteranzeige::bildlaufbeginn() {
-  bild_.bildlaufbeginn();
-  bildneu_ = true;
-}
+void fensteranzeige::bildlaufbeginn() { bild_.bildlaufbeginn(); }
 
-void fensteranzeige::warteschlangezeigen(int32_t typ, int32_t anzahl) {
-  bild_.warteschlangezeigen(typ, anzahl);
-  bildneu_ = true;
-}
+void fensteranzeige::warteschlangezeigen(int32_t typ, int32_t anzahl) { bild_.warteschlangezeigen(typ, anzahl); }
 
-void fensteranzeige::schlepperladungzeigen(const tankerelement* tanker) {
-  bild_.schlepperladungzeigen(tanker);
-  bildneu_ = true;
-}
+void fensteranzeige::schlepperladungzeigen(const tankerelement* tanker) { bild_.schlepperladungzeigen(tanker); }
 
 void fensteranzeige::stationzeigen(int32_t station, const tankerelement* tanker) {
   bild_.stationzeigen(station, tanker);
-  bildneu_ = true;
 }
 
-void fensteranzeige::stationfertigzeigen(int32_t station) {
-  bild_.stationfertigzeigen(station);
-  bildneu_ = true;
-}
+void fensteranzeige::stationfertigzeigen(int32_t station) { bild_.stationfertigzeigen(station); }
 
-void fensteranzeige::schlepperortzeigen(schlepperort ort) {
-  bild_.schlepperortzeigen(ort);
-  bildneu_ = true;
-}
+void fensteranzeige::schlepperortzeigen(schlepperort ort) { bild_.schlepperortzeigen(ort); }
 
-void fensteranzeige::schlepperdienstzeigen(bool imdienst) {
-  bild_.schlepperdienstzeigen(imdienst);
-  bildneu_ = true;
-}
+void fensteranzeige::schlepperdienstzeigen(bool imdienst) { bild_.schlepperdienstzeigen(imdienst); }
 
-void fensteranzeige::fahrtanimieren(uint8_t schlepperzustand) {
-  bild_.fahrtanimieren(schlepperzustand);
-  bildneu_ = true;
-}
+void fensteranzeige::fahrtanimieren(uint8_t schlepperzustand) { bild_.fahrtanimieren(schlepperzustand); }
 
 void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
 
@@ -108,14 +83,11 @@ void fensteranzeige::auffrischen() {
     panel_.zeigen();
     panelneu_ = false;
   }
-  if (bildneu_) {
-    bild_.zeigen();
-    bildneu_ = false;
-  }
+  bild_.zeigen();
 }
 
 void fensteranzeige::anfordern() {
-  if (!(uhrneu_ || listeneu_ || panelneu_ || bildneu_)) return;
+  if (!(uhrneu_ || listeneu_ || panelneu_ || bild_.geaendert())) return;
   const int64_t vergangen = seitauffrischung_.elapsed();
   if (vergangen >= bildabstandms) {
     auffrischen();

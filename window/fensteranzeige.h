@@ -70,7 +70,6 @@ private:
   bool uhrneu_ = false;
   bool listeneu_ = false;
   bool panelneu_ = false;
-  bool bildneu_ = false;
   int64_t listenauffrischungen_ = 0;
 
   QTimer* nachzuegler_; // writes what a frame left behind

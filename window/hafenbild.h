@@ -38,6 +38,8 @@ public:
   int32_t fahrtschritt = 0;
 
   void zeigen();
+  // The kept state differs from what the labels show.
+  bool geaendert() const { return !(z_ == gezeigt_); }
 
 private:
   enum class farbe : uint8_t { fenstertext, rot, gruen };
@@ -58,6 +60,7 @@ private:
     beschriftet ladung;
     std::array<beschriftet, 3> station;
     std::array<farbe, 3> stationfarbe{farbe::fenstertext, farbe::fenstertext, farbe::fenstertext};
+    bool operator==(const zustand&) const = default;
   };
   zustand z_;
   zustand gezeigt_; // what the labels show now
