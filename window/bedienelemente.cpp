@@ -1,7 +1,6 @@
 #include "bedienelemente.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "erzeugen.h"
 
@@ -38,11 +37,8 @@ void auswahllisteeinrichten(QComboBox* liste, const QStringList& eintraege, int 
 }
 
 int gewaehlterindex(const QComboBox* liste) {
-  const QString text = liste->currentText();
-  for (int i = 0; i < liste->count(); ++i) {
-    if (liste->itemText(i) == text) return i;
-  }
-  return -1;
+  // Exact and case-sensitive: the default match of findText.
+  return liste->findText(liste->currentText());
 }
 
 } // namespace vellmark
