@@ -24,9 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The workbook has 65536 rows; more would be refused only after all runs.
-constexpr int32_t letztezeile = 65536;
-// The workbook's sheets are laid out for ten runs, rows 3 to 12.
+// The workbook's sheets are laid out for ten runs, rows 3 to 12. Its 65536
+// rows need no check here: at most two configurations share a sheet and
+// --laeufe stops at 10000, so the last row is 20002.
 constexpr int32_t letztevorbereitetezeile = 12;
 
 struct ausgabe {
@@ -66,10 +66,6 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
   int32_t hoechste = 0;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
     hoechste = std::max(hoechste, tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe) + 2);
-  }
-  if (hoechste > letztezeile) {
-    throw simulationsfehler("So viele Läufe passen nicht in die Arbeitsmappe: Zeile " + zahlzutext(hoechste) +
-                            " liegt hinter der letzten Zeile " + zahlzutext(letztezeile));
   }
   if (hoechste > letztevorbereitetezeile) {
     fehler << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
