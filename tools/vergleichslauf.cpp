@@ -104,9 +104,7 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehl
     fehler << "vellmark-lauf: " << f.what() << ".\n";
     return 2;
   }
-  // --seed takes decimal seeds up to 2147483647 only, and a printed seed
-  // must be one that can be given back to repeat the batch.
-  e.startwert = o.startwert ? *o.startwert : startwertausuhrzeit() & 0x7FFFFFFFu;
+  e.startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
   if (!o.startwert) fehler << "Startwert: " << e.startwert << "\n";
 
   try {
