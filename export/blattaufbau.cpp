@@ -35,6 +35,9 @@ blatteintrag blatteintraglesen(std::span<const uint8_t> strom, const biffsatz& s
   return b;
 }
 
+// Bytes per column in a MULRK (format and RK value) or MULBLANK (format).
+std::size_t spaltenbreite(uint16_t art) { return art == satzart::mulrk ? 6 : 2; }
+
 bool istzellfolge(uint16_t art) {
   return art == satzart::formeltext || art == satzart::gemeinsameformel || art == satzart::matrixformel ||
          art == satzart::mehrfachoperation;
@@ -107,18 +110,24 @@ bool istzelle(uint16_t art) {
   }
 }
 
+bool istmehrfach(uint16_t art) { return art == satzart::mulrk || art == satzart::mulblank; }
+
 zellort zellortlesen(std::span<const uint8_t> strom, const biffsatz& s) {
   if (s.laenge < 6) beschaedigt("Zellsatz zu kurz");
   zellort o;
   o.zeile = lesen16(strom, s.daten());
   o.von = o.bis = lesen16(strom, s.daten() + 2);
-  if (s.art == satzart::mulrk || s.art == satzart::mulblank) {
-    const std::size_t jeZelle = s.art == satzart::mulrk ? 6 : 2;
+  if (istmehrfach(s.art)) {
+    const std::size_t jeZelle = spaltenbreite(s.art);
     o.bis = lesen16(strom, s.daten() + s.laenge - 2);
     if ((s.laenge - 6) % jeZelle != 0 || o.bis < o.von || (s.laenge - 6) / jeZelle != std::size_t{o.bis} - o.von + 1u)
       beschaedigt("MULRK/MULBLANK-Satz passt nicht zu seinen Spalten");
   }
   return o;
+}
+
+std::size_t zelleintrag(const biffsatz& s, const zellort& o, uint16_t spalte) {
+  return s.daten() + 4 + spaltenbreite(s.art) * (spalte - o.von);
 }
 
 blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const std::string& name) {

@@ -53,6 +53,11 @@ struct zellort {
 };
 zellort zellortlesen(std::span<const uint8_t> strom, const biffsatz& s);
 
+// Where the entry of a column begins in a cell record: its format, in a
+// MULRK followed by the RK value. A single cell has one entry, for o.von.
+std::size_t zelleintrag(const biffsatz& s, const zellort& o, uint16_t spalte);
+
 bool istzelle(uint16_t art);
+bool istmehrfach(uint16_t art); // MULRK or MULBLANK
 
 } // namespace vellmark

@@ -46,13 +46,12 @@ bytefolge zahlsatz(uint16_t zeile, uint16_t spalte, uint16_t format, int32_t wer
 bytefolge mehrfachrest(std::span<const uint8_t> strom, const biffsatz& s, const zellort& o) {
   if (o.bis < spalten) return {};
   const uint16_t von = std::max(o.von, spalten);
-  const std::size_t jeZelle = s.art == satzart::mulrk ? 6 : 2;
-  const std::size_t erste = s.daten() + 4 + jeZelle * (von - o.von);
   bytefolge d;
   anhaengen16(d, o.zeile);
   anhaengen16(d, von);
-  d.insert(d.end(), strom.begin() + static_cast<std::ptrdiff_t>(erste),
-           strom.begin() + static_cast<std::ptrdiff_t>(erste + jeZelle * (o.bis - von + 1u)));
+  // The entries from column von on, up to the record's closing last-column field.
+  d.insert(d.end(), strom.begin() + static_cast<std::ptrdiff_t>(zelleintrag(s, o, von)),
+           strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge - 2));
   if (von == o.bis) return satz(s.art == satzart::mulrk ? satzart::rk : satzart::blank, d);
   anhaengen16(d, o.bis);
   return satz(s.art, d);
@@ -221,10 +220,8 @@ std::vector<aenderung> zellenersetzen(std::span<const uint8_t> strom, const blat
       if (o.von >= spalten) continue;
       if (s.art == satzart::formel)
         mappenfehler("Zelle " + zellname(zeile, o.von) + " der Tabelle '" + blatt + "' enthält eine Formel, die nicht überschrieben wird");
-      const bool mehrfach = s.art == satzart::mulrk || s.art == satzart::mulblank;
-      for (uint16_t c = o.von; c <= o.bis && c < spalten; ++c)
-        format[c] = lesen16(strom, s.daten() + (mehrfach ? 4 + (s.art == satzart::mulrk ? 6u : 2u) * (c - o.von) : 4));
-      aenderungen.push_back({s.pos, s.ende - s.pos, mehrfach ? mehrfachrest(strom, s, o) : bytefolge{}});
+      for (uint16_t c = o.von; c <= o.bis && c < spalten; ++c) format[c] = lesen16(strom, zelleintrag(s, o, c));
+      aenderungen.push_back({s.pos, s.ende - s.pos, istmehrfach(s.art) ? mehrfachrest(strom, s, o) : bytefolge{}});
     }
   }
 
