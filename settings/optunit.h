@@ -9,10 +9,6 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace vellmark {
-class tastenknopf;
-}
-
 class Toptionform : public QDialog {
 public:
   // Modal results.
