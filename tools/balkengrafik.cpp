@@ -46,9 +46,7 @@ std::string xmltext(const std::string& text) {
 
 // Axis labels: no more decimals than the step needs, with a decimal comma.
 std::string achsentext(double stunden) {
-  std::array<char, 64> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%.2f", stunden);
-  std::string text = puffer.data();
+  std::string text = zahl(stunden);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   std::replace(text.begin(), text.end(), '.', ',');
