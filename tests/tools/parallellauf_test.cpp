@@ -3,10 +3,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "fortschritt.h"
@@ -49,36 +51,37 @@ TEST(Parallellauf, FehlerDesKleinstenIndexKommtDurch) {
   }
 }
 
-TEST(Fortschritt, ErstNachEinerSekunde) {
+namespace {
+
+// What the display writes for a batch of 60 runs after the reports
+// (done, seconds) given, closed with abschliessen(60), or after a failure
+// with abbrechen().
+std::string anzeige(bool terminal, std::initializer_list<std::pair<std::size_t, double>> meldungen,
+                    bool abgebrochen = false) {
   std::ostringstream aus;
-  fortschrittsanzeige a(aus, true, 60);
-  a.melden(10, 0.2);
-  a.melden(50, 0.9);
-  a.abschliessen(60);
-  EXPECT_EQ(aus.str(), "") << "a short batch shows nothing";
+  fortschrittsanzeige a(aus, terminal, 60);
+  for (const auto& [erledigt, vergangen] : meldungen) a.melden(erledigt, vergangen);
+  if (abgebrochen) {
+    a.abbrechen();
+  } else {
+    a.abschliessen(60);
+  }
+  return aus.str();
+}
+
+} // namespace
+
+TEST(Fortschritt, ErstNachEinerSekunde) {
+  EXPECT_EQ(anzeige(true, {{10, 0.2}, {50, 0.9}}), "") << "a short batch shows nothing";
 }
 
 TEST(Fortschritt, TerminalAmOrtSonstZeilen) {
-  std::ostringstream terminal;
-  fortschrittsanzeige t(terminal, true, 60);
-  t.melden(10, 1.05);
-  t.melden(10, 1.15);
-  t.melden(12, 1.25);
-  t.abschliessen(60);
-  EXPECT_EQ(terminal.str(), "\rLäufe: 10 von 60\rLäufe: 12 von 60\rLäufe: 60 von 60\n");
+  EXPECT_EQ(anzeige(true, {{10, 1.05}, {10, 1.15}, {12, 1.25}}),
+            "\rLäufe: 10 von 60\rLäufe: 12 von 60\rLäufe: 60 von 60\n");
 
-  std::ostringstream protokoll;
-  fortschrittsanzeige p(protokoll, false, 60);
-  p.melden(10, 1.05);
-  p.melden(12, 1.5); // within the second: no line
-  p.melden(30, 2.1);
-  p.abschliessen(60);
-  EXPECT_EQ(protokoll.str(), "Läufe: 10 von 60\nLäufe: 30 von 60\nLäufe: 60 von 60\n");
+  // 12 at 1.5 s is within the second after the first line: no line.
+  EXPECT_EQ(anzeige(false, {{10, 1.05}, {12, 1.5}, {30, 2.1}}), "Läufe: 10 von 60\nLäufe: 30 von 60\nLäufe: 60 von 60\n");
 
   // A failed batch ends the in-place line without claiming a count.
-  std::ostringstream abbruch;
-  fortschrittsanzeige f(abbruch, true, 60);
-  f.melden(7, 1.5);
-  f.abbrechen();
-  EXPECT_EQ(abbruch.str(), "\rLäufe: 7 von 60\n");
+  EXPECT_EQ(anzeige(true, {{7, 1.5}}, true), "\rLäufe: 7 von 60\n");
 }
