@@ -345,22 +345,20 @@ bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, 
   bytefolge neu = aenderungenanwenden(zwischen, zweite);
 
   const auto verschoben = [&](std::size_t alt) { return neueposition(zweite, neueposition(erste, alt)); };
-  for (const blatteintrag& e : g.blaetter) schreiben32(neu, e.feld, static_cast<uint32_t>(verschoben(e.pos)));
   for (const blatteintrag& e : g.blaetter) {
     const std::size_t pos = verschoben(e.pos);
-    if (e.pos == ziel.pos || !biff8bof(neu, pos)) continue;
+    schreiben32(neu, e.feld, static_cast<uint32_t>(pos));
+    if (!biff8bof(neu, pos)) continue;
     for (const biffsatz& s : teilstrom(neu, pos))
       if (s.art == satzart::index && s.laenge >= 16) {
         indexfolgen(neu, s, verschoben);
         break;
       }
   }
+  // The target's INDEX also has its row range to widen and perhaps a new
+  // DBCELL, which no old offset moves to: it is worked out from its records.
   const blattaufbau b2 = blattlesen(neu, ziel.pos, blatt);
-  if (b2.index != keiner) {
-    const biffsatz& s = b2.saetze[b2.index];
-    schreiben32(neu, s.daten() + 12, static_cast<uint32_t>(verschoben(lesen32(neu, s.daten() + 12))));
-    eigenerindex(neu, b2, z);
-  }
+  if (b2.index != keiner) eigenerindex(neu, b2, z);
   return neu;
 }
 
