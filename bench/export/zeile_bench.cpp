@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "arbeitsmappe.h"
 #include "blattzeile.h"
+#include "sicherspeichern.h"
 #include "verbunddatei.h"
 
 namespace {
@@ -26,8 +25,7 @@ void zeileindatei(benchmark::State& state) {
 BENCHMARK(zeileindatei)->Unit(benchmark::kMicrosecond);
 
 void zeileimspeicher(benchmark::State& state) {
-  std::ifstream f(MITGELIEFERT, std::ios::binary);
-  const vellmark::bytefolge datei((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const vellmark::bytefolge datei = vellmark::dateilesen(MITGELIEFERT);
   for (auto _ : state) {
     vellmark::verbunddatei d = vellmark::verbunddateilesen(datei);
     vellmark::bytefolge& strom = d.eintraege[static_cast<std::size_t>(vellmark::wurzeleintrag(d, u"Workbook"))].inhalt;
