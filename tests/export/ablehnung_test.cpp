@@ -77,16 +77,16 @@ const std::vector<ablehnungsfall> faelle = {
     {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
-    {"fehlendestabelle", "vellmark_auswertung.xls", nullptr, {{"FIFO_Fleissig", 3, zahlen}},
+    {"fehlendestabelle", MITGELIEFERT, nullptr, {{"FIFO_Fleissig", 3, zahlen}},
      "die Tabelle 'FIFO_Fleissig' gibt es darin nicht"},
-    {"zeilenull", "vellmark_auswertung.xls", nullptr, {{"Sonstige", 0, zahlen}}, "Zeile 0 gibt es nicht"},
-    {"zeilehinterdemende", "vellmark_auswertung.xls", nullptr, {{"Sonstige", 65537, zahlen}},
+    {"zeilenull", MITGELIEFERT, nullptr, {{"Sonstige", 0, zahlen}}, "Zeile 0 gibt es nicht"},
+    {"zeilehinterdemende", MITGELIEFERT, nullptr, {{"Sonstige", 65537, zahlen}},
      "Zeile 65537 gibt es nicht"},
-    {"schreibgeschuetzt", "vellmark_auswertung.xls",
+    {"schreibgeschuetzt", MITGELIEFERT,
      [](const std::string& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read); },
      {{"Sonstige", 3, zahlen}}, "schreibgeschützt"},
     // One bad order refuses the whole call: nothing of the good ones is written.
-    {"stapelmiteinemfehler", "vellmark_auswertung.xls", nullptr,
+    {"stapelmiteinemfehler", MITGELIEFERT, nullptr,
      {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
 };
 
@@ -96,8 +96,7 @@ class ablehnung : public ::testing::TestWithParam<ablehnungsfall> {};
 
 TEST_P(ablehnung, meldungunddateiunveraendert) {
   const testordner ordner;
-  const std::string vorlage = GetParam().vorlage;
-  const std::string pfad = ordner.vorlage(vorlage == "vellmark_auswertung.xls" ? MITGELIEFERT : vorlage);
+  const std::string pfad = ordner.vorlage(GetParam().vorlage);
   if (GetParam().vorbereiten) GetParam().vorbereiten(pfad);
   const bytefolge vorher = test::dateiinhalt(pfad);
   try {
@@ -109,7 +108,7 @@ TEST_P(ablehnung, meldungunddateiunveraendert) {
     EXPECT_NE(meldung.find(GetParam().meldung), std::string::npos) << meldung;
   }
   EXPECT_EQ(test::dateiinhalt(pfad), vorher);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1) << "Zwischendatei liegen geblieben";
+  EXPECT_EQ(ordner.dateien(), 1u) << "Zwischendatei liegen geblieben";
 }
 
 INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),

@@ -19,17 +19,13 @@ using test::testordner;
 
 const std::vector<zeilenauftrag> einezeile = {{"FIFO_fleissig", 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}}};
 
-std::size_t dateienim(const testordner& o) {
-  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(o.pfad()), {}));
-}
-
 // A copy of the shipped workbook; at the end it must be as it was, with no
 // temporary file left beside it.
 class speichern : public ::testing::Test {
 protected:
   void unveraendert() {
     EXPECT_EQ(test::dateiinhalt(pfad), vorher);
-    EXPECT_EQ(dateienim(ordner), 1u);
+    EXPECT_EQ(ordner.dateien(), 1u);
   }
   const testordner ordner;
   const std::string pfad = ordner.vorlage(MITGELIEFERT);

@@ -28,6 +28,10 @@ std::string testordner::vorlage(const std::string& name) const {
   return ziel.string();
 }
 
+std::size_t testordner::dateien() const {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad_), {}));
+}
+
 zellkarte freexllesen(const std::string& pfad) {
   zellkarte karte;
   const void* mappe = nullptr;
