@@ -71,12 +71,14 @@ def saetze(strom, pos):
                 return liste
 
 
-def blockverweise_pruefen(strom, geschrieben, name):
-    """INDEX and DBCELL of every sheet; geschrieben: sheet position -> written rows (0-based)."""
+def blockverweise_pruefen(strom, auftraege, name):
+    """INDEX and DBCELL of every sheet; the DBCELLs of written rows in full."""
     for pos, art, _ in saetze(strom, 0):
         if art != 0x0085:
             continue
         bof = struct.unpack_from("<I", strom, pos + 4)[0]
+        blattname = strom[pos + 12:pos + 12 + strom[pos + 10]].decode("latin-1")
+        geschrieben = {z - 1 for b, z, _ in auftraege if b == blattname}
         pruefen(struct.unpack_from("<H", strom, bof)[0] == 0x0809, f"{name}: lbPlyPos {bof} zeigt nicht auf BOF")
         liste = saetze(strom, bof)
         dbcells = [p for p, a, _ in liste if a == 0x00D7]
@@ -91,7 +93,7 @@ def blockverweise_pruefen(strom, geschrieben, name):
             elif a == 0x00D7:
                 rueck = struct.unpack_from("<I", strom, p + 4)[0]
                 pruefen(zeilen and p - rueck == zeilen[0], f"{name}: DBCELL bei {p} zeigt nicht auf die erste ROW")
-                if zeilen and any(z in geschrieben.get(bof, ()) for _, z in zellen):
+                if zeilen and any(z in geschrieben for _, z in zellen):
                     soll, vorige, letzte = [], zeilen[0] + 20, None
                     for zp, z in zellen:
                         if z != letzte:
@@ -143,7 +145,7 @@ def fall(schreiber, vorlage, auftraege, ordner):
         altdaten = f.read()
     with open(pfad, "rb") as f:
         neudaten = f.read()
-    altverzeichnis = [e for e in verzeichnis(altdaten)]
+    altverzeichnis = verzeichnis(altdaten)
     neuverzeichnis = verzeichnis(neudaten)
     pruefen(len(altverzeichnis) == len(neuverzeichnis), f"{name}: Zahl der Verzeichniseinträge geändert")
     for i, (x, y) in enumerate(zip(altverzeichnis, neuverzeichnis)):
@@ -153,16 +155,7 @@ def fall(schreiber, vorlage, auftraege, ordner):
         if knoten.etype == 2 and knoten.name != "Workbook":
             pruefen(altdoc.get_named_stream(knoten.name) == neudoc.get_named_stream(knoten.name),
                     f"{name}: Strom {knoten.name!r} geändert")
-    strom = neudoc.get_named_stream("Workbook")
-    geschrieben = {}
-    positionen = {s.name: s for s in neu.sheets()}
-    for pos, art, _ in saetze(strom, 0):
-        if art == 0x0085:
-            bof = struct.unpack_from("<I", strom, pos + 4)[0]
-            laenge = strom[pos + 10]
-            blattname = strom[pos + 12:pos + 12 + laenge].decode("latin-1")
-            geschrieben[bof] = {z - 1 for b, z, _ in auftraege if b == blattname and blattname in positionen}
-    blockverweise_pruefen(strom, geschrieben, name)
+    blockverweise_pruefen(neudoc.get_named_stream("Workbook"), auftraege, name)
 
 
 def main():
