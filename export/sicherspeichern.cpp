@@ -101,10 +101,13 @@ bytefolge dateilesen(const std::string& pfad) {
 void sicherspeichern(const std::string& pfad, std::span<const uint8_t> inhalt,
                      const std::function<void(std::span<const uint8_t>)>& pruefen) {
   // A link is followed, so the link stays and its target gets the new content.
+  // A path that cannot be looked at is not a link; stat below names why.
   std::error_code fehler;
   std::filesystem::path ziel = pfad;
-  if (std::filesystem::is_symlink(ziel, fehler)) ziel = std::filesystem::canonical(ziel, fehler);
-  if (fehler) mappenfehler("der Verweis '" + pfad + "' führt ins Leere");
+  if (std::filesystem::is_symlink(ziel, fehler)) {
+    ziel = std::filesystem::canonical(ziel, fehler);
+    if (fehler) mappenfehler("der Verweis '" + pfad + "' führt ins Leere");
+  }
 
   struct stat st {};
   if (::stat(ziel.c_str(), &st) != 0) systemfehler("sie kann nicht geöffnet werden");

@@ -108,6 +108,30 @@ TEST_F(speichern, fehlgeschlagenepruefungverwirft) {
   unveraendert();
 }
 
+// A missing file is named as missing, a link to nowhere as such; neither is
+// created.
+TEST(speichernziel, fehlendedateiundverweisinsleere) {
+  const testordner ordner;
+  const std::filesystem::path fehlt = ordner.pfad() / "fehlt.xls";
+  const std::filesystem::path verweis = ordner.pfad() / "verweis.xls";
+  std::filesystem::create_symlink(fehlt, verweis);
+  const std::pair<std::filesystem::path, std::string> faelle[] = {
+      {fehlt, "sie kann nicht geöffnet werden (Datei oder Ordner nicht gefunden)"},
+      {verweis, "der Verweis '" + verweis.string() + "' führt ins Leere"},
+  };
+  for (const auto& [pfad, meldung] : faelle) {
+    SCOPED_TRACE(pfad.string());
+    try {
+      sicherspeichern(pfad.string(), bytefolge(100, 1), [](std::span<const uint8_t>) {});
+      ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const simulationsfehler& f) {
+      EXPECT_NE(std::string(f.what()).find(meldung), std::string::npos) << f.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+    EXPECT_EQ(ordner.dateien(), 1u) << "nur der Verweis";
+  }
+}
+
 TEST(speichernziel, rechteundverweisbleiben) {
   const testordner ordner;
   const std::string ziel = ordner.vorlage(MITGELIEFERT);
