@@ -4,22 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "vergleichsergebnis.h"
-
-#ifdef VELLMARK_MIT_EXPORT
 #include "arbeitsmappe.h"
-#endif
+#include "vergleichsergebnis.h"
 
 namespace vellmark {
 
-// Throws simulationsfehler in a build without the export module.
-void tabellenausgabepruefen();
-
-#ifdef VELLMARK_MIT_EXPORT
 // Replication i of each configuration into its sheet, in row
 // tabellenlaufnummer + 2, column 1 holding that run number.
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e);
-#endif
 
 // Throws simulationsfehler (German); the workbook then stays as it was.
 void tabelleschreiben(const std::string& pfad, const vergleichsergebnis& e);

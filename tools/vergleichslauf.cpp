@@ -57,7 +57,6 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
     gesehen.emplace_back(a.option, echt);
   }
   if (!o.tabellendatei) return;
-  tabellenausgabepruefen();
   std::error_code f;
   // The program never makes the workbook; it only fills the one it is given.
   if (!fs::is_regular_file(*o.tabellendatei, f)) {
@@ -65,7 +64,7 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
   }
   int32_t hoechste = 0;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
-    hoechste = std::max(hoechste, tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe) + 2);
+    hoechste = std::max(hoechste, exportzeile(tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe)));
   }
   if (hoechste > letztevorbereitetezeile) {
     fehler << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste

@@ -2,18 +2,14 @@
 // of its run number in the chosen sheet of the workbook beside the program.
 #include <QComboBox>
 #include <QCoreApplication>
-#include <stdexcept>
 
 #include "bedienelemente.h"
 #include "form1.h"
 #include "meldungen.h"
 
-#ifdef VELLMARK_MIT_EXPORT
 #include "arbeitsmappe.h"
-#endif
 
 void TForm1::excelbuttonClick() {
-#ifdef VELLMARK_MIT_EXPORT
   using namespace vellmark;
   // Read at the click: a run that goes on is exported as it stands now.
   const int32_t laufnummer = sim_.laufnummer;
@@ -32,7 +28,4 @@ void TForm1::excelbuttonClick() {
   zeile.zeile = exportzeile(laufnummer);
   zeile.werte = exportwerte(laufnummer, sim_.stat);
   zeilenschreiben((ordner + u'/').toStdString() + arbeitsmappenname, {zeile});
-#else
-  throw std::runtime_error("Die Übergabe an die Tabelle ist in diesem Programm nicht enthalten");
-#endif
 }

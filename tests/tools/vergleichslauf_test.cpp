@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#ifdef VELLMARK_MIT_FREEXL
 #include <freexl.h>
-#endif
 
 #include "ausgabetexte.h"
 #include "testordner.h"
@@ -224,7 +222,6 @@ TEST_F(vergleichslauf, FehlgeschlagenerLaufSchreibtNichts) {
   EXPECT_EQ(ausgabe(), vorher);
 }
 
-#if defined(VELLMARK_MIT_EXPORT) && defined(VELLMARK_MIT_FREEXL)
 
 namespace {
 
@@ -337,4 +334,3 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
   EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no temporary file, the workbook untouched";
 }
 
-#endif
