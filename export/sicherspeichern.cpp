@@ -9,6 +9,7 @@
 
 #include "konvertierung.h"
 #include "mappenfehler.h"
+#include "systemdatei.h"
 
 namespace vellmark {
 
@@ -16,43 +17,7 @@ namespace {
 
 constexpr std::size_t groesstedatei = std::size_t{256} << 20;
 
-std::string systemgrund(int fehler) {
-  switch (fehler) {
-  case ENOENT: return "Datei oder Ordner nicht gefunden";
-  case EACCES: case EPERM: return "keine Berechtigung";
-  case EROFS: return "das Dateisystem ist schreibgeschützt";
-  case ENOSPC: return "kein Platz mehr auf dem Datenträger";
-  case EDQUOT: return "Speicherkontingent erschöpft";
-  case EFBIG: return "Datei zu groß";
-  case EIO: return "Ein-/Ausgabefehler";
-  case EISDIR: return "das ist ein Ordner";
-  case ENOTDIR: return "ein Teil des Pfads ist kein Ordner";
-  case ENAMETOOLONG: return "Pfad zu lang";
-  case EMFILE: case ENFILE: return "zu viele offene Dateien";
-  case EBUSY: case ETXTBSY: return "Datei ist belegt";
-  default: return "Systemfehler " + zahlzutext(fehler);
-  }
-}
-
 [[noreturn]] void systemfehler(const std::string& was) { mappenfehler(was + " (" + systemgrund(errno) + ")"); }
-
-class dateideskriptor {
-public:
-  explicit dateideskriptor(int fd) : fd_(fd) {}
-  dateideskriptor(const dateideskriptor&) = delete;
-  dateideskriptor& operator=(const dateideskriptor&) = delete;
-  ~dateideskriptor() { if (fd_ >= 0) ::close(fd_); }
-  int fd() const { return fd_; }
-  // Closing can report a failed delayed write; it must be checked.
-  bool schliessen() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
-private:
-  int fd_;
-};
 
 // Removes the temporary file unless it has been renamed into place.
 struct zwischendatei {
