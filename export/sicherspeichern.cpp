@@ -42,7 +42,9 @@ void allesschreiben(int fd, std::span<const uint8_t> inhalt) {
 } // namespace
 
 bytefolge dateilesen(const std::string& pfad) {
-  dateideskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a named pipe given as the workbook is refused
+  // below instead of waiting for a writer; regular files read as usual.
+  dateideskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (d.fd() < 0) systemfehler("sie kann nicht geöffnet werden");
   struct stat st {};
   if (::fstat(d.fd(), &st) != 0) systemfehler("sie kann nicht gelesen werden");

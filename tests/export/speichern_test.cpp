@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,6 +131,24 @@ TEST(speichernziel, fehlendedateiundverweisinsleere) {
     EXPECT_FALSE(std::filesystem::exists(fehlt));
     EXPECT_EQ(ordner.dateien(), 1u) << "nur der Verweis";
   }
+}
+
+// A named pipe has no writer: opening it must not wait for one.
+TEST(speichernziel, benanntesrohrwirdabgelehnt) {
+  const testordner ordner;
+  const std::string rohr = (ordner.pfad() / "vellmark_auswertung.xls").string();
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  const int ergebnis = imkindprozess([&] {
+    ::alarm(20); // a wait ends the child by signal
+    try {
+      zeilenschreiben(rohr, einezeile);
+    } catch (const simulationsfehler& f) {
+      return std::string(f.what()).find("keine gewöhnliche Datei") != std::string::npos ? 0 : 2;
+    }
+    return 1;
+  });
+  EXPECT_EQ(ergebnis, 0) << "1: angenommen, 2: andere Meldung, 142: gewartet";
+  EXPECT_EQ(ordner.dateien(), 1u);
 }
 
 TEST(speichernziel, rechteundverweisbleiben) {
