@@ -242,5 +242,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ansichten_test)
+FENSTERTEST_MAIN(ansichten_test)
 #include "ansichten_test.moc"

@@ -176,5 +176,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(startzustand_test)
+FENSTERTEST_MAIN(startzustand_test)
 #include "startzustand_test.moc"
