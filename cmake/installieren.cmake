@@ -9,7 +9,11 @@ include(GNUInstallDirs)
 set(VELLMARK_PROGRAMMORDNER "lib/vellmark" CACHE STRING
     "Folder under the install prefix for the programs and the workbook")
 
-install(TARGETS vellmark vellmark-lauf RUNTIME DESTINATION ${VELLMARK_PROGRAMMORDNER})
+set(vellmark_programme vellmark-lauf)
+if(TARGET vellmark)
+  list(APPEND vellmark_programme vellmark)
+endif()
+install(TARGETS ${vellmark_programme} RUNTIME DESTINATION ${VELLMARK_PROGRAMMORDNER})
 install(FILES ${PROJECT_SOURCE_DIR}/data/vellmark.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/vellmark-lauf.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -18,6 +22,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/vellmark-lauf.1 DESTINATION ${CMAKE_INS
 # when none is there, the links, and the desktop file whose Exec names the
 # installed program by its full path.
 install(CODE "
+  set(vellmark_programme \"${vellmark_programme}\")
   set(vellmark_programmordner \"${VELLMARK_PROGRAMMORDNER}\")
   set(vellmark_bindir \"${CMAKE_INSTALL_BINDIR}\")
   set(vellmark_datadir \"${CMAKE_INSTALL_DATADIR}\")
