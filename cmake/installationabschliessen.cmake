@@ -26,6 +26,7 @@ if(fensterprogramm EQUAL -1)
 endif()
 # Exec without DESTDIR: it names the program where it will run.
 set(VELLMARK_AUFRUF "${CMAKE_INSTALL_PREFIX}/${vellmark_bindir}/vellmark")
+string(REPLACE "%" "%%" VELLMARK_AUFRUF "${VELLMARK_AUFRUF}")
 if(VELLMARK_AUFRUF MATCHES "[ \t\"'\\\\$`]")
   # A desktop file needs such a path in double quotes, with " ` $ \\ escaped.
   string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" VELLMARK_AUFRUF "${VELLMARK_AUFRUF}")
