@@ -15,7 +15,7 @@ fi
 mkdir -p fuzz-build fuzz-korpus fuzz-funde
 clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -Iexport -Iengine fuzz/mappe_fuzz.cpp engine/konvertierung.cpp \
-  export/verbundlesen.cpp export/verbundschreiben.cpp export/biffsatz.cpp export/blattaufbau.cpp export/blattzeile.cpp \
+  export/verbundlesen.cpp export/verbundschreiben.cpp export/biffsatz.cpp export/blattaufbau.cpp export/blattzeile.cpp export/neuberechnung.cpp \
   -o fuzz-build/mappe_fuzz
 
 # Seeds: every template whole, and its workbook stream alone.

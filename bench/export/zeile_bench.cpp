@@ -6,7 +6,7 @@
 
 #include "arbeitsmappe.h"
 #include "blattzeile.h"
-#include "sicherspeichern.h"
+#include "atomaredatei.h"
 #include "verbunddatei.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "arbeitsmappe.h"
 #include "konvertierung.h"
-#include "sicherspeichern.h"
+#include "atomaredatei.h"
 #include "testmappe.h"
 
 namespace vellmark {
