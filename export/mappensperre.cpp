@@ -24,8 +24,15 @@ mappensperre::mappensperre(const std::string& ziel, std::chrono::milliseconds wa
   // Everyone who may write the workbook must be able to open its lock file:
   // created as the umask allows; read-only suffices for an flock.
   int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0 && errno == EACCES) fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) mappenfehler("ihre Sperrdatei '" + name + "' kann nicht angelegt werden (" + systemgrund(errno) + ")");
+  if (fd < 0 && errno == EACCES) {
+    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) errno = EACCES; // not there, and may not be made
+  }
+  if (fd < 0) {
+    const std::filesystem::path p(name);
+    mappenfehler("im Ordner '" + p.parent_path().string() + "' kann keine Datei angelegt werden (" + systemgrund(errno) +
+                 "), auch nicht ihre Sperrdatei '" + p.filename().string() + "'");
+  }
   fd_.ersetzen(fd);
 
   const auto ende = std::chrono::steady_clock::now() + wartezeit;
