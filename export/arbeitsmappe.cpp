@@ -73,6 +73,12 @@ bool gleichedateistand(const struct stat& a, const struct stat& b) {
 
 void vorbereitetemappe::fehler(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
 
+// An office program may have opened the workbook by its link or by its target.
+void vorbereitetemappe::fremdsperrenpruefen() const {
+  fremdsperrepruefen(ziel_);
+  if (ziel_ != pfad_) fremdsperrepruefen(pfad_);
+}
+
 vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
                                      std::chrono::milliseconds wartezeit)
     : pfad_(pfad) {
@@ -84,7 +90,7 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     ziel_ = ausgabeziel(pfad_);
     sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
     liegengebliebenesicherungzurueck(ziel_);
-    fremdsperrepruefen(ziel_);
+    fremdsperrenpruefen();
 
     const bytefolge alt = dateilesen(ziel_, &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
@@ -116,7 +122,7 @@ void vorbereitetemappe::uebernehmen() {
   try {
     // The lock keeps other exports out, not other programs: whatever came in
     // since the file was read is not overwritten.
-    fremdsperrepruefen(ziel_);
+    fremdsperrenpruefen();
     struct stat jetzt {};
     if (::stat(ziel_.c_str(), &jetzt) != 0 || !gleichedateistand(jetzt, gelesen_))
       mappenfehler("sie wurde seit dem Lesen von einem anderen Programm geändert; bitte exportieren Sie noch einmal");

@@ -63,6 +63,7 @@ public:
 
 private:
   [[noreturn]] void fehler(const char* grund) const;
+  void fremdsperrenpruefen() const;
   std::string pfad_, ziel_;
   struct stat gelesen_ {};
   std::unique_ptr<mappensperre> sperre_;

@@ -175,6 +175,64 @@ TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
   }
 }
 
+// Moves the sectors of the mini stream (which holds the small streams, the
+// document properties among them) to the end of the file, as LibreOffice
+// lays its files out, so that a cut takes them.
+bytefolge ministromansende(bytefolge datei) {
+  const uint32_t groesse = 1u << lesen16(datei, 0x1E);
+  std::vector<uint32_t> fatsektoren;
+  for (uint32_t i = 0; i < lesen32(datei, 0x2C); ++i) fatsektoren.push_back(lesen32(datei, 0x4C + 4 * i));
+  std::vector<uint32_t> fat;
+  for (uint32_t s : fatsektoren)
+    for (uint32_t i = 0; i < groesse / 4; ++i) fat.push_back(lesen32(datei, (s + 1) * groesse + 4 * i));
+  const std::size_t wurzel = (lesen32(datei, 0x30) + 1) * std::size_t{groesse};
+  std::vector<uint32_t> kette;
+  for (uint32_t s = lesen32(datei, wurzel + 0x74); s != kettenende; s = fat.at(s)) kette.push_back(s);
+  const uint32_t anzahl = static_cast<uint32_t>((datei.size() - groesse) / groesse);
+  EXPECT_LE(anzahl + kette.size(), fat.size()) << "kein Platz in der FAT";
+  for (std::size_t k = 0; k < kette.size(); ++k) {
+    const auto anfang = datei.begin() + static_cast<std::ptrdiff_t>((kette[k] + 1) * std::size_t{groesse});
+    const bytefolge sektor(anfang, anfang + groesse);
+    datei.insert(datei.end(), sektor.begin(), sektor.end());
+    fat.at(kette[k]) = keinsektor;
+  }
+  for (std::size_t k = 0; k < kette.size(); ++k)
+    fat.at(anzahl + k) = k + 1 < kette.size() ? static_cast<uint32_t>(anzahl + k + 1) : kettenende;
+  schreiben32(datei, wurzel + 0x74, anzahl);
+  for (std::size_t i = 0; i < fat.size(); ++i)
+    schreiben32(datei, (fatsektoren[i / (groesse / 4)] + 1) * std::size_t{groesse} + 4 * (i % (groesse / 4)), fat[i]);
+  return datei;
+}
+
+TEST(abgeschnitten, ministromamendefehlt) {
+  const testordner ordner;
+  const std::string pfad = ordner.vorlage("gnumeric_klein.xls");
+  const bytefolge umgestellt = ministromansende(test::dateiinhalt(pfad));
+  const verbunddatei d = verbunddateilesen(umgestellt);
+  ASSERT_GE(wurzeleintrag(d, u"\005SummaryInformation"), 0);
+  const verbunddatei original = verbunddateilesen(test::dateiinhalt(pfad));
+  ASSERT_EQ(d.eintraege.size(), original.eintraege.size());
+  for (std::size_t i = 0; i < d.eintraege.size(); ++i) ASSERT_EQ(d.eintraege[i].inhalt, original.eintraege[i].inhalt);
+
+  for (std::size_t weg : {300, 400, 511}) {
+    SCOPED_TRACE(weg);
+    const bytefolge kurz(umgestellt.begin(), umgestellt.end() - static_cast<std::ptrdiff_t>(weg));
+    test::dateischreiben(pfad, kurz);
+    try {
+      zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+      ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const simulationsfehler& f) {
+      EXPECT_NE(std::string(f.what()).find("die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
+                std::string::npos)
+          << f.what();
+    }
+    EXPECT_EQ(test::dateiinhalt(pfad), kurz);
+  }
+  test::dateischreiben(pfad, umgestellt);
+  zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+  EXPECT_EQ(test::freexllesen(pfad).at({"Erstes", 3, 13}), "z:13");
+}
+
 // The runner's check before its runs gives the export's own message.
 TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
   const testordner ordner;
