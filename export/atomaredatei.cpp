@@ -82,7 +82,14 @@ std::pair<std::string, int> zwischendateianlegen(const std::string& ziel) {
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
-      return {name, fd};
+      // A cleaner may have taken it for a leftover between open and flock:
+      // then the name is gone or another's, and a new one is made.
+      struct stat eigen {}, unter {};
+      if (::fstat(fd, &eigen) == 0 && ::stat(name.c_str(), &unter) == 0 && eigen.st_ino == unter.st_ino &&
+          eigen.st_dev == unter.st_dev)
+        return {name, fd};
+      ::close(fd);
+      continue;
     }
     if (errno != EEXIST) break;
   }
