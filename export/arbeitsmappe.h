@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "mappensperre.h"
 #include "statistik.h"
 
 namespace vellmark {
@@ -40,7 +41,6 @@ void exportpruefen(int32_t laufnummer, int32_t blattindex);
 // The row a run is written to: run 1 to row 3.
 inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
 
-class mappensperre;
 class vorbereitetedatei;
 
 // A workbook export in two steps, for a caller with more than one output:
@@ -55,7 +55,7 @@ class vorbereitetedatei;
 class vorbereitetemappe {
 public:
   vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
-                    std::chrono::milliseconds wartezeit = std::chrono::milliseconds(5000));
+                    std::chrono::milliseconds wartezeit = sperrwartezeit);
   ~vorbereitetemappe();
   vorbereitetemappe(const vorbereitetemappe&) = delete;
   vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;
