@@ -58,7 +58,8 @@ TEST(gleichzeitig, keinezeilegehtverloren) {
           for (int32_t z = 3; z < 3 + zeilen; ++z) {
             stapel.push_back({blatt, z, werte(k, z)});
             if (k != 3 || stapel.size() == 5) {
-              zeilenschreiben(pfad, stapel);
+              // A slow disk must not make a writer give up: here only lost rows count.
+              vorbereitetemappe(pfad, stapel, 60s).uebernehmen();
               stapel.clear();
             }
           }
