@@ -18,7 +18,10 @@ void diskreterlauf1000tage(benchmark::State& state) {
     sim.fleissig = fleissig;
     sim.strategie = strategie;
     sim.simulationstarten(zeitpunkt{1001, 0, 0});
-    sim.diskreterablauf([&] { ++ereignisse; });
+    // Counted by the engine: an aktion would have the means worked out
+    // after every event, as for a window.
+    sim.diskreterablauf({});
+    ereignisse += sim.ausgewertet;
     benchmark::DoNotOptimize(sim.stat.fertig.all);
   }
   state.counters["ereignisse/s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);

@@ -13,11 +13,27 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
 }
 
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) {
-  // New events lie mostly far ahead: look from the last event (the front
-  // of the vector) back past every later one.
-  std::size_t stelle = 0;
-  while (stelle < elemente_.size() && e.zeitindex < elemente_[stelle].zeitindex) ++stelle;
-  elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle), e);
+  elemente_.push_back(e);
+  // Back past every later event; equal times keep their order.
+  std::size_t stelle = elemente_.size() - 1;
+  while (stelle > kopf_ && e.zeitindex < elemente_[stelle - 1].zeitindex) {
+    elemente_[stelle] = elemente_[stelle - 1];
+    --stelle;
+  }
+  elemente_[stelle] = e;
+}
+
+void ereignisliste::ereignisentfernen() {
+  ++kopf_;
+  // The room before kopf_ is given back now and then, so that the vector
+  // stays as short as the list.
+  if (kopf_ == elemente_.size()) {
+    elemente_.clear();
+    kopf_ = 0;
+  } else if (kopf_ >= 32) {
+    elemente_.erase(elemente_.begin(), elemente_.begin() + static_cast<std::ptrdiff_t>(kopf_));
+    kopf_ = 0;
+  }
 }
 
 } // namespace vellmark
