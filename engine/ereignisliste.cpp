@@ -13,14 +13,15 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
 }
 
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) {
-  elemente_.push_back(e);
-  // Back past every later event; equal times keep their order.
-  std::size_t stelle = elemente_.size() - 1;
-  while (stelle > kopf_ && e.zeitindex < elemente_[stelle - 1].zeitindex) {
-    elemente_[stelle] = elemente_[stelle - 1];
-    --stelle;
+  // Back past every later event; equal times keep their order. Most new
+  // events are the latest or close to it.
+  std::size_t stelle = elemente_.size();
+  while (stelle > kopf_ && e.zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
+  if (stelle == elemente_.size()) {
+    elemente_.push_back(e);
+  } else {
+    elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle), e);
   }
-  elemente_[stelle] = e;
 }
 
 void ereignisliste::ereignisentfernen() {
