@@ -232,6 +232,40 @@ TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
   }
 }
 
+TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 1;
+  // The dialog refuses this; a negative hour makes the day's texts fail.
+  sim.schichtbeginnstunde = -1;
+  EXPECT_THROW(sim.simulationstarten(std::nullopt), simulationsfehler);
+  EXPECT_FALSE(sim.laeuft());
+  EXPECT_EQ(bild.gestopptaufrufe, 1);
+  sim.schichtbeginnstunde = 6;
+  sim.simulationstarten(std::nullopt);
+  EXPECT_TRUE(sim.laeuft());
+}
+
+// An event the clock has passed (typed or computed wrongly) is evaluated at
+// the next minute step instead of keeping every later one waiting.
+TEST(Stetig, VergangenesEreignisBlockiertNichts) {
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 1;
+  sim.simulationstarten(std::nullopt);
+  sim.ereignisse = ereignisliste{};
+  sim.zeit = uhr{1, 10, 0};
+  sim.ereignisse.ereigniserzeugen({1, 9, 0}, schichtwarnung, nullptr, 0);
+  sim.ereignisse.ereigniserzeugen({1, 10, 0}, schichtbeginn, nullptr, 0);
+  sim.ereignisse.ereigniserzeugen({1, 10, 1}, leerfahrtendesee, nullptr, 0);
+  sim.simulationslauf();
+  ASSERT_EQ(sim.ereignisse.groesse(), 2u); // and the shift change
+  EXPECT_EQ(sim.ereignisse.erstes()->art, leerfahrtendesee);
+  EXPECT_EQ(sim.zeit.zeittext(), "10:01");
+  sim.simulationslauf();
+  EXPECT_NE(sim.ereignisse.erstes()->art, leerfahrtendesee);
+}
+
 TEST(Fehler, StopptagAmEndeDesBereichs) {
   simulation sim;
   sim.startwert = 1;

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "ausgabetexte.h"
 #include "ereignisliste.h"
 #include "konvertierung.h"
 #include "uhr.h"
@@ -42,6 +43,9 @@ TEST(Uhr, ZweistelligeTexteUndZeitindex) {
   EXPECT_EQ(fuehrendenull(10), "10");
   EXPECT_EQ(fuehrendenull(59), "59");
   EXPECT_EQ(fuehrendenull(-1), "0-1");
+  for (int32_t n = 0; n <= 99; ++n) EXPECT_EQ(zweistellig(n), fuehrendenull(n)) << n;
+  EXPECT_TRUE(zweistellig(100).empty());
+  EXPECT_TRUE(zweistellig(-1).empty());
 
   EXPECT_EQ(berechnezeitindex(1, 0, 0), 10000);
   EXPECT_EQ(berechnezeitindex(1, 6, 0), 10600);
@@ -146,4 +150,15 @@ TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
   // A negative field joins to a text that is no number.
   EXPECT_THROW(l.ereigniserzeugen({1, -1, 0}, schichtbeginn, nullptr, 0), simulationsfehler);
   EXPECT_EQ(l.groesse(), 4u); // a failed event is not linked in
+}
+
+TEST(Dauertext, JedeGroesseUndJedesVorzeichen) {
+  struct fall { int64_t minuten; const char* text; };
+  const fall faelle[] = {
+      {0, "0:00 h"}, {5, "0:05 h"}, {85, "1:25 h"}, {600, "10:00 h"},
+      {-5, "-0:05 h"}, {-61, "-1:01 h"}, {-3600, "-60:00 h"},
+      {INT32_MAX, "35791394:07 h"}, {INT32_MIN, "-35791394:08 h"},
+      {int64_t{1} << 40, "18325193796:16 h"},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(dauertext(f.minuten), f.text) << f.minuten;
 }
