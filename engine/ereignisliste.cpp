@@ -3,25 +3,25 @@
 namespace vellmark {
 
 void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station) {
-  ereignislistenelement e;
-  e.zeitindex = zeitindex64(z);
+  const int64_t index = zeitindex64(z);
+  // Filled where it stands: a record put together elsewhere and copied in
+  // costs more than all the rest of this.
+  ereignislistenelement& e = *platzfuer(index);
+  e.zeitindex = index;
   e.zeit = z;
   e.art = art;
   e.tanker = tanker;
   e.station = station;
-  ereigniseinfuegen(e);
 }
 
-void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) {
+void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }
+
+std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t zeitindex) {
   // Back past every later event; equal times keep their order. Most new
   // events are the latest or close to it.
   std::size_t stelle = elemente_.size();
-  while (stelle > kopf_ && e.zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
-  if (stelle == elemente_.size()) {
-    elemente_.push_back(e);
-  } else {
-    elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle), e);
-  }
+  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
+  return elemente_.emplace(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle));
 }
 
 void ereignisliste::ereignisentfernen() {

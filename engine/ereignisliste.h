@@ -70,6 +70,8 @@ private:
   // is placed from the back, moving few records.
   std::vector<ereignislistenelement> elemente_;
   std::size_t kopf_ = 0;
+  // A new record at the place of the given time, to be filled in.
+  std::vector<ereignislistenelement>::iterator platzfuer(int64_t zeitindex);
 };
 
 } // namespace vellmark
