@@ -21,7 +21,10 @@ std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t ze
   // events are the latest or close to it.
   std::size_t stelle = elemente_.size();
   while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
-  return elemente_.emplace(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle));
+  // The few later ones move back by one place.
+  elemente_.emplace_back();
+  for (std::size_t i = elemente_.size() - 1; i > stelle; --i) elemente_[i] = elemente_[i - 1];
+  return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
 }
 
 void ereignisliste::ereignisentfernen() {
