@@ -69,16 +69,31 @@ double tquantil(int32_t freiheitsgrade, double p) {
   return 0.5 * (unten + oben);
 }
 
+double tzweiseitig(int32_t freiheitsgrade, double konfidenz) {
+  if (!(konfidenz > 0.0 && konfidenz < 1.0)) throw std::invalid_argument("tzweiseitig");
+  return tquantil(freiheitsgrade, 0.5 + 0.5 * konfidenz);
+}
+
+double mittelwert(std::span<const double> werte) {
+  if (werte.empty()) throw std::invalid_argument("mittelwert: keine Werte");
+  double summe = 0.0;
+  for (double w : werte) summe += w;
+  return summe / static_cast<double>(werte.size());
+}
+
+double stichprobenvarianz(std::span<const double> werte) {
+  if (werte.size() < 2) throw std::invalid_argument("stichprobenvarianz: weniger als zwei Werte");
+  const double mittel = mittelwert(werte);
+  double quadrate = 0.0;
+  for (double w : werte) quadrate += (w - mittel) * (w - mittel);
+  return quadrate / static_cast<double>(werte.size() - 1);
+}
+
 schaetzung mittelschaetzen(std::span<const double> werte) {
   const std::size_t n = werte.size();
   if (n < 2) throw std::invalid_argument("mittelschaetzen: weniger als zwei Werte");
-  double summe = 0.0;
-  for (double w : werte) summe += w;
-  const double mittel = summe / static_cast<double>(n);
-  double quadrate = 0.0;
-  for (double w : werte) quadrate += (w - mittel) * (w - mittel);
-  const double standardfehler = std::sqrt(quadrate / static_cast<double>(n - 1) / static_cast<double>(n));
-  return {mittel, tquantil(static_cast<int32_t>(n - 1), 0.975) * standardfehler};
+  const double standardfehler = std::sqrt(stichprobenvarianz(werte) / static_cast<double>(n));
+  return {mittelwert(werte), tzweiseitig(static_cast<int32_t>(n - 1), 0.95) * standardfehler};
 }
 
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b) {
