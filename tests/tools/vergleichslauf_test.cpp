@@ -87,15 +87,16 @@ std::map<std::string, std::string> einzelwerte(const std::string& ausgabe) {
   return werte;
 }
 
-// CSV rows (our fields need no quotes) by "configuration/replication".
-std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::string& text) {
+// CSV rows (our fields need no quotes) by "configuration/replication", or
+// "configuration shift/replication" with mitschicht.
+std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::string& text, bool mitschicht = false) {
   std::map<std::string, std::map<std::string, std::string>> zeilen;
   const auto z = teilen(text, "\r\n");
   if (z.empty()) return zeilen;
   const auto kopf = teilen(z[0], ",");
   for (std::size_t n = 1; n < z.size(); ++n) {
     const auto felder = teilen(z[n], ",");
-    auto& zeile = zeilen[felder.at(0) + "/" + felder.at(1)];
+    auto& zeile = zeilen[felder.at(0) + (mitschicht ? " " + felder.at(1) : std::string()) + "/" + felder.at(2)];
     for (std::size_t f = 0; f < kopf.size() && f < felder.size(); ++f) zeile[kopf[f]] = felder[f];
   }
   return zeilen;
