@@ -15,6 +15,10 @@ TEST(Kennzahlen, TQuantilWieInDenTafeln) {
   const fall faelle[] = {
       {1, 0.975, 12.706204736}, {2, 0.975, 4.302652730}, {4, 0.975, 2.776445105}, {5, 0.975, 2.570581836}, {9, 0.975, 2.262157163},
       {30, 0.975, 2.042272456}, {1000, 0.975, 1.962339081}, {5, 0.95, 2.015048373}, {1, 0.75, 1.0},
+      // Close to 0 (p - 0.5 = 1e-7 up to the double's rounding): tan(pi * 1e-7)
+      // for one degree of freedom; for a million the normal's
+      // 1e-7 * sqrt(2 pi) times 1 + (z^2 + 1) / (4 df).
+      {1, 0.5000001, 3.1415926520e-7}, {1000000, 0.5000001, 2.5066289000e-7},
   };
   for (const fall& f : faelle) {
     EXPECT_NEAR(tquantil(f.freiheitsgrade, f.p), f.wert, 1e-8 * f.wert) << f.freiheitsgrade << " " << f.p;
