@@ -151,6 +151,19 @@ std::string berichttext(const vergleichsergebnis& e) {
   s += "<p>Schlechtester Punkt: " + html(e.name(schlechtester)) + " (" +
        mitteldauertext(mittlerewartezeit(e, schlechtester)) + ").</p>\n</section>\n";
 
+  // The chart to discuss first: waiting time over the shift begin.
+  if (e.mehrereschichtbeginne()) {
+    std::vector<linienreihe> reihen;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string kname = konfigurationsname(e.punkte[k].konf);
+      if (reihen.empty() || reihen.back().name != kname) reihen.push_back({kname, {}});
+      reihen.back().punkte.push_back({e.punkte[k].schichtbeginn, mittelschaetzen(messreihe(e, k, "mwz"))});
+    }
+    s += "<section id=\"schichtbeginn\">\n<h2>Wartezeit über dem Schichtbeginn</h2>\n<figure>\n" + linienbandgrafik(reihen) +
+         "<figcaption>Mittlere Wartezeit auf See je Schichtbeginn, eine Linie je Konfiguration, das Band ist das "
+         "95-%-Intervall.</figcaption>\n</figure>\n</section>\n";
+  }
+
   // The comparison table.
   s += "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls "
        "(Student-t) über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
@@ -205,18 +218,6 @@ std::string berichttext(const vergleichsergebnis& e) {
        ", Lauf für Lauf mit gleichem Startwert, mit 95-%-Intervall. Liegt ein Intervall ganz rechts von null, ist der "
        "Punkt sicher schlechter; die Differenzen entscheiden, nicht die sich überlappenden einzelnen Intervalle.</figcaption>\n"
        "</figure>\n</section>\n";
-
-  if (e.mehrereschichtbeginne()) {
-    std::vector<linienreihe> reihen;
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::string kname = konfigurationsname(e.punkte[k].konf);
-      if (reihen.empty() || reihen.back().name != kname) reihen.push_back({kname, {}});
-      reihen.back().punkte.push_back({e.punkte[k].schichtbeginn, mittelschaetzen(messreihe(e, k, "mwz"))});
-    }
-    s += "<section id=\"schichtbeginn\">\n<h2>Wartezeit über dem Schichtbeginn</h2>\n<figure>\n" + linienbandgrafik(reihen) +
-         "<figcaption>Mittlere Wartezeit auf See je Schichtbeginn, eine Linie je Konfiguration, das Band ist das "
-         "95-%-Intervall.</figcaption>\n</figure>\n</section>\n";
-  }
 
   // Replications per point.
   s += "<section id=\"laeufe\">\n<h2>Läufe je Punkt</h2>\n<p>";

@@ -111,11 +111,12 @@ std::vector<double> welchmitteln(const std::vector<std::vector<laufergebnis>>& e
 }
 
 // The next count to compute for a point that still needs replications:
-// a quarter more, or for the precision up to the count its interval
-// suggests (at most twice as many), never past the cap.
+// an eighth more (what a round computes past the selection's decision is
+// dropped, so the steps stay small), or for the precision up to the count
+// its interval suggests (at most twice as many), never past the cap.
 int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvorgabe& v, bool fuergenauigkeit) {
   const auto n = static_cast<int32_t>(laeufe.size());
-  int32_t ziel = n + std::max(1, n / 4);
+  int32_t ziel = n + std::max(1, n / 8);
   if (fuergenauigkeit && n >= 2) {
     std::vector<double> werte;
     for (const laufergebnis& l : laeufe) werte.push_back(wartezeit(l));
