@@ -52,6 +52,9 @@ void richtigeauswahl(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(richtigeauswahl)->ArgName("k")->Arg(2)->Arg(10)->Arg(144)->Iterations(makrolaeufe)->Unit(benchmark::kMillisecond);
+// Small k are cheap, so ten times the macro-replications narrow their
+// standard error; k = 144 is the size of a full day of shift begins.
+BENCHMARK(richtigeauswahl)->ArgName("k")->Arg(2)->Arg(10)->Iterations(10 * makrolaeufe)->Unit(benchmark::kMillisecond);
+BENCHMARK(richtigeauswahl)->ArgName("k")->Arg(144)->Iterations(makrolaeufe)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
