@@ -356,10 +356,12 @@ std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
   s += "</defs>\n";
   s += "<g class=\"achsen\" font-size=\"11\">\n";
   for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
+    for (std::size_t p = 0; p < punkte.size(); ++p) {
+      const double gy = oben + gruppenhoehe * static_cast<double>(p) + gruppenkopf - 2;
+      s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand, "stroke=\"#dddddd\"");
+    }
     s += svg::text(f.px(v), f.unten() + 16, svg::dezimaltext(v, 0) + " %", "class=\"xtick\" text-anchor=\"middle\"");
   }
-  s += svg::linie(links, oben, links, f.unten(), "stroke=\"black\"");
   s += svg::text(links + plotbreite / 2, f.unten() + 38, "Anteil der Zeit in %",
                  "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
   s += "</g>\n";
@@ -367,6 +369,9 @@ std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
     const double gy = oben + gruppenhoehe * static_cast<double>(p);
     s += "<g class=\"gruppe\">\n";
     s += svg::text(8, gy + 14, punkte[p].name, "class=\"name\" font-size=\"12\" font-weight=\"bold\"");
+    // The zero line beside the bars only: a long name above them runs on.
+    s += svg::linie(links, gy + gruppenkopf - 2, links, gy + gruppenkopf + 4 * (balkenhoehe + balkenabstand) - 2,
+                    "stroke=\"black\"");
     const std::array<double, 4> anteile = {punkte[p].schlepper, punkte[p].stationen[0], punkte[p].stationen[1],
                                           punkte[p].stationen[2]};
     for (std::size_t b = 0; b < 4; ++b) {
