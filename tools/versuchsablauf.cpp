@@ -25,8 +25,10 @@ double wartezeit(const laufergebnis& l) { return l.stat.mwz.all; }
 
 class rechner {
 public:
-  rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f)
-      : v_(v), e_(e), threads_(threads), fortschritt_(f) {}
+  // Replications 1..welchlaeufe keep their daily queue series.
+  rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
+          int32_t welchlaeufe)
+      : v_(v), e_(e), threads_(threads), fortschritt_(f), welchlaeufe_(welchlaeufe) {}
 
   // Brings point k to bis[k] replications (those it has stay), warm-up tage.
   void runde(const std::vector<int32_t>& bis, int32_t tage) {
@@ -83,14 +85,11 @@ private:
     e_.gerechnet += auftraege.size();
   }
 
-public:
-  int32_t welchlaeufe_ = 0;
-
-private:
   const versuchsvorgabe& v_;
   vergleichsergebnis& e_;
   unsigned threads_;
   const versuchsfortschritt& fortschritt_;
+  int32_t welchlaeufe_;
   std::size_t geplant_ = 0;
 };
 
@@ -113,7 +112,8 @@ std::vector<double> welchmitteln(const std::vector<std::vector<laufergebnis>>& e
 // The next count to compute for a point that still needs replications:
 // an eighth more (what a round computes past the selection's decision is
 // dropped, so the steps stay small), or for the precision up to the count
-// its interval suggests (at most twice as many), never past the cap.
+// its interval suggests (at most half as many again: the suggestion is
+// noisy and what lies past the stop is dropped), never past the cap.
 int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvorgabe& v, bool fuergenauigkeit) {
   const auto n = static_cast<int32_t>(laeufe.size());
   int32_t ziel = n + std::max(1, n / 8);
@@ -124,7 +124,7 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     if (gewuenscht > 0.0) {
       const double noetig = n * (s.halbbreite / gewuenscht) * (s.halbbreite / gewuenscht) + genauigkeitvorausschau;
-      if (noetig > ziel) ziel = static_cast<int32_t>(std::min<double>(2.0 * n, std::ceil(noetig)));
+      if (noetig > ziel) ziel = static_cast<int32_t>(std::min<double>(1.5 * n, std::ceil(noetig)));
     }
   }
   return std::min(ziel, v.hoechstens);
@@ -167,9 +167,8 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
 
   const std::size_t k = v.punkte.size();
   const int32_t n0 = ersterunde(v);
-  rechner r(v, e, threads, fortschritt);
-  r.welchlaeufe_ = std::min(n0, welchhoechstens);
-  e.welchlaeufe = r.welchlaeufe_;
+  e.welchlaeufe = std::min(n0, welchhoechstens);
+  rechner r(v, e, threads, fortschritt, e.welchlaeufe);
 
   e.einschwingenautomatisch = v.einschwingen.automatisch;
   e.einschwingtage = v.einschwingen.tage;

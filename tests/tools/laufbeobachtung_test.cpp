@@ -34,7 +34,7 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
     const int32_t ende = f.stopp.tag * 1440 + f.stopp.stunde * 60 + f.stopp.minute;
     const double dauer = ende - 1440;
     const auto& tage = l.mess.tagesschlange;
-    ASSERT_EQ(tage[0].size(), static_cast<std::size_t>((ende - 1) / 1440 - 0)) << "days 1 .. the stop's";
+    ASSERT_EQ(tage[0].size(), static_cast<std::size_t>((ende - 1) / 1440)) << "days 1 .. the stop's";
 
     // Queue-minutes over the run: full days times 1440, the last day its part.
     for (int32_t t = 0; t <= 3; ++t) {
