@@ -25,7 +25,8 @@ laufbeobachter::laufbeobachter(const simulation& sim, int32_t zaehlbeginn, int32
 }
 
 void laufbeobachter::zustandlesen() {
-  schleppt_ = sim_.schlepperzustand == schlepptzumhafen || sim_.schlepperzustand == schlepptaufsee;
+  schleppt_ = sim_.schlepperzustand == vellmark::schlepperzustand::schlepptzumhafen ||
+              sim_.schlepperzustand == vellmark::schlepperzustand::schlepptaufsee;
   for (std::size_t s = 0; s < 3; ++s) belegt_[s] = sim_.beladestation[s] != nullptr;
   schlange_[0] = sim_.stat.wslaenge.all;
   for (int32_t t = 1; t <= 3; ++t) schlange_[static_cast<std::size_t>(t)] = sim_.stat.wslaenge[t];
