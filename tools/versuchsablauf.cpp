@@ -109,15 +109,17 @@ std::vector<double> welchmitteln(const std::vector<std::vector<laufergebnis>>& e
   return reihe;
 }
 
-// The next count to compute for a point that still needs replications:
-// an eighth more (what a round computes past the selection's decision is
-// dropped, so the steps stay small), or for the precision up to the count
-// its interval suggests (at most half as many again: the suggestion is
-// noisy and what lies past the stop is dropped), never past the cap.
-int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvorgabe& v, bool fuergenauigkeit) {
+// Replications added to a count of n in one round: an eighth more, since
+// what a round computes past a decision is dropped.
+int32_t schritt(int32_t n) { return std::max(1, n / 8); }
+
+// The next count to compute for a point that misses the precision: a step,
+// or up to the count its interval suggests (at most half as many again:
+// the suggestion is noisy), never past the cap.
+int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvorgabe& v) {
   const auto n = static_cast<int32_t>(laeufe.size());
-  int32_t ziel = n + std::max(1, n / 8);
-  if (fuergenauigkeit && n >= 2) {
+  int32_t ziel = n + schritt(n);
+  if (n >= 2) {
     std::vector<double> werte;
     for (const laufergebnis& l : laeufe) werte.push_back(wartezeit(l));
     const schaetzung s = mittelschaetzen(werte);
@@ -225,7 +227,10 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
         const bool fuergenauigkeit = v.genauigkeit && genauab[p] == 0 && e.laufzahl(p) < v.hoechstens;
         const bool fuerauswahl = auswahl && !auswahl->fertig() && auswahl->runde() < v.hoechstens &&
                                  auswahl->aktiv(static_cast<int32_t>(p));
-        ziel[p] = fuergenauigkeit || fuerauswahl ? naechstesziel(e.ergebnisse[p], v, fuergenauigkeit) : 0;
+        ziel[p] = fuergenauigkeit ? naechstesziel(e.ergebnisse[p], v) : 0;
+        // The selection waits for its slowest point, so a point ahead of it
+        // (for the precision) gets nothing more for the selection.
+        if (fuerauswahl) ziel[p] = std::max(ziel[p], std::min(v.hoechstens, auswahl->runde() + schritt(auswahl->runde())));
         weiter = weiter || ziel[p] > e.laufzahl(p);
       }
       if (!weiter) break;
