@@ -18,6 +18,7 @@
 #include <freexl.h>
 
 #include "ausgabetexte.h"
+#include "simulation.h"
 #include "testordner.h"
 
 namespace fs = std::filesystem;
@@ -464,4 +465,48 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
     EXPECT_EQ(e.aus.rfind("Aufruf: vellmark-lauf --stopp TAG:HH:MM [Optionen]\n", 0), 0u) << aufruf;
     EXPECT_NE(e.aus.find("  --genauigkeit P"), std::string::npos) << aufruf;
   }
+}
+
+namespace {
+
+// Until the engine with the statistics reset is merged, a warm-up is refused.
+template <typename sim_t>
+constexpr bool kannneubeginnen = requires(sim_t& s) { s.statistikneubeginnen(); };
+constexpr bool engineneubeginnen = kannneubeginnen<vellmark::simulation>;
+
+} // namespace
+
+TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
+  if constexpr (!engineneubeginnen) {
+    const ergebnis e = lauf("--stopp 80:00:00 --seed 2 --laeufe 3 --einschwingen 5 --csv ausgabe/a.csv");
+    EXPECT_EQ(e.code, 1);
+    EXPECT_NE(e.fehler.find("braucht eine Fassung der Simulation, die ihre Statistik neu beginnen kann"), std::string::npos);
+    EXPECT_TRUE(ausgabe().empty());
+    return;
+  }
+  // auto picks a day by MSER-5 and then runs exactly as that fixed warm-up.
+  const ergebnis automatisch = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
+  ASSERT_EQ(automatisch.code, 0) << automatisch.fehler;
+  const std::string merkmal = "Einschwingzeit ";
+  const auto stelle = automatisch.aus.find(merkmal);
+  ASSERT_NE(stelle, std::string::npos) << automatisch.aus;
+  const std::string tage = automatisch.aus.substr(stelle + merkmal.size(), automatisch.aus.find(' ', stelle + merkmal.size()) - stelle - merkmal.size());
+  ASSERT_GT(std::stoi(tage), 0) << "the queue of an empty harbour fills over the first weeks";
+  EXPECT_NE(automatisch.aus.find(merkmal + tage + " Tage (MSER-5): gezählt wird ab Tag " + std::to_string(std::stoi(tage) + 1) + ", 00:00\n"),
+            std::string::npos) << automatisch.aus;
+
+  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
+  ASSERT_EQ(fest.code, 0) << fest.fehler;
+  EXPECT_EQ(ausgabe()["f.csv"], ausgabe()["a.csv"]);
+
+  // Replication 2 of P321_faul is the single run with the same warm-up.
+  const ergebnis einzel = lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul --einschwingen " + tage);
+  ASSERT_EQ(einzel.code, 0) << einzel.fehler;
+  const auto werte = einzelwerte(einzel.aus);
+  ASSERT_EQ(werte.size(), 32u);
+  const auto csv = csvlesen(ausgabe()["f.csv"]);
+  for (const auto& [name, wert] : werte) EXPECT_EQ(csv.at("P321_faul/2").at(name), wert) << name;
+  // The warm-up changes the figures: fewer tankers counted than over the whole run.
+  const auto ganz = einzelwerte(lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul").aus);
+  EXPECT_LT(std::stoi(werte.at("arrivedall")), std::stoi(ganz.at("arrivedall")));
 }
