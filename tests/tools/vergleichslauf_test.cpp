@@ -212,12 +212,27 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
+namespace {
+
+// An engine that ends a run cleanly at the clock's last day instead of failing there.
+template <typename sim_t>
+constexpr bool kannuhrende = requires(sim_t& s) { s.uhrendeerreicht; };
+
+} // namespace
+
 TEST_F(vergleichslauf, FehlgeschlagenerLaufSchreibtNichts) {
   // The stop on the last allowed day lets the engine fail when it makes the
   // next day's begin, whose time index no longer fits 32 bits.
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
   const auto vorher = ausgabe();
   const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
+  if constexpr (kannuhrende<vellmark::simulation>) {
+    // Then the batch ends there like any other and writes its files.
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
+    EXPECT_EQ(ausgabe().count("g.svg"), 1u);
+    return;
+  }
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.fehler.find("vellmark-lauf: Lauf 1 von FIFO_fleissig (Startwert 5): '2147490000' ist kein gültiger Integerwert."),
             std::string::npos)
