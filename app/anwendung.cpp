@@ -7,6 +7,7 @@
 
 #include "meldungen.h"
 #include "schrift.h"
+#include "uebersetzung.h"
 
 namespace vellmark {
 
@@ -27,6 +28,8 @@ int& stilvormerken(int& argc, char** argv) {
 
 anwendung::anwendung(int& argc, char** argv) : QApplication(stilvormerken(argc, argv), argv) {
   setApplicationName(QString::fromUtf8(anwendungstitel));
+  setApplicationVersion(QStringLiteral(VELLMARK_VERSION));
+  qtdeutschladen(*this, qtdeutsch_);
   // The window was laid out for the classic look: group titles on the frame
   // line, bevelled buttons. A style the user asks for still wins.
   if (!stilgewaehlt) setStyle(QStringLiteral("Windows"));

@@ -1,15 +1,15 @@
-// Start-up: the application, the main window (its creation sets the start
-// values), the hidden settings dialog, then the message loop until the main
+// Start-up: --help and --version answered on the terminal, else the
+// application, the main window (its creation sets the start values and
+// makes the hidden settings dialog), then the message loop until the main
 // window is closed.
 #include "anwendung.h"
+#include "befehlszeile.h"
 #include "form1.h"
-#include "optunit.h"
 
 int main(int argc, char** argv) {
+  if (const auto ende = vellmark::befehlszeileauswerten(argc, argv)) return *ende;
   vellmark::anwendung app(argc, argv);
   TForm1 form1;
-  Toptionform optionform;
-  form1.optionformsetzen(&optionform);
   form1.show();
   return app.exec();
 }

@@ -9,6 +9,7 @@
 namespace vellmark {
 
 class simulation;
+enum class schlepperzustand : uint8_t;
 
 enum class schlepperort : uint8_t { see, hafen };
 
@@ -30,6 +31,10 @@ public:
   // window switches its timer off and its controls to idle.
   virtual void simulationgestoppt() {}
 
+  // A note to the user, said once, e.g. why a run ended by itself (German,
+  // a whole sentence).
+  virtual void meldungzeigen(std::string_view /*text*/) {}
+
   // The harbour picture.
   virtual void bildzuruecksetzen() {}
   virtual void bildlaufbeginn() {}
@@ -39,7 +44,7 @@ public:
   virtual void stationfertigzeigen(int32_t /*station*/) {}
   virtual void schlepperortzeigen(schlepperort /*ort*/) {}
   virtual void schlepperdienstzeigen(bool /*imdienst*/) {}
-  virtual void fahrtanimieren(uint8_t /*schlepperzustand*/) {}
+  virtual void fahrtanimieren(schlepperzustand /*zustand*/) {}
   virtual void fahrtbeenden() {}
 };
 

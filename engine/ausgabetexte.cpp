@@ -1,5 +1,7 @@
 #include "ausgabetexte.h"
 
+#include <string>
+
 #include "konvertierung.h"
 #include "uhr.h"
 
@@ -15,10 +17,12 @@ std::string tankertext(const tankerelement* t) {
 } // namespace
 
 std::string ereignistext(const ereignislistenelement& e) {
-  std::string zeile = "Tag " + e.tag + " " + e.stunde + ":" + e.minute + " ";
+  using enum ereignisart;
+  const std::string tag = zahlzutext(e.zeit.tag);
+  std::string zeile = "Tag " + tag + " " + fuehrendenull(e.zeit.stunde) + ":" + fuehrendenull(e.zeit.minute) + " ";
   switch (e.art) {
   case ankunft: zeile += "Tanker " + tankertext(e.tanker) + " Ankunft"; break;
-  case tagesbeginn: zeile += "Beginn des Tages " + e.tag; break;
+  case tagesbeginn: zeile += "Beginn des Tages " + tag; break;
   case schichtbeginn: zeile += "Schichtbeginn"; break;
   case schichtwechsel: zeile += "Schichtwechsel"; break;
   case schichtende: zeile += "Ende der zweiten Schicht"; break;
@@ -34,8 +38,13 @@ std::string ereignistext(const ereignislistenelement& e) {
   return zeile;
 }
 
-std::string dauertext(int32_t minuten) {
-  return zahlzutext(minuten / 60) + ":" + fuehrendenull(minuten % 60) + " h";
+std::string dauertext(int64_t minuten) {
+  // The magnitude in 64 bits, so that even the most negative 32-bit value
+  // has one.
+  const uint64_t betrag = minuten < 0 ? 0 - static_cast<uint64_t>(minuten) : static_cast<uint64_t>(minuten);
+  const uint64_t rest = betrag % 60;
+  return std::string(minuten < 0 ? "-" : "") + std::to_string(betrag / 60) + ":" + (rest < 10 ? "0" : "") +
+         std::to_string(rest) + " h";
 }
 
 const std::array<statistikblock, 8> statistikbloecke = {{

@@ -10,11 +10,13 @@
 
 namespace vellmark {
 
-// "Tag <tag> <stunde>:<minute> " followed by the kind's text.
+// "Tag <tag> <stunde>:<minute> " followed by the kind's text; the hour and
+// minute as two-digit texts. Made only when a view shows the event.
 std::string ereignistext(const ereignislistenelement& e);
 
-// Minutes as hours: "<v div 60>:<two digits> h", e.g. 85 -> "1:25 h".
-std::string dauertext(int32_t minuten);
+// Minutes as hours: "<hours>:<two digits> h", e.g. 85 -> "1:25 h"; a
+// negative duration gets one minus sign in front: -61 -> "-1:01 h".
+std::string dauertext(int64_t minuten);
 
 // The eight blocks of the statistics panel, in the panel's key order.
 struct statistikblock {

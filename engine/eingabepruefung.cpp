@@ -7,7 +7,13 @@
 namespace vellmark {
 
 int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max) {
-  const int32_t wert = textzuzahl(text);
+  int32_t wert = 0;
+  try {
+    wert = textzuzahl(text);
+  } catch (const simulationsfehler& fehler) {
+    // The conversion's own message alone would not say which field it was.
+    throw simulationsfehler(std::string(feldname) + ": " + fehler.what());
+  }
   if (wert < min || wert > max) {
     throw simulationsfehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " +
                             zahlzutext(max) + " liegen (eingegeben: '" + std::string(text) + "')");

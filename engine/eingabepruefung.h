@@ -8,8 +8,8 @@
 
 namespace vellmark {
 
-// Converts text (failing with the conversion message) and checks
-// min <= value <= max, else throws
+// Converts text and checks min <= value <= max. Text that is no number
+// throws "<feldname>: <conversion message>", a value out of range
 // "<feldname> muss zwischen <min> und <max> liegen (eingegeben: '<text>')".
 int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max);
 

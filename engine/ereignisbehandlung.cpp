@@ -4,7 +4,11 @@
 
 namespace vellmark {
 
-void simulation::ereignisbehandeln(uint8_t art, tankerelement* t, int32_t station) {
+using enum ereignisart;
+using enum schlepperzustand;
+using enum tankerzustand;
+
+void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
   switch (art) {
   case ankunft: ankunftbehandeln(t); break;
   case schichtbeginn: schichtbeginnbehandeln(); break;
@@ -20,14 +24,16 @@ void simulation::ereignisbehandeln(uint8_t art, tankerelement* t, int32_t statio
   }
 }
 
-void simulation::schichtereignisseplanen(uint8_t naechsteart) {
+void simulation::schichtereignisseplanen(ereignisart naechsteart) {
   if (!fleissig) {
     ereigniszeit = zeit.ereigniszeitpunktberechnen(450);
     ereignisanzeitpunkt(ereigniszeit, schichtwarnung, nullptr, 0);
   }
   ereigniszeit = zeit.ereigniszeitpunktberechnen(480);
   ereignisanzeitpunkt(ereigniszeit, naechsteart, nullptr, 0);
-  schichtendeminuten = berechneminuten(berechnezeitindex(ereigniszeit.tag, ereigniszeit.stunde, ereigniszeit.minute));
+  // The minute count of that time: the same as that of its index, also
+  // for a time after the clock's last day.
+  schichtendeminuten = minutenzahl(ereigniszeit);
 }
 
 void simulation::ankunftbehandeln(tankerelement* t) {
@@ -53,7 +59,7 @@ void simulation::ankunftbehandeln(tankerelement* t) {
 void simulation::schichtbeginnbehandeln() {
   schichtmeldung = 0;
   // A tug still working from the last shift goes on with what it does.
-  if (schlepperzustand == dienstfrei) schlepperzustand = bereitimhafen;
+  if (schlepperzustand == dienstfrei) schlepperzustandsetzen(bereitimhafen);
   anzeige_->schlepperdienstzeigen(true);
   schichtereignisseplanen(schichtwechsel);
   if (schlepperzustand == bereitimhafen) {
@@ -79,7 +85,7 @@ void simulation::schichtwechselbehandeln() {
 void simulation::schichtendebehandeln() {
   schichtmeldung = 2;
   if (schlepperzustand == bereitimhafen) {
-    schlepperzustand = dienstfrei;
+    schlepperzustandsetzen(dienstfrei);
     anzeige_->schlepperdienstzeigen(false);
     schichtmeldung = 0;
   }
@@ -117,7 +123,7 @@ void simulation::schleppendeseebehandeln() {
 
 void simulation::leerfahrtendehafenbehandeln() {
   if (schlepperzustand == leerfahrtzumhafen) {
-    schlepperzustand = bereitimhafen;
+    schlepperzustandsetzen(bereitimhafen);
     anzeige_->schlepperortzeigen(schlepperort::hafen);
     entscheidungimhafen();
   }
@@ -126,7 +132,7 @@ void simulation::leerfahrtendehafenbehandeln() {
 
 void simulation::leerfahrtendeseebehandeln() {
   if (schlepperzustand == leerfahrtaufsee) {
-    schlepperzustand = bereitaufsee;
+    schlepperzustandsetzen(bereitaufsee);
     anzeige_->schlepperortzeigen(schlepperort::see);
     entscheidungaufsee();
   }

@@ -1,32 +1,23 @@
 #include "ereignisliste.h"
 
-#include <utility>
-
-#include "konvertierung.h"
-
 namespace vellmark {
 
-void ereignisliste::ereigniserzeugen(const std::string& tag, const std::string& stunde, const std::string& minute,
-                                     uint8_t art, tankerelement* tanker, int32_t station) {
+void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station) {
   ereignislistenelement e;
+  e.zeitindex = zeitindex64(z);
+  e.zeit = z;
   e.art = art;
-  e.zeitindex = textzuzahl(tag + stunde + minute);
-  e.tag = tag;
-  e.stunde = stunde;
-  e.minute = minute;
   e.tanker = tanker;
   e.station = station;
-  ereigniseinfuegen(std::move(e));
+  ereigniseinfuegen(e);
 }
 
-void ereignisliste::ereigniseinfuegen(ereignislistenelement e) {
-  auto stelle = elemente_.begin();
-  while (stelle != elemente_.end() && !(e.zeitindex < stelle->zeitindex)) ++stelle;
-  elemente_.insert(stelle, std::move(e));
-}
-
-void ereignisliste::ereignisentfernen() {
-  if (!elemente_.empty()) elemente_.erase(elemente_.begin());
+void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) {
+  // New events lie mostly far ahead: look from the last event (the front
+  // of the vector) back past every later one.
+  std::size_t stelle = 0;
+  while (stelle < elemente_.size() && e.zeitindex < elemente_[stelle].zeitindex) ++stelle;
+  elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle), e);
 }
 
 } // namespace vellmark

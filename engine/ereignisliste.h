@@ -3,14 +3,16 @@
 // stay in the order of their insertion.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "tanker.h"
+#include "uhr.h"
 
 namespace vellmark {
 
-enum ereignisart : uint8_t {
+enum class ereignisart : uint8_t {
   ankunft = 0,
   tagesbeginn = 1,
   schichtbeginn = 2,
@@ -26,39 +28,46 @@ enum ereignisart : uint8_t {
   autostop = 12,
 };
 
+// An event keeps its time as numbers: the day, hour and minute from which
+// its texts are made when a view shows it, and the time index by which it
+// is ordered. Texts in the record cost more than the rest of the model.
 struct ereignislistenelement {
-  uint8_t art = 0;
-  int32_t zeitindex = 0;
-  std::string tag;
-  std::string stunde;
-  std::string minute;
-  tankerelement* tanker = nullptr;
+  // 64 bits, so that a time after the clock's last day still sorts behind
+  // every time the clock can show.
+  int64_t zeitindex = 0;
+  zeitpunkt zeit;
   int32_t station = 0;
+  ereignisart art = ereignisart::ankunft;
+  tankerelement* tanker = nullptr;
+
+  // The clock cannot show this time: the run ends before it.
+  bool jenseitsderuhr() const { return zeitindex > std::numeric_limits<int32_t>::max(); }
 };
 
 class ereignisliste {
 public:
-  // Makes the event and inserts it at its place. A failing conversion of the
-  // joined time texts throws and leaves the list unchanged.
-  void ereigniserzeugen(const std::string& tag, const std::string& stunde, const std::string& minute,
-                        uint8_t art, tankerelement* tanker, int32_t station);
+  // Makes the event and inserts it at its place. A time whose joined text
+  // is no number (a negative hour or minute) throws and leaves the list
+  // unchanged.
+  void ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station);
 
   // Behind every event of smaller or equal time, before the first later one.
-  void ereigniseinfuegen(ereignislistenelement e);
+  void ereigniseinfuegen(const ereignislistenelement& e);
 
   // Removes the first event. The list must not be empty.
-  void ereignisentfernen();
+  void ereignisentfernen() { elemente_.pop_back(); }
 
   bool leer() const { return elemente_.empty(); }
   std::size_t groesse() const { return elemente_.size(); }
-  const ereignislistenelement* erstes() const { return elemente_.empty() ? nullptr : &elemente_.front(); }
-  const ereignislistenelement& operator[](std::size_t i) const { return elemente_[i]; }
-  auto begin() const { return elemente_.begin(); }
-  auto end() const { return elemente_.end(); }
+  const ereignislistenelement* erstes() const { return elemente_.empty() ? nullptr : &elemente_.back(); }
+  const ereignislistenelement& operator[](std::size_t i) const { return elemente_[elemente_.size() - 1 - i]; }
+  auto begin() const { return elemente_.rbegin(); }
+  auto end() const { return elemente_.rend(); }
 
 private:
-  // The list stays short (a handful of events), so a vector with
-  // front-to-back insertion beats a linked list.
+  // A handful of plain records, kept from the last event to the first, so
+  // that taking the first costs nothing and a new one (mostly far ahead)
+  // moves few records.
   std::vector<ereignislistenelement> elemente_;
 };
 

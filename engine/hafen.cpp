@@ -5,35 +5,30 @@
 
 namespace vellmark {
 
-void simulation::tankereinfuegen(tankerelement* t) { warteschlange.push_back(t); }
+using enum schlepperzustand;
+using enum tankerzustand;
 
-int32_t simulation::anzahlinwarteschlange(int32_t typ) const {
-  return static_cast<int32_t>(
-      std::count_if(warteschlange.begin(), warteschlange.end(), [typ](const tankerelement* t) { return t->typ == typ; }));
-}
+void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }
 
 bool simulation::einestationfrei() const {
   return std::any_of(beladestation.begin(), beladestation.end(), [](const tankerelement* t) { return t == nullptr; });
 }
 
 void simulation::tankeraufseeuebernehmen(int32_t strategie) {
-  auto gewaehlt = warteschlange.begin();
+  // Every strategy takes the first tanker of some type; only which type
+  // differs.
+  int32_t typ = 0;
   if (strategie == prioritaet123 || strategie == prioritaet321) {
-    const int32_t reihenfolge123[3] = {1, 2, 3};
-    const int32_t reihenfolge321[3] = {3, 2, 1};
-    const int32_t* reihenfolge = strategie == prioritaet123 ? reihenfolge123 : reihenfolge321;
-    for (int i = 0; i < 3; ++i) {
-      const int32_t typ = reihenfolge[i];
-      auto treffer = std::find_if(warteschlange.begin(), warteschlange.end(),
-                                  [typ](const tankerelement* t) { return t->typ == typ; });
-      if (treffer != warteschlange.end()) {
-        gewaehlt = treffer;
+    for (const int32_t t : strategie == prioritaet123 ? std::array<int32_t, 3>{1, 2, 3} : std::array<int32_t, 3>{3, 2, 1}) {
+      if (warteschlange.anzahl(t) > 0) {
+        typ = t;
         break;
       }
     }
+  } else {
+    typ = warteschlange.front()->typ;
   }
-  tankerelement* t = *gewaehlt;
-  warteschlange.erase(gewaehlt);
+  tankerelement* t = warteschlange.entnehmen(typ);
   schlepperladung = t;
   stat.statistikwarteende(*t, jetztminuten());
   anzeige_->warteschlangezeigen(t->typ, stat.wslaenge[t->typ]);
@@ -46,8 +41,9 @@ void simulation::tankerimhafenuebernehmen() {
     if (schlepperzustand == bereitimhafen && t != nullptr && t->zustand == beladen) {
       schlepperladung = t;
       station(n) = nullptr;
+      stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
       anzeige_->stationzeigen(n, nullptr);
-      schlepperzustand = schlepptaufsee;
+      schlepperzustandsetzen(schlepptaufsee);
       stat.statistikliegeende(*t, jetztminuten());
       anzeige_->schlepperladungzeigen(t);
     }
@@ -56,8 +52,10 @@ void simulation::tankerimhafenuebernehmen() {
 }
 
 void simulation::tankeraufseeabliefern() {
-  schlepperzustand = bereitaufsee;
+  schlepperzustandsetzen(bereitaufsee);
   stat.statistikabgefertigt(schlepperladung->typ);
+  // The tanker has left; its record serves the next one.
+  freietanker_.push_back(schlepperladung);
   schlepperladung = nullptr;
   anzeige_->schlepperortzeigen(schlepperort::see);
   anzeige_->schlepperladungzeigen(nullptr);
@@ -71,6 +69,8 @@ int32_t simulation::tankerimhafenabliefern() {
       station(n) = t;
       t->zustand = laedt;
       t->beladebeginn = zeit.zeitindex();
+      t->gezaehlt = true;
+      stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());
       stat.statistikanlegen(t->typ);
       anzeige_->schlepperladungzeigen(nullptr);
       anzeige_->stationzeigen(n, t);
@@ -78,7 +78,7 @@ int32_t simulation::tankerimhafenabliefern() {
     }
   }
   beladestationenpruefen();
-  schlepperzustand = bereitimhafen;
+  schlepperzustandsetzen(bereitimhafen);
   return ergebnis;
 }
 

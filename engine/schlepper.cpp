@@ -3,28 +3,32 @@
 
 namespace vellmark {
 
+using enum ereignisart;
+using enum schlepperzustand;
+using enum tankerzustand;
+
 void simulation::tankerseehafen() {
-  schlepperzustand = schlepptzumhafen;
+  schlepperzustandsetzen(schlepptzumhafen);
   schlepperladung->zustand = imschleppzumhafen;
   ereigniszeit = zeit.ereigniszeitpunktberechnen(60);
   ereignisanzeitpunkt(ereigniszeit, schleppendehafen, schlepperladung, 0);
 }
 
 void simulation::tankerhafensee() {
-  schlepperzustand = schlepptaufsee;
+  schlepperzustandsetzen(schlepptaufsee);
   schlepperladung->zustand = imschleppaufsee;
   ereigniszeit = zeit.ereigniszeitpunktberechnen(90);
   ereignisanzeitpunkt(ereigniszeit, schleppendesee, schlepperladung, 0);
 }
 
 void simulation::leerseehafen() {
-  schlepperzustand = leerfahrtzumhafen;
+  schlepperzustandsetzen(leerfahrtzumhafen);
   ereigniszeit = zeit.ereigniszeitpunktberechnen(30);
   ereignisanzeitpunkt(ereigniszeit, leerfahrtendehafen, nullptr, 0);
 }
 
 void simulation::leerhafensee() {
-  schlepperzustand = leerfahrtaufsee;
+  schlepperzustandsetzen(leerfahrtaufsee);
   ereigniszeit = zeit.ereigniszeitpunktberechnen(30);
   ereignisanzeitpunkt(ereigniszeit, leerfahrtendesee, nullptr, 0);
 }
@@ -41,7 +45,7 @@ bool simulation::zuspaetpruefen(int32_t m) {
 
 void simulation::entscheidungimhafen() {
   if (schichtmeldung == 2) {
-    schlepperzustand = dienstfrei;
+    schlepperzustandsetzen(dienstfrei);
     anzeige_->schlepperdienstzeigen(false);
     schichtmeldung = 0;
   }

@@ -1,9 +1,15 @@
-// Run begin, the two ways of driving a run, the evaluation frame and the stop.
+// Run begin, the two ways of driving a run, the evaluation frame, the stop
+// and the warm-up end.
 #include "simulation.h"
+
+#include <string>
 
 #include "konvertierung.h"
 
 namespace vellmark {
+
+using enum ereignisart;
+using enum schlepperzustand;
 
 void simulation::simulationstarten_zuruecksetzen() {
   benutzterstartwert = startwert ? *startwert : startwertausuhrzeit();
@@ -21,6 +27,7 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
   warteschlange.clear();
   // Nothing refers to the last run's tankers any more.
   tanker.clear();
+  freietanker_.clear();
   tankerzaehler = 0;
 
   schlepperzustand = dienstfrei;
@@ -29,16 +36,23 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
   schichtmeldung = 0;
   tankerfertig = false;
   zuspaet = false;
+  uhrendeerreicht = false;
+  periodenbeginn_ = zeit.jetztminuten();
+  schleppanteil_ = anteil{};
+  stationsanteil_.fill(anteil{});
   anzeige_->bildlaufbeginn();
 
   gestoppt = false;
   begonnen = true;
 
-  // Day 1 gets its shift begin and the begin of day 2 as every day does.
-  tagesbeginnbehandeln();
-  naechstentankervorbereiten();
-  if (autostop) {
-    ereignisanzeitpunkt(*autostop, vellmark::autostop, nullptr, 0);
+  try {
+    // Day 1 gets its shift begin and the begin of day 2 as every day does.
+    tagesbeginnbehandeln();
+    naechstentankervorbereiten();
+    if (autostop) ereignisanzeitpunkt(*autostop, ereignisart::autostop, nullptr, 0);
+  } catch (const simulationsfehler&) {
+    beifehleranhalten();
+    throw;
   }
 }
 
@@ -53,11 +67,36 @@ void simulation::beifehleranhalten() {
   if (!gestoppt) simulationstoppen();
 }
 
+void simulation::uhrendeanhalten() {
+  uhrendeerreicht = true;
+  simulationstoppen();
+  anzeige_->meldungzeigen(uhrendetext);
+}
+
+void simulation::uhrzeigen() {
+  const std::string_view stunde = zweistellig(zeit.simstunde);
+  const std::string_view minute = zweistellig(zeit.simminute);
+  if (!stunde.empty() && !minute.empty()) {
+    anzeige_->uhranzeigen(zeit.simtag, stunde, minute);
+  } else {
+    anzeige_->uhranzeigen(zeit.simtag, fuehrendenull(zeit.simstunde), fuehrendenull(zeit.simminute));
+  }
+}
+
 void simulation::simulationslauf() {
   try {
+    const int64_t jetzt = zeit.zeitindex();
+    // Also an event the clock has already passed: left first, it would
+    // keep every later one from being evaluated.
     while (const ereignislistenelement* e = ereignisse.erstes()) {
-      if (e->zeitindex != zeit.zeitindex()) break;
+      if (e->zeitindex > jetzt) break;
       ereignisauswerten();
+    }
+    const ereignislistenelement* naechstes = ereignisse.erstes();
+    if (naechstes != nullptr && naechstes->jenseitsderuhr()) {
+      // The clock stays on its last minute.
+      if (!gestoppt) uhrendeanhalten();
+      return;
     }
     zeit.zeitfortschritt();
     uhrzeigen();
@@ -70,10 +109,14 @@ void simulation::simulationslauf() {
 
 void simulation::diskreterablauf(const std::function<void()>& aktion) {
   while (!gestoppt && !ereignisse.leer()) {
+    const ereignislistenelement& e = *ereignisse.erstes();
+    if (e.jenseitsderuhr()) {
+      uhrendeanhalten();
+      break;
+    }
     try {
-      const ereignislistenelement& e = *ereignisse.erstes();
-      zeit.zeitextrahieren(e.tag, e.stunde, e.minute);
-      anzeige_->uhranzeigen(zeit.simtag, e.stunde, e.minute);
+      zeit.stellen(e.zeit);
+      uhrzeigen();
       ereignisauswerten();
     } catch (const simulationsfehler&) {
       beifehleranhalten();
@@ -88,14 +131,14 @@ void simulation::ereignisauswerten() {
     stat.statistikaktualisieren(jetztminuten(), warteschlange, beladestation);
     // Inserting events may move the records, so keep what the handlers need.
     const ereignislistenelement& erstes = *ereignisse.erstes();
-    const uint8_t art = erstes.art;
+    const ereignisart art = erstes.art;
     tankerelement* const betroffener = erstes.tanker;
     const int32_t station = erstes.station;
     switch (art) {
     case tagesbeginn:
       tagesbeginnbehandeln();
       break;
-    case autostop:
+    case ereignisart::autostop:
       simulationstoppen();
       break;
     default:
@@ -118,13 +161,58 @@ void simulation::simulationstoppen() {
 }
 
 void simulation::tagesbeginnbehandeln() {
-  ereignisse.ereigniserzeugen(zahlzutext(zeit.simtag), fuehrendenull(schichtbeginnstunde),
-                              fuehrendenull(schichtbeginnminute), schichtbeginn, nullptr, 0);
-  ereignisse.ereigniserzeugen(zahlzutext(zeit.simtag + 1), "00", "00", tagesbeginn, nullptr, 0);
+  ereignisanzeitpunkt({zeit.simtag, schichtbeginnstunde, schichtbeginnminute}, schichtbeginn, nullptr, 0);
+  ereignisanzeitpunkt({zeit.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
 }
 
-void simulation::ereignisanzeitpunkt(const zeitpunkt& z, uint8_t art, tankerelement* t, int32_t station) {
-  ereignisse.ereigniserzeugen(zahlzutext(z.tag), fuehrendenull(z.stunde), fuehrendenull(z.minute), art, t, station);
+void simulation::statistikneubeginnen() {
+  const jetyp laenge = stat.wslaenge;
+  stat.statistikzuruecksetzen();
+  stat.wslaenge = laenge;
+  warteschlange.zaehlungneubeginnen();
+  for (tankerelement* t : beladestation) {
+    if (t != nullptr) t->gezaehlt = false;
+  }
+  const int32_t jetzt = jetztminuten();
+  periodenbeginn_ = jetzt;
+  schleppanteil_.neubeginnen(jetzt);
+  for (anteil& a : stationsanteil_) a.neubeginnen(jetzt);
+}
+
+zeitanteile simulation::zeitanteilemessen() const {
+  const int32_t jetzt = jetztminuten();
+  zeitanteile z;
+  z.periodenminuten = jetzt - periodenbeginn_;
+  z.schleppminuten = schleppanteil_.bis(jetzt);
+  for (std::size_t i = 0; i < 3; ++i) z.stationsminuten[i] = stationsanteil_[i].bis(jetzt);
+  return z;
+}
+
+void simulation::anteil::einschalten(int32_t jetzt) {
+  if (an) return;
+  an = true;
+  seit = jetzt;
+}
+
+void simulation::anteil::ausschalten(int32_t jetzt) {
+  if (!an) return;
+  summe += jetzt - seit;
+  an = false;
+}
+
+void simulation::anteil::neubeginnen(int32_t jetzt) {
+  summe = 0;
+  seit = jetzt;
+}
+
+void simulation::schlepperzustandsetzen(vellmark::schlepperzustand neu) {
+  const bool schleppt = neu == schlepptzumhafen || neu == schlepptaufsee;
+  if (schleppt) {
+    schleppanteil_.einschalten(jetztminuten());
+  } else {
+    schleppanteil_.ausschalten(jetztminuten());
+  }
+  schlepperzustand = neu;
 }
 
 } // namespace vellmark

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "anzeige.h"
@@ -13,11 +14,12 @@
 #include "statistik.h"
 #include "tanker.h"
 #include "uhr.h"
+#include "warteschlange.h"
 #include "zufall.h"
 
 namespace vellmark {
 
-enum schlepperzustand : uint8_t {
+enum class schlepperzustand : uint8_t {
   schlepptzumhafen = 0,
   schlepptaufsee = 1,
   leerfahrtzumhafen = 2,
@@ -31,6 +33,20 @@ enum strategieart : int32_t {
   fifo = 0,
   prioritaet123 = 1,
   prioritaet321 = 2,
+};
+
+// Said once when a run ends because its next event lies after the last day
+// the clock can show.
+inline constexpr std::string_view uhrendetext =
+    "Der letzte Tag, den die Uhr zeigen kann (Tag 214748), ist erreicht; die Simulation wurde angehalten.";
+
+// Minutes of the counted period (since run begin or the last
+// statistikneubeginnen) and what of it the tug spent towing a tanker and
+// each loading station held one. Not shown anywhere; for experiments.
+struct zeitanteile {
+  int64_t periodenminuten = 0;
+  int64_t schleppminuten = 0;
+  std::array<int64_t, 3> stationsminuten{}; // stations 1..3 at index 0..2
 };
 
 class simulation {
@@ -59,13 +75,16 @@ public:
   // --- state of the run
   uhr zeit;
   ereignisliste ereignisse;
-  std::deque<tankerelement> tanker; // every tanker of the run, stable addresses
+  // Records of the run's tankers (stable addresses); a tanker's record is
+  // used again once it has left, so a long run needs no more of them than
+  // tankers are in the harbour system at one time.
+  std::deque<tankerelement> tanker;
   int32_t tankerzaehler = 0;
-  std::vector<tankerelement*> warteschlange; // front = arrived first
+  seewarteschlange warteschlange;
   std::array<tankerelement*, 3> beladestation{}; // stations 1..3 at index 0..2
   tankerelement* schlepperladung = nullptr;
   bool stationenbelegt = false;
-  uint8_t schlepperzustand = dienstfrei;
+  vellmark::schlepperzustand schlepperzustand = vellmark::schlepperzustand::dienstfrei;
   uint8_t schichtmeldung = 0;
   bool tankerfertig = false;
   bool zuspaet = false;
@@ -73,6 +92,8 @@ public:
   zeitpunkt ereigniszeit;
   statistik stat;
   bool begonnen = false; // a run has been begun at least once
+  // The last run ended because its next event lay after letztertag.
+  bool uhrendeerreicht = false;
 
   tankerelement*& station(int32_t n) { return beladestation[static_cast<std::size_t>(n - 1)]; }
   const tankerelement* station(int32_t n) const { return beladestation[static_cast<std::size_t>(n - 1)]; }
@@ -86,18 +107,33 @@ public:
   // statistics, stations and picture.
   void simulationstarten_zuruecksetzen();
   // New lists, tug off duty, and the first events; the automatic stop only
-  // when one is given (already checked, see autostoppruefen).
+  // when one is given (already checked, see autostoppruefen). A failure
+  // leaves the run stopped.
   void simulationstarten_ereignisse(const std::optional<zeitpunkt>& autostop);
   // Both pieces, for callers without a window.
   void simulationstarten(const std::optional<zeitpunkt>& autostop);
 
-  // Continuous mode: one minute step.
+  // Continuous mode: one minute step. Evaluates every event due at or before
+  // the clock, then advances the clock by one minute; when the next event
+  // lies after the clock's last day the run stops instead.
   void simulationslauf();
   // Discrete mode: event after event until stopped; aktion runs after each.
+  // Stops before an event after the clock's last day.
   void diskreterablauf(const std::function<void()>& aktion);
   // Evaluates the first event through the frame.
   void ereignisauswerten();
   void simulationstoppen();
+
+  // Warm-up end: every statistic begins again as at run begin, between two
+  // events, while the harbour runs on unchanged. The queue lengths wslaenge
+  // keep the real queue. From here on arrived, angelegt and fertig count
+  // what happens after this call; waiting times count only tankers that
+  // arrive from now on, lying times only tankers that berth from now on;
+  // queue samples and maxima go on with the real queue lengths. The time
+  // shares (zeitanteilemessen) begin a new period too.
+  void statistikneubeginnen();
+  // Time shares of the counted period up to the clock.
+  zeitanteile zeitanteilemessen() const;
 
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
@@ -112,7 +148,7 @@ public:
   void tankeraufseeabliefern();
   int32_t tankerimhafenabliefern();
   void beladestationenpruefen();
-  int32_t anzahlinwarteschlange(int32_t typ) const;
+  int32_t anzahlinwarteschlange(int32_t typ) const { return warteschlange.anzahl(typ); }
   bool einestationfrei() const;
 
   // --- tug
@@ -125,9 +161,9 @@ public:
   void entscheidungaufsee();
 
   // --- harbour events
-  void ereignisbehandeln(uint8_t art, tankerelement* t, int32_t station);
+  void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
   void tagesbeginnbehandeln();
-  void schichtereignisseplanen(uint8_t naechsteart);
+  void schichtereignisseplanen(ereignisart naechsteart);
   void ankunftbehandeln(tankerelement* t);
   void schichtbeginnbehandeln();
   void schichtwechselbehandeln();
@@ -142,12 +178,33 @@ public:
   zufallsquelle zufall;
 
 private:
-  void uhrzeigen() {
-    anzeige_->uhranzeigen(zeit.simtag, fuehrendenull(zeit.simstunde), fuehrendenull(zeit.simminute));
+  // Minutes in one state, summed over the counted period; changed only when
+  // the state is entered or left.
+  struct anteil {
+    int64_t summe = 0;
+    int32_t seit = 0;
+    bool an = false;
+    void einschalten(int32_t jetzt);
+    void ausschalten(int32_t jetzt);
+    void neubeginnen(int32_t jetzt);
+    int64_t bis(int32_t jetzt) const { return summe + (an ? jetzt - seit : 0); }
+  };
+
+  void uhrzeigen();
+  void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
+    ereignisse.ereigniserzeugen(z, art, t, station);
   }
-  void ereignisanzeitpunkt(const zeitpunkt& z, uint8_t art, tankerelement* t, int32_t station);
+  // Every change of the tug's state goes through here (time shares).
+  void schlepperzustandsetzen(vellmark::schlepperzustand neu);
   // Stops the run once when a step fails, then passes the failure on.
   void beifehleranhalten();
+  // The next event lies after the clock's last day.
+  void uhrendeanhalten();
+
+  std::vector<tankerelement*> freietanker_;
+  int32_t periodenbeginn_ = 1440;
+  anteil schleppanteil_;
+  std::array<anteil, 3> stationsanteil_;
 
   anzeige keineanzeige_;
   anzeige* anzeige_ = &keineanzeige_;

@@ -3,75 +3,83 @@
 #include <cmath>
 
 #include "uhr.h"
+#include "warteschlange.h"
 
 namespace vellmark {
 
 namespace {
 
-// The sums are 32-bit as in the model; they wrap instead of overflowing.
-void plus(int32_t& ziel, int32_t wert) {
-  ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel) + static_cast<uint32_t>(wert));
-}
-
-void minus(int32_t& ziel, int32_t wert) {
-  ziel = static_cast<int32_t>(static_cast<uint32_t>(ziel) - static_cast<uint32_t>(wert));
-}
-
-void beide(jetyp& g, int32_t t, int32_t wert) {
-  plus(g.all, wert);
-  plus(g[t], wert);
+template <class zahl>
+void beide(jetypvon<zahl>& g, int32_t t, zahl wert) {
+  g.all += wert;
+  g[t] += wert;
 }
 
 // A queue sample: the new length of the type's queue and of the whole one.
-void probe(jetyp& summe, const jetyp& laenge, int32_t t) {
-  plus(summe[t], laenge[t]);
-  plus(summe.all, laenge.all);
+void probe(jetypsumme& summe, const jetyp& laenge, int32_t t) {
+  summe[t] += laenge[t];
+  summe.all += laenge.all;
 }
 
-// One running time of a tanker of type t: into the running sum and the
-// maximum, for its type and for all.
-void laufendzaehlen(jetyp& lauf, jetyp& maximum, int32_t t, int32_t wert) {
-  plus(lauf.all, wert);
-  if (wert > maximum.all) maximum.all = wert;
-  plus(lauf[t], wert);
-  if (wert > maximum[t]) maximum[t] = wert;
-}
-
-// Settled plus running minutes over the count; a mean with no count keeps
-// its value.
-void mittelwerte(jetyp& mittel, const jetyp& summe, const jetyp& lauf, const jetyp& anzahl) {
-  if (anzahl.all > 0) mittel.all = static_cast<int32_t>((int64_t{summe.all} + lauf.all) / anzahl.all);
-  for (int32_t t = 1; t <= 3; ++t) {
-    if (anzahl[t] > 0) mittel[t] = static_cast<int32_t>((int64_t{summe[t]} + lauf[t]) / anzahl[t]);
+// Sums of minutes stay far below 2^32 in any ordinary run; a 32-bit
+// division is several times cheaper than a 64-bit one and gives the same.
+int32_t quotient(int64_t zaehler, int32_t nenner) {
+  if (zaehler >= 0 && zaehler <= UINT32_MAX) {
+    return static_cast<int32_t>(static_cast<uint32_t>(zaehler) / static_cast<uint32_t>(nenner));
   }
+  return static_cast<int32_t>(zaehler / nenner);
+}
+
+void mittel(int32_t& ziel, int64_t summe, int32_t anzahl) {
+  if (anzahl > 0) ziel = quotient(summe, anzahl);
+}
+
+void hoechstens(int32_t& maximum, int32_t wert) {
+  if (wert > maximum) maximum = wert;
 }
 
 } // namespace
 
-int32_t gerundet(int32_t zaehler, int32_t nenner) {
+int32_t gerundet(int64_t zaehler, int64_t nenner) {
   return static_cast<int32_t>(std::nearbyint(static_cast<double>(zaehler) / static_cast<double>(nenner)));
 }
 
-void statistik::statistikaktualisieren(int32_t jetzt, const std::vector<tankerelement*>& warteschlange,
+void statistik::statistikaktualisieren(int32_t jetzt, const seewarteschlange& warteschlange,
                                        const std::array<tankerelement*, 3>& beladestation) {
-  laufwarte = jetyp{};
-  laufliege = jetyp{};
-
-  for (const tankerelement* k : warteschlange) {
-    laufendzaehlen(laufwarte, maxwz, k->typ, jetzt - berechneminuten(k->ankunftszeit));
+  // Waiting: the running minutes of a type are count x now - arrivals, its
+  // longest waiter is its first.
+  laufwarte.all = 0;
+  for (int32_t t = 1; t <= 3; ++t) {
+    const int32_t n = warteschlange.gezaehlte(t);
+    laufwarte[t] = 0;
+    if (n == 0) continue;
+    laufwarte[t] = int64_t{n} * jetzt - warteschlange.ankunftsminutensumme(t);
+    laufwarte.all += laufwarte[t];
+    const int32_t w = jetzt - warteschlange.ersteankunftsminuten(t);
+    hoechstens(maxwz[t], w);
+    hoechstens(maxwz.all, w);
   }
-  mittelwerte(mwz, wartesumme, laufwarte, arrived);
+  mittel(mwz.all, wartesumme.all + laufwarte.all, arrived.all);
+  for (int32_t t = 1; t <= 3; ++t) mittel(mwz[t], laufwarte[t] + wartesumme[t], arrived[t]);
 
+  laufliege = jetypsumme{};
   for (const tankerelement* k : beladestation) {
-    if (k != nullptr) laufendzaehlen(laufliege, maxlz, k->typ, jetzt - berechneminuten(k->beladebeginn));
+    if (k == nullptr || !k->gezaehlt) continue;
+    const int32_t l = jetzt - berechneminuten(k->beladebeginn);
+    laufliege.all += l;
+    laufliege[k->typ] += l;
+    hoechstens(maxlz.all, l);
+    hoechstens(maxlz[k->typ], l);
   }
-  mittelwerte(mlz, liegesumme, laufliege, angelegt);
+  mittel(mlz.all, liegesumme.all + laufliege.all, angelegt.all);
+  for (int32_t t = 1; t <= 3; ++t) mittel(mlz[t], laufliege[t] + liegesumme[t], angelegt[t]);
 
+  // The queue means change only with a sample, at arrivals and pickups.
   if (wsproben.all > 0) mws.all = gerundet(wssumme.all, wsproben.all);
-  if (wslaenge.all > maxws.all) maxws.all = wslaenge.all;
+  hoechstens(maxws.all, wslaenge.all);
   for (int32_t t = 1; t <= 3; ++t) {
     if (wsproben[t] > 0) mws[t] = gerundet(wssumme[t], wsproben[t]);
-    if (wslaenge[t] > maxws[t]) maxws[t] = wslaenge[t];
+    hoechstens(maxws[t], wslaenge[t]);
   }
 }
 
@@ -84,10 +92,11 @@ void statistik::statistikankunft(int32_t t) {
 
 void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
   const int32_t t = tanker.typ;
-  const int32_t w = jetzt - berechneminuten(tanker.ankunftszeit);
-  beide(wartesumme, t, w);
-  minus(laufwarte.all, w);
-  minus(laufwarte[t], w);
+  if (tanker.gezaehlt) {
+    const int64_t w = jetzt - berechneminuten(tanker.ankunftszeit);
+    beide(wartesumme, t, w);
+    beide(laufwarte, t, -w);
+  }
   beide(wsproben, t, 1);
   beide(wslaenge, t, -1);
   probe(wssumme, wslaenge, t);
@@ -96,11 +105,11 @@ void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
 void statistik::statistikanlegen(int32_t t) { beide(angelegt, t, 1); }
 
 void statistik::statistikliegeende(const tankerelement& tanker, int32_t jetzt) {
+  if (!tanker.gezaehlt) return;
   const int32_t t = tanker.typ;
-  const int32_t l = jetzt - berechneminuten(tanker.beladebeginn);
+  const int64_t l = jetzt - berechneminuten(tanker.beladebeginn);
   beide(liegesumme, t, l);
-  minus(laufliege.all, l);
-  minus(laufliege[t], l);
+  beide(laufliege, t, -l);
 }
 
 void statistik::statistikabgefertigt(int32_t t) { beide(fertig, t, 1); }

@@ -3,32 +3,45 @@
 // lengths, each for all tankers and per tanker type 1..3.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "tanker.h"
 
 namespace vellmark {
 
-// One quantity: the value for all types and one per type (index 1..3).
-struct jetyp {
-  int32_t all = 0;
-  std::array<int32_t, 4> typ{}; // typ[0] is unused
+class seewarteschlange;
 
-  int32_t& operator[](int32_t t) { return typ[static_cast<std::size_t>(t)]; }
-  int32_t operator[](int32_t t) const { return typ[static_cast<std::size_t>(t)]; }
+// One quantity: the value for all types and one per type (index 1..3).
+template <class zahl>
+struct jetypvon {
+  zahl all = 0;
+  std::array<zahl, 4> typ{}; // typ[0] is unused
+
+  zahl& operator[](int32_t t) { return typ[static_cast<std::size_t>(t)]; }
+  zahl operator[](int32_t t) const { return typ[static_cast<std::size_t>(t)]; }
 };
+// Counts, means and maxima.
+using jetyp = jetypvon<int32_t>;
+// Sums of minutes and of queue samples: 64 bits, so that no run the clock
+// can hold makes them wrap.
+using jetypsumme = jetypvon<int64_t>;
 
 struct statistik {
   jetyp arrived, angelegt, fertig;
-  jetyp wslaenge, wssumme, wsproben, mws, maxws;
-  jetyp laufwarte, wartesumme, mwz, maxwz;
-  jetyp laufliege, liegesumme, mlz, maxlz;
+  jetyp wslaenge;
+  jetypsumme wssumme;
+  jetyp wsproben, mws, maxws;
+  jetypsumme laufwarte, wartesumme;
+  jetyp mwz, maxwz;
+  jetypsumme laufliege, liegesumme;
+  jetyp mlz, maxlz;
 
   void statistikzuruecksetzen() { *this = statistik{}; }
 
   // Works out the running times, maxima and means at the clock's minute
-  // count jetzt, from the sea queue (front to back) and the three stations.
-  void statistikaktualisieren(int32_t jetzt, const std::vector<tankerelement*>& warteschlange,
+  // count jetzt, from the counted tankers of the sea queue and the three
+  // stations. The queue gives per type its count, its sum of arrival
+  // minutes and its longest waiter, which is all the means and maxima need.
+  void statistikaktualisieren(int32_t jetzt, const seewarteschlange& warteschlange,
                               const std::array<tankerelement*, 3>& beladestation);
 
   void statistikankunft(int32_t t);
@@ -39,6 +52,6 @@ struct statistik {
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.
-int32_t gerundet(int32_t zaehler, int32_t nenner);
+int32_t gerundet(int64_t zaehler, int64_t nenner);
 
 } // namespace vellmark

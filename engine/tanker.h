@@ -5,7 +5,7 @@
 
 namespace vellmark {
 
-enum tankerzustand : uint8_t {
+enum class tankerzustand : uint8_t {
   imschleppzumhafen = 0,
   imschleppaufsee = 1,
   laedt = 2,
@@ -17,7 +17,11 @@ enum tankerzustand : uint8_t {
 struct tankerelement {
   int32_t nummer = 0;
   int32_t typ = 0;
-  uint8_t zustand = angemeldet;
+  tankerzustand zustand = tankerzustand::angemeldet;
+  // Its waiting time (in the queue) or lying time (at a station) counts in
+  // the statistics; false for a tanker that was already there when the
+  // statistics began anew (simulation::statistikneubeginnen).
+  bool gezaehlt = true;
   int32_t ankunftszeit = 0; // time index of the arrival at sea
   int32_t beladebeginn = 0; // time index of the berthing, 0 until then
 };

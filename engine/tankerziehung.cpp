@@ -1,17 +1,28 @@
 // New tankers and the three random draws of the model.
 #include <cmath>
+#include <cstdint>
 
-#include "konvertierung.h"
 #include "simulation.h"
 
 namespace vellmark {
+
+using enum tankerzustand;
 
 int32_t simulation::naechstertanker(double rate) {
   double u = zufall.reell();
   // ln(0) has no finite value: such a draw is replaced by the next one.
   while (u == 0.0) u = zufall.reell();
+  // The model rounds the extended-precision quotient. The double quotient
+  // differs from it by a few units in its last place and costs a fraction;
+  // only a value that close to halfway between two integers needs the
+  // extended one.
+  const double schnell = -std::log(u) / rate;
+  const double rest = schnell - std::floor(schnell);
+  if (std::fabs(rest - 0.5) > 1e-9 * (1.0 + std::fabs(schnell))) return static_cast<int32_t>(std::lrint(schnell));
   const long double minuten = -std::log(static_cast<long double>(u)) / static_cast<long double>(rate);
-  return static_cast<int32_t>(std::nearbyintl(minuten));
+  // llrintl rounds like nearbyintl in the default mode without saving the
+  // floating-point environment.
+  return static_cast<int32_t>(std::llrintl(minuten));
 }
 
 int32_t simulation::tankertypauswuerfeln() {
@@ -34,18 +45,23 @@ int32_t simulation::beladezeitauswuerfeln(int32_t typ) {
 void simulation::naechstentankervorbereiten() {
   const int32_t m = naechstertanker(ankunftsrate);
   const zeitpunkt z = zeit.ereigniszeitpunktberechnen(m);
-  const std::string tagtext = zahlzutext(z.tag);
-  const std::string stundetext = fuehrendenull(z.stunde);
-  const std::string minutetext = fuehrendenull(z.minute);
-  const int32_t ankunftszeit = berechnezeitindex(z.tag, z.stunde, z.minute);
+  const int64_t index = zeitindex64(z);
   tankerzaehler += 1;
-  tankerelement& neu = tanker.emplace_back();
-  neu.nummer = tankerzaehler;
-  neu.typ = tankertypauswuerfeln();
-  neu.zustand = angemeldet;
-  neu.ankunftszeit = ankunftszeit;
-  neu.beladebeginn = 0;
-  ereignisse.ereigniserzeugen(tagtext, stundetext, minutetext, ankunft, &neu, 0);
+  tankerelement* neu = nullptr;
+  if (freietanker_.empty()) {
+    neu = &tanker.emplace_back();
+  } else {
+    neu = freietanker_.back();
+    freietanker_.pop_back();
+  }
+  neu->nummer = tankerzaehler;
+  neu->typ = tankertypauswuerfeln();
+  neu->zustand = angemeldet;
+  neu->gezaehlt = true;
+  // A tanker due after the clock's last day never arrives: the run ends first.
+  neu->ankunftszeit = index <= INT32_MAX ? static_cast<int32_t>(index) : INT32_MAX;
+  neu->beladebeginn = 0;
+  ereignisanzeitpunkt(z, ereignisart::ankunft, neu, 0);
 }
 
 } // namespace vellmark

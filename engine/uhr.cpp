@@ -23,6 +23,21 @@ int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute) {
   return textzuzahl(zahlzutext(tag) + fuehrendenull(stunde) + fuehrendenull(minute));
 }
 
+std::string_view zweistellig(int32_t n) {
+  static constexpr char texte[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                  "4041424344454647484950515253545556575859606162636465666768697071727374757677787980"
+                                  "81828384858687888990919293949596979899";
+  if (n < 0 || n > 99) return {};
+  return {texte + 2 * n, 2};
+}
+
+int64_t zeitindex64(const zeitpunkt& z) {
+  if (z.tag >= 0 && z.stunde >= 0 && z.stunde <= 99 && z.minute >= 0 && z.minute <= 99) {
+    return int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
+  }
+  return berechnezeitindex(z.tag, z.stunde, z.minute);
+}
+
 int32_t berechneminuten(int32_t x) {
   return (x % 100) + ((x / 100) % 100) * 60 + ((x / 100) / 100) * 1440;
 }

@@ -2,7 +2,9 @@
 // The simulated clock (one-minute resolution) and its two forms of a time:
 // three texts and the integer time index made by joining them.
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace vellmark {
 
@@ -13,15 +15,30 @@ struct zeitpunkt {
   bool operator==(const zeitpunkt&) const = default;
 };
 
+// The last day whose times have a time index in 32 bits (day 214749 at
+// 00:00 would be 2147490000). The clock never goes beyond it.
+inline constexpr int32_t letztertag = 214748;
+
 // Two-digit text: values below 10 get a leading "0" (a negative one too).
 std::string fuehrendenull(int32_t n);
+
+// The same text for 0..99 without building a string (a view of a table
+// that lives as long as the program); other values are not covered.
+std::string_view zweistellig(int32_t n);
 
 // Day text + two-digit hour + two-digit minute, read as one integer.
 // Throws simulationsfehler when the joined text leaves the 32-bit range.
 int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 
+// The same value in 64 bits, so that a time after letztertag still has its
+// place in the order of times; throws only for texts that are no number.
+int64_t zeitindex64(const zeitpunkt& z);
+
 // Minutes since day 0, 00:00, that a time index stands for.
 int32_t berechneminuten(int32_t zeitindex);
+
+// Minute count of a time of day, without the detour through the index.
+inline int32_t minutenzahl(const zeitpunkt& z) { return z.tag * 1440 + z.stunde * 60 + z.minute; }
 
 struct uhr {
   int32_t simtag = 1;
@@ -31,7 +48,15 @@ struct uhr {
   void zuruecksetzen() { simtag = 1; simstunde = 0; simminute = 0; }
 
   int32_t zeitindex() const { return berechnezeitindex(simtag, simstunde, simminute); }
-  int32_t jetztminuten() const { return berechneminuten(zeitindex()); }
+  int32_t jetztminuten() const {
+    // Every time the engine makes is a time of day up to letztertag; the
+    // index is only needed for anything else.
+    if (simtag >= 0 && simtag <= letztertag && static_cast<uint32_t>(simstunde) < 100 &&
+        static_cast<uint32_t>(simminute) < 100) {
+      return simtag * 1440 + simstunde * 60 + simminute;
+    }
+    return berechneminuten(zeitindex());
+  }
 
   // The time m >= 0 minutes after the clock; the clock is not changed.
   zeitpunkt ereigniszeitpunktberechnen(int32_t m) const;
@@ -39,8 +64,11 @@ struct uhr {
   // One minute on. The day is counted on without bound.
   void zeitfortschritt();
 
-  // Sets the clock from an event's texts, field by field; a failing
-  // conversion leaves the fields set before it changed.
+  // Sets the clock to an event's time.
+  void stellen(const zeitpunkt& z) { simtag = z.tag; simstunde = z.stunde; simminute = z.minute; }
+
+  // Sets the clock from three texts, field by field; a failing conversion
+  // leaves the fields set before it changed.
   void zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute);
 
   std::string zeittext() const; // "HH:MM"

@@ -1,11 +1,17 @@
 #include "arbeitsmappe.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "atomaredatei.h"
 #include "blattzeile.h"
+#include "fremdsperre.h"
 #include "konvertierung.h"
 #include "mappenfehler.h"
-#include "sicherspeichern.h"
+#include "mappensperre.h"
+#include "neuberechnung.h"
 #include "verbunddatei.h"
 
 namespace vellmark {
@@ -52,13 +58,41 @@ void exportpruefen(int32_t laufnummer, int32_t blattindex) {
     throw simulationsfehler("Es ist keine Tabelle ausgewählt");
 }
 
-void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
+namespace {
+
+[[noreturn]] void mappenfehlermitpfad(const std::string& pfad, const char* grund) {
+  throw simulationsfehler("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: " + grund);
+}
+
+bool gleichedateistand(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+void vorbereitetemappe::fehler(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
+
+// An office program may have opened the workbook by its link or by its target.
+void vorbereitetemappe::fremdsperrenpruefen() const {
+  fremdsperrepruefen(ziel_);
+  if (ziel_ != pfad_) fremdsperrepruefen(pfad_);
+}
+
+vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
+                                     std::chrono::milliseconds wartezeit)
+    : pfad_(pfad) {
   try {
     // Every row is checked before the file is read, so a bad one refuses the whole call.
     for (const zeilenauftrag& z : zeilen) zeilepruefen(z.zeile);
     if (zeilen.empty()) return;
 
-    const bytefolge alt = dateilesen(pfad);
+    ziel_ = ausgabeziel(pfad_);
+    sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
+    liegengebliebenesicherungzurueck(ziel_);
+    fremdsperrenpruefen();
+
+    const bytefolge alt = dateilesen(ziel_, &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
     for (const zeilenauftrag& z : zeilen) strom = zeilesetzen(strom, z.blatt, z.zeile, z.werte);
@@ -70,10 +104,54 @@ void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& 
       if (!ueberschrieben && !zeilestimmt(strom, z->blatt, z->zeile, z->werte))
         mappenfehler("Zeile " + zahlzutext(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
     }
+    neuberechnungverlangen(strom);
     const bytefolge neu = verbunddateischreiben(d);
-    sicherspeichern(pfad, neu, [&](std::span<const uint8_t> gelesen) { gleichedatei(d, gelesen); });
+    auto soll = std::make_shared<const verbunddatei>(std::move(d));
+    datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu, [soll](std::span<const uint8_t> gelesen) { gleichedatei(*soll, gelesen); });
   } catch (const simulationsfehler& f) {
-    throw simulationsfehler("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: " + f.what());
+    datei_.reset();
+    sperre_.reset();
+    fehler(f.what());
+  }
+}
+
+vorbereitetemappe::~vorbereitetemappe() = default;
+
+void vorbereitetemappe::uebernehmen() {
+  if (!datei_) return;
+  try {
+    // The lock keeps other exports out, not other programs: whatever came in
+    // since the file was read is not overwritten.
+    fremdsperrenpruefen();
+    struct stat jetzt {};
+    if (::stat(ziel_.c_str(), &jetzt) != 0 || !gleichedateistand(jetzt, gelesen_))
+      mappenfehler("sie wurde seit dem Lesen von einem anderen Programm geändert; bitte exportieren Sie noch einmal");
+    datei_->uebernehmen();
+  } catch (const simulationsfehler& f) {
+    datei_.reset();
+    sperre_.reset();
+    fehler(f.what());
+  }
+  datei_.reset();
+  sperre_.reset();
+}
+
+void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
+  vorbereitetemappe mappe(pfad, zeilen);
+  mappe.uebernehmen();
+}
+
+void mappenpfadpruefen(const std::string& pfad) {
+  try {
+    const std::string ziel = ausgabeziel(pfad);
+    dateideskriptor d(::open(ziel.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (d.fd() < 0) mappenfehler("sie kann nicht geöffnet werden (" + systemgrund(errno) + ")");
+    struct stat st {};
+    if (::fstat(d.fd(), &st) != 0) mappenfehler("sie kann nicht gelesen werden (" + systemgrund(errno) + ")");
+    if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
+    if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0) mappenfehler("sie ist schreibgeschützt");
+  } catch (const simulationsfehler& f) {
+    mappenfehlermitpfad(pfad, f.what());
   }
 }
 

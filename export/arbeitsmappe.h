@@ -1,10 +1,14 @@
 #pragma once
 // Writing a run's figures into the prepared workbook, straight into its file.
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include "mappensperre.h"
 #include "statistik.h"
 
 namespace vellmark {
@@ -37,9 +41,43 @@ void exportpruefen(int32_t laufnummer, int32_t blattindex);
 // The row a run is written to: run 1 to row 3.
 inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
 
-// Writes all rows into the workbook at pfad and saves it once, atomically.
-// Any failure throws simulationsfehler with a German message and leaves the
-// file exactly as it was.
+class vorbereitetedatei;
+
+// A workbook export in two steps, for a caller with more than one output:
+// the constructor takes the workbook's lock (waiting up to wartezeit for
+// another export), refuses a workbook an office program has open, reads the
+// file as it now is, sets the rows and prepares the new file beside it;
+// uebernehmen() puts it in place. The lock is held from reading until
+// uebernehmen() or the destructor, so no other export comes in between;
+// without uebernehmen() the workbook stays as it was. Every failure throws
+// simulationsfehler "Die Arbeitsmappe '...' kann nicht beschrieben werden:
+// ..." and leaves the file byte for byte as it was.
+class vorbereitetemappe {
+public:
+  vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
+                    std::chrono::milliseconds wartezeit = sperrwartezeit);
+  ~vorbereitetemappe();
+  vorbereitetemappe(const vorbereitetemappe&) = delete;
+  vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;
+  void uebernehmen();
+
+private:
+  [[noreturn]] void fehler(const char* grund) const;
+  void fremdsperrenpruefen() const;
+  std::string pfad_, ziel_;
+  struct stat gelesen_ {};
+  std::unique_ptr<mappensperre> sperre_;
+  std::unique_ptr<vorbereitetedatei> datei_;
+};
+
+// Both steps at once: writes all rows into the workbook at pfad and saves it
+// once, atomically.
 void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
+
+// Whether pfad names a workbook this program can write: present, an ordinary
+// file (a link is followed), readable and not write-protected. Throws
+// simulationsfehler with the same message the export itself would give, so
+// that a caller may check before long work.
+void mappenpfadpruefen(const std::string& pfad);
 
 } // namespace vellmark

@@ -12,7 +12,7 @@ namespace vellmark {
 
 namespace satzart {
 inline constexpr uint16_t bof = 0x0809, eof = 0x000A, fortsetzung = 0x003C;
-inline constexpr uint16_t blattverweis = 0x0085, kennwort = 0x002F, xf = 0x00E0;
+inline constexpr uint16_t blattverweis = 0x0085, kennwort = 0x002F, xf = 0x00E0, schutz = 0x0012;
 inline constexpr uint16_t dimensionen = 0x0200, index = 0x020B, zeile = 0x0208, dbcell = 0x00D7;
 inline constexpr uint16_t standardhoehe = 0x0225, spalteninfo = 0x007D;
 inline constexpr uint16_t number = 0x0203, rk = 0x027E, labelsst = 0x00FD, label = 0x0204, boolerr = 0x0205;

@@ -140,6 +140,7 @@ blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const st
     if (art == satzart::index && b.index == keiner) b.index = i;
     if (art == satzart::standardhoehe && b.saetze[i].laenge >= 4) b.standardhoehe = i;
     if (art == satzart::spalteninfo && b.saetze[i].laenge >= 8) b.spalteninfos.push_back(i);
+    if (art == satzart::schutz && b.saetze[i].laenge >= 2 && lesen16(strom, b.saetze[i].daten()) == 1) b.geschuetzt = true;
   }
   bloeckebilden(strom, b);
   return b;

@@ -42,6 +42,7 @@ struct blattaufbau {
   std::size_t dimensionen = keiner, index = keiner, standardhoehe = keiner;
   std::vector<std::size_t> spalteninfos;
   std::vector<zeilenblock> bloecke;
+  bool geschuetzt = false; // PROTECT with value 1: the sheet's cells are locked
 };
 
 // The worksheet whose BOF is at pos; throws if it is not a BIFF8 worksheet.

@@ -337,6 +337,10 @@ bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, 
   blaetterpruefen(strom, g);
   const blattaufbau b = blattlesen(strom, ziel.pos, blatt);
   if (b.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt + "' fehlt der DIMENSIONS-Satz");
+  // A spreadsheet program would refuse to change a cell there; so does the export.
+  if (b.geschuetzt)
+    mappenfehler("die Tabelle '" + blatt + "' ist geschützt (Blattschutz); heben Sie den Blattschutz in der "
+                 "Tabellenkalkulation auf, dann kann exportiert werden");
 
   const std::vector<aenderung> erste = zellenersetzen(strom, b, z, werte, g.standardxf, blatt);
   const bytefolge zwischen = aenderungenanwenden(strom, erste);

@@ -18,6 +18,11 @@ public:
     if (fd_ >= 0) ::close(fd_);
   }
   int fd() const { return fd_; }
+  // Takes over another descriptor, closing the one held so far.
+  void ersetzen(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   // Closing can report a failed delayed write; it must be checked.
   bool schliessen() {
     const int fd = fd_;

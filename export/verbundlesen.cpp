@@ -16,21 +16,22 @@ constexpr std::array<uint8_t, 8> kennung = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 
 struct leser {
   std::span<const uint8_t> datei;
   uint32_t groesse = 512;
-  uint32_t anzahl = 0; // sectors after the header sector
+  // Whole sectors after the header sector. Every sector in use must be one
+  // of them: a cut-off file would otherwise read its missing end as zeros.
+  // Bytes after the last whole sector are padding some writers leave.
+  uint32_t anzahl = 0;
   std::vector<uint32_t> fat;
 
-  // A file may end inside its last sector; the missing bytes read as zero.
   void sektorkopieren(uint32_t s, bytefolge& ziel) const {
     const std::size_t anfang = (static_cast<std::size_t>(s) + 1) * groesse;
-    const std::size_t ende = std::min(anfang + groesse, datei.size());
     ziel.insert(ziel.end(), datei.begin() + static_cast<std::ptrdiff_t>(anfang),
-                datei.begin() + static_cast<std::ptrdiff_t>(ende));
-    ziel.resize(ziel.size() + (anfang + groesse - ende), 0);
+                datei.begin() + static_cast<std::ptrdiff_t>(anfang + groesse));
   }
 
-  uint32_t sektoreintrag(uint32_t s, uint32_t i) const {
-    const std::size_t pos = (static_cast<std::size_t>(s) + 1) * groesse + 4u * i;
-    return pos + 4 <= datei.size() ? lesen32(datei, pos) : 0;
+  uint32_t sektoreintrag(uint32_t s, uint32_t i) const { return lesen32(datei, (static_cast<std::size_t>(s) + 1) * groesse + 4u * i); }
+
+  [[noreturn]] static void abgeschnitten(const std::string& was) {
+    beschaedigt(was + " reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten");
   }
 
   // The sectors of a chain; a chain that leaves the table or loops is broken.
@@ -39,7 +40,8 @@ struct leser {
     std::vector<uint32_t> sektoren;
     uint32_t s = start;
     while (s != kettenende) {
-      if (s >= grenze || s >= tabelle.size()) beschaedigt(std::string(was) + ": Sektorkette verweist ins Leere");
+      if (s >= tabelle.size()) beschaedigt(std::string(was) + ": Sektorkette verweist ins Leere");
+      if (s >= grenze) abgeschnitten(std::string("die Sektorkette von ") + was);
       if (sektoren.size() >= grenze) beschaedigt(std::string(was) + ": Sektorkette läuft im Kreis");
       sektoren.push_back(s);
       s = tabelle[s];
@@ -61,12 +63,14 @@ struct leser {
     uint32_t difat = lesen32(kopf, 0x44);
     const uint32_t proSektor = groesse / 4 - 1;
     for (uint32_t n = 0; liste.size() < fatsektoren; ++n) {
-      if (difat >= anzahl || n >= anzahl) beschaedigt("DIFAT-Kette verweist ins Leere");
+      if (difat == kettenende || difat == keinsektor || n >= anzahl) beschaedigt("DIFAT-Kette verweist ins Leere");
+      if (difat >= anzahl) abgeschnitten("die DIFAT-Kette");
       for (uint32_t i = 0; i < proSektor && liste.size() < fatsektoren; ++i) liste.push_back(sektoreintrag(difat, i));
       difat = sektoreintrag(difat, proSektor);
     }
     for (uint32_t s : liste) {
-      if (s >= anzahl) beschaedigt("FAT-Sektor außerhalb der Datei");
+      if (s >= difatsektor) beschaedigt("FAT-Sektor außerhalb der Datei");
+      if (s >= anzahl) abgeschnitten("ein FAT-Sektor");
       for (uint32_t i = 0; i < groesse / 4; ++i) fat.push_back(sektoreintrag(s, i));
     }
   }
@@ -108,7 +112,7 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
   l.groesse = 1u << verschiebung;
   d.sektorgroesse = l.groesse;
   if (datei.size() <= l.groesse) beschaedigt("keine Sektoren");
-  const std::size_t sektoren = (datei.size() - l.groesse + l.groesse - 1) / l.groesse;
+  const std::size_t sektoren = (datei.size() - l.groesse) / l.groesse;
   if (sektoren >= 0xFFFFFFF0u) beschaedigt("zu groß");
   l.anzahl = static_cast<uint32_t>(sektoren);
   l.fatlesen(kopf);

@@ -12,11 +12,11 @@ if ! dpkg-query -W -f='${Status}' libfuzzer-14-dev 2>/dev/null | grep -q "instal
   $sudo_cmd apt-get install -y --no-install-recommends clang-14 libfuzzer-14-dev
 fi
 
-mkdir -p fuzz-build fuzz-korpus fuzz-funde
-clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -Iexport -Iengine fuzz/mappe_fuzz.cpp engine/konvertierung.cpp \
-  export/verbundlesen.cpp export/verbundschreiben.cpp export/biffsatz.cpp export/blattaufbau.cpp export/blattzeile.cpp \
-  -o fuzz-build/mappe_fuzz
+# The target and the libraries it links, built by CMake with clang (VELLMARK_FUZZ).
+cmake -S . -B fuzz-build -DCMAKE_CXX_COMPILER=clang++-14 -DVELLMARK_FUZZ=ON -DVELLMARK_WINDOW=OFF \
+  -DVELLMARK_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+cmake --build fuzz-build -j"$(nproc)" --target mappe_fuzz
+mkdir -p fuzz-korpus fuzz-funde
 
 # Seeds: every template whole, and its workbook stream alone.
 for datei in tests/export/vorlagen/*.xls data/vellmark_auswertung.xls; do
@@ -33,6 +33,6 @@ for name in ("Workbook", "Book"):
 done
 
 if [ "$sekunden" -gt 0 ]; then
-  fuzz-build/mappe_fuzz -max_total_time="$sekunden" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  fuzz-build/fuzz-bin/mappe_fuzz -max_total_time="$sekunden" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix=fuzz-funde/ fuzz-korpus
 fi

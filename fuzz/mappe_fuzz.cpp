@@ -7,6 +7,7 @@
 #include "blattaufbau.h"
 #include "blattzeile.h"
 #include "konvertierung.h"
+#include "neuberechnung.h"
 #include "verbunddatei.h"
 
 namespace {
@@ -30,6 +31,9 @@ void zeilenversuchen(std::span<const uint8_t> strom) {
     } catch (const simulationsfehler&) {
       continue;
     }
+    if (!zeilestimmt(neu, blatt, zeile, werte)) std::abort();
+    // The recalculation flags change no length: the row must still read back.
+    neuberechnungverlangen(neu);
     if (!zeilestimmt(neu, blatt, zeile, werte)) std::abort();
   }
 }

@@ -49,7 +49,8 @@ Toptionform::Toptionform(QWidget* eltern) : QDialog(eltern) {
   faulradiobutton_ = auswahlknopf(panel1, "faulradiobutton", {108, 116, 57, 17}, "faul", 13);
 
   connect(ok, &QPushButton::clicked, this, abgesichert([this] { okbuttonClick(); }));
-  connect(abbrechen, &QPushButton::clicked, this, [this] { done(ergebnisabbrechen); });
+  // Cancel and the close box both reject.
+  connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Toptionform::FormShow() {
@@ -87,10 +88,8 @@ void Toptionform::okbuttonClick() {
   optstrategie = strategie;
   if (fleissigradiobutton_->isChecked()) optfleissig = true;
   if (faulradiobutton_->isChecked()) optfleissig = false;
-  done(ergebnisok);
+  accept();
 }
-
-void Toptionform::reject() { done(ergebnisabbrechen); }
 
 void Toptionform::showEvent(QShowEvent* ereignis) {
   QDialog::showEvent(ereignis);

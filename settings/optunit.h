@@ -1,7 +1,8 @@
 #pragma once
-// The settings dialog: shift begin, queue strategy and crew morale. It works
-// on its own four variables; the main window copies the run's settings in
-// before showing it and back after OK.
+// The settings dialog: shift begin, queue strategy and crew morale. The main
+// window makes it as its child and owns it; it works on its own four
+// variables, which the main window copies the run's settings into before
+// showing it and back after OK.
 #include <QDialog>
 #include <cstdint>
 
@@ -11,11 +12,15 @@ class QRadioButton;
 
 class Toptionform : public QDialog {
 public:
-  // Modal results.
+  // Modal results, as the main window reads them.
   static constexpr int ergebnisok = 1;
   static constexpr int ergebnisabbrechen = 2;
 
-  explicit Toptionform(QWidget* eltern = nullptr);
+  explicit Toptionform(QWidget* eltern);
+
+  // How the dialog was closed last: ergebnisok after "OK", ergebnisabbrechen
+  // after "Abbrechen" or the close box (Qt's Accepted and Rejected).
+  int modalergebnis() const { return result() == QDialog::Accepted ? ergebnisok : ergebnisabbrechen; }
 
   int32_t optbeginnstunde = 0;
   int32_t optbeginnminute = 0;
@@ -27,9 +32,6 @@ public:
   // Checks every field, then takes all four over and closes with OK. A bad
   // field throws and leaves the variables and the open dialog as they were.
   void okbuttonClick();
-
-  // Close box and the cancel button both close with the cancel result.
-  void reject() override;
 
 protected:
   void showEvent(QShowEvent* ereignis) override;

@@ -15,13 +15,13 @@ int tabellezueinstellung(int32_t strategie, bool fleissig) {
 } // namespace
 
 void TForm1::simoptionsbuttonClick() {
-  if (optionform_ == nullptr) return;
   optionform_->optbeginnstunde = sim_.schichtbeginnstunde;
   optionform_->optbeginnminute = sim_.schichtbeginnminute;
   optionform_->optstrategie = sim_.strategie;
   optionform_->optfleissig = sim_.fleissig;
 
-  if (optionform_->exec() != Toptionform::ergebnisok) return;
+  optionform_->exec();
+  if (optionform_->modalergebnis() != Toptionform::ergebnisok) return;
 
   sim_.schichtbeginnstunde = optionform_->optbeginnstunde;
   sim_.schichtbeginnminute = optionform_->optbeginnminute;

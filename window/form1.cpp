@@ -20,6 +20,7 @@
 #include "konvertierung.h"
 #include "layouthilfen.h"
 #include "meldungen.h"
+#include "optunit.h"
 #include "schrift.h"
 #include "statistikpanel.h"
 
@@ -41,6 +42,7 @@ TForm1::TForm1() {
   sim_.anzeigesetzen(anzeige_.get());
   handlerverbinden();
   FormCreate();
+  optionform_ = erzeugen<Toptionform>(this);
 }
 
 TForm1::~TForm1() { sim_.anzeigesetzen(nullptr); }
@@ -93,6 +95,8 @@ void TForm1::layoutaufbauen() {
   erlistbox_->setFont(schrift(11));
   erlistbox_->setSortingEnabled(false);
   erlistbox_->setUniformItemSizes(true);
+  // A line wider than the box is cut at its edge, not shortened with "…".
+  erlistbox_->setTextElideMode(Qt::ElideNone);
   zeilenhoehe* listenzeile = erzeugen<zeilenhoehe>(erlistbox_);
   listenzeile->setzen(13);
   erlistbox_->setItemDelegate(listenzeile);

@@ -31,9 +31,6 @@ public:
   TForm1();
   ~TForm1() override;
 
-  // The settings dialog is made after the window and lives as long.
-  void optionformsetzen(Toptionform* optionform) { optionform_ = optionform; }
-
   // A control by its name, as composed at run time.
   QWidget* steuerelement(const QString& name) const;
 
@@ -85,11 +82,12 @@ private:
   std::unique_ptr<vellmark::statistikpanel> panel_;
   std::unique_ptr<vellmark::hafenbild> bild_;
   std::unique_ptr<vellmark::fensteranzeige> anzeige_;
-  Toptionform* optionform_ = nullptr;
+  Toptionform* optionform_ = nullptr; // a child: made after the start values, freed with the window
 
   int schleifen_ = 0;           // discrete loops on the stack
   bool startvorgemerkt_ = false; // Start clicked while a loop unwinds
   bool gezeigt_ = false;
+  bool pausiert_ = false;        // the pause button reads "Weiter"
   QString arbeitsmappenordner_;
 
   QLabel* simtaglabel_ = nullptr;

@@ -137,6 +137,7 @@ void TForm1::steuerungleerlauf() {
   simulationstimer_->stop();
   simstopbutton_->setEnabled(false);
   simpausebutton_->setEnabled(false);
+  pausiert_ = false;
   simpausebutton_->setText(QStringLiteral("Pause"));
   simstartbutton_->setEnabled(true);
   stetigradiobutton_->setEnabled(true);
@@ -148,17 +149,18 @@ void TForm1::steuerungleerlauf() {
 
 void TForm1::simpausebuttonClick() {
   simstartbutton_->setEnabled(false);
-  const QString beschriftung = simpausebutton_->text();
-  if (beschriftung == QStringLiteral("Pause")) {
+  if (!pausiert_) {
     simulationstimer_->stop();
     stetigradiobutton_->setEnabled(false);
     diskretradiobutton_->setEnabled(false);
     zfbuttonsaktivieren();
+    pausiert_ = true;
     simpausebutton_->setText(QStringLiteral("Weiter"));
-  } else if (beschriftung == QStringLiteral("Weiter")) {
+  } else {
     stetigradiobutton_->setEnabled(false);
     diskretradiobutton_->setEnabled(false);
     zfbuttonsdeaktivieren();
+    pausiert_ = false;
     simpausebutton_->setText(QStringLiteral("Pause"));
     simulationstimer_->start();
   }

@@ -1,12 +1,15 @@
 // Time to write one run's row into the shipped workbook: the whole call with
-// its atomic save (fsync included), and the part in memory alone.
+// its lock and atomic save (fsync included), the part in memory alone, and
+// the lock with the office-lock check alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "arbeitsmappe.h"
 #include "blattzeile.h"
-#include "sicherspeichern.h"
+#include "atomaredatei.h"
+#include "fremdsperre.h"
+#include "mappensperre.h"
 #include "verbunddatei.h"
 
 namespace {
@@ -34,6 +37,19 @@ void zeileimspeicher(benchmark::State& state) {
   }
 }
 BENCHMARK(zeileimspeicher)->Unit(benchmark::kMicrosecond);
+
+void sperre(benchmark::State& state) {
+  const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vellmark_export_bench_sperre";
+  std::filesystem::create_directories(ordner);
+  const std::filesystem::path pfad = ordner / vellmark::arbeitsmappenname;
+  std::filesystem::copy_file(MITGELIEFERT, pfad, std::filesystem::copy_options::overwrite_existing);
+  for (auto _ : state) {
+    const vellmark::mappensperre gesperrt(pfad.string());
+    vellmark::fremdsperrepruefen(pfad.string());
+  }
+  std::filesystem::remove_all(ordner);
+}
+BENCHMARK(sperre)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

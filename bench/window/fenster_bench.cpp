@@ -1,6 +1,6 @@
 // Speed of the window: a 1000-day discrete run with the window shown,
 // against the engine alone, and the continuous mode at 6000x.
-//   build/bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//   build/bench-bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -11,7 +11,6 @@
 #include "anwendung.h"
 #include "fensteranzeige.h"
 #include "form1.h"
-#include "optunit.h"
 #include "simulation.h"
 
 namespace {
@@ -19,25 +18,11 @@ namespace {
 constexpr uint32_t startwert = 4711;
 constexpr int32_t tage = 1000;
 
-// One application object for all measurements, on the offscreen platform
-// unless another is asked for.
-bool anwendungsicherstellen() {
-  static int argc = 1;
-  static char name[] = "fenster_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static vellmark::anwendung app(argc, argv);
-  return true;
-}
-
 // The program as start-up makes it, drawn once, with a fixed seed.
 struct programm {
-  bool bereit = anwendungsicherstellen(); // before the first widget
   TForm1 form1;
-  Toptionform optionform;
 
   programm() {
-    form1.optionformsetzen(&optionform);
     form1.show();
     form1.sim().startwert = startwert;
     QCoreApplication::processEvents();
@@ -108,4 +93,14 @@ BENCHMARK(maschineallein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(fensterdiskret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(fensterstetig6000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-BENCHMARK_MAIN();
+// The application object lives in main, so it goes before Qt's own globals
+// do; a static one would be destroyed after them and crash on exit.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vellmark::anwendung app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 #include "arbeitsmappe.h"
 #include "biffsatz.h"
@@ -23,6 +24,17 @@ void workbookaendern(const std::string& pfad, const std::function<void(bytefolge
   verbunddatei d = verbunddateilesen(test::dateiinhalt(pfad));
   aendern(d.eintraege[static_cast<std::size_t>(wurzeleintrag(d, u"Workbook"))].inhalt);
   test::dateischreiben(pfad, verbunddateischreiben(d));
+}
+
+// Sets the PROTECT record of a sheet (name) or of the globals (empty name).
+void schutzsetzen(const std::string& pfad, const std::string& blatt, uint16_t wert) {
+  workbookaendern(pfad, [&](bytefolge& w) {
+    std::size_t pos = 0;
+    for (const blatteintrag& b : globalslesen(w).blaetter)
+      if (b.name == blatt) pos = b.pos;
+    for (const biffsatz& s : teilstrom(w, pos))
+      if (s.art == satzart::schutz) schreiben16(w, s.daten(), wert);
+  });
 }
 
 struct ablehnungsfall {
@@ -85,6 +97,10 @@ const std::vector<ablehnungsfall> faelle = {
     {"schreibgeschuetzt", MITGELIEFERT,
      [](const std::string& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read); },
      {{"Sonstige", 3, zahlen}}, "schreibgeschützt"},
+    // Any cell a spreadsheet program would refuse to change.
+    {"blattgeschuetzt", "xlwt_klein.xls", [](const std::string& p) { schutzsetzen(p, "Zweites", 1); },
+     {{"Erstes", 3, zahlen}, {"Zweites", 4, zahlen}},
+     "die Tabelle 'Zweites' ist geschützt (Blattschutz); heben Sie den Blattschutz"},
     // One bad order refuses the whole call: nothing of the good ones is written.
     {"stapelmiteinemfehler", MITGELIEFERT, nullptr,
      {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
@@ -113,6 +129,149 @@ TEST_P(ablehnung, meldungunddateiunveraendert) {
 
 INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Protection of the workbook's structure, or of another sheet, locks no cell
+// of the sheet written.
+TEST(blattschutz, andererschutzhindertnicht) {
+  const testordner ordner;
+  const std::string pfad = ordner.vorlage("xlwt_klein.xls");
+  schutzsetzen(pfad, "", 1);
+  schutzsetzen(pfad, "Drittes", 1);
+  zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+  EXPECT_EQ(test::freexllesen(pfad).at({"Erstes", 3, 13}), "z:13");
+}
+
+// A workbook cut off anywhere in its used sectors is refused as damaged;
+// bytes after the last used sector are padding and may be missing.
+TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
+  for (const char* vorlage : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
+                              "gnumeric_grenze.xls", "gnumeric.xls", MITGELIEFERT}) {
+    const testordner ordner;
+    const std::string pfad = ordner.vorlage(vorlage);
+    const bytefolge ganz = test::dateiinhalt(pfad);
+    for (std::size_t weg : {std::size_t{1}, std::size_t{64}, std::size_t{300}, std::size_t{511}, std::size_t{512},
+                            std::size_t{513}, ganz.size() / 2}) {
+      SCOPED_TRACE(std::string(vorlage) + " ohne " + std::to_string(weg) + " Bytes");
+      const bytefolge kurz(ganz.begin(), ganz.end() - static_cast<std::ptrdiff_t>(weg));
+      test::dateischreiben(pfad, kurz);
+      try {
+        zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+        ADD_FAILURE() << "nicht abgelehnt";
+      } catch (const simulationsfehler& f) {
+        EXPECT_NE(std::string(f.what()).find("sie ist beschädigt"), std::string::npos) << f.what();
+      }
+      EXPECT_EQ(test::dateiinhalt(pfad), kurz);
+    }
+    // Padding after the last used sector, then cut short: still accepted.
+    for (std::size_t dazu : {std::size_t{300}, std::size_t{512 + 211}}) {
+      SCOPED_TRACE(std::string(vorlage) + " mit " + std::to_string(dazu) + " Bytes Füllung");
+      bytefolge lang = ganz;
+      lang.resize(ganz.size() + dazu, 0);
+      test::dateischreiben(pfad, lang);
+      const std::string blatt = std::string(vorlage).find("vellmark") != std::string::npos ? "Sonstige" : "Erstes";
+      EXPECT_NO_THROW(zeilenschreiben(pfad, {{blatt, 3, zahlen}}));
+      EXPECT_EQ(test::freexllesen(pfad).at({blatt, 3, 13}), "z:13");
+    }
+  }
+}
+
+// Moves the sectors of the mini stream (which holds the small streams, the
+// document properties among them) to the end of the file, as LibreOffice
+// lays its files out, so that a cut takes them.
+bytefolge ministromansende(bytefolge datei) {
+  const uint32_t groesse = 1u << lesen16(datei, 0x1E);
+  std::vector<uint32_t> fatsektoren;
+  for (uint32_t i = 0; i < lesen32(datei, 0x2C); ++i) fatsektoren.push_back(lesen32(datei, 0x4C + 4 * i));
+  std::vector<uint32_t> fat;
+  for (uint32_t s : fatsektoren)
+    for (uint32_t i = 0; i < groesse / 4; ++i) fat.push_back(lesen32(datei, (s + 1) * groesse + 4 * i));
+  const std::size_t wurzel = (lesen32(datei, 0x30) + 1) * std::size_t{groesse};
+  std::vector<uint32_t> kette;
+  for (uint32_t s = lesen32(datei, wurzel + 0x74); s != kettenende; s = fat.at(s)) kette.push_back(s);
+  const uint32_t anzahl = static_cast<uint32_t>((datei.size() - groesse) / groesse);
+  EXPECT_LE(anzahl + kette.size(), fat.size()) << "kein Platz in der FAT";
+  for (std::size_t k = 0; k < kette.size(); ++k) {
+    const auto anfang = datei.begin() + static_cast<std::ptrdiff_t>((kette[k] + 1) * std::size_t{groesse});
+    const bytefolge sektor(anfang, anfang + groesse);
+    datei.insert(datei.end(), sektor.begin(), sektor.end());
+    fat.at(kette[k]) = keinsektor;
+  }
+  for (std::size_t k = 0; k < kette.size(); ++k)
+    fat.at(anzahl + k) = k + 1 < kette.size() ? static_cast<uint32_t>(anzahl + k + 1) : kettenende;
+  schreiben32(datei, wurzel + 0x74, anzahl);
+  for (std::size_t i = 0; i < fat.size(); ++i)
+    schreiben32(datei, (fatsektoren[i / (groesse / 4)] + 1) * std::size_t{groesse} + 4 * (i % (groesse / 4)), fat[i]);
+  return datei;
+}
+
+TEST(abgeschnitten, ministromamendefehlt) {
+  const testordner ordner;
+  const std::string pfad = ordner.vorlage("gnumeric_klein.xls");
+  const bytefolge umgestellt = ministromansende(test::dateiinhalt(pfad));
+  const verbunddatei d = verbunddateilesen(umgestellt);
+  ASSERT_GE(wurzeleintrag(d, u"\005SummaryInformation"), 0);
+  const verbunddatei original = verbunddateilesen(test::dateiinhalt(pfad));
+  ASSERT_EQ(d.eintraege.size(), original.eintraege.size());
+  for (std::size_t i = 0; i < d.eintraege.size(); ++i) ASSERT_EQ(d.eintraege[i].inhalt, original.eintraege[i].inhalt);
+
+  for (std::size_t weg : {300, 400, 511}) {
+    SCOPED_TRACE(weg);
+    const bytefolge kurz(umgestellt.begin(), umgestellt.end() - static_cast<std::ptrdiff_t>(weg));
+    test::dateischreiben(pfad, kurz);
+    try {
+      zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+      ADD_FAILURE() << "nicht abgelehnt";
+    } catch (const simulationsfehler& f) {
+      EXPECT_NE(std::string(f.what()).find("die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
+                std::string::npos)
+          << f.what();
+    }
+    EXPECT_EQ(test::dateiinhalt(pfad), kurz);
+  }
+  test::dateischreiben(pfad, umgestellt);
+  zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
+  EXPECT_EQ(test::freexllesen(pfad).at({"Erstes", 3, 13}), "z:13");
+}
+
+// The runner's check before its runs gives the export's own message.
+TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
+  const testordner ordner;
+  const std::string gut = ordner.vorlage(MITGELIEFERT);
+  EXPECT_NO_THROW(mappenpfadpruefen(gut));
+  const std::string rohr = (ordner.pfad() / "rohr.xls").string();
+  ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+  const std::string ordnerpfad = (ordner.pfad() / "ordner.xls").string();
+  std::filesystem::create_directory(ordnerpfad);
+  const std::string geschuetzt = (ordner.pfad() / "geschuetzt.xls").string();
+  std::filesystem::copy_file(gut, geschuetzt);
+  std::filesystem::permissions(geschuetzt, std::filesystem::perms::owner_read);
+  const std::string verweis = (ordner.pfad() / "verweis.xls").string();
+  std::filesystem::create_symlink(ordner.pfad() / "nichts.xls", verweis);
+  const std::pair<std::string, const char*> faelle[] = {
+      {(ordner.pfad() / "fehlt.xls").string(), "sie kann nicht geöffnet werden (Datei oder Ordner nicht gefunden)"},
+      {rohr, "sie ist keine gewöhnliche Datei"},
+      {ordnerpfad, "sie ist keine gewöhnliche Datei"},
+      {geschuetzt, "sie ist schreibgeschützt"},
+      {verweis, "führt ins Leere"},
+  };
+  for (const auto& [pfad, grund] : faelle) {
+    SCOPED_TRACE(pfad);
+    std::string pruefung, schreiben;
+    try {
+      mappenpfadpruefen(pfad);
+    } catch (const simulationsfehler& f) {
+      pruefung = f.what();
+    }
+    try {
+      zeilenschreiben(pfad, {{"Sonstige", 3, zahlen}});
+    } catch (const simulationsfehler& f) {
+      schreiben = f.what();
+    }
+    EXPECT_EQ(pruefung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << pruefung;
+    EXPECT_NE(pruefung.find(grund), std::string::npos) << pruefung;
+    EXPECT_EQ(pruefung, schreiben);
+  }
+}
 
 TEST(exportpruefen, laufnummerundtabellenauswahl) {
   struct fall {

@@ -10,7 +10,7 @@
 
 #include "arbeitsmappe.h"
 #include "konvertierung.h"
-#include "sicherspeichern.h"
+#include "atomaredatei.h"
 #include "testmappe.h"
 
 namespace vellmark {
@@ -83,27 +83,37 @@ TEST_F(speichern, schreibgeschuetzterordner) {
 }
 
 // Killed after the new file is written and flushed, before the rename: the
-// old workbook is whole, and the next write works.
+// old workbook is whole, and the next write works and takes the temporary
+// file that was left with it.
 TEST_F(speichern, abbruchmittendrin) {
   const bytefolge neu(vorher.size() + 512, 0x42);
   const int ergebnis = imkindprozess([&] {
-    sicherspeichern(pfad, neu, [](std::span<const uint8_t>) { std::raise(SIGKILL); });
+    vorbereitetedatei datei(pfad, neu, [](std::span<const uint8_t>) { std::raise(SIGKILL); });
     return 0;
   });
   EXPECT_EQ(ergebnis, 128 + SIGKILL);
   EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+  EXPECT_EQ(ordner.dateien(), 2u) << "die Zwischendatei des abgebrochenen Speicherns";
+  // Another file's leftover and a file that only looks alike stay.
+  const std::filesystem::path fremd = ordner.pfad() / ".andere.xls.~vellmark-abcdef";
+  const std::filesystem::path aehnlich = ordner.pfad() / ".vellmark_auswertung.xls.~vellmark-abcdefg";
+  test::dateischreiben(fremd.string(), {1});
+  test::dateischreiben(aehnlich.string(), {1});
   EXPECT_NO_THROW(zeilenschreiben(pfad, einezeile));
   EXPECT_EQ(test::freexllesen(pfad).at({"FIFO_fleissig", 3, 13}), "z:13");
+  EXPECT_TRUE(std::filesystem::exists(fremd));
+  EXPECT_TRUE(std::filesystem::exists(aehnlich));
+  EXPECT_EQ(ordner.dateien(), 3u) << "die liegengebliebene Zwischendatei ist entfernt";
 }
 
 TEST_F(speichern, fehlgeschlagenepruefungverwirft) {
   const bytefolge neu(100, 1);
   bytefolge gelesen;
-  EXPECT_THROW(sicherspeichern(pfad, neu,
-                               [&](std::span<const uint8_t> b) {
-                                 gelesen.assign(b.begin(), b.end());
-                                 throw simulationsfehler("falsch");
-                               }),
+  EXPECT_THROW(vorbereitetedatei(pfad, neu,
+                                 [&](std::span<const uint8_t> b) {
+                                   gelesen.assign(b.begin(), b.end());
+                                   throw simulationsfehler("falsch");
+                                 }),
                simulationsfehler);
   EXPECT_EQ(gelesen, neu) << "geprüft wird, was vom Datenträger zurückgelesen wurde";
   unveraendert();
@@ -123,7 +133,7 @@ TEST(speichernziel, fehlendedateiundverweisinsleere) {
   for (const auto& [pfad, meldung] : faelle) {
     SCOPED_TRACE(pfad.string());
     try {
-      sicherspeichern(pfad.string(), bytefolge(100, 1), [](std::span<const uint8_t>) {});
+      zeilenschreiben(pfad.string(), einezeile);
       ADD_FAILURE() << "nicht abgelehnt";
     } catch (const simulationsfehler& f) {
       EXPECT_NE(std::string(f.what()).find(meldung), std::string::npos) << f.what();

@@ -29,7 +29,13 @@ std::string testordner::vorlage(const std::string& name) const {
 }
 
 std::size_t testordner::dateien() const {
-  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad_), {}));
+  // The workbook's lock file stays on purpose and is not counted.
+  std::size_t n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(pfad_)) {
+    const std::string name = e.path().filename().string();
+    n += name.size() > 8 && name[0] == '.' && name.ends_with(".sperre") ? 0 : 1;
+  }
+  return n;
 }
 
 zellkarte freexllesen(const std::string& pfad) {

@@ -23,7 +23,8 @@ public:
   const std::filesystem::path& pfad() const { return pfad_; }
   // A copy of a template (name in tests/export/vorlagen, or a full path).
   std::string vorlage(const std::string& name) const;
-  // How many files lie in the folder: a temporary file left behind counts.
+  // How many files lie in the folder: a temporary file left behind counts,
+  // a workbook's lock file does not.
   std::size_t dateien() const;
 
 private:

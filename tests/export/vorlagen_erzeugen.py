@@ -5,7 +5,8 @@ Two different writers: python3-xlwt (no INDEX/DBCELL, no summary streams) and
 Gnumeric's ssconvert (INDEX/DBCELL, MULRK, summary streams), and ssconvert's
 BIFF5 for the refusal. xlwt pads every workbook stream to 4096 bytes, so the
 small ones that live in the mini stream come from ssconvert. The files are committed, so the tests need neither.
-Usage: /usr/bin/python3 tests/export/vorlagen_erzeugen.py
+Usage: /usr/bin/python3 tests/export/vorlagen_erzeugen.py [xlwt]
+("xlwt" makes only the templates that need no ssconvert.)
 """
 import os
 import struct
@@ -64,6 +65,25 @@ def xlwt_mappe(pfad, **art):
     mappe.save(pfad)
 
 
+def formelmappe(pfad):
+    """Sums over the exported columns: N3 = SUM(B3:M3) beside the row, and a
+    second sheet that adds up a column of the first. Their stored results are
+    those before any export."""
+    mappe = xlwt.Workbook(encoding="utf-8")
+    erstes = mappe.add_sheet("Erstes")
+    erstes.write(0, 0, "Lauf")
+    erstes.write(2, 13, xlwt.Formula("SUM(B3:M3)"))
+    erstes.write(3, 13, xlwt.Formula("SUM(B4:M4)"))
+    summe = mappe.add_sheet("Summe")
+    summe.write(0, 0, xlwt.Formula("SUM(Erstes!B3:B12)"))
+    mappe.save(pfad)
+
+
+def xlwt_vorlagen(ziel):
+    """Only the templates python3-xlwt makes: python3 vorlagen_erzeugen.py xlwt"""
+    formelmappe(ziel("xlwt_formel.xls"))
+
+
 def gnumeric_knapp_unter_grenze(pfad, tmp):
     """A workbook stream just below 4096 bytes, in the mini stream, that one
     row write moves out of it into sectors of its own."""
@@ -118,6 +138,7 @@ def main():
     xlwt_mappe(ziel("xlwt_klein.xls"))
     verzeichnis_schmuecken(ziel("xlwt_klein.xls"))
     xlwt_mappe(ziel("xlwt_gross.xls"), grosses_blatt=True)
+    xlwt_vorlagen(ziel)
     with tempfile.TemporaryDirectory() as tmp:
         os.environ["HOME"] = tmp  # ssconvert keeps settings in the home folder
         ssconvert(ziel("xlwt_gross.xls"), ziel("gnumeric.xls"), "Gnumeric_Excel:excel_biff8")
@@ -132,4 +153,8 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    import sys
+    if sys.argv[1:] == ["xlwt"]:
+        xlwt_vorlagen(lambda name: os.path.join(ORDNER, name))
+    else:
+        main()

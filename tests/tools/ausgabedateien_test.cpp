@@ -205,12 +205,10 @@ TEST_F(ordnertest, FehlerOhneReste) {
   } catch (const simulationsfehler& f) {
     EXPECT_NE(std::string(f.what()).find("kann nicht geschrieben werden"), std::string::npos) << f.what();
   }
-  // A folder in the target's place: the rename fails, the temporary file goes.
+  // A folder in the target's place is refused while preparing, before any
+  // other output is replaced.
   fs::create_directory(ordner / "ordner.csv");
-  {
-    vorbereitetedatei d((ordner / "ordner.csv").string(), "x");
-    EXPECT_THROW(d.uebernehmen(), simulationsfehler);
-  }
+  EXPECT_THROW(vorbereitetedatei((ordner / "ordner.csv").string(), "x"), simulationsfehler);
   EXPECT_TRUE(fs::is_directory(ordner / "ordner.csv"));
   EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.csv"});
 }

@@ -67,11 +67,14 @@ protected:
     return e;
   }
 
-  // The output folder's files with their contents.
+  // The output folder's files with their contents; a workbook's lock file
+  // (".NAME.sperre", empty) stays by design and is left out.
   std::map<std::string, std::string> ausgabe() const {
     std::map<std::string, std::string> dateien;
     for (const auto& e : fs::directory_iterator(ordner / "ausgabe")) {
-      dateien[e.path().filename().string()] = e.is_regular_file() ? dateilesen(e.path()) : "<ordner>";
+      const std::string name = e.path().filename().string();
+      if (name.starts_with('.') && name.ends_with(".sperre")) continue;
+      dateien[name] = e.is_regular_file() ? dateilesen(e.path()) : "<ordner>";
     }
     return dateien;
   }

@@ -76,6 +76,38 @@ private slots:
     QCOMPARE(zeigen(), QStringList());
   }
 
+  // A line wider than the box is cut at the box's edge, as a plain list box
+  // shows it, not shortened with "…": the row looks like none of the
+  // shortened forms of the line.
+  void langezeileabgeschnitten() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.tanker.push_back(tankerelement{375321, 1});
+    sim.ereignisse.ereigniserzeugen("150000", "12", "23", schleppendehafen, &sim.tanker.back(), 0);
+    sim.ereignisse.ereigniserzeugen("150000", "14", "00", schichtwechsel, nullptr, 0);
+    p.form1.anzeige().ereignislisteanzeigen(sim);
+    const QString lang = p.listenzeilen().front();
+    auto* liste = p.element<QListWidget>("erlistbox");
+    const auto zeilenbild = [&] {
+      QCoreApplication::processEvents();
+      const QRect rechteck = liste->visualItemRect(liste->item(0)) & liste->viewport()->rect();
+      return liste->viewport()->grab(rechteck).toImage();
+    };
+    const QImage bild = zeilenbild();
+    const int breite = liste->viewport()->width();
+    QVERIFY(liste->fontMetrics().horizontalAdvance(lang) > breite);
+    QStringList gekuerzt;
+    for (int b = breite - 30; b <= breite; ++b) {
+      const QString k = liste->fontMetrics().elidedText(lang, Qt::ElideRight, b);
+      if (!gekuerzt.contains(k)) gekuerzt << k;
+    }
+    QVERIFY(gekuerzt.size() >= 2);
+    for (const QString& k : gekuerzt) {
+      liste->item(0)->setText(k);
+      QVERIFY2(zeilenbild() != bild, qPrintable(k));
+    }
+  }
+
   // Right after a run begin: the shift begin, the next day and the first
   // arrival, in time order.
   void laufbeginn() {
@@ -242,5 +274,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(ansichten_test)
+FENSTERTEST_MAIN(ansichten_test)
 #include "ansichten_test.moc"

@@ -14,7 +14,6 @@
 
 #include "anwendung.h"
 #include "form1.h"
-#include "optunit.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -23,8 +22,6 @@ int main(int argc, char** argv) {
   }
   vellmark::anwendung app(argc, argv);
   TForm1 form1;
-  Toptionform optionform;
-  form1.optionformsetzen(&optionform);
   form1.show();
   const QString datei = QString::fromLocal8Bit(argv[1]);
   const bool stetig = argc > 2 && QString::fromLocal8Bit(argv[2]) == "stetig";
@@ -43,17 +40,17 @@ int main(int argc, char** argv) {
   }
   QTimer::singleShot(stetig ? 4000 : 300, [&] {
     form1.grab().save(datei);
-    optionform.optbeginnstunde = form1.sim().schichtbeginnstunde;
-    optionform.optbeginnminute = form1.sim().schichtbeginnminute;
-    optionform.optstrategie = form1.sim().strategie;
-    optionform.optfleissig = form1.sim().fleissig;
-    optionform.show();
     QTimer::singleShot(stetig ? 4000 : 300, [&] {
       QString dialogdatei = datei;
       dialogdatei.replace(".png", "-einstellungen.png");
-      optionform.grab().save(dialogdatei);
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->grab().save(dialogdatei);
+        dialog->close();
+      }
       app.quit();
     });
+    // The settings dialog as "Einstellungen..." shows it, modal.
+    form1.simoptionsbuttonClick();
   });
   return app.exec();
 }

@@ -139,7 +139,7 @@ private slots:
       }
     });
     p.klicken("simoptionsbutton");
-    QCOMPARE(p.optionform.result(), Toptionform::ergebnisabbrechen);
+    QCOMPARE(p.optionform.modalergebnis(), Toptionform::ergebnisabbrechen);
     QCOMPARE(einstellungen(p), QString("6:0 Strategie 0 fleissig"));
     QCOMPARE(tabelle(p), 2);
     dialoginhalt gezeigt;
@@ -160,13 +160,13 @@ private slots:
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QString>("strategie");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Buchstabe in der Stunde") << "x" << "30" << "First in First out" << "'x' ist kein gültiger Integerwert.";
+    QTest::newRow("Buchstabe in der Stunde") << "x" << "30" << "First in First out" << "Die Stunde des Schichtbeginns: 'x' ist kein gültiger Integerwert.";
     QTest::newRow("Stunde 24") << "24" << "00" << "First in First out"
                                << "Die Stunde des Schichtbeginns muss zwischen 0 und 23 liegen (eingegeben: '24')";
     QTest::newRow("Minute negativ") << "7" << "-1" << "First in First out"
                                     << "Die Minute des Schichtbeginns muss zwischen 0 und 59 liegen (eingegeben: '-1')";
     QTest::newRow("Minute zu groß für 32 Bit") << "7" << "99999999999" << "First in First out"
-                                               << "'99999999999' ist kein gültiger Integerwert.";
+                                               << "Die Minute des Schichtbeginns: '99999999999' ist kein gültiger Integerwert.";
     QTest::newRow("getippte Strategie") << "7" << "30" << "FIFO"
                                         << "Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen.";
   }
@@ -221,7 +221,7 @@ private slots:
       spaeterklicken(p.element<QAbstractButton>("okbutton"));
     });
     p.klicken("simoptionsbutton");
-    QCOMPARE(p.optionform.result(), Toptionform::ergebnisok);
+    QCOMPARE(p.optionform.modalergebnis(), Toptionform::ergebnisok);
     QCOMPARE(einstellungen(p), QString("5:10 Strategie 1 faul"));
     QCOMPARE(tabelle(p), 4);
   }
@@ -248,7 +248,7 @@ private slots:
     p.klicken("simoptionsbutton");
     QVERIFY(nachesc);
     QVERIFY(nachenter);
-    QCOMPARE(p.optionform.result(), Toptionform::ergebnisok);
+    QCOMPARE(p.optionform.modalergebnis(), Toptionform::ergebnisok);
     QCOMPARE(p.form1.sim().schichtbeginnstunde, 8);
   }
 
@@ -275,5 +275,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(einstellungen_test)
+FENSTERTEST_MAIN(einstellungen_test)
 #include "einstellungen_test.moc"

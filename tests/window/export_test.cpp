@@ -193,5 +193,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(export_test)
+FENSTERTEST_MAIN(export_test)
 #include "export_test.moc"

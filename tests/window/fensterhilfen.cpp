@@ -6,6 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+Toptionform& einstellungsdialog(TForm1& form1) {
+  auto* dialog = dynamic_cast<Toptionform*>(form1.findChild<QDialog*>(QStringLiteral("optionform")));
+  if (dialog == nullptr) qFatal("Das Hauptfenster hat keinen Einstellungsdialog");
+  return *dialog;
+}
+
 QString programm::text(const QString& name) {
   QWidget* w = element(name);
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text();

@@ -1,6 +1,7 @@
 #pragma once
-// What the window tests share: the program as start-up makes it, lookup of
-// controls by name, and a hand that answers modal boxes and dialogs.
+// What the window tests share: the program's start-up, the program as
+// start-up makes it, lookup of controls by name, and a hand that answers
+// modal boxes and dialogs.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -11,23 +12,35 @@
 #include <functional>
 #include <vector>
 
+#include "anwendung.h"
 #include "form1.h"
 #include "optunit.h"
 
-// The main window and the settings dialog, made in start-up order.
-struct programm {
-  TForm1 form1;
-  Toptionform optionform;
-
-  programm() {
-    form1.optionformsetzen(&optionform);
-    form1.show();
+// Every window test program starts as the program does, through its
+// application object, and then runs the test's slots.
+#define FENSTERTEST_MAIN(Klasse)                 \
+  int main(int argc, char** argv) {              \
+    vellmark::anwendung app(argc, argv);         \
+    app.setAttribute(Qt::AA_Use96Dpi, true);     \
+    Klasse test;                                 \
+    QTEST_SET_MAIN_SOURCE_PATH                   \
+    return QTest::qExec(&test, argc, argv);      \
   }
 
+// The settings dialog the main window made as its child.
+Toptionform& einstellungsdialog(TForm1& form1);
+
+// The main window as start-up shows it, with its settings dialog.
+struct programm {
+  TForm1 form1;
+  Toptionform& optionform = einstellungsdialog(form1);
+
+  programm() { form1.show(); }
+
+  // Also finds the settings dialog's controls: the dialog is a child.
   template <class T = QWidget>
   T* element(const QString& name) {
     T* w = form1.findChild<T*>(name);
-    if (w == nullptr) w = optionform.findChild<T*>(name);
     if (w == nullptr) qFatal("Kein Steuerelement %s", qPrintable(name));
     return w;
   }

@@ -156,8 +156,8 @@ private slots:
     QTest::addColumn<QStringList>("autostop");
     QTest::addColumn<QString>("text");
     const QStringList ohne;
-    QTest::newRow("Laufnummer leer") << "" << ohne << "'' ist kein gültiger Integerwert.";
-    QTest::newRow("Laufnummer Text") << "abc" << ohne << "'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("Laufnummer leer") << "" << ohne << "Die Nummer des Simulationslaufs: '' ist kein gültiger Integerwert.";
+    QTest::newRow("Laufnummer Text") << "abc" << ohne << "Die Nummer des Simulationslaufs: 'abc' ist kein gültiger Integerwert.";
     QTest::newRow("Laufnummer zu groß") << "2147483647" << ohne
                                         << "Die Nummer des Simulationslaufs muss zwischen -2147483648 und "
                                            "2147483646 liegen (eingegeben: '2147483647')";
@@ -169,10 +169,12 @@ private slots:
     QTest::newRow("Stunde 24") << "0" << QStringList{"3", "24", "00"}
                                << "Die Stunde des automatischen Stopps muss zwischen 0 und 23 liegen "
                                   "(eingegeben: '24')";
+    QTest::newRow("Tag als Wort") << "0" << QStringList{"drei", "12", "00"}
+                                  << "Der Tag des automatischen Stopps: 'drei' ist kein gültiger Integerwert.";
     QTest::newRow("Minute mit Buchstabe") << "0" << QStringList{"3", "12", "3o"}
-                                          << "'3o' ist kein gültiger Integerwert.";
+                                          << "Die Minute des automatischen Stopps: '3o' ist kein gültiger Integerwert.";
     QTest::newRow("Leerzeichen in der Stunde") << "0" << QStringList{"3", "1 2", "00"}
-                                               << "'1 2' ist kein gültiger Integerwert.";
+                                               << "Die Stunde des automatischen Stopps: '1 2' ist kein gültiger Integerwert.";
     QTest::newRow("Minute 60") << "0" << QStringList{"3", "12", "60"}
                                << "Die Minute des automatischen Stopps muss zwischen 0 und 59 liegen "
                                   "(eingegeben: '60')";
@@ -427,5 +429,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(laufsteuerung_test)
+FENSTERTEST_MAIN(laufsteuerung_test)
 #include "laufsteuerung_test.moc"

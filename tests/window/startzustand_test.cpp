@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <memory>
 #include <QRadioButton>
 
 #include "ausgabetexte.h"
@@ -167,6 +169,26 @@ private slots:
     }
   }
 
+  // Qt's own texts are German after start-up: the context menu every text
+  // field shows, in the main window and in the settings dialog.
+  void qttextedeutsch() {
+    programm p;
+    const QList<QLineEdit*> felder = p.form1.findChildren<QLineEdit*>();
+    QVERIFY(felder.size() >= 7);
+    for (QLineEdit* feld : felder) {
+      const std::unique_ptr<QMenu> menue(feld->createStandardContextMenu());
+      QStringList eintraege;
+      for (const QAction* a : menue->actions()) {
+        if (!a->isSeparator()) eintraege << a->text().section(u'\t', 0, 0).remove(u'&');
+      }
+      for (const char* deutsch : {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+                                  "Alles auswählen"}) {
+        QVERIFY2(eintraege.contains(QString::fromUtf8(deutsch)),
+                 qPrintable(feld->objectName() + ": " + eintraege.join(", ")));
+      }
+    }
+  }
+
   // The window's colours: sea aqua, harbour olive, station captions white.
   void farben() {
     programm p;
@@ -176,5 +198,5 @@ private slots:
   }
 };
 
-QTEST_MAIN(startzustand_test)
+FENSTERTEST_MAIN(startzustand_test)
 #include "startzustand_test.moc"
