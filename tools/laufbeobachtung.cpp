@@ -16,8 +16,8 @@ std::size_t tagezahl(int32_t ende) { return ende > tagesminuten ? static_cast<st
 
 } // namespace
 
-laufbeobachter::laufbeobachter(const simulation& sim, int32_t zaehlbeginn, int32_t ende, bool tagesreihen)
-    : sim_(sim), zaehlbeginn_(zaehlbeginn), ende_(ende), letzte_(uhrminuten(sim.zeit)), tagesreihen_(tagesreihen) {
+laufbeobachter::laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen)
+    : sim_(sim), ende_(ende), letzte_(uhrminuten(sim.zeit)), tagesreihen_(tagesreihen) {
   if (tagesreihen_) {
     for (auto& summen : tagessummen_) summen.assign(tagezahl(ende_), 0);
   }
@@ -25,9 +25,6 @@ laufbeobachter::laufbeobachter(const simulation& sim, int32_t zaehlbeginn, int32
 }
 
 void laufbeobachter::zustandlesen() {
-  schleppt_ = sim_.schlepperzustand == vellmark::schlepperzustand::schlepptzumhafen ||
-              sim_.schlepperzustand == vellmark::schlepperzustand::schlepptaufsee;
-  for (std::size_t s = 0; s < 3; ++s) belegt_[s] = sim_.beladestation[s] != nullptr;
   schlange_[0] = sim_.stat.wslaenge.all;
   for (int32_t t = 1; t <= 3; ++t) schlange_[static_cast<std::size_t>(t)] = sim_.stat.wslaenge[t];
 }
@@ -35,13 +32,6 @@ void laufbeobachter::zustandlesen() {
 void laufbeobachter::bis(int32_t jetzt) {
   jetzt = std::min(jetzt, ende_);
   if (jetzt <= letzte_) return;
-  const int64_t gezaehlt = jetzt - std::max(letzte_, zaehlbeginn_);
-  if (gezaehlt > 0) {
-    if (schleppt_) schleppminuten_ += gezaehlt;
-    for (std::size_t s = 0; s < 3; ++s) {
-      if (belegt_[s]) belegtminuten_[s] += gezaehlt;
-    }
-  }
   if (tagesreihen_) {
     // Split at midnight; the engine has an event there anyway, so this loop
     // mostly runs once.
@@ -65,10 +55,11 @@ void laufbeobachter::nachereignis() {
 
 laufmesswerte laufbeobachter::ergebnis() const {
   laufmesswerte m;
-  const double dauer = ende_ - zaehlbeginn_;
-  if (dauer > 0) {
-    m.schleppanteil = static_cast<double>(schleppminuten_) / dauer;
-    for (std::size_t s = 0; s < 3; ++s) m.stationsanteil[s] = static_cast<double>(belegtminuten_[s]) / dauer;
+  const zeitanteile z = sim_.zeitanteilemessen();
+  if (z.periodenminuten > 0) {
+    const auto dauer = static_cast<double>(z.periodenminuten);
+    m.schleppanteil = static_cast<double>(z.schleppminuten) / dauer;
+    for (std::size_t s = 0; s < 3; ++s) m.stationsanteil[s] = static_cast<double>(z.stationsminuten[s]) / dauer;
   }
   if (tagesreihen_) {
     for (std::size_t t = 0; t < 4; ++t) {

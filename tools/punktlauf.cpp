@@ -18,7 +18,7 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   sim->laufnummer = a.laufnummer;
   sim->simulationstarten(a.stopp);
   const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
-  laufbeobachter beobachter(*sim, zaehlbeginnminuten(a.einschwingtage), ende, a.tagesreihen);
+  laufbeobachter beobachter(*sim, ende, a.tagesreihen);
   bool neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
   sim->diskreterablauf([&] {
     beobachter.nachereignis();

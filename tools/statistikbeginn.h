@@ -7,10 +7,6 @@
 
 namespace vellmark {
 
-// Minute count (since day 0, 00:00) from which a run with tage days of
-// warm-up counts: day tage + 1, 00:00.
-constexpr int32_t zaehlbeginnminuten(int32_t tage) { return (tage + 1) * 1440; }
-
 // Run after every event (and once right after the run begin): just before
 // the first event at or after day tage + 1, 00:00 is evaluated, the
 // statistics begin anew. Returns true from then on; does nothing for

@@ -18,6 +18,4 @@ std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
   return zeilen;
 }
 
-void tabelleschreiben(const std::string& pfad, const vergleichsergebnis& e) { zeilenschreiben(pfad, zeilenauftraege(e)); }
-
 } // namespace vellmark

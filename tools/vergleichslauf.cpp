@@ -59,11 +59,9 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& fehler) {
     gesehen.emplace_back(a.option, echt);
   }
   if (!o.tabellendatei) return;
-  std::error_code f;
-  // The program never makes the workbook; it only fills the one it is given.
-  if (!fs::is_regular_file(*o.tabellendatei, f)) {
-    throw simulationsfehler("Die Arbeitsmappe '" + *o.tabellendatei + "' gibt es nicht");
-  }
+  // The program never makes the workbook; it only fills the one it is given,
+  // and says so in the export's own words.
+  mappenpfadpruefen(*o.tabellendatei);
   const std::vector<konfiguration> konfigurationen = konfigurationenwaehlen(o);
   int32_t hoechste = 0;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
@@ -108,8 +106,9 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehl
   try {
     const vergleichsergebnis e = laufen(o, startwert, fehler, fehlerterminal);
     const std::string tabelle = vergleichstabelle(e);
-    // Every file waits beside its target until the workbook is saved, so
-    // that a refused workbook leaves every file as it was.
+    // Every file waits beside its target; the workbook, prepared last under
+    // its lock, is the only step that can still be refused, so it goes in
+    // first and a refusal leaves every file as it was.
     std::optional<vorbereitetedatei> csv;
     std::optional<vorbereitetedatei> grafik;
     std::optional<vorbereitetedatei> bericht;
@@ -124,7 +123,9 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehl
       grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), wenigste, meiste));
     }
     if (o.berichtdatei) bericht.emplace(*o.berichtdatei, berichttext(e));
-    if (o.tabellendatei) tabelleschreiben(*o.tabellendatei, e);
+    std::optional<vorbereitetemappe> mappe;
+    if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
+    if (mappe) mappe->uebernehmen();
     if (csv) csv->uebernehmen();
     if (grafik) grafik->uebernehmen();
     if (bericht) bericht->uebernehmen();

@@ -18,7 +18,6 @@
 #include <freexl.h>
 
 #include "ausgabetexte.h"
-#include "simulation.h"
 #include "testordner.h"
 
 namespace fs = std::filesystem;
@@ -215,33 +214,14 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
-namespace {
-
-// An engine that ends a run cleanly at the clock's last day instead of failing there.
-template <typename sim_t>
-constexpr bool kannuhrende = requires(sim_t& s) { s.uhrendeerreicht; };
-
-} // namespace
-
-TEST_F(vergleichslauf, FehlgeschlagenerLaufSchreibtNichts) {
-  // The stop on the last allowed day lets the engine fail when it makes the
-  // next day's begin, whose time index no longer fits 32 bits.
+TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
+  // The stop on the last allowed day: the engine ends the runs cleanly at
+  // the clock's end, and the batch writes its files like any other.
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
-  const auto vorher = ausgabe();
   const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
-  if constexpr (kannuhrende<vellmark::simulation>) {
-    // Then the batch ends there like any other and writes its files.
-    EXPECT_EQ(e.code, 0) << e.fehler;
-    EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
-    EXPECT_EQ(ausgabe().count("g.svg"), 1u);
-    return;
-  }
-  EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: Lauf 1 von FIFO_fleissig (Startwert 5): '2147490000' ist kein gültiger Integerwert."),
-            std::string::npos)
-      << e.fehler;
-  EXPECT_EQ(e.aus, "");
-  EXPECT_EQ(ausgabe(), vorher);
+  EXPECT_EQ(e.code, 0) << e.fehler;
+  EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
+  EXPECT_EQ(ausgabe().count("g.svg"), 1u);
 }
 
 
@@ -485,23 +465,7 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
   }
 }
 
-namespace {
-
-// Until the engine with the statistics reset is merged, a warm-up is refused.
-template <typename sim_t>
-constexpr bool kannneubeginnen = requires(sim_t& s) { s.statistikneubeginnen(); };
-constexpr bool engineneubeginnen = kannneubeginnen<vellmark::simulation>;
-
-} // namespace
-
 TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
-  if constexpr (!engineneubeginnen) {
-    const ergebnis e = lauf("--stopp 80:00:00 --seed 2 --laeufe 3 --einschwingen 5 --csv ausgabe/a.csv");
-    EXPECT_EQ(e.code, 1);
-    EXPECT_NE(e.fehler.find("braucht eine Fassung der Simulation, die ihre Statistik neu beginnen kann"), std::string::npos);
-    EXPECT_TRUE(ausgabe().empty());
-    return;
-  }
   // auto picks a day by MSER-5 and then runs exactly as that fixed warm-up.
   const ergebnis automatisch = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
   ASSERT_EQ(automatisch.code, 0) << automatisch.fehler;
