@@ -10,6 +10,7 @@ pakete=(
   fonts-wine fonts-liberation fonts-dejavu-core
   libfreexl-dev python3-xlrd python3-xlwt
   xvfb xauth
+  chromium python3
 )
 
 fehlend=()

@@ -66,14 +66,13 @@ double teilung(double spanne) {
 
 std::vector<grafikgruppe> grafikgruppen(const vergleichsergebnis& e) {
   std::vector<grafikgruppe> gruppen;
-  for (std::size_t k = 0; k < e.konfigurationen.size(); ++k) {
-    gruppen.push_back({konfigurationsname(e.konfigurationen[k]), mittelschaetzen(messreihe(e, k, "mwz")),
-                       mittelschaetzen(messreihe(e, k, "mlz"))});
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    gruppen.push_back({e.name(k), mittelschaetzen(messreihe(e, k, "mwz")), mittelschaetzen(messreihe(e, k, "mlz"))});
   }
   return gruppen;
 }
 
-std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeufe) {
+std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeufe, int32_t meistelaeufe) {
   // Axis range in hours, from zero (or the lowest whisker) to the highest whisker.
   double tiefst = 0.0;
   double hoechst = 0.0;
@@ -99,7 +98,9 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg += "<text class=\"titel\" x=\"" + zahl(links) +
          "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)</text>\n";
-  svg += "<text x=\"" + zahl(links) + "\" y=\"50\" font-size=\"13\">Mittelwert über " + std::to_string(laeufe) +
+  const std::string anzahl = meistelaeufe > laeufe ? std::to_string(laeufe) + " bis " + std::to_string(meistelaeufe)
+                                                   : std::to_string(laeufe);
+  svg += "<text x=\"" + zahl(links) + "\" y=\"50\" font-size=\"13\">Mittelwert über " + anzahl +
          " Läufe je Konfiguration; Fehlerbalken: 95-%-Konfidenzintervall</text>\n";
 
   // Legend.

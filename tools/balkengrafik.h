@@ -20,6 +20,7 @@ std::vector<grafikgruppe> grafikgruppen(const vergleichsergebnis& e);
 
 // A complete SVG document, readable on its own: title, axis in hours with
 // its caption, legend, one labelled pair of bars per group.
-std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeufe);
+// laeufe replications per group, or laeufe to meistelaeufe when they differ.
+std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeufe, int32_t meistelaeufe = 0);
 
 } // namespace vellmark

@@ -11,9 +11,12 @@ namespace vellmark {
 // comma, a quote, CR or LF.
 std::string csvfeld(std::string_view wert);
 
-// Header "Konfiguration,Lauf,Startwert" and the panel's 32 value names,
-// then configuration by configuration, replication by replication, the
-// 32 values in minutes.
+// The header of the measures taken beside the panel's, in their CSV order.
+extern const char* const csvanteilnamen[4];
+
+// Header "Konfiguration,Schichtbeginn,Lauf,Startwert", the panel's 32 value
+// names and the four time shares; then point by point, replication by
+// replication, the 32 values in minutes and the shares (0..1).
 std::string csvtext(const vergleichsergebnis& e);
 
 } // namespace vellmark

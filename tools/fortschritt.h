@@ -11,6 +11,8 @@ public:
   fortschrittsanzeige(std::ostream& ziel, bool terminal, std::size_t gesamt)
       : ziel_(ziel), terminal_(terminal), gesamt_(gesamt) {}
 
+  // The plan of a sequential comparison grows by rounds.
+  void gesamtsetzen(std::size_t gesamt) { gesamt_ = gesamt; }
   // vergangen: seconds since the batch began.
   void melden(std::size_t erledigt, double vergangen);
   // The last state, and the end of the in-place line, if anything was shown.

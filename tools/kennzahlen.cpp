@@ -1,6 +1,8 @@
 #include "kennzahlen.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -39,17 +41,39 @@ double betabruch(double a, double b, double x) {
   return h;
 }
 
-double unvollstaendigebeta(double a, double b, double x) {
+// I_x(a, b), given x and y = 1 - x separately: near x = 1 the tail lives in
+// y, which 1 - x would round away (a t quantile close to 0 with many
+// degrees of freedom).
+double unvollstaendigebeta(double a, double b, double x, double y) {
   if (x <= 0.0) return 0.0;
-  if (x >= 1.0) return 1.0;
-  const double vorfaktor =
-      std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(x) + b * std::log1p(-x));
+  if (y <= 0.0) return 1.0;
+  const double logx = x < 0.5 ? std::log(x) : std::log1p(-y);
+  const double logy = y < 0.5 ? std::log(y) : std::log1p(-x);
+  const double vorfaktor = std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * logx + b * logy);
   if (x < (a + 1.0) / (a + b + 2.0)) return vorfaktor * betabruch(a, b, x) / a;
-  return 1.0 - vorfaktor * betabruch(b, a, 1.0 - x) / b;
+  return 1.0 - vorfaktor * betabruch(b, a, y) / b;
 }
 
 // P(T > t) for t >= 0.
-double toberesende(double t, double n) { return 0.5 * unvollstaendigebeta(n / 2.0, 0.5, n / (n + t * t)); }
+double toberesende(double t, double n) {
+  const double q = t * t;
+  return 0.5 * unvollstaendigebeta(n / 2.0, 0.5, n / (n + q), q / (n + q));
+}
+
+// The density of Student's t at t.
+double tdichte(double t, double n) {
+  return std::exp(std::lgamma((n + 1.0) / 2.0) - std::lgamma(n / 2.0) - 0.5 * std::log(n * std::numbers::pi) -
+                  (n + 1.0) / 2.0 * std::log1p(t * t / n));
+}
+
+// A start for Newton's method: the normal quantile (Abramowitz and Stegun
+// 26.2.23, error below 5e-4) with the first two Cornish-Fisher terms for t.
+double tschaetzung(double n, double ende) {
+  const double w = std::sqrt(-2.0 * std::log(ende));
+  const double z = w - (2.515517 + 0.802853 * w + 0.010328 * w * w) / (1.0 + 1.432788 * w + 0.189269 * w * w + 0.001308 * w * w * w);
+  const double z3 = z * z * z;
+  return z + (z3 + z) / (4.0 * n) + (5.0 * z3 * z * z + 16.0 * z3 + 3.0 * z) / (96.0 * n * n);
+}
 
 } // namespace
 
@@ -57,28 +81,49 @@ double tquantil(int32_t freiheitsgrade, double p) {
   if (freiheitsgrade < 1 || !(p > 0.5 && p < 1.0)) throw std::invalid_argument("tquantil");
   const double n = freiheitsgrade;
   const double ende = 1.0 - p;
-  // The upper tail falls with t; halve the bracket until it is as narrow as
-  // a double allows.
-  double unten = 0.0;
-  double oben = 1.0;
-  while (toberesende(oben, n) > ende) oben *= 2.0;
-  for (int schritt = 0; schritt < 200 && oben - unten > 1e-14 * oben; ++schritt) {
-    const double mitte = 0.5 * (unten + oben);
-    (toberesende(mitte, n) > ende ? unten : oben) = mitte;
+  // Newton's method on the upper tail, which falls and is convex for t >= 0:
+  // from any start the first step lands left of the root, and from there
+  // every step approaches it from below without overshooting. A close start
+  // needs two or three steps; the stopping rule asks for many quantiles.
+  // It ends when a step is negligible, or, once steps are tiny, when they
+  // stop shrinking: then the tail's own rounding noise drives them.
+  double t = std::max(0.0, tschaetzung(n, ende));
+  double vorher = std::numeric_limits<double>::infinity();
+  for (int schritt = 0; schritt < 500; ++schritt) {
+    const double weiter = (toberesende(t, n) - ende) / tdichte(t, n);
+    t = std::max(0.0, t + weiter);
+    const double betrag = std::fabs(weiter);
+    if (schritt > 0 && (!(betrag > 1e-14 * t) || (betrag < 1e-10 * t && betrag >= 0.5 * vorher))) break;
+    vorher = betrag;
   }
-  return 0.5 * (unten + oben);
+  return t;
+}
+
+double tzweiseitig(int32_t freiheitsgrade, double konfidenz) {
+  if (!(konfidenz > 0.0 && konfidenz < 1.0)) throw std::invalid_argument("tzweiseitig");
+  return tquantil(freiheitsgrade, 0.5 + 0.5 * konfidenz);
+}
+
+double mittelwert(std::span<const double> werte) {
+  if (werte.empty()) throw std::invalid_argument("mittelwert: keine Werte");
+  double summe = 0.0;
+  for (double w : werte) summe += w;
+  return summe / static_cast<double>(werte.size());
+}
+
+double stichprobenvarianz(std::span<const double> werte) {
+  if (werte.size() < 2) throw std::invalid_argument("stichprobenvarianz: weniger als zwei Werte");
+  const double mittel = mittelwert(werte);
+  double quadrate = 0.0;
+  for (double w : werte) quadrate += (w - mittel) * (w - mittel);
+  return quadrate / static_cast<double>(werte.size() - 1);
 }
 
 schaetzung mittelschaetzen(std::span<const double> werte) {
   const std::size_t n = werte.size();
   if (n < 2) throw std::invalid_argument("mittelschaetzen: weniger als zwei Werte");
-  double summe = 0.0;
-  for (double w : werte) summe += w;
-  const double mittel = summe / static_cast<double>(n);
-  double quadrate = 0.0;
-  for (double w : werte) quadrate += (w - mittel) * (w - mittel);
-  const double standardfehler = std::sqrt(quadrate / static_cast<double>(n - 1) / static_cast<double>(n));
-  return {mittel, tquantil(static_cast<int32_t>(n - 1), 0.975) * standardfehler};
+  const double standardfehler = std::sqrt(stichprobenvarianz(werte) / static_cast<double>(n));
+  return {mittelwert(werte), tzweiseitig(static_cast<int32_t>(n - 1), 0.95) * standardfehler};
 }
 
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b) {

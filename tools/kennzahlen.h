@@ -10,6 +10,18 @@ namespace vellmark {
 // freedom (>= 1), 0.5 < p < 1.
 double tquantil(int32_t freiheitsgrade, double p);
 
+// The critical value of a two-sided interval of the given confidence
+// (0 < konfidenz < 1): the (1 + konfidenz) / 2 quantile, t(df, 0.975) for 95%.
+double tzweiseitig(int32_t freiheitsgrade, double konfidenz);
+
+// Arithmetic mean; at least one value, throws std::invalid_argument otherwise.
+double mittelwert(std::span<const double> werte);
+
+// Sample variance with divisor n - 1; at least two values, throws
+// std::invalid_argument otherwise. Two passes, so a constant series gives
+// exactly 0.
+double stichprobenvarianz(std::span<const double> werte);
+
 struct schaetzung {
   double mittel = 0.0;
   double halbbreite = 0.0; // of the 95% interval, mittel +- halbbreite

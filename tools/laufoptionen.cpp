@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "eingabepruefung.h"
 #include "konvertierung.h"
@@ -10,18 +12,45 @@ namespace vellmark {
 
 const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
-    "                      [--schichtbeginn HH:MM] [--protokoll]";
+    "                      [--schichtbeginn HH:MM] [--einschwingen TAGE] [--protokoll]\n"
+    "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
-    "Aufruf: vellmark-lauf --stopp TAG:HH:MM --laeufe N [--seed S] [--alle | --strategie 0|1|2 [--faul]]\n"
-    "                      [--schichtbeginn HH:MM] [--csv DATEI] [--tabelle DATEI] [--grafik DATEI.svg]\n"
-    "                      [--threads N]";
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M])\n"
+    "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN]\n"
+    "                      [--einschwingen TAGE|auto] [--csv DATEI] [--tabelle DATEI] [--grafik DATEI.svg]\n"
+    "                      [--bericht DATEI.html] [--threads N]\n"
+    "(vellmark-lauf --help zeigt alle Optionen.)";
+
+const char* const hilfetext =
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM [Optionen]\n"
+    "Ein Lauf des Hafens ohne Fenster, oder ein Vergleich vieler Läufe (--laeufe, --genauigkeit, --bester).\n"
+    "\n"
+    "  --stopp TAG:HH:MM          Ende jedes Laufs (automatischer Stopp); immer nötig\n"
+    "  --seed N                   Startwert: 0 bis 2147483647 oder hexadezimal $0 bis $FFFFFFFF; ohne: aus der Uhrzeit\n"
+    "  --strategie 0|1|2          Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)\n"
+    "  --faul                     Mannschaften faul statt fleißig\n"
+    "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 (Schritt in Minuten)\n"
+    "  --einschwingen TAGE|auto   Statistik erst ab Tag TAGE + 1 zählen; auto: Tag nach MSER-5 (nur im Vergleich)\n"
+    "  --protokoll                jedes ausgewertete Ereignis ausgeben (nur ein einzelner Lauf)\n"
+    "  --laeufe N                 Vergleich mit N Läufen je Versuchspunkt (2 bis 10000)\n"
+    "  --genauigkeit P            Läufe hinzufügen, bis das 95-%-Intervall der Wartezeit höchstens P % ihres Mittels ist\n"
+    "  --bester D                 den Punkt mit der kürzesten Wartezeit wählen, sicher bis auf D Minuten (95 %)\n"
+    "  --hoechstens M             höchstens M Läufe je Versuchspunkt bei --genauigkeit und --bester (Vorgabe 1000)\n"
+    "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
+    "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
+    "  --grafik DATEI.svg         mittlere Warte- und Liegezeiten als Balkengrafik\n"
+    "  --bericht DATEI.html       den Vergleich als Bericht in einer HTML-Datei\n"
+    "  --tabelle DATEI            die Läufe in die Arbeitsmappe eintragen (mit --laeufe, ein Schichtbeginn)\n"
+    "  --threads N                Zahl der Threads (1 bis 256; Vorgabe: einer je Kern)\n"
+    "  -h, --help                 diese Hilfe zeigen\n";
 
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 6> vergleichsoptionen = {"--laeufe", "--alle",    "--csv",
-                                                         "--tabelle", "--grafik", "--threads"};
+const std::array<const char*, 10> vergleichsoptionen = {
+    "--laeufe",      "--alle",   "--csv",         "--tabelle", "--grafik",
+    "--threads",     "--genauigkeit", "--bester", "--hoechstens", "--bericht"};
 
 bool istvergleichsoption(const std::string& a) {
   return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), a) != vergleichsoptionen.end();
@@ -38,7 +67,66 @@ std::vector<std::string> teilen(const std::string& text, char trenner) {
   }
 }
 
+constexpr const char* schichtformen = "HH:MM, eine Liste HH:MM,HH:MM,... oder einen Bereich HH:MM-HH:MM/MINUTEN";
+
+int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
+  const auto teile = teilen(text, ':');
+  if (teile.size() != 2) {
+    throw simulationsfehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + ganz + "'");
+  }
+  return feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23) * 60 +
+         feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
+}
+
+// One time, a list, or ranges with a step; items of a list may be ranges.
+std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
+  std::vector<int32_t> zeiten;
+  for (const std::string& teil : teilen(text, ',')) {
+    const auto bereich = teilen(teil, '/');
+    if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
+      zeiten.push_back(uhrzeitlesen(teil, text));
+      continue;
+    }
+    const auto grenzen = teilen(bereich[0], '-');
+    if (bereich.size() != 2 || grenzen.size() != 2) {
+      throw simulationsfehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + text + "'");
+    }
+    const int32_t von = uhrzeitlesen(grenzen[0], text);
+    const int32_t bis = uhrzeitlesen(grenzen[1], text);
+    const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --schichtbeginn (Minuten)", 1, 1439);
+    if (bis < von) {
+      throw simulationsfehler("Der Bereich '" + teil + "' von --schichtbeginn endet vor seinem Anfang");
+    }
+    // The end belongs to the range when the step meets it.
+    for (int32_t z = von; z <= bis; z += schritt) zeiten.push_back(z);
+  }
+  for (std::size_t i = 0; i < zeiten.size(); ++i) {
+    if (std::find(zeiten.begin(), zeiten.begin() + static_cast<std::ptrdiff_t>(i), zeiten[i]) !=
+        zeiten.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw simulationsfehler("--schichtbeginn nennt " + uhrzeittext(zeiten[i]) + " mehr als einmal");
+    }
+  }
+  return zeiten;
+}
+
+// A positive decimal number with a point or a comma, at most obergrenze.
+double dezimalpruefen(const std::string& text, const std::string& feldname, double obergrenze) {
+  std::string punkt = text;
+  std::replace(punkt.begin(), punkt.end(), ',', '.');
+  double wert = 0.0;
+  const auto [ende, fehler] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+  if (fehler != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
+      wert > obergrenze) {
+    std::string grenze = std::to_string(static_cast<long long>(obergrenze));
+    throw simulationsfehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze +
+                            " sein (eingegeben: '" + text + "')");
+  }
+  return wert;
+}
+
 } // namespace
+
+std::string uhrzeittext(int32_t minuten) { return fuehrendenull(minuten / 60) + ":" + fuehrendenull(minuten % 60); }
 
 bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);
@@ -46,8 +134,14 @@ bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
 
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   laufoptionen o;
+  // Asking for help is never an error, whatever else is on the line.
+  if (std::any_of(argumente.begin(), argumente.end(), [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+    o.hilfe = true;
+    return o;
+  }
   bool stoppgesetzt = false;
   bool strategiegesetzt = false; // clashes with --alle
+  bool hoechstensgesetzt = false;
   std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
@@ -70,10 +164,12 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       stoppgesetzt = true;
     } else if (a == "--seed") {
       const std::string& text = wert();
-      // Every 32-bit pattern is a seed; negative decimal input is refused.
-      int32_t n = textzuzahl(text);
-      if (n < 0 && text.find_first_of("$xX") == std::string::npos) {
-        throw simulationsfehler("Der Startwert muss zwischen 0 und 2147483647 liegen (eingegeben: '" + text + "')");
+      // Every 32-bit pattern is a seed: decimal up to 2^31 - 1, hexadecimal
+      // all of them; negative decimal input is refused.
+      int32_t n = 0;
+      if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
+        throw simulationsfehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
+                                "und $FFFFFFFF (eingegeben: '" + text + "')");
       }
       o.startwert = static_cast<uint32_t>(n);
     } else if (a == "--strategie") {
@@ -82,15 +178,31 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     } else if (a == "--faul") {
       o.faul = true;
     } else if (a == "--schichtbeginn") {
-      const auto teile = teilen(wert(), ':');
-      if (teile.size() != 2) throw simulationsfehler("--schichtbeginn erwartet HH:MM, nicht '" + argumente[i] + "'");
-      o.schichtbeginnstunde = feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23);
-      o.schichtbeginnminute = feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
+      o.schichtbeginne = schichtbeginnelesen(wert());
+      o.schichtbeginnstunde = o.schichtbeginne.front() / 60;
+      o.schichtbeginnminute = o.schichtbeginne.front() % 60;
+    } else if (a == "--einschwingen") {
+      const std::string& text = wert();
+      einschwingvorgabe v;
+      if (text == "auto") {
+        v.automatisch = true;
+      } else {
+        v.tage = feldpruefen(text, "Die Einschwingzeit (--einschwingen, Tage)", 0, letzterstoptag);
+      }
+      o.einschwingen = v;
     } else if (a == "--protokoll") {
       o.protokoll = true;
     } else if (a == "--laeufe") {
       // One run gives no interval; two are the least that do.
       o.laeufe = feldpruefen(wert(), "Die Zahl der Läufe", 2, 10000);
+    } else if (a == "--genauigkeit") {
+      o.genauigkeit = dezimalpruefen(wert(), "Die Genauigkeit (--genauigkeit, Prozent)", 100.0);
+    } else if (a == "--bester") {
+      o.bester = dezimalpruefen(wert(), "Der Abstand (--bester, Minuten)", 1000000.0);
+    } else if (a == "--hoechstens") {
+      // The rounds begin with ten replications per point.
+      o.hoechstens = feldpruefen(wert(), "Die Höchstzahl der Läufe (--hoechstens)", 10, 10000);
+      hoechstensgesetzt = true;
     } else if (a == "--alle") {
       o.alle = true;
     } else if (a == "--csv") {
@@ -99,6 +211,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.tabellendatei = dateiname();
     } else if (a == "--grafik") {
       o.grafikdatei = dateiname();
+    } else if (a == "--bericht") {
+      o.berichtdatei = dateiname();
     } else if (a == "--threads") {
       o.threads = feldpruefen(wert(), "Die Zahl der Threads", 1, 256);
     } else {
@@ -106,15 +220,43 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     }
   }
   if (!stoppgesetzt) throw simulationsfehler("Die Option --stopp TAG:HH:MM fehlt");
-  if (!o.laeufe) {
+  if (o.einschwingen && !o.einschwingen->automatisch) {
+    // The reset at the begin of day TAGE + 1 must come before the stop.
+    const zeitpunkt& s = o.stopp;
+    const int32_t tag = o.einschwingen->tage + 1;
+    if (s.tag < tag || (s.tag == tag && s.stunde == 0 && s.minute == 0)) {
+      throw simulationsfehler("Die Einschwingzeit von " + zahlzutext(o.einschwingen->tage) +
+                              " Tagen (--einschwingen) reicht bis zum Stopp; gezählt würde nichts");
+    }
+  }
+  if (!o.vergleich()) {
     if (!erstevergleichsoption.empty()) {
-      throw simulationsfehler("Die Option " + erstevergleichsoption + " gilt nur zusammen mit --laeufe N");
+      throw simulationsfehler("Die Option " + erstevergleichsoption +
+                              " gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D");
+    }
+    if (o.schichtbeginne.size() > 1) {
+      throw simulationsfehler("Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich mit --laeufe N, "
+                              "--genauigkeit P oder --bester D");
+    }
+    if (o.einschwingen && o.einschwingen->automatisch) {
+      throw simulationsfehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
     }
     return o;
   }
-  if (o.protokoll) throw simulationsfehler("--protokoll gilt nur für einen einzelnen Lauf, nicht mit --laeufe");
+  if (o.laeufe && (o.genauigkeit || o.bester)) {
+    throw simulationsfehler(std::string("--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit ") +
+                            (o.genauigkeit ? "--genauigkeit" : "--bester"));
+  }
+  if (hoechstensgesetzt && o.laeufe) {
+    throw simulationsfehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
+  }
+  if (o.protokoll) throw simulationsfehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
   if (o.alle && (strategiegesetzt || o.faul)) {
     throw simulationsfehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
+  }
+  // The workbook has one sheet per configuration and rows for a fixed count.
+  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1)) {
+    throw simulationsfehler("--tabelle gilt nur mit --laeufe N und einem Schichtbeginn");
   }
   return o;
 }

@@ -9,23 +9,41 @@
 
 namespace vellmark {
 
+// --einschwingen: a fixed number of days, or the day MSER-5 picks.
+struct einschwingvorgabe {
+  bool automatisch = false;
+  int32_t tage = 0;
+};
+
 struct laufoptionen {
   zeitpunkt stopp;
   std::optional<uint32_t> startwert;
   int32_t strategie = 0;
   bool faul = false;
+  // The first (for a single run the only) shift begin.
   int32_t schichtbeginnstunde = 6;
   int32_t schichtbeginnminute = 0;
+  // Every shift begin given, in minutes since 00:00, in the order given
+  // (a range ascending); never empty.
+  std::vector<int32_t> schichtbeginne{6 * 60};
   bool protokoll = false;
+  std::optional<einschwingvorgabe> einschwingen;
+  bool hilfe = false; // --help or -h: print the usage, nothing else
 
-  // Comparison mode: --laeufe N replications of one configuration, or of
-  // all six with --alle. Without --laeufe none of these may be given.
+  // Comparison mode: --laeufe N fixed replications, or --genauigkeit and
+  // --bester adding them in rounds (either one starts the mode on its own).
   std::optional<int32_t> laeufe;
+  std::optional<double> genauigkeit; // percent of the mean, > 0
+  std::optional<double> bester;      // indifference zone in minutes, > 0
+  int32_t hoechstens = 1000;         // cap per point for the two above
   bool alle = false;
   std::optional<std::string> csvdatei;
   std::optional<std::string> tabellendatei;
   std::optional<std::string> grafikdatei;
+  std::optional<std::string> berichtdatei;
   int32_t threads = 0; // 0: one per core
+
+  bool vergleich() const { return laeufe || genauigkeit || bester; }
 };
 
 // Throws simulationsfehler with a German message on any bad option.
@@ -33,9 +51,13 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
 extern const char* const laufaufruf;       // the usage text of the single run
 extern const char* const vergleichsaufruf; // the usage text of the comparison mode
+extern const char* const hilfetext;        // --help: every option, one line each
 
 // True when an option of the comparison mode is among the arguments, so
 // that a refusal shows that mode's usage text.
 bool vergleichsoptionenda(const std::vector<std::string>& argumente);
+
+// "HH:MM" of minutes since 00:00.
+std::string uhrzeittext(int32_t minuten);
 
 } // namespace vellmark

@@ -3,17 +3,19 @@
 namespace vellmark {
 
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
+  // Only a fixed count with one shift begin comes here (see the options),
+  // so the points are the configurations.
+  std::vector<konfiguration> konfigurationen;
+  for (const versuchspunkt& p : e.punkte) konfigurationen.push_back(p.konf);
   std::vector<zeilenauftrag> zeilen;
-  for (std::size_t k = 0; k < e.konfigurationen.size(); ++k) {
-    const std::string blatt = tabellennamen[blattindex(e.konfigurationen[k])];
-    for (int32_t i = 1; i <= e.laeufe; ++i) {
-      const int32_t laufnummer = tabellenlaufnummer(e.konfigurationen, k, e.laeufe, i);
-      zeilen.push_back({blatt, exportzeile(laufnummer), exportwerte(laufnummer, e.lauf(k, i))});
+  for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
+    const std::string blatt = tabellennamen[blattindex(konfigurationen[k])];
+    for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
+      const int32_t laufnummer = tabellenlaufnummer(konfigurationen, k, e.laufzahl(k), i);
+      zeilen.push_back({blatt, exportzeile(laufnummer), exportwerte(laufnummer, e.lauf(k, i).stat)});
     }
   }
   return zeilen;
 }
-
-void tabelleschreiben(const std::string& pfad, const vergleichsergebnis& e) { zeilenschreiben(pfad, zeilenauftraege(e)); }
 
 } // namespace vellmark

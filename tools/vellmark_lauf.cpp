@@ -13,6 +13,7 @@
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "simulation.h"
+#include "statistikbeginn.h"
 #include "vergleichslauf.h"
 
 using namespace vellmark;
@@ -53,7 +54,12 @@ int main(int argc, char** argv) {
               << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
     return 2;
   }
-  if (o.laeufe) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+  if (o.hilfe) {
+    std::cout << hilfetext;
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
 
   std::string ausgabe;
   protokollanzeige protokoll(ausgabe);
@@ -68,8 +74,11 @@ int main(int argc, char** argv) {
   try {
     sim.simulationstarten(o.stopp);
     if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert << "\n";
-    if (o.protokoll) {
+    const int32_t einschwingtage = o.einschwingen ? o.einschwingen->tage : 0;
+    bool neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
+    if (o.protokoll || !neubegonnen) {
       sim.diskreterablauf([&] {
+        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
         // Keep the log's memory small on long runs.
         if (ausgabe.size() > (1u << 20)) {
           std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
         }
       });
     } else {
+      // Nobody watches between events, so the engine leaves the means until the end.
       sim.diskreterablauf({});
     }
   } catch (const simulationsfehler& f) {

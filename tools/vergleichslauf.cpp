@@ -14,7 +14,8 @@
 #include "fortschritt.h"
 #include "konvertierung.h"
 #include "tabellenausgabe.h"
-#include "vergleichrechnen.h"
+#include "bericht.h"
+#include "versuchsablauf.h"
 #include "vergleichstabelle.h"
 #include "zufall.h"
 
@@ -36,8 +37,9 @@ struct ausgabe {
 
 // Everything that can be checked before the runs, so that a refused batch
 // costs nothing and writes nothing.
-void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& konfigurationen, std::ostream& fehler) {
-  const std::vector<ausgabe> ausgaben = {{"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--tabelle", o.tabellendatei}};
+void ausgabenpruefen(const laufoptionen& o, std::ostream& fehler) {
+  const std::vector<ausgabe> ausgaben = {
+      {"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
   for (const ausgabe& a : ausgaben) {
     if (!a.pfad) continue;
@@ -57,11 +59,10 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
     gesehen.emplace_back(a.option, echt);
   }
   if (!o.tabellendatei) return;
-  std::error_code f;
-  // The program never makes the workbook; it only fills the one it is given.
-  if (!fs::is_regular_file(*o.tabellendatei, f)) {
-    throw simulationsfehler("Die Arbeitsmappe '" + *o.tabellendatei + "' gibt es nicht");
-  }
+  // The program never makes the workbook; it only fills the one it is given,
+  // and says so in the export's own words.
+  mappenpfadpruefen(*o.tabellendatei);
+  const std::vector<konfiguration> konfigurationen = konfigurationenwaehlen(o);
   int32_t hoechste = 0;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
     hoechste = std::max(hoechste, exportzeile(tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe)));
@@ -72,52 +73,62 @@ void ausgabenpruefen(const laufoptionen& o, const std::vector<konfiguration>& ko
   }
 }
 
-void laufen(const laufoptionen& o, vergleichsergebnis& e, std::ostream& fehler, bool fehlerterminal) {
+vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& fehler, bool fehlerterminal) {
   const auto beginn = std::chrono::steady_clock::now();
-  fortschrittsanzeige anzeige(fehler, fehlerterminal, e.konfigurationen.size() * static_cast<std::size_t>(e.laeufe));
+  fortschrittsanzeige anzeige(fehler, fehlerterminal, 0);
   const unsigned threads =
       o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
   try {
-    vergleichrechnen(e, threads, [&](std::size_t erledigt) {
+    vergleichsergebnis e = versuchrechnen(versuchsvorgabeaus(o, startwert), threads, [&](std::size_t erledigt, std::size_t geplant) {
+      anzeige.gesamtsetzen(geplant);
       anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
     });
+    anzeige.abschliessen(e.gerechnet);
+    return e;
   } catch (...) {
     anzeige.abbrechen();
     throw;
   }
-  anzeige.abschliessen(e.statistiken.size());
 }
 
 } // namespace
 
 int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehler, bool fehlerterminal) {
-  vergleichsergebnis e;
-  e.konfigurationen = konfigurationenwaehlen(o);
-  e.laeufe = *o.laeufe;
-  e.stopp = o.stopp;
-  e.schichtbeginnstunde = o.schichtbeginnstunde;
-  e.schichtbeginnminute = o.schichtbeginnminute;
   try {
-    ausgabenpruefen(o, e.konfigurationen, fehler);
+    ausgabenpruefen(o, fehler);
   } catch (const simulationsfehler& f) {
     fehler << "vellmark-lauf: " << f.what() << ".\n";
     return 2;
   }
-  e.startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
-  if (!o.startwert) fehler << "Startwert: " << e.startwert << "\n";
+  const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
+  if (!o.startwert) fehler << "Startwert: " << startwert << "\n";
 
   try {
-    laufen(o, e, fehler, fehlerterminal);
+    const vergleichsergebnis e = laufen(o, startwert, fehler, fehlerterminal);
     const std::string tabelle = vergleichstabelle(e);
-    // CSV and chart wait beside their targets until the workbook is saved,
-    // so that a refused workbook leaves every file as it was.
+    // Every file waits beside its target; the workbook, prepared last under
+    // its lock, is the only step that can still be refused, so it goes in
+    // first and a refusal leaves every file as it was.
     std::optional<vorbereitetedatei> csv;
     std::optional<vorbereitetedatei> grafik;
+    std::optional<vorbereitetedatei> bericht;
     if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
-    if (o.grafikdatei) grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), e.laeufe));
-    if (o.tabellendatei) tabelleschreiben(*o.tabellendatei, e);
+    if (o.grafikdatei) {
+      int32_t wenigste = e.laufzahl(0);
+      int32_t meiste = e.laufzahl(0);
+      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+        wenigste = std::min(wenigste, e.laufzahl(k));
+        meiste = std::max(meiste, e.laufzahl(k));
+      }
+      grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), wenigste, meiste));
+    }
+    if (o.berichtdatei) bericht.emplace(*o.berichtdatei, berichttext(e));
+    std::optional<vorbereitetemappe> mappe;
+    if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
+    if (mappe) mappe->uebernehmen();
     if (csv) csv->uebernehmen();
     if (grafik) grafik->uebernehmen();
+    if (bericht) bericht->uebernehmen();
     aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {

@@ -77,15 +77,41 @@ std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
 }
 
+std::string aufzaehlung(const std::vector<std::string>& namen) {
+  std::string text;
+  for (const std::string& n : namen) text += (text.empty() ? "" : ", ") + n;
+  return text;
+}
+
 } // namespace
 
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, const char* schluessel) {
   const statistikblock& b = block(schluessel);
   std::vector<double> reihe;
-  reihe.reserve(static_cast<std::size_t>(e.laeufe));
-  for (int32_t i = 1; i <= e.laeufe; ++i) reihe.push_back((e.lauf(k, i).*(b.wert)).all);
+  reihe.reserve(static_cast<std::size_t>(e.laufzahl(k)));
+  for (int32_t i = 1; i <= e.laufzahl(k); ++i) reihe.push_back((e.lauf(k, i).stat.*(b.wert)).all);
   return reihe;
 }
+
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher) {
+  std::vector<double> reihe;
+  for (const laufergebnis& l : e.ergebnisse[k]) {
+    reihe.push_back(welcher == 0 ? l.mess.schleppanteil : l.mess.stationsanteil[static_cast<std::size_t>(welcher - 1)]);
+  }
+  return reihe;
+}
+
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, const char* schluessel) {
+  std::vector<double> a = messreihe(e, k, schluessel);
+  std::vector<double> b = messreihe(e, bezug, schluessel);
+  // Common random numbers pair replication i with replication i.
+  const std::size_t n = std::min(a.size(), b.size());
+  a.resize(n);
+  b.resize(n);
+  return differenzschaetzen(a, b);
+}
+
+std::size_t differenzbezug(const vergleichsergebnis& e) { return e.auswahl ? e.auswahl->gewaehlt : 0; }
 
 std::string zahltext(double wert) {
   std::array<char, 64> puffer{};
@@ -104,26 +130,70 @@ std::string vorzeichendauertext(double minuten) {
   return text += dauertext(m < 0 ? -m : m);
 }
 
+std::string abstandtext(double minuten) {
+  const bool ganz = minuten == std::floor(minuten);
+  std::string zahl = ganz ? std::to_string(static_cast<long long>(minuten)) : zahltext(minuten);
+  return zahl + (minuten == 1.0 ? " Minute" : " Minuten");
+}
+
+std::string prozenttext(double anteil) { return zahltext(100.0 * anteil) + " %"; }
+
 std::string vergleichstabelle(const vergleichsergebnis& e) {
-  const std::size_t anzahl = e.konfigurationen.size();
-  std::string text = "Vergleich von " + mehrzahl(anzahl, "Konfiguration", "Konfigurationen") + " mit je " +
-                     std::to_string(e.laeufe) + " Läufen bis Tag " + zahlzutext(e.stopp.tag) + ", " +
-                     zeittext(e.stopp.stunde, e.stopp.minute) + ", Schichtbeginn " +
-                     zeittext(e.schichtbeginnstunde, e.schichtbeginnminute) + ", Startwerte " +
-                     std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(e.laeufe)) + "\n";
+  const std::size_t anzahl = e.punkte.size();
+  const bool gleich = e.gleichviele();
+  int32_t wenigste = e.laufzahl(0);
+  int32_t meiste = e.laufzahl(0);
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    wenigste = std::min(wenigste, e.laufzahl(k));
+    meiste = std::max(meiste, e.laufzahl(k));
+  }
+  std::string text = "Vergleich von ";
+  if (e.mehrereschichtbeginne()) {
+    text += mehrzahl(anzahl, "Versuchspunkt", "Versuchspunkten") + " (" +
+            mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") + " × " +
+            std::to_string(e.schichtbeginnzahl) + " Schichtbeginne)";
+  } else {
+    text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
+  }
+  text += gleich ? " mit je " + std::to_string(meiste) + " Läufen"
+                 : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
+  text += " bis Tag " + zahlzutext(e.stopp.tag) + ", " + zeittext(e.stopp.stunde, e.stopp.minute);
+  if (e.mehrereschichtbeginne()) {
+    int32_t frueh = e.punkte[0].schichtbeginn;
+    int32_t spaet = frueh;
+    for (const versuchspunkt& p : e.punkte) {
+      frueh = std::min(frueh, p.schichtbeginn);
+      spaet = std::max(spaet, p.schichtbeginn);
+    }
+    text += ", Schichtbeginne " + uhrzeittext(frueh) + " bis " + uhrzeittext(spaet);
+  } else {
+    text += ", Schichtbeginn " + uhrzeittext(e.punkte[0].schichtbeginn);
+  }
+  text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
+  if (e.einschwingtage > 0 || e.einschwingenautomatisch) {
+    text += "Einschwingzeit " + mehrzahl(static_cast<std::size_t>(e.einschwingtage), "Tag", "Tage") +
+            (e.einschwingenautomatisch ? " (MSER-5)" : "") + ": gezählt wird ab Tag " +
+            zahlzutext(e.einschwingtage + 1) + ", 00:00\n";
+  }
   text += "Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls (Student-t, " +
-          mehrzahl(static_cast<std::size_t>(e.laeufe - 1), "Freiheitsgrad", "Freiheitsgrade") +
+          (gleich ? mehrzahl(static_cast<std::size_t>(meiste - 1), "Freiheitsgrad", "Freiheitsgrade")
+                  : std::string("Läufe - 1 Freiheitsgrade")) +
           "), alle Tankertypen\n\n";
 
   tabelle zeilen(2);
   zeilen[0].push_back("");
-  zeilen[1].push_back("Konfiguration");
+  zeilen[1].push_back(e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration");
+  if (!gleich) {
+    zeilen[0].push_back("");
+    zeilen[1].push_back("Läufe");
+  }
   for (const spaltenkopf& s : spaltenkoepfe) {
     zeilen[0].push_back(s.oben);
     zeilen[1].push_back(s.unten);
   }
   for (std::size_t k = 0; k < anzahl; ++k) {
-    std::vector<std::string> zeile{konfigurationsname(e.konfigurationen[k])};
+    std::vector<std::string> zeile{e.name(k)};
+    if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
     for (const spaltenkopf& s : spaltenkoepfe) {
       const schaetzung w = mittelschaetzen(messreihe(e, k, s.schluessel));
       if (block(s.schluessel).dauer) {
@@ -135,21 +205,98 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen.push_back(std::move(zeile));
   }
   text += setzen(zeilen);
-  if (anzahl < 2) return text;
 
-  text += "\nGepaarte Differenz zu " + konfigurationsname(e.konfigurationen[0]) +
-          " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
-  tabelle differenzen{{"Konfiguration", "Mittlere Wartezeit (See)", "Mittlere Liegezeit (Hafen)"}};
-  for (std::size_t k = 1; k < anzahl; ++k) {
-    std::vector<std::string> zeile{konfigurationsname(e.konfigurationen[k])};
-    for (const char* schluessel : {"mwz", "mlz"}) {
-      const schaetzung d = differenzschaetzen(messreihe(e, k, schluessel), messreihe(e, 0, schluessel));
-      zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.mittel - d.halbbreite) + "; " +
-                      vorzeichendauertext(d.mittel + d.halbbreite) + "]");
+  if (anzahl >= 2) {
+    const std::size_t bezug = differenzbezug(e);
+    text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
+    tabelle differenzen{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration", "Mittlere Wartezeit (See)",
+                         "Mittlere Liegezeit (Hafen)"}};
+    for (std::size_t k = 0; k < anzahl; ++k) {
+      if (k == bezug) continue;
+      std::vector<std::string> zeile{e.name(k)};
+      for (const char* schluessel : {"mwz", "mlz"}) {
+        const schaetzung d = gepaartedifferenz(e, k, bezug, schluessel);
+        zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.mittel - d.halbbreite) + "; " +
+                        vorzeichendauertext(d.mittel + d.halbbreite) + "]");
+      }
+      differenzen.push_back(std::move(zeile));
     }
-    differenzen.push_back(std::move(zeile));
+    text += setzen(differenzen);
   }
-  return text + setzen(differenzen);
+
+  text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert ± halbe Breite\n\n";
+  tabelle auslastung{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
+                      "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    std::vector<std::string> zeile{e.name(k)};
+    for (int32_t welcher = 0; welcher < 4; ++welcher) {
+      const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
+      zeile.push_back(prozenttext(a.mittel) + " ± " + prozenttext(a.halbbreite));
+    }
+    auslastung.push_back(std::move(zeile));
+  }
+  text += setzen(auslastung);
+  return text + entscheidungstext(e);
+}
+
+std::string entscheidungstext(const vergleichsergebnis& e) {
+  std::string text;
+  if (e.einschwingengrenze) {
+    text += "\nHinweis: MSER-5 hat den spätesten Tag gewählt, den es wählen kann; die Einschwingzeit kann länger "
+            "sein, als der Lauf zeigt. Ein längerer Lauf klärt das.\n";
+  }
+  if (e.genauigkeit) {
+    std::vector<std::string> gekappt;
+    for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+      if (e.gekappt[k]) gekappt.push_back(e.name(k));
+    }
+    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (halbe Breite des 95-%-Intervalls der mittleren "
+            "Wartezeit höchstens so viel vom Mittel): ";
+    if (gekappt.empty()) {
+      text += "in allen Punkten erreicht.\n";
+    } else {
+      text += "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
+              mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
+    }
+  }
+  if (e.auswahl) {
+    const auswahlergebnis& a = *e.auswahl;
+    const std::string abstand = abstandtext(a.abstand);
+    text += "\nBester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
+            ", " + mitteldauertext(mittelschaetzen(messreihe(e, a.gewaehlt, "mwz")).mittel) + " nach " +
+            std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
+    if (a.abgeschlossen) {
+      text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
+              " schlechter als der beste.\n";
+    } else {
+      std::size_t imrennen = 0;
+      for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
+      text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
+              std::to_string(imrennen) + " Punkten im Rennen; gewählt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+    }
+    std::vector<std::string> nah;
+    for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
+    text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";
+    // Eliminations grouped by the replication count at which they fell.
+    std::vector<int32_t> zeitpunkte;
+    for (int32_t bei : a.ausgeschiedenbei) {
+      if (bei > 0 && std::find(zeitpunkte.begin(), zeitpunkte.end(), bei) == zeitpunkte.end()) zeitpunkte.push_back(bei);
+    }
+    std::sort(zeitpunkte.begin(), zeitpunkte.end());
+    if (!zeitpunkte.empty()) text += "Ausgeschieden:\n";
+    for (int32_t bei : zeitpunkte) {
+      std::vector<std::string> namen;
+      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+        if (a.ausgeschiedenbei[k] == bei) namen.push_back(e.name(k));
+      }
+      text += "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen) + "\n";
+    }
+  }
+  if (!e.festelaeufe) {
+    text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) + " (gerechnet: " + std::to_string(e.gerechnet) +
+            ")\n";
+  }
+  return text;
 }
 
 } // namespace vellmark

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kennzahlen.h"
 #include "vergleichsergebnis.h"
 
 namespace vellmark {
@@ -16,11 +17,28 @@ std::string vergleichstabelle(const vergleichsergebnis& e);
 // configuration k, in replication order.
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, const char* schluessel);
 
+// Replication by replication: the tug's share of towing (welcher 0) or
+// station welcher's share of being occupied (1..3), 0..1.
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher);
+
+// Paired difference of point k to point bezug of "<schluessel>all" over the
+// replications both have.
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, const char* schluessel);
+
+// The point the differences are taken to: the selected one, else the first.
+std::size_t differenzbezug(const vergleichsergebnis& e);
+
+// The lines on the precision, the selection and the runs (empty for a
+// plain --laeufe comparison).
+std::string entscheidungstext(const vergleichsergebnis& e);
+
 // Numbers as the table shows them: one decimal with a decimal comma;
 // durations rounded to whole minutes (a tie to the even one) in the panel's
 // h:mm format, signed ones with "+" or "-".
 std::string zahltext(double wert);
 std::string mitteldauertext(double minuten);
 std::string vorzeichendauertext(double minuten);
+std::string prozenttext(double anteil); // 0.4123 -> "41,2 %"
+std::string abstandtext(double minuten); // "60 Minuten"
 
 } // namespace vellmark

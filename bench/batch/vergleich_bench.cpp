@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "vergleichrechnen.h"
+#include "versuchsablauf.h"
 
 using namespace vellmark;
 
@@ -15,17 +15,17 @@ namespace {
 void vergleichjahr(benchmark::State& state) {
   laufoptionen o;
   o.alle = true;
-  vergleichsergebnis e;
-  e.konfigurationen = konfigurationenwaehlen(o);
-  e.laeufe = 10;
-  e.startwert = 1;
-  e.stopp = {366, 0, 0};
+  o.laeufe = 10;
+  o.stopp = {366, 0, 0};
+  const versuchsvorgabe v = versuchsvorgabeaus(o, 1);
   const auto threads = static_cast<unsigned>(state.range(0));
+  std::size_t laeufe = 0;
   for (auto _ : state) {
-    vergleichrechnen(e, threads, {});
-    benchmark::DoNotOptimize(e.statistiken.data());
+    const vergleichsergebnis e = versuchrechnen(v, threads, {});
+    laeufe = e.gerechnet;
+    benchmark::DoNotOptimize(e.ergebnisse.data());
   }
-  state.counters["laeufe"] = static_cast<double>(e.statistiken.size());
+  state.counters["laeufe"] = static_cast<double>(laeufe);
 }
 
 } // namespace

@@ -13,14 +13,22 @@ using namespace vellmark;
 TEST(Kennzahlen, TQuantilWieInDenTafeln) {
   struct fall { int32_t freiheitsgrade; double p; double wert; };
   const fall faelle[] = {
-      {1, 0.975, 12.706204736}, {2, 0.975, 4.302652730}, {4, 0.975, 2.776445105}, {9, 0.975, 2.262157163},
+      {1, 0.975, 12.706204736}, {2, 0.975, 4.302652730}, {4, 0.975, 2.776445105}, {5, 0.975, 2.570581836}, {9, 0.975, 2.262157163},
       {30, 0.975, 2.042272456}, {1000, 0.975, 1.962339081}, {5, 0.95, 2.015048373}, {1, 0.75, 1.0},
+      // Close to 0 (p - 0.5 = 1e-7 up to the double's rounding): tan(pi * 1e-7)
+      // for one degree of freedom; for a million the normal's
+      // 1e-7 * sqrt(2 pi) times 1 + (z^2 + 1) / (4 df).
+      {1, 0.5000001, 3.1415926520e-7}, {1000000, 0.5000001, 2.5066289000e-7},
   };
   for (const fall& f : faelle) {
     EXPECT_NEAR(tquantil(f.freiheitsgrade, f.p), f.wert, 1e-8 * f.wert) << f.freiheitsgrade << " " << f.p;
   }
   EXPECT_THROW(tquantil(0, 0.975), std::invalid_argument);
   EXPECT_THROW(tquantil(3, 0.4), std::invalid_argument);
+  // Two-sided: the 95% interval uses the 0.975 quantile.
+  EXPECT_NEAR(tzweiseitig(9, 0.95), 2.262157163, 1e-8);
+  EXPECT_NEAR(tzweiseitig(5, 0.90), 2.015048373, 1e-8);
+  EXPECT_THROW(tzweiseitig(5, 1.0), std::invalid_argument);
 }
 
 TEST(Kennzahlen, MittelUndHalbbreiteVonHand) {

@@ -1,26 +1,28 @@
 #pragma once
 // A small comparison with hand-set figures: two configurations (FIFO and
-// P321, hard-working), three replications from seed 41.
+// P321, hard-working) at shift begin 07:30, three replications from seed 41.
 #include "vergleichsergebnis.h"
 
 namespace vellmark::test {
 
 inline vergleichsergebnis kleinervergleich() {
   vergleichsergebnis e;
-  e.konfigurationen = {{0, true}, {2, true}};
-  e.laeufe = 3;
+  e.punkte = {{{0, true}, 7 * 60 + 30}, {{2, true}, 7 * 60 + 30}};
+  e.konfigurationszahl = 2;
+  e.festelaeufe = 3;
+  e.hoechstens = 3;
   e.startwert = 41;
   e.stopp = {30, 12, 5};
-  e.schichtbeginnstunde = 7;
-  e.schichtbeginnminute = 30;
-  e.statistiken.resize(6);
+  e.ergebnisse.assign(2, std::vector<laufergebnis>(3));
+  e.gekappt.assign(2, false);
   const int32_t angekommen[2][3] = {{10, 11, 12}, {20, 20, 20}};
   const int32_t wartezeit[2][3] = {{60, 120, 180}, {90, 140, 200}};
   const int32_t liegezeit[2][3] = {{100, 300, 500}, {100, 300, 500}};
   for (std::size_t k = 0; k < 2; ++k) {
     for (int32_t i = 1; i <= 3; ++i) {
-      statistik& s = e.lauf(k, i);
       const auto r = static_cast<std::size_t>(i - 1);
+      laufergebnis& l = e.ergebnisse[k][r];
+      statistik& s = l.stat;
       s.arrived.all = angekommen[k][r];
       s.arrived[1] = angekommen[k][r] - 1;
       s.arrived[3] = 1;
@@ -33,6 +35,9 @@ inline vergleichsergebnis kleinervergleich() {
       s.mlz.all = liegezeit[k][r];
       s.mlz[3] = 1000 + i;
       s.maxlz.all = 2000;
+      // Shares 0.25, 0.5, 0.75 for the tug; the stations 0.1 apart.
+      l.mess.schleppanteil = 0.25 * i;
+      l.mess.stationsanteil = {0.1 * i, 0.2 * i, 0.3 * i};
     }
   }
   return e;

@@ -90,15 +90,16 @@ std::map<std::string, std::string> einzelwerte(const std::string& ausgabe) {
   return werte;
 }
 
-// CSV rows (our fields need no quotes) by "configuration/replication".
-std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::string& text) {
+// CSV rows (our fields need no quotes) by "configuration/replication", or
+// "configuration shift/replication" with mitschicht.
+std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::string& text, bool mitschicht = false) {
   std::map<std::string, std::map<std::string, std::string>> zeilen;
   const auto z = teilen(text, "\r\n");
   if (z.empty()) return zeilen;
   const auto kopf = teilen(z[0], ",");
   for (std::size_t n = 1; n < z.size(); ++n) {
     const auto felder = teilen(z[n], ",");
-    auto& zeile = zeilen[felder.at(0) + "/" + felder.at(1)];
+    auto& zeile = zeilen[felder.at(0) + (mitschicht ? " " + felder.at(1) : std::string()) + "/" + felder.at(2)];
     for (std::size_t f = 0; f < kopf.size() && f < felder.size(); ++f) zeile[kopf[f]] = felder[f];
   }
   return zeilen;
@@ -194,6 +195,8 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   const fall faelle[] = {
       {"--csv ausgabe/fehlt/werte.csv", "Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht"},
       {"--csv ausgabe/alt.csv --grafik ./ausgabe/alt.csv", "--csv und --grafik nennen dieselbe Datei"},
+      {"--bericht ausgabe/fehlt/b.html", "Den Ordner 'ausgabe/fehlt' für --bericht gibt es nicht"},
+      {"--csv ausgabe/alt.csv --bericht ausgabe/alt.csv", "--csv und --bericht nennen dieselbe Datei"},
       {"--grafik ausgabe/unterordner", "ist ein Ordner"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
       {"--laeufe 1", "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
@@ -211,12 +214,15 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
-TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhrEndetSauber) {
-  // The stop on the last allowed day: the next day's begin lies beyond what
-  // the clock can show, and the run ends at its automatic stop before it.
-  const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/neu.csv");
+TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
+  // The stop on the last allowed day: the engine ends the runs cleanly at
+  // the clock's end, and the batch writes its files like any other.
+  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt
+";
+  const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
   EXPECT_EQ(e.code, 0) << e.fehler;
-  EXPECT_TRUE(fs::exists(ordner / "ausgabe" / "neu.csv"));
+  EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
+  EXPECT_EQ(ausgabe().count("g.svg"), 1u);
   EXPECT_EQ(e.aus.find(" -"), std::string::npos) << e.aus; // no wrapped, negative mean
 }
 
@@ -325,10 +331,166 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
   std::ofstream(ordner / "ausgabe" / "kaputt.xls") << "keine Arbeitsmappe";
   const auto vorher = ausgabe();
   const ergebnis e = lauf(std::string(grundaufruf) +
-                          " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --tabelle ausgabe/kaputt.xls");
+                          " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.fehler.find("vellmark-lauf: "), std::string::npos) << e.fehler;
   EXPECT_EQ(e.aus, "");
-  EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no temporary file, the workbook untouched";
+  EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
 }
 
+
+// --- the sequential experiment: --genauigkeit, --bester, several shift begins
+
+namespace {
+
+const char* const versuchsaufruf =
+    "--stopp 20:00:00 --seed 3 --alle --schichtbeginn 05:00,07:30 --genauigkeit 40 --bester 30 --hoechstens 12";
+
+// Mean of a CSV column over the rows of one point.
+double csvmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& punkt,
+                 const char* spalte, int laeufe) {
+  double summe = 0;
+  for (int i = 1; i <= laeufe; ++i) summe += std::stod(csv.at(punkt + "/" + std::to_string(i)).at(spalte));
+  return summe / laeufe;
+}
+
+int csvlaeufe(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& punkt) {
+  int n = 0;
+  while (csv.count(punkt + "/" + std::to_string(n + 1)) > 0) ++n;
+  return n;
+}
+
+const char* const sechs[] = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "P123_faul", "P321_faul"};
+
+} // namespace
+
+TEST_F(vergleichslauf, VersuchspunkteSindDieEinzellaeufe) {
+  const ergebnis e = lauf(std::string(versuchsaufruf) + " --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto csv = csvlesen(ausgabe()["v.csv"], true);
+  struct fall { const char* zeile; const char* startwert; const char* optionen; };
+  const fall faelle[] = {
+      {"FIFO_fleissig 05:00/1", "3", "--schichtbeginn 05:00"},
+      {"P123_faul 07:30/2", "4", "--schichtbeginn 07:30 --strategie 1 --faul"},
+      {"P321_fleissig 07:30/10", "12", "--schichtbeginn 07:30 --strategie 2"},
+      {"FIFO_faul 05:00/7", "9", "--schichtbeginn 05:00 --faul"},
+  };
+  for (const fall& f : faelle) {
+    const ergebnis einzel = lauf(std::string("--stopp 20:00:00 --seed ") + f.startwert + " " + f.optionen);
+    ASSERT_EQ(einzel.code, 0);
+    const auto werte = einzelwerte(einzel.aus);
+    ASSERT_EQ(werte.size(), 32u);
+    ASSERT_EQ(csv.count(f.zeile), 1u) << f.zeile;
+    const auto& zeile = csv.at(f.zeile);
+    for (const auto& [name, wert] : werte) EXPECT_EQ(zeile.at(name), wert) << f.zeile << " " << name;
+    EXPECT_EQ(zeile.at("Startwert"), f.startwert) << f.zeile;
+  }
+}
+
+TEST_F(vergleichslauf, VersuchUnabhaengigVonDenThreads) {
+  std::vector<std::map<std::string, std::string>> dateien;
+  std::vector<std::string> tabellen;
+  for (const char* threads : {"1", "2", "5"}) {
+    const ergebnis e = lauf(std::string(versuchsaufruf) + " --threads " + threads +
+                            " --csv ausgabe/v.csv --bericht ausgabe/b.html --grafik ausgabe/g.svg");
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    tabellen.push_back(e.aus);
+    dateien.push_back(ausgabe());
+  }
+  ASSERT_EQ(dateien[0].size(), 3u);
+  EXPECT_EQ(tabellen[1], tabellen[0]);
+  EXPECT_EQ(tabellen[2], tabellen[0]);
+  EXPECT_EQ(dateien[1], dateien[0]);
+  EXPECT_EQ(dateien[2], dateien[0]);
+  EXPECT_NE(tabellen[0].find("Bester Punkt"), std::string::npos) << tabellen[0];
+}
+
+TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
+  // Half a per cent cannot be reached in eleven replications.
+  const ergebnis e = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 0,5 --hoechstens 11 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (halbe Breite des 95-%-Intervalls der mittleren Wartezeit höchstens so viel "
+                       "vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
+                       "P123_fleissig, P321_fleissig, FIFO_faul, P123_faul, P321_faul.\n"),
+            std::string::npos)
+      << e.aus;
+  const auto csv = csvlesen(ausgabe()["v.csv"]);
+  for (const char* punkt : sechs) EXPECT_EQ(csvlaeufe(csv, punkt), 11) << punkt;
+
+  // A loose target is met within the first stage and the look-ahead.
+  const ergebnis locker = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 100 --csv ausgabe/w.csv");
+  ASSERT_EQ(locker.code, 0) << locker.fehler;
+  EXPECT_NE(locker.aus.find("in allen Punkten erreicht."), std::string::npos) << locker.aus;
+  const auto wenige = csvlesen(ausgabe()["w.csv"]);
+  for (const char* punkt : sechs) {
+    EXPECT_GE(csvlaeufe(wenige, punkt), 10) << punkt;
+    EXPECT_LE(csvlaeufe(wenige, punkt), 16) << punkt;
+  }
+}
+
+TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
+  // With a zone far wider than any difference, every point but the one with
+  // the smallest mean after the first stage falls at its screening.
+  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto csv = csvlesen(ausgabe()["v.csv"]);
+  std::string bester;
+  double kleinstes = 1e300;
+  for (const char* punkt : sechs) {
+    ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
+    const double m = csvmittel(csv, punkt, "mwzall", 10);
+    if (m < kleinstes) {
+      kleinstes = m;
+      bester = punkt;
+    }
+  }
+  EXPECT_NE(e.aus.find("Bester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 100000 Minuten): " + bester + ", "),
+            std::string::npos)
+      << e.aus;
+  EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
+  std::string andere;
+  for (const char* punkt : sechs) {
+    if (punkt != bester) andere += (andere.empty() ? "" : ", ") + std::string(punkt);
+  }
+  EXPECT_NE(e.aus.find("Nicht um 100000 Minuten von ihm zu unterscheiden: " + andere + ".\n"), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Ausgeschieden:\n  nach 10 Läufen: " + andere + "\n"), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Gepaarte Differenz zu " + bester + " "), std::string::npos);
+}
+
+TEST_F(vergleichslauf, HilfeAufStdout) {
+  for (const char* aufruf : {"--help", "-h", "--stopp 3:00:00 --laeufe 1 --help"}) {
+    const ergebnis e = lauf(aufruf);
+    EXPECT_EQ(e.code, 0) << aufruf;
+    EXPECT_EQ(e.fehler, "") << aufruf;
+    EXPECT_EQ(e.aus.rfind("Aufruf: vellmark-lauf --stopp TAG:HH:MM [Optionen]\n", 0), 0u) << aufruf;
+    EXPECT_NE(e.aus.find("  --genauigkeit P"), std::string::npos) << aufruf;
+  }
+}
+
+TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
+  // auto picks a day by MSER-5 and then runs exactly as that fixed warm-up.
+  const ergebnis automatisch = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
+  ASSERT_EQ(automatisch.code, 0) << automatisch.fehler;
+  const std::string merkmal = "Einschwingzeit ";
+  const auto stelle = automatisch.aus.find(merkmal);
+  ASSERT_NE(stelle, std::string::npos) << automatisch.aus;
+  const std::string tage = automatisch.aus.substr(stelle + merkmal.size(), automatisch.aus.find(' ', stelle + merkmal.size()) - stelle - merkmal.size());
+  ASSERT_GT(std::stoi(tage), 0) << "the queue of an empty harbour fills over the first weeks";
+  EXPECT_NE(automatisch.aus.find(merkmal + tage + " Tage (MSER-5): gezählt wird ab Tag " + std::to_string(std::stoi(tage) + 1) + ", 00:00\n"),
+            std::string::npos) << automatisch.aus;
+
+  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
+  ASSERT_EQ(fest.code, 0) << fest.fehler;
+  EXPECT_EQ(ausgabe()["f.csv"], ausgabe()["a.csv"]);
+
+  // Replication 2 of P321_faul is the single run with the same warm-up.
+  const ergebnis einzel = lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul --einschwingen " + tage);
+  ASSERT_EQ(einzel.code, 0) << einzel.fehler;
+  const auto werte = einzelwerte(einzel.aus);
+  ASSERT_EQ(werte.size(), 32u);
+  const auto csv = csvlesen(ausgabe()["f.csv"]);
+  for (const auto& [name, wert] : werte) EXPECT_EQ(csv.at("P321_faul/2").at(name), wert) << name;
+  // The warm-up changes the figures: fewer tankers counted than over the whole run.
+  const auto ganz = einzelwerte(lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul").aus);
+  EXPECT_LT(std::stoi(werte.at("arrivedall")), std::stoi(ganz.at("arrivedall")));
+}

@@ -8,6 +8,7 @@
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
+#include "versuchsplan.h"
 
 using namespace vellmark;
 
@@ -81,4 +82,122 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
   ASSERT_EQ(eine.size(), 1u);
   EXPECT_EQ(konfigurationsname(eine[0]), "P321_faul");
   EXPECT_EQ(tabellenlaufnummer(eine, 0, 10, 1), 1);
+}
+
+TEST(Versuchsoptionen, GueltigeAngaben) {
+  struct fall {
+    std::vector<std::string> argumente;
+    std::vector<int32_t> schichtbeginne; // minutes since 00:00
+  };
+  const fall faelle[] = {
+      {{"--schichtbeginn", "07:30"}, {450}},
+      {{"--schichtbeginn", "05:00,06:00,07:00", "--laeufe", "2"}, {300, 360, 420}},
+      {{"--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"}, {}}, // 24 values, checked below
+      {{"--schichtbeginn", "05:00-06:00/25", "--bester", "60"}, {300, 325, 350}}, // the end off the step is left out
+      {{"--schichtbeginn", "23:59-23:59/1", "--laeufe", "2"}, {1439}},
+      {{"--schichtbeginn", "08:00,05:00-06:00/30", "--laeufe", "2"}, {480, 300, 330, 360}},
+  };
+  for (const fall& f : faelle) {
+    std::vector<std::string> argumente{"--stopp", "3:00:00"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const laufoptionen o = laufoptionenlesen(argumente);
+    if (!f.schichtbeginne.empty()) {
+      EXPECT_EQ(o.schichtbeginne, f.schichtbeginne) << f.argumente[1];
+    }
+    EXPECT_EQ(o.schichtbeginnstunde * 60 + o.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
+  }
+  const laufoptionen stuendlich = laufoptionenlesen({"--stopp", "3:00:00", "--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"});
+  ASSERT_EQ(stuendlich.schichtbeginne.size(), 24u);
+  EXPECT_EQ(stuendlich.schichtbeginne.back(), 23 * 60);
+
+  const laufoptionen o = laufoptionenlesen({"--stopp", "366:00:00", "--genauigkeit", "2,5", "--bester", "60.5",
+                                            "--hoechstens", "40", "--einschwingen", "auto", "--bericht", "b.html"});
+  EXPECT_TRUE(o.vergleich()) << "--genauigkeit and --bester start the comparison without --laeufe";
+  EXPECT_EQ(o.genauigkeit, 2.5);
+  EXPECT_EQ(o.bester, 60.5);
+  EXPECT_EQ(o.hoechstens, 40);
+  ASSERT_TRUE(o.einschwingen.has_value());
+  EXPECT_TRUE(o.einschwingen->automatisch);
+  EXPECT_EQ(o.berichtdatei, "b.html");
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--bester", "1"}).hoechstens, 1000);
+  // A fixed warm-up is a single run's option too.
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:01", "--einschwingen", "2"}).einschwingen->tage, 2);
+
+  // Every 32-bit seed: decimal up to 2^31 - 1, hexadecimal all of them.
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "2147483647"}).startwert, 2147483647u);
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "$FFFFFFFF"}).startwert, 4294967295u);
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "0x80000000"}).startwert, 2147483648u);
+
+  // Help wins over everything else on the line, errors included.
+  EXPECT_TRUE(laufoptionenlesen({"--laeufe", "1", "-h"}).hilfe);
+  EXPECT_TRUE(laufoptionenlesen({"--help"}).hilfe);
+}
+
+TEST(Versuchsoptionen, FehlerNennenDieOption) {
+  struct fall { std::vector<std::string> argumente; const char* meldungsteil; };
+  const fall faelle[] = {
+      {{"--schichtbeginn", "05:00,06:00,05:00", "--laeufe", "2"}, "--schichtbeginn nennt 05:00 mehr als einmal"},
+      {{"--schichtbeginn", "05:00-07:00/60,06:00", "--laeufe", "2"}, "--schichtbeginn nennt 06:00 mehr als einmal"},
+      {{"--schichtbeginn", "07:00-05:00/60", "--laeufe", "2"}, "Der Bereich '07:00-05:00/60' von --schichtbeginn endet vor"},
+      {{"--schichtbeginn", "05:00-07:00/0", "--laeufe", "2"}, "Die Schrittweite von --schichtbeginn (Minuten) muss zwischen 1 und 1439"},
+      {{"--schichtbeginn", "05:00-07:00", "--laeufe", "2"}, "--schichtbeginn erwartet HH:MM, eine Liste"},
+      {{"--schichtbeginn", "05:00-07:00/60/2", "--laeufe", "2"}, "--schichtbeginn erwartet"},
+      {{"--schichtbeginn", "05:00,", "--laeufe", "2"}, "--schichtbeginn erwartet"},
+      {{"--schichtbeginn", "05:00-24:00/60", "--laeufe", "2"}, "Die Stunde des Schichtbeginns muss zwischen 0 und 23"},
+      {{"--schichtbeginn", "05:00,06:00"}, "Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich"},
+      {{"--genauigkeit", "0"}, "Die Genauigkeit (--genauigkeit, Prozent) muss eine Zahl größer als 0"},
+      {{"--genauigkeit", "-5"}, "Die Genauigkeit (--genauigkeit, Prozent)"},
+      {{"--genauigkeit", "zehn"}, "(eingegeben: 'zehn')"},
+      {{"--genauigkeit", "10%"}, "(eingegeben: '10%')"},
+      {{"--genauigkeit", "nan"}, "Die Genauigkeit"},
+      {{"--bester", "0"}, "Der Abstand (--bester, Minuten) muss eine Zahl größer als 0"},
+      {{"--bester", "inf"}, "Der Abstand (--bester, Minuten)"},
+      {{"--bester", "60", "--hoechstens", "9"}, "Die Höchstzahl der Läufe (--hoechstens) muss zwischen 10 und 10000"},
+      {{"--laeufe", "5", "--hoechstens", "20"}, "--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D"},
+      {{"--hoechstens", "20"}, "Die Option --hoechstens gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D"},
+      {{"--laeufe", "5", "--genauigkeit", "10"}, "--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit --genauigkeit"},
+      {{"--laeufe", "5", "--bester", "10"}, "verträgt sich nicht mit --bester"},
+      {{"--bericht", "b.html"}, "Die Option --bericht gilt nur zusammen mit"},
+      {{"--bester", "60", "--bericht"}, "Zur Option --bericht fehlt der Dateiname"},
+      {{"--einschwingen", "auto"}, "--einschwingen auto braucht mehrere Läufe"},
+      {{"--einschwingen", "-1"}, "Die Einschwingzeit (--einschwingen, Tage) muss zwischen 0 und"},
+      {{"--einschwingen", "9", "--laeufe", "2"}, "Die Einschwingzeit von 9 Tagen (--einschwingen) reicht bis zum Stopp"},
+      {{"--einschwingen", "irgendwann"}, "'irgendwann' ist kein gültiger Integerwert"},
+      {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N und einem Schichtbeginn"},
+      {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N und einem Schichtbeginn"},
+      {{"--seed", "-3"}, "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
+      {{"--seed", "4294967295"}, "oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '4294967295')"},
+      {{"--seed", "$100000000"}, "(eingegeben: '$100000000')"},
+  };
+  for (const fall& f : faelle) {
+    std::vector<std::string> argumente{"--stopp", "10:00:00"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    try {
+      laufoptionenlesen(argumente);
+      ADD_FAILURE() << "angenommen: " << f.meldungsteil;
+    } catch (const simulationsfehler& e) {
+      EXPECT_NE(std::string(e.what()).find(f.meldungsteil), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Versuchsoptionen, HilfeNenntJedeOptionInEinerZeile) {
+  const std::string hilfe = hilfetext;
+  for (const char* option : {"--stopp", "--seed", "--strategie", "--faul", "--schichtbeginn", "--einschwingen",
+                             "--protokoll", "--laeufe", "--genauigkeit", "--bester", "--hoechstens", "--alle", "--csv",
+                             "--grafik", "--bericht", "--tabelle", "--threads"}) {
+    EXPECT_NE(hilfe.find("\n  " + std::string(option)), std::string::npos) << option;
+  }
+  EXPECT_NE(hilfe.find("\n  -h, --help"), std::string::npos);
+}
+
+TEST(Versuchsplan, KonfigurationenMalSchichtbeginne) {
+  const laufoptionen o =
+      laufoptionenlesen({"--stopp", "3:00:00", "--alle", "--schichtbeginn", "05:00,07:30", "--laeufe", "2"});
+  const std::vector<versuchspunkt> plan = versuchsplan(o);
+  ASSERT_EQ(plan.size(), 12u);
+  EXPECT_EQ(punktname(plan[0], true), "FIFO_fleissig 05:00");
+  EXPECT_EQ(punktname(plan[1], true), "FIFO_fleissig 07:30");
+  EXPECT_EQ(punktname(plan[11], true), "P321_faul 07:30");
+  EXPECT_EQ(punktname(plan[11], false), "P321_faul");
 }

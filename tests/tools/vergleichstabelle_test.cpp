@@ -81,8 +81,9 @@ TEST(Vergleichstabelle, SpaltenStehenBuendig) {
 
 TEST(Vergleichstabelle, EineKonfigurationOhneDifferenzen) {
   vergleichsergebnis e = test::kleinervergleich();
-  e.konfigurationen.resize(1);
-  e.statistiken.resize(3);
+  e.punkte.resize(1);
+  e.ergebnisse.resize(1);
+  e.konfigurationszahl = 1;
   const std::string text = vergleichstabelle(e);
   EXPECT_NE(text.find("Vergleich von 1 Konfiguration mit"), std::string::npos);
   EXPECT_FALSE(zellen(text, "FIFO_fleissig").empty());

@@ -1,0 +1,155 @@
+// The Kim-Nelson selection: h^2, S^2 and W by hand, a run traced by hand,
+// and synthetic normal data with known means where the best must win.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "auswahl.h"
+#include "normalzahlen.h"
+
+using namespace vellmark;
+
+namespace {
+
+constexpr double keinezahl = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+TEST(Auswahl, HQuadratUndWVonHand) {
+  struct hfall { int32_t k; double alpha; int32_t n0; double h2; };
+  // k = 3, n0 = 2: eta = [(0.1 / 2)^-2 - 1] / 2 = 199.5, h^2 = 2 * 199.5 * 1.
+  // k = 2, n0 = 10: eta = [0.1^(-2/9) - 1] / 2 = 0.334050, h^2 = 18 eta.
+  for (const hfall f : {hfall{3, 0.05, 2, 399.0}, hfall{2, 0.05, 10, 6.0129048348},
+                        hfall{144, 0.05, 10, 36.230177860}, hfall{144, 0.05, 20, 21.821996062}}) {
+    EXPECT_NEAR(knhquadrat(f.k, f.alpha, f.n0), f.h2, 1e-8 * f.h2) << f.k << " " << f.n0;
+  }
+  // W = delta / (2r) * (h^2 S^2 / delta^2 - r), never below 0.
+  EXPECT_DOUBLE_EQ(knw(2.0, 6.0, 4.0, 3), 1.0);
+  EXPECT_DOUBLE_EQ(knw(2.0, 6.0, 4.0, 1), 5.0);
+  EXPECT_EQ(knw(2.0, 6.0, 4.0, 6), 0.0);
+  EXPECT_EQ(knw(2.0, 6.0, 4.0, 50), 0.0);
+  EXPECT_THROW(knhquadrat(1, 0.05, 10), std::invalid_argument);
+  EXPECT_THROW(knw(0.0, 6.0, 4.0, 3), std::invalid_argument);
+}
+
+TEST(Auswahl, LaufVonHandNachvollzogen) {
+  // k = 3, delta = 1, n0 = 3, alpha = 0.05: h^2 = 2 * 9.5 * 2 = 38.
+  // First stage: point 0 {1, 2, 3}, point 1 {2, 2, 5}, point 2 {11, 12, 13}.
+  //   differences 0-1: {-1, 0, -2}, S^2 = 1;  0-2: constant, S^2 = 0;
+  //   1-2: {-9, -10, -8}, S^2 = 1.
+  // Screening at r = 3, means 2, 3, 12: W_20 = 0, so point 2 goes;
+  // W_10 = (38 - 3) / 6 = 5.83 keeps point 1.
+  // Then point 0 gets 2 and point 1 gets 3 each time: the difference of the
+  // means stays 1, and W_10(r) = (38 - r) / (2r) drops below 1 at r = 13.
+  kimnelson kn(3, 1.0, 0.05, 3);
+  EXPECT_DOUBLE_EQ(kn.hquadrat(), 38.0);
+  const std::vector<std::vector<double>> erste = {{1, 2, 11}, {2, 2, 12}, {3, 5, 13}};
+  for (const auto& zeile : erste) {
+    EXPECT_EQ(kn.aktive().size(), 3u);
+    kn.hinzufuegen(zeile);
+  }
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 1), 1.0);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(1, 0), 1.0);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 2), 0.0);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(1, 2), 1.0);
+  EXPECT_EQ(kn.aktive(), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(kn.ausgeschiedenbei(2), 3);
+
+  while (!kn.fertig()) {
+    ASSERT_LT(kn.runde(), 20);
+    kn.hinzufuegen(std::vector<double>{2, 3, keinezahl}); // an eliminated point's entry is not read
+  }
+  EXPECT_EQ(kn.runde(), 13);
+  EXPECT_EQ(kn.ausgeschiedenbei(1), 13);
+  EXPECT_EQ(kn.ausgeschiedenbei(0), 0);
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+  EXPECT_EQ(kn.laeufe(0), 13);
+  EXPECT_EQ(kn.laeufe(1), 13);
+  EXPECT_EQ(kn.laeufe(2), 3);
+  EXPECT_DOUBLE_EQ(kn.mittel(1), 3.0);
+  // Point 1 is worse by exactly delta: told apart; point 2 by 10.
+  EXPECT_TRUE(kn.ununterscheidbar().empty());
+  EXPECT_THROW(kn.hinzufuegen(std::vector<double>{2, 3, 4}), std::logic_error);
+}
+
+TEST(Auswahl, UnunterscheidbarUndAbbruchDurchObergrenze) {
+  // Point 1 is 0.5 worse than point 0 with a noisy difference: before the
+  // procedure can decide, a cap stops it; the smaller mean is selected and
+  // point 1 is listed, point 2 (clearly worse) eliminated and not listed.
+  kimnelson kn(3, 1.0, 0.05, 5);
+  for (int j = 0; j < 8; ++j) {
+    const double rauschen = j % 2 == 0 ? 3.0 : -3.0;
+    kn.hinzufuegen(std::vector<double>{10, 10.5 + rauschen, 40});
+  }
+  EXPECT_FALSE(kn.fertig());
+  EXPECT_EQ(kn.ausgeschiedenbei(2), 5);
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+  EXPECT_EQ(kn.ununterscheidbar(), (std::vector<int32_t>{1}));
+  // Before anything was fed there is nothing to select.
+  EXPECT_THROW(kimnelson(2, 1.0).ausgewaehlt(), std::logic_error);
+}
+
+TEST(Auswahl, ZwillingeUndEinzelnerPunkt) {
+  // Points 0 and 2 give identical outputs: S^2 = 0, W = 0, equal means; the
+  // later one goes at once instead of both running to a cap.
+  kimnelson kn(3, 1.0, 0.05, 4);
+  test::normalzahlen z(7);
+  while (!kn.fertig()) {
+    ASSERT_LT(kn.runde(), 1000);
+    const double wert = 50.0 + 5.0 * z();
+    kn.hinzufuegen(std::vector<double>{wert, wert + 30.0, wert});
+  }
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+  EXPECT_EQ(kn.ausgeschiedenbei(2), 4);
+  EXPECT_EQ(kn.ausgeschiedenbei(1), 4);
+
+  kimnelson einer(1, 1.0);
+  EXPECT_TRUE(einer.fertig());
+  EXPECT_EQ(einer.ausgewaehlt(), 0);
+  EXPECT_TRUE(einer.ununterscheidbar().empty());
+}
+
+TEST(Auswahl, FalscheEingabenAendernNichts) {
+  EXPECT_THROW(kimnelson(0, 1.0), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, 0.0), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, std::numeric_limits<double>::infinity()), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, 1.0, 1.0), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, 1.0, 0.05, 1), std::invalid_argument);
+
+  kimnelson kn(3, 1.0, 0.05, 2);
+  EXPECT_THROW(kn.hinzufuegen(std::vector<double>{1, 2}), std::invalid_argument);
+  EXPECT_THROW(kn.hinzufuegen(std::vector<double>{1, keinezahl, 3}), std::invalid_argument);
+  EXPECT_EQ(kn.runde(), 0);
+  EXPECT_EQ(kn.laeufe(1), 0);
+  EXPECT_TRUE(std::isnan(kn.mittel(1)));
+  EXPECT_THROW(kn.aktiv(3), std::out_of_range);
+}
+
+TEST(Auswahl, WaehltDasBesteBeiBekanntenMitteln) {
+  // Twenty points under CRN: a shared term per replication (correlation
+  // 0.5), the best at 10, the others 1 to 20 delta worse, with unequal
+  // spreads. Each seed is a run that must pick point 0 and drop the far
+  // ones after the first stage or soon after.
+  constexpr int32_t k = 20;
+  const double delta = 1.0;
+  for (uint64_t startwert = 1; startwert <= 10; ++startwert) {
+    test::normalzahlen z(startwert);
+    kimnelson kn(k, delta);
+    std::vector<double> werte(k);
+    while (!kn.fertig()) {
+      ASSERT_LT(kn.runde(), 10000);
+      const double gemeinsam = z();
+      for (int32_t i = 0; i < k; ++i) {
+        const double streuung = 1.0 + 0.1 * i;
+        werte[static_cast<std::size_t>(i)] = 10.0 + i * delta + streuung * (gemeinsam + z()) / std::sqrt(2.0);
+      }
+      kn.hinzufuegen(werte);
+    }
+    EXPECT_EQ(kn.ausgewaehlt(), 0) << startwert;
+    EXPECT_LE(kn.ausgeschiedenbei(k - 1), 12) << startwert;
+    for (int32_t i = 1; i < k; ++i) EXPECT_GT(kn.ausgeschiedenbei(i), 0) << startwert << " " << i;
+  }
+}

@@ -1,0 +1,297 @@
+// The report's SVG charts: well-formed and accessible, titled and labelled,
+// German numbers, and values drawn where the chart's own axis puts them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "berichtsgrafiken.h"
+#include "svgbausteine.h"
+#include "xmlpruefer.h"
+
+using namespace vellmark;
+using test::xmlelement;
+
+namespace {
+
+std::vector<const xmlelement*> alle(const std::vector<xmlelement>& e, const std::string& name,
+                                    const std::string& klasse = {}) {
+  std::vector<const xmlelement*> aus;
+  for (const xmlelement& x : e) {
+    if (x.name != name) continue;
+    if (!klasse.empty()) {
+      const auto it = x.attribute.find("class");
+      if (it == x.attribute.end() || it->second != klasse) continue;
+    }
+    aus.push_back(&x);
+  }
+  return aus;
+}
+
+bool hattext(const std::vector<xmlelement>& e, const std::string& inhalt) {
+  return std::any_of(e.begin(), e.end(), [&](const xmlelement& x) { return x.name == "text" && x.text == inhalt; });
+}
+
+double zahl(const xmlelement& x, const char* attribut) { return std::stod(x.attribute.at(attribut)); }
+
+// "+1:30", "-0:05", "2:00" in minutes.
+double dauerlesen(const std::string& t) {
+  const double vorzeichen = t[0] == '-' ? -1.0 : 1.0;
+  const std::size_t anfang = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  const std::size_t doppelpunkt = t.find(':');
+  return vorzeichen * (std::stod(t.substr(anfang, doppelpunkt - anfang)) * 60 + std::stod(t.substr(doppelpunkt + 1)));
+}
+
+// The linear map from value to coordinate that the chart's own tick labels
+// give: first and last tick of the class, their label read by `lesen`.
+struct abbildung {
+  double a = 0.0;
+  double b = 0.0;
+  double operator()(double v) const { return a + b * v; }
+};
+template <class Lesen>
+abbildung achse(const std::vector<xmlelement>& e, const std::string& klasse, const char* koordinate, Lesen lesen) {
+  const auto ticks = alle(e, "text", klasse);
+  EXPECT_GE(ticks.size(), 2u) << klasse;
+  if (ticks.size() < 2) return {};
+  const double v1 = lesen(ticks.front()->text);
+  const double v2 = lesen(ticks.back()->text);
+  const double k1 = zahl(*ticks.front(), koordinate) - (koordinate[0] == 'y' ? 4 : 0);
+  const double k2 = zahl(*ticks.back(), koordinate) - (koordinate[0] == 'y' ? 4 : 0);
+  const double b = (k2 - k1) / (v2 - v1);
+  return {k1 - b * v1, b};
+}
+
+double dezimallesen(std::string t) {
+  std::replace(t.begin(), t.end(), ',', '.');
+  return std::stod(t);
+}
+
+// The root is an accessible, sized <svg> whose title is also shown and named.
+void rahmenpruefen(const std::string& svg, const std::string& titel) {
+  std::vector<xmlelement> e;
+  ASSERT_NO_THROW(e = test::xmllesen(svg)) << svg;
+  const xmlelement& wurzel = e.front();
+  ASSERT_EQ(wurzel.name, "svg");
+  EXPECT_EQ(wurzel.attribute.at("xmlns"), "http://www.w3.org/2000/svg");
+  EXPECT_EQ(wurzel.attribute.at("role"), "img");
+  EXPECT_EQ(wurzel.attribute.at("aria-label"), titel);
+  const double b = zahl(wurzel, "width");
+  const double h = zahl(wurzel, "height");
+  EXPECT_GT(b, 100);
+  EXPECT_GT(h, 100);
+  std::ostringstream vb;
+  vb << "0 0 " << wurzel.attribute.at("width") << " " << wurzel.attribute.at("height");
+  EXPECT_EQ(wurzel.attribute.at("viewBox"), vb.str());
+  ASSERT_GE(e.size(), 2u);
+  EXPECT_EQ(e[1].name, "title");
+  EXPECT_EQ(e[1].text, titel);
+  EXPECT_TRUE(hattext(e, titel));
+}
+
+const std::vector<differenzzeile> differenzen = {
+    {"06:00 Reihenfolge", {0.0, 0.0}, true},
+    {"07:00 Reihenfolge & <faul>", {30.0, 12.0}, false},
+    {"05:00 Ladestelle", {75.0, 20.0}, false},
+};
+
+const std::vector<linienreihe> linien = {
+    {"Reihenfolge", {{420, {100.0, 10.0}}, {300, {80.0, 8.0}}, {360, {90.0, 9.0}}}},
+    {"Ladestelle", {{300, {120.0, 15.0}}, {360, {110.0, 12.0}}, {420, {130.0, 11.0}}}},
+};
+
+} // namespace
+
+TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
+  welchdaten w{{5, 4, 3, 2, 2, 2, 2, 2}, 2, 3, 10};
+  const std::vector<tagesreihe> reihen = {{"Typ 1", {1, 2, 3}}, {"Typ 2", {0, 1, 0}}, {"Typ 3", {2, 2, 1}}};
+  const std::vector<auslastung> auslastungen = {{"06:00 Reihenfolge", 0.5, {0.9, 0.25, 0.0}}};
+  struct fall { std::string svg; std::string titel; };
+  const fall faelle[] = {
+      {differenzgrafik(differenzen, 60), "Abstand zum besten Punkt"},
+      {differenzgrafik({}, 60), "Abstand zum besten Punkt"},
+      {linienbandgrafik(linien), "Mittlere Wartezeit (See) nach Schichtbeginn"},
+      {linienbandgrafik({}), "Mittlere Wartezeit (See) nach Schichtbeginn"},
+      {welchgrafik(w), "Welch-Diagramm: mittlere Warteschlange (See) je Tag"},
+      {welchgrafik({}), "Welch-Diagramm: mittlere Warteschlange (See) je Tag"},
+      {reihengrafik("Warteschlange <bester> Punkt", "Warteschlange (See) in Tankern", reihen),
+       "Warteschlange <bester> Punkt"},
+      {auslastungsgrafik(auslastungen), "Auslastung von Schlepper und Ladestationen"},
+      {auslastungsgrafik({}), "Auslastung von Schlepper und Ladestationen"},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.titel);
+    rahmenpruefen(f.svg, f.titel);
+  }
+  // The checker itself refuses what a browser would.
+  for (const char* kaputt : {"<svg><g></svg>", "<svg a=\"1\" a=\"2\"/>", "<svg>A & B</svg>", "<svg x=1/>",
+                             "<svg/><svg/>", "<svg>&nbsp;</svg>"}) {
+    EXPECT_THROW(test::xmllesen(kaputt), std::runtime_error) << kaputt;
+  }
+}
+
+TEST(Berichtsgrafiken, DifferenzenSitzenAufDerAchse) {
+  const std::string svg = differenzgrafik(differenzen, 60);
+  const auto e = test::xmllesen(svg);
+  EXPECT_TRUE(hattext(e, "Differenz in h:mm (positiv: Tanker warten länger als beim besten Punkt)"));
+  // The name is escaped in the file and reads back unchanged.
+  EXPECT_NE(svg.find("Reihenfolge &amp; &lt;faul&gt;"), std::string::npos);
+  EXPECT_TRUE(hattext(e, "07:00 Reihenfolge & <faul>"));
+  EXPECT_TRUE(hattext(e, "D = +1:00 h"));
+
+  const abbildung x = achse(e, "xtick", "x", dauerlesen);
+  const auto marken = alle(e, "circle", "marke");
+  const auto intervalle = alle(e, "path", "intervall");
+  ASSERT_EQ(marken.size(), 2u);
+  ASSERT_EQ(intervalle.size(), 2u);
+  EXPECT_NEAR(zahl(*marken[0], "cx"), x(30), 0.02);
+  EXPECT_NEAR(zahl(*marken[1], "cx"), x(75), 0.02);
+  // The interval runs from mean - half-width to mean + half-width.
+  double x1 = 0, y = 0, x2 = 0;
+  std::sscanf(intervalle[1]->attribute.at("d").c_str(), "M%lf %lf H%lf", &x1, &y, &x2);
+  EXPECT_NEAR(x1, x(55), 0.02);
+  EXPECT_NEAR(x2, x(95), 0.02);
+  // Rows go down in the given order; the zero and the D line are in place.
+  EXPECT_LT(zahl(*marken[0], "cy"), zahl(*marken[1], "cy"));
+  EXPECT_NEAR(zahl(*alle(e, "line", "nulllinie").at(0), "x1"), x(0), 0.02);
+  EXPECT_NEAR(zahl(*alle(e, "line", "indifferenz").at(0), "x1"), x(60), 0.02);
+  // Tooltips in the table's format.
+  const auto titel = alle(e, "title");
+  EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [](const xmlelement* t) {
+    return t->text == "07:00 Reihenfolge & <faul>: +0:30 h [+0:18 h; +0:42 h]";
+  }));
+}
+
+TEST(Berichtsgrafiken, LinienMitBandUeberDemSchichtbeginn) {
+  const auto e = test::xmllesen(linienbandgrafik(linien));
+  EXPECT_TRUE(hattext(e, "Schichtbeginn (Uhrzeit)"));
+  EXPECT_TRUE(hattext(e, "Mittlere Wartezeit (See) in h:mm"));
+  EXPECT_TRUE(hattext(e, "05:00"));
+  const abbildung x = achse(e, "xtick", "x", dauerlesen); // HH:MM reads as h:mm
+  const abbildung y = achse(e, "ytick", "y", dauerlesen);
+
+  // The first series' markers are circles, drawn in ascending shift begin
+  // although given unsorted.
+  std::vector<const xmlelement*> kreise;
+  for (const xmlelement* k : alle(e, "circle", "marke")) {
+    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
+  }
+  ASSERT_EQ(kreise.size(), 3u);
+  EXPECT_NEAR(zahl(*kreise[0], "cx"), x(300), 0.02);
+  EXPECT_NEAR(zahl(*kreise[0], "cy"), y(80), 0.02);
+  EXPECT_NEAR(zahl(*kreise[2], "cx"), x(420), 0.02);
+  EXPECT_NEAR(zahl(*kreise[2], "cy"), y(100), 0.02);
+
+  // One band per series, its outline going out along the upper and back
+  // along the lower bound; the lines differ by dash pattern, not colour alone.
+  const auto baender = alle(e, "polygon", "band");
+  ASSERT_EQ(baender.size(), 2u);
+  double px = 0, py = 0;
+  std::sscanf(baender[0]->attribute.at("points").c_str(), "%lf,%lf", &px, &py);
+  EXPECT_NEAR(px, x(300), 0.02);
+  EXPECT_NEAR(py, y(88), 0.02);
+  const auto linienelemente = alle(e, "polyline", "linie");
+  ASSERT_EQ(linienelemente.size(), 2u);
+  EXPECT_EQ(linienelemente[0]->attribute.count("stroke-dasharray"), 0u);
+  EXPECT_EQ(linienelemente[1]->attribute.count("stroke-dasharray"), 1u);
+}
+
+TEST(Berichtsgrafiken, WelchDiagrammMitEinschwingmarke) {
+  const welchdaten w{{9, 7, 5, 4, 3, 3, 3, 2.5, 3, 3.5}, 2, 4, 10};
+  const auto e = test::xmllesen(welchgrafik(w));
+  EXPECT_TRUE(hattext(e, "Tag"));
+  EXPECT_TRUE(hattext(e, "Warteschlange (See) in Tankern"));
+  EXPECT_TRUE(hattext(e, "Tagesmittel über 10 Läufe und gleitender Mittelwert (Fenster 2 Tage je Seite)"));
+  EXPECT_TRUE(hattext(e, "Ende der Einschwingphase: Tag 4"));
+  const abbildung x = achse(e, "xtick", "x", dezimallesen);
+  const abbildung y = achse(e, "ytick", "y", dezimallesen);
+  // The marker lies between day 4 and day 5: the statistics start with day 5.
+  EXPECT_NEAR(zahl(*alle(e, "line", "einschwingende").at(0), "x1"), x(4.5), 0.02);
+
+  const auto taeglich = alle(e, "polyline", "tagesmittel");
+  const auto gleitend = alle(e, "polyline", "gleitend");
+  ASSERT_EQ(taeglich.size(), 1u);
+  ASSERT_EQ(gleitend.size(), 1u);
+  std::istringstream punkte(taeglich[0]->attribute.at("points"));
+  std::string paar;
+  std::vector<std::string> paare;
+  while (punkte >> paar) paare.push_back(paar);
+  ASSERT_EQ(paare.size(), 10u);
+  double px = 0, py = 0;
+  std::sscanf(paare[2].c_str(), "%lf,%lf", &px, &py);
+  EXPECT_NEAR(px, x(3), 0.02);
+  EXPECT_NEAR(py, y(5), 0.02);
+  // The moving average leaves out the last w days; its third value is
+  // (9 + 7 + 5 + 4 + 3) / 5 = 5.6.
+  std::istringstream g(gleitend[0]->attribute.at("points"));
+  paare.clear();
+  while (g >> paar) paare.push_back(paar);
+  ASSERT_EQ(paare.size(), 8u);
+  std::sscanf(paare[2].c_str(), "%lf,%lf", &px, &py);
+  EXPECT_NEAR(py, y(5.6), 0.02);
+}
+
+TEST(Berichtsgrafiken, ReihenUndAuslastung) {
+  const std::vector<tagesreihe> reihen = {{"Typ 1", {1, 2, 3, 4}}, {"Typ 2", {0, 1, 0, 1}}, {"Typ 3", {2, 2, 1, 0}}};
+  const auto r = test::xmllesen(reihengrafik("Bester Punkt", "Warteschlange (See) in Tankern", reihen));
+  for (const char* t : {"Typ 1", "Typ 2", "Typ 3", "Tag", "Warteschlange (See) in Tankern"}) EXPECT_TRUE(hattext(r, t)) << t;
+  const auto linien3 = alle(r, "polyline", "linie");
+  ASSERT_EQ(linien3.size(), 3u);
+  std::vector<std::string> striche;
+  for (const xmlelement* l : linien3) {
+    striche.push_back(l->attribute.count("stroke-dasharray") ? l->attribute.at("stroke-dasharray") : "");
+  }
+  std::sort(striche.begin(), striche.end());
+  EXPECT_EQ(std::unique(striche.begin(), striche.end()), striche.end());
+
+  const std::vector<auslastung> punkte = {{"A", 0.5, {0.873, 0.25, 0.0}}, {"B", 1.0, {0.1, 0.2, 0.3}}};
+  const std::string svg = auslastungsgrafik(punkte);
+  const auto a = test::xmllesen(svg);
+  for (const char* t : {"Schlepper", "Station 1", "Station 3", "Anteil der Zeit in %", "87,3 %", "50,0 %", "0,0 %", "0 %", "100 %"}) {
+    EXPECT_TRUE(hattext(a, t)) << t;
+  }
+  const abbildung x = achse(a, "xtick", "x", [](const std::string& t) { return dezimallesen(t.substr(0, t.find(' '))); });
+  const auto balken = alle(a, "rect", "balken");
+  ASSERT_EQ(balken.size(), 8u);
+  EXPECT_NEAR(zahl(*balken[0], "x") + zahl(*balken[0], "width"), x(50), 0.02);
+  EXPECT_NEAR(zahl(*balken[1], "x") + zahl(*balken[1], "width"), x(87.3), 0.02);
+  // The four bars of a group differ in fill, and every pattern they use is defined.
+  std::vector<std::string> fuellungen;
+  for (std::size_t i = 0; i < 4; ++i) fuellungen.push_back(balken[i]->attribute.at("fill"));
+  std::sort(fuellungen.begin(), fuellungen.end());
+  EXPECT_EQ(std::unique(fuellungen.begin(), fuellungen.end()), fuellungen.end());
+  for (const std::string& f : fuellungen) {
+    if (f.rfind("url(#", 0) == 0) {
+      EXPECT_NE(svg.find("id=\"" + f.substr(5, f.size() - 6) + "\""), std::string::npos) << f;
+    }
+  }
+}
+
+TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
+  struct dezimal { double v; int stellen; const char* text; };
+  for (const dezimal& f : {dezimal{12.5, 1, "12,5"}, dezimal{3.0, 2, "3"}, dezimal{-0.25, 2, "-0,25"},
+                           dezimal{-0.001, 1, "0"}, dezimal{1234.0, 0, "1234"}}) {
+    EXPECT_EQ(svg::dezimaltext(f.v, f.stellen), f.text) << f.v;
+  }
+  struct dauer { double minuten; bool vorzeichen; const char* text; };
+  for (const dauer& f : {dauer{90, false, "1:30"}, dauer{5, false, "0:05"}, dauer{30, true, "+0:30"},
+                         dauer{-60, true, "-1:00"}, dauer{0.2, true, "0:00"}, dauer{1500, false, "25:00"}}) {
+    EXPECT_EQ(svg::dauerachsentext(f.minuten, f.vorzeichen), f.text) << f.minuten;
+  }
+  EXPECT_EQ(svg::uhrzeittext(0), "00:00");
+  EXPECT_EQ(svg::uhrzeittext(23 * 60 + 5), "23:05");
+  EXPECT_EQ(svg::uhrzeittext(24 * 60), "24:00");
+  EXPECT_EQ(svg::xmltext("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
+
+  // Axis steps are whole and cover the data.
+  const svg::skala d = svg::dauerskala(-7, 95);
+  EXPECT_LE(d.min, -7);
+  EXPECT_GE(d.max, 95);
+  EXPECT_EQ(d.schritt, 30);
+  const svg::skala u = svg::uhrzeitskala(0, 23 * 60);
+  EXPECT_EQ(u.schritt, 120);
+  EXPECT_EQ(u.max, 24 * 60);
+}

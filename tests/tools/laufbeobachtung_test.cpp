@@ -1,0 +1,62 @@
+// The measures taken between events, against what the engine counts itself:
+// the time integral of the sea queue is the sum of all waiting times, and
+// the stations' occupied time the sum of all lying times.
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "punktlauf.h"
+
+using namespace vellmark;
+
+namespace {
+
+// Settled plus running minutes of a mean over its count, as the engine
+// divides them with truncation: the sum lies in [mean * n, (mean + 1) * n).
+void summepruefen(double summe, int32_t mittel, int32_t anzahl, const char* was) {
+  EXPECT_GE(summe, double(mittel) * anzahl - 1e-6) << was;
+  EXPECT_LT(summe, double(mittel + 1) * anzahl + 1e-6) << was;
+}
+
+} // namespace
+
+TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
+  struct fall { int32_t strategie; bool fleissig; int32_t schichtbeginn; zeitpunkt stopp; };
+  // A stop in the middle of a day checks the last, shorter day.
+  const fall faelle[] = {{0, true, 360, {61, 0, 0}}, {2, false, 0, {45, 13, 17}}, {1, true, 1439, {30, 6, 0}}};
+  for (const fall& f : faelle) {
+    laufauftrag a;
+    a.punkt = {{f.strategie, f.fleissig}, f.schichtbeginn};
+    a.startwert = 11;
+    a.stopp = f.stopp;
+    a.tagesreihen = true;
+    const laufergebnis l = punktlaufen(a);
+    const int32_t ende = f.stopp.tag * 1440 + f.stopp.stunde * 60 + f.stopp.minute;
+    const double dauer = ende - 1440;
+    const auto& tage = l.mess.tagesschlange;
+    ASSERT_EQ(tage[0].size(), static_cast<std::size_t>((ende - 1) / 1440)) << "days 1 .. the stop's";
+
+    // Queue-minutes over the run: full days times 1440, the last day its part.
+    for (int32_t t = 0; t <= 3; ++t) {
+      double summe = 0;
+      const auto& reihe = tage[static_cast<std::size_t>(t)];
+      for (std::size_t d = 0; d < reihe.size(); ++d) {
+        const int32_t beginn = static_cast<int32_t>(d + 1) * 1440;
+        summe += reihe[d] * (std::min(ende, beginn + 1440) - beginn);
+      }
+      if (t == 0) {
+        summepruefen(summe, l.stat.mwz.all, l.stat.arrived.all, "Wartezeit alle Typen");
+      } else {
+        summepruefen(summe, l.stat.mwz[t], l.stat.arrived[t], "Wartezeit eines Typs");
+      }
+    }
+    for (std::size_t d = 0; d < tage[0].size(); ++d) {
+      EXPECT_NEAR(tage[0][d], tage[1][d] + tage[2][d] + tage[3][d], 1e-9) << "day " << d + 1;
+    }
+
+    const double belegt = std::accumulate(l.mess.stationsanteil.begin(), l.mess.stationsanteil.end(), 0.0) * dauer;
+    summepruefen(belegt, l.stat.mlz.all, l.stat.angelegt.all, "Liegezeit");
+    EXPECT_GT(l.mess.schleppanteil, 0.05);
+    EXPECT_LT(l.mess.schleppanteil, 0.95);
+  }
+}

@@ -1,0 +1,165 @@
+#include "auswahl.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace vellmark {
+
+double knhquadrat(int32_t k, double alpha, int32_t n0) {
+  if (k < 2 || !(alpha > 0.0 && alpha < 1.0) || n0 < 2) throw std::invalid_argument("knhquadrat");
+  const double eta = 0.5 * (std::pow(2.0 * alpha / (k - 1), -2.0 / (n0 - 1)) - 1.0);
+  return 2.0 * eta * (n0 - 1);
+}
+
+double knw(double delta, double hquadrat, double differenzvarianz, int32_t r) {
+  if (!(delta > 0.0) || r < 1) throw std::invalid_argument("knw");
+  return std::max(0.0, delta / (2.0 * r) * (hquadrat * differenzvarianz / (delta * delta) - r));
+}
+
+kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0) : k_(k), delta_(delta), n0_(n0), aktivzahl_(k) {
+  if (k < 1) throw std::invalid_argument("Auswahl: mindestens ein Punkt nötig");
+  if (!std::isfinite(delta) || !(delta > 0.0)) throw std::invalid_argument("Auswahl: die Indifferenzzone muss größer als 0 sein");
+  if (!(alpha > 0.0 && alpha < 1.0)) throw std::invalid_argument("Auswahl: die Irrtumswahrscheinlichkeit muss zwischen 0 und 1 liegen");
+  if (n0 < 2) throw std::invalid_argument("Auswahl: die erste Stufe braucht mindestens zwei Läufe");
+  if (k > 1) hquadrat_ = knhquadrat(k, alpha, n0);
+  const auto n = static_cast<std::size_t>(k);
+  werte_.resize(n);
+  summen_.assign(n, 0.0);
+  ausgeschieden_.assign(n, 0);
+  s2_.assign(n * n, 0.0);
+}
+
+void kimnelson::pruefen(int32_t punkt) const {
+  if (punkt < 0 || punkt >= k_) throw std::out_of_range("Auswahl: Punkt " + std::to_string(punkt) + " gibt es nicht");
+}
+
+void kimnelson::hinzufuegen(std::span<const double> werte) {
+  if (fertig()) throw std::logic_error("Auswahl: schon entschieden");
+  if (werte.size() != static_cast<std::size_t>(k_)) throw std::invalid_argument("Auswahl: falsche Zahl von Werten");
+  for (int32_t i = 0; i < k_; ++i) {
+    if (aktiv(i) && !std::isfinite(werte[static_cast<std::size_t>(i)]))
+      throw std::invalid_argument("Auswahl: Wert ist keine endliche Zahl");
+  }
+  for (int32_t i = 0; i < k_; ++i) {
+    if (!aktiv(i)) continue;
+    const auto u = static_cast<std::size_t>(i);
+    werte_[u].push_back(werte[u]);
+    summen_[u] += werte[u];
+  }
+  ++r_;
+  if (r_ == n0_) ersterstufeabschliessen();
+  if (r_ >= n0_) aussieben();
+}
+
+void kimnelson::ersterstufeabschliessen() {
+  // All points are still active here: nothing is eliminated before n0.
+  const auto n = static_cast<std::size_t>(k_);
+  const auto n0 = static_cast<std::size_t>(n0_);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t l = i + 1; l < n; ++l) {
+      const double mitteldifferenz = (summen_[i] - summen_[l]) / static_cast<double>(n0);
+      double quadrate = 0.0;
+      for (std::size_t j = 0; j < n0; ++j) {
+        const double abweichung = werte_[i][j] - werte_[l][j] - mitteldifferenz;
+        quadrate += abweichung * abweichung;
+      }
+      s2_[i * n + l] = s2_[l * n + i] = quadrate / static_cast<double>(n0 - 1);
+    }
+  }
+}
+
+void kimnelson::aussieben() {
+  // Every comparison uses the points active before this screening (I_old),
+  // so the order in which points go within one screening does not matter.
+  const std::vector<int32_t> alt = aktive();
+  const auto n = static_cast<std::size_t>(k_);
+  std::vector<int32_t> gehen;
+  for (int32_t i : alt) {
+    const auto ui = static_cast<std::size_t>(i);
+    const double mi = summen_[ui] / r_;
+    for (int32_t l : alt) {
+      if (l == i) continue;
+      const auto ul = static_cast<std::size_t>(l);
+      const double ml = summen_[ul] / r_;
+      const double w = knw(delta_, hquadrat_, s2_[ui * n + ul], r_);
+      if (mi > ml + w || (w == 0.0 && mi == ml && l < i)) {
+        gehen.push_back(i);
+        break;
+      }
+    }
+  }
+  for (int32_t i : gehen) ausgeschieden_[static_cast<std::size_t>(i)] = r_;
+  aktivzahl_ -= static_cast<int32_t>(gehen.size());
+}
+
+int32_t kimnelson::punkte() const { return k_; }
+int32_t kimnelson::runde() const { return r_; }
+bool kimnelson::fertig() const { return aktivzahl_ == 1; }
+
+bool kimnelson::aktiv(int32_t punkt) const {
+  pruefen(punkt);
+  return ausgeschieden_[static_cast<std::size_t>(punkt)] == 0;
+}
+
+std::vector<int32_t> kimnelson::aktive() const {
+  std::vector<int32_t> aus;
+  for (int32_t i = 0; i < k_; ++i) {
+    if (aktiv(i)) aus.push_back(i);
+  }
+  return aus;
+}
+
+int32_t kimnelson::ausgewaehlt() const {
+  if (k_ == 1) return 0;
+  if (r_ == 0) throw std::logic_error("Auswahl: noch kein Lauf");
+  int32_t beste = -1;
+  for (int32_t i : aktive()) {
+    if (beste < 0 || mittel(i) < mittel(beste)) beste = i;
+  }
+  return beste;
+}
+
+int32_t kimnelson::ausgeschiedenbei(int32_t punkt) const {
+  pruefen(punkt);
+  return ausgeschieden_[static_cast<std::size_t>(punkt)];
+}
+
+int32_t kimnelson::laeufe(int32_t punkt) const {
+  pruefen(punkt);
+  return static_cast<int32_t>(werte_[static_cast<std::size_t>(punkt)].size());
+}
+
+double kimnelson::mittel(int32_t punkt) const {
+  const int32_t n = laeufe(punkt);
+  if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+  return summen_[static_cast<std::size_t>(punkt)] / n;
+}
+
+std::vector<int32_t> kimnelson::ununterscheidbar() const {
+  std::vector<int32_t> aus;
+  if (k_ == 1 || r_ == 0) return aus;
+  const int32_t b = ausgewaehlt();
+  const std::vector<double>& bester = werte_[static_cast<std::size_t>(b)];
+  for (int32_t i = 0; i < k_; ++i) {
+    if (i == b) continue;
+    const std::vector<double>& eigene = werte_[static_cast<std::size_t>(i)];
+    // The selected point stays active longest, so it has every replication
+    // point i has.
+    double differenz = 0.0;
+    for (std::size_t j = 0; j < eigene.size(); ++j) differenz += eigene[j] - bester[j];
+    if (differenz / static_cast<double>(eigene.size()) < delta_) aus.push_back(i);
+  }
+  return aus;
+}
+
+double kimnelson::differenzvarianz(int32_t i, int32_t l) const {
+  pruefen(i);
+  pruefen(l);
+  return s2_[static_cast<std::size_t>(i) * static_cast<std::size_t>(k_) + static_cast<std::size_t>(l)];
+}
+
+double kimnelson::hquadrat() const { return hquadrat_; }
+
+} // namespace vellmark

@@ -1,0 +1,291 @@
+#include "bericht.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "berichtsgrafiken.h"
+#include "konvertierung.h"
+#include "vergleichstabelle.h"
+
+namespace vellmark {
+
+namespace {
+
+std::string html(const std::string& text) {
+  std::string aus;
+  for (char c : text) {
+    switch (c) {
+    case '&': aus += "&amp;"; break;
+    case '<': aus += "&lt;"; break;
+    case '>': aus += "&gt;"; break;
+    case '"': aus += "&quot;"; break;
+    default: aus += c;
+    }
+  }
+  return aus;
+}
+
+double mittlerewartezeit(const vergleichsergebnis& e, std::size_t k) {
+  const std::vector<double> r = messreihe(e, k, "mwz");
+  return std::accumulate(r.begin(), r.end(), 0.0) / static_cast<double>(r.size());
+}
+
+std::string zeitpunkttext(const zeitpunkt& z) {
+  return "Tag " + zahlzutext(z.tag) + ", " + uhrzeittext(z.stunde * 60 + z.minute);
+}
+
+const char* const stil = R"(
+body { font-family: "DejaVu Sans", "Liberation Sans", sans-serif; max-width: 72em; margin: 1em auto; padding: 0 1em; color: #111; }
+h1 { font-size: 1.6em; } h2 { font-size: 1.25em; margin-top: 1.6em; border-bottom: 1px solid #999; }
+table { border-collapse: collapse; margin: 0.5em 0; font-size: 0.9em; }
+th, td { border: 1px solid #bbb; padding: 0.2em 0.5em; } td.zahl { text-align: right; white-space: nowrap; }
+th { background: #eee; } tr.bester td { font-weight: bold; background: #e8f4ea; }
+p.kernsatz { font-size: 1.15em; padding: 0.6em; border-left: 4px solid #009e73; background: #f3faf6; }
+figure { margin: 1em 0; } figcaption { font-size: 0.9em; color: #333; max-width: 60em; }
+svg { max-width: 100%; height: auto; }
+@media print { h2 { break-after: avoid; } figure, table { break-inside: avoid; } }
+)";
+
+} // namespace
+
+std::size_t besterpunkt(const vergleichsergebnis& e) {
+  if (e.auswahl) return e.auswahl->gewaehlt;
+  std::size_t b = 0;
+  for (std::size_t k = 1; k < e.punkte.size(); ++k) {
+    if (mittlerewartezeit(e, k) < mittlerewartezeit(e, b)) b = k;
+  }
+  return b;
+}
+
+std::size_t schlechtesterpunkt(const vergleichsergebnis& e) {
+  std::size_t s = 0;
+  for (std::size_t k = 1; k < e.punkte.size(); ++k) {
+    if (mittlerewartezeit(e, k) > mittlerewartezeit(e, s)) s = k;
+  }
+  return s;
+}
+
+std::string berichttext(const vergleichsergebnis& e) {
+  const std::size_t n = e.punkte.size();
+  const std::size_t bester = besterpunkt(e);
+  const std::size_t schlechtester = schlechtesterpunkt(e);
+  const std::string bestername = e.name(bester);
+
+  std::string s = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+                  "<title>Vellmark – Versuchsbericht</title>\n<style>" +
+                  std::string(stil) + "</style>\n</head>\n<body>\n";
+  s += "<h1>Vellmark – Versuchsbericht</h1>\n";
+
+  // The question and the settings.
+  s += "<section id=\"frage\">\n<h2>Die Frage</h2>\n<p>";
+  if (e.mehrereschichtbeginne() && e.konfigurationszahl > 1) {
+    s += "Bei welchem Schichtbeginn und welcher Strategie warten die Tanker am kürzesten auf See?";
+  } else if (e.mehrereschichtbeginne()) {
+    s += "Bei welchem Schichtbeginn warten die Tanker am kürzesten auf See?";
+  } else if (e.konfigurationszahl > 1) {
+    s += "Bei welcher Strategie und Arbeitsmoral warten die Tanker am kürzesten auf See?";
+  } else {
+    s += "Wie lange warten die Tanker im Mittel auf See?";
+  }
+  s += " Gemessen wird die mittlere Wartezeit auf See aller Tanker eines Laufs; jeder Versuchspunkt wird mehrmals "
+       "mit denselben Startwerten simuliert, damit die Punkte unter gleichen Bedingungen verglichen werden.</p>\n";
+  s += "<table class=\"einstellungen\">\n";
+  auto einstellung = [&s](const std::string& name, const std::string& wert) {
+    s += "<tr><th scope=\"row\">" + html(name) + "</th><td>" + html(wert) + "</td></tr>\n";
+  };
+  std::string konfigurationen;
+  std::string schichtbeginne;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string kname = konfigurationsname(e.punkte[k].konf);
+    if (konfigurationen.find(kname) == std::string::npos) konfigurationen += (konfigurationen.empty() ? "" : ", ") + kname;
+    if (k < e.schichtbeginnzahl) schichtbeginne += (k == 0 ? "" : ", ") + uhrzeittext(e.punkte[k].schichtbeginn);
+  }
+  einstellung("Versuchspunkte", std::to_string(n) + " (" + std::to_string(e.konfigurationszahl) + " × " +
+                                    std::to_string(e.schichtbeginnzahl) + ")");
+  einstellung("Konfigurationen", konfigurationen);
+  einstellung("Schichtbeginne", schichtbeginne);
+  einstellung("Jeder Lauf", "von Tag 1, 00:00 bis " + zeitpunkttext(e.stopp));
+  int32_t meiste = 0;
+  for (std::size_t k = 0; k < n; ++k) meiste = std::max(meiste, e.laufzahl(k));
+  einstellung("Startwerte", std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) +
+                                " (Lauf i hat in jedem Punkt denselben Startwert)");
+  if (e.festelaeufe) {
+    einstellung("Läufe je Punkt", std::to_string(*e.festelaeufe) + " (fest)");
+  } else {
+    std::string regel;
+    if (e.genauigkeit) regel = "bis die halbe Breite des 95-%-Intervalls höchstens " + zahltext(*e.genauigkeit) + " % des Mittels ist";
+    if (e.auswahl) regel += std::string(regel.empty() ? "" : " und ") + "bis der beste Punkt gewählt ist";
+    einstellung("Läufe je Punkt", regel + ", höchstens " + std::to_string(e.hoechstens));
+  }
+  if (e.auswahl) einstellung("Auswahl", "Kim-Nelson, Abstand " + abstandtext(e.auswahl->abstand) + ", 95 %");
+  einstellung("Einschwingzeit", e.einschwingtage == 0 && !e.einschwingenautomatisch
+                                    ? std::string("keine: gezählt wird vom Beginn an")
+                                    : std::to_string(e.einschwingtage) + " Tage" +
+                                          (e.einschwingenautomatisch ? " (gewählt nach MSER-5)" : "") +
+                                          ", gezählt wird ab Tag " + zahlzutext(e.einschwingtage + 1) + ", 00:00");
+  s += "</table>\n</section>\n";
+
+  // The answer in one sentence.
+  s += "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">";
+  const std::string wartezeit = mitteldauertext(mittlerewartezeit(e, bester));
+  if (e.auswahl && e.auswahl->abgeschlossen) {
+    s += "Gewählt ist <strong>" + html(bestername) + "</strong> mit einer mittleren Wartezeit von " + wartezeit +
+         ". Mit einer Wahrscheinlichkeit von mindestens 95 % ist das der Punkt mit der kürzesten mittleren Wartezeit "
+         "oder seine mittlere Wartezeit ist höchstens " + abstandtext(e.auswahl->abstand) + " länger als die des besten.";
+  } else if (e.auswahl) {
+    s += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen, bevor ein Punkt übrig war. "
+         "Die kürzeste mittlere Wartezeit der noch verbliebenen Punkte hat <strong>" + html(bestername) + "</strong> (" +
+         wartezeit + "); eine Garantie gibt es dafür nicht.";
+  } else {
+    s += "Die kürzeste mittlere Wartezeit hat <strong>" + html(bestername) + "</strong> (" + wartezeit +
+         "). Ohne Auswahlverfahren (--bester) ist das keine Garantie: ob der Abstand zu den anderen echt ist, zeigen "
+         "die gepaarten Differenzen.";
+  }
+  s += "</p>\n";
+  if (e.auswahl) {
+    std::string nah;
+    for (std::size_t k : e.auswahl->ununterscheidbar) nah += (nah.empty() ? "" : ", ") + e.name(k);
+    s += "<p id=\"ununterscheidbar\">Nicht um " + abstandtext(e.auswahl->abstand) +
+         " vom gewählten Punkt zu unterscheiden: " + html(nah.empty() ? std::string("keiner") : nah) + ".</p>\n";
+  }
+  s += "<p>Schlechtester Punkt: " + html(e.name(schlechtester)) + " (" +
+       mitteldauertext(mittlerewartezeit(e, schlechtester)) + ").</p>\n</section>\n";
+
+  // The chart to discuss first: waiting time over the shift begin.
+  if (e.mehrereschichtbeginne()) {
+    std::vector<linienreihe> reihen;
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string kname = konfigurationsname(e.punkte[k].konf);
+      if (reihen.empty() || reihen.back().name != kname) reihen.push_back({kname, {}});
+      reihen.back().punkte.push_back({e.punkte[k].schichtbeginn, mittelschaetzen(messreihe(e, k, "mwz"))});
+    }
+    s += "<section id=\"schichtbeginn\">\n<h2>Wartezeit über dem Schichtbeginn</h2>\n<figure>\n" + linienbandgrafik(reihen) +
+         "<figcaption>Mittlere Wartezeit auf See je Schichtbeginn, eine Linie je Konfiguration, das Band ist das "
+         "95-%-Intervall.</figcaption>\n</figure>\n</section>\n";
+  }
+
+  // The comparison table.
+  s += "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls "
+       "(Student-t) über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
+  s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfiguration</th><th>Schichtbeginn</th><th>Läufe</th>"
+       "<th>Mittlere Wartezeit (See)</th><th>Mittlere Liegezeit (Hafen)</th><th>Mittlere Warteschlange (See)</th>"
+       "<th>Schlepper schleppt</th><th>Station 1 belegt</th><th>Station 2 belegt</th><th>Station 3 belegt</th>";
+  if (e.auswahl) s += "<th>Ausgeschieden nach Lauf</th>";
+  if (e.genauigkeit) s += "<th>Genauigkeit</th>";
+  s += "</tr></thead>\n<tbody>\n";
+  for (std::size_t k = 0; k < n; ++k) {
+    const schaetzung w = mittelschaetzen(messreihe(e, k, "mwz"));
+    const schaetzung l = mittelschaetzen(messreihe(e, k, "mlz"));
+    const schaetzung q = mittelschaetzen(messreihe(e, k, "mws"));
+    s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
+         html(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
+         uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
+         "</td><td class=\"zahl wartezeit\">" + mitteldauertext(w.mittel) + " ± " + mitteldauertext(w.halbbreite) +
+         "</td><td class=\"zahl liegezeit\">" + mitteldauertext(l.mittel) + " ± " + mitteldauertext(l.halbbreite) +
+         "</td><td class=\"zahl warteschlange\">" + zahltext(q.mittel) + " ± " + zahltext(q.halbbreite) + "</td>";
+    for (int32_t welcher = 0; welcher < 4; ++welcher) {
+      const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
+      s += "<td class=\"zahl anteil" + std::to_string(welcher) + "\">" + prozenttext(a.mittel) + "</td>";
+    }
+    if (e.auswahl) {
+      const int32_t bei = e.auswahl->ausgeschiedenbei[k];
+      s += "<td class=\"zahl ausgeschieden\">" + (bei > 0 ? std::to_string(bei) : std::string(k == bester ? "gewählt" : "–")) + "</td>";
+    }
+    if (e.genauigkeit) s += std::string("<td>") + (e.gekappt[k] ? "nicht erreicht (Obergrenze)" : "erreicht") + "</td>";
+    s += "</tr>\n";
+  }
+  s += "</tbody>\n</table>\n<p id=\"laeufeinsgesamt\">Läufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
+       " (gerechnet: " + std::to_string(e.gerechnet) + ", mit Vorlauf und Läufen, die nach einer Entscheidung nicht mehr "
+       "zählen).</p>\n</section>\n";
+
+  // Paired differences to the best.
+  std::vector<std::size_t> reihenfolge(n);
+  std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+  std::vector<double> mittel(n);
+  for (std::size_t k = 0; k < n; ++k) mittel[k] = mittlerewartezeit(e, k);
+  std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) { return mittel[a] < mittel[b]; });
+  std::vector<differenzzeile> differenzen;
+  for (std::size_t k : reihenfolge) {
+    differenzzeile z;
+    z.name = e.name(k);
+    z.bester = k == bester;
+    if (!z.bester) z.differenz = gepaartedifferenz(e, k, bester, "mwz");
+    differenzen.push_back(z);
+  }
+  s += "<section id=\"differenzen\">\n<h2>Gepaarte Differenzen zum besten Punkt</h2>\n<figure>\n" +
+       differenzgrafik(differenzen, e.auswahl ? e.auswahl->abstand : 0.0) +
+       "<figcaption>Mittlere Wartezeit jedes Punkts minus die von " + html(bestername) +
+       ", Lauf für Lauf mit gleichem Startwert, mit 95-%-Intervall. Liegt ein Intervall ganz rechts von null, ist der "
+       "Punkt sicher schlechter; die Differenzen entscheiden, nicht die sich überlappenden einzelnen Intervalle.</figcaption>\n"
+       "</figure>\n</section>\n";
+
+  // Replications per point.
+  s += "<section id=\"laeufe\">\n<h2>Läufe je Punkt</h2>\n<p>";
+  if (e.festelaeufe) {
+    s += "Jeder Punkt hat " + std::to_string(*e.festelaeufe) + " Läufe.";
+  } else {
+    int32_t wenigste = e.laufzahl(0);
+    for (std::size_t k = 0; k < n; ++k) wenigste = std::min(wenigste, e.laufzahl(k));
+    s += "Die Punkte brauchten " + std::to_string(wenigste) + " bis " + std::to_string(meiste) +
+         " Läufe (Spalte „Läufe“ der Tabelle). Punkte, die die Auswahl früh ausschied, bekamen für sie keine weiteren Läufe.";
+    std::string gekappt;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (e.gekappt[k]) gekappt += (gekappt.empty() ? "" : ", ") + e.name(k);
+    }
+    if (!gekappt.empty()) s += " Die Obergrenze von " + std::to_string(e.hoechstens) + " Läufen erreichten ohne die Genauigkeit: " + html(gekappt) + ".";
+  }
+  s += "</p>\n</section>\n";
+
+  // Warm-up.
+  welchdaten w;
+  w.tagesmittel = e.welchreihe;
+  w.fenster = std::clamp(static_cast<int32_t>(e.welchreihe.size() / 50), 1, 10);
+  w.einschwingtage = e.einschwingtage;
+  w.laeufe = e.welchlaeufe * static_cast<int32_t>(n);
+  s += "<section id=\"einschwingen\">\n<h2>Einschwingen (Welch-Diagramm)</h2>\n<figure>\n" + welchgrafik(w) +
+       "<figcaption>Mittlere Länge der Warteschlange auf See je Tag, gemittelt über die ersten " +
+       std::to_string(e.welchlaeufe) + " Läufe jedes Punkts, mit gleitendem Mittel über " + std::to_string(2 * w.fenster + 1) +
+       " Tage. ";
+  s += e.einschwingtage > 0 ? "Die Markierung zeigt das Ende der Einschwingzeit (" + std::to_string(e.einschwingtage) +
+                                  " Tage); davor wird nicht gezählt."
+                            : std::string("Es wurde keine Einschwingzeit abgeschnitten.");
+  if (e.einschwingengrenze) s += " MSER-5 wählte den spätesten möglichen Tag: Die Einschwingzeit kann länger sein.";
+  s += "</figcaption>\n</figure>\n</section>\n";
+
+  // The queue per type in one run of the best and of the worst point.
+  s += "<section id=\"verlauf\">\n<h2>Warteschlange je Tankertyp in einem Lauf</h2>\n";
+  for (const auto& [k, art] : {std::pair{bester, "bester Punkt"}, std::pair{schlechtester, "schlechtester Punkt"}}) {
+    const laufmesswerte& m = e.lauf(k, 1).mess;
+    std::vector<tagesreihe> reihen;
+    for (int32_t t = 1; t <= 3; ++t) reihen.push_back({"Typ " + std::to_string(t), m.tagesschlange[static_cast<std::size_t>(t)]});
+    s += "<figure>\n" +
+         reihengrafik("Warteschlange je Typ: " + e.name(k) + " (" + art + "), Lauf 1",
+                      "Warteschlange (See) [Tanker]", reihen) +
+         "<figcaption>Mittlere Zahl wartender Tanker je Typ und Tag im ersten Lauf (Startwert " +
+         std::to_string(e.laufstartwert(1)) + ") von " + html(e.name(k)) + ".</figcaption>\n</figure>\n";
+  }
+  s += "</section>\n";
+
+  // Utilisation; with many points only those at the best point's shift begin.
+  std::vector<auslastung> auslastungen;
+  const bool alle = n <= 12 || e.konfigurationszahl == 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!alle && e.punkte[k].schichtbeginn != e.punkte[bester].schichtbeginn) continue;
+    auslastung a;
+    a.name = e.name(k);
+    a.schlepper = mittelschaetzen(anteilreihe(e, k, 0)).mittel;
+    for (int32_t st = 1; st <= 3; ++st) a.stationen[static_cast<std::size_t>(st - 1)] = mittelschaetzen(anteilreihe(e, k, st)).mittel;
+    auslastungen.push_back(a);
+  }
+  s += "<section id=\"auslastung\">\n<h2>Auslastung von Schlepper und Beladestationen</h2>\n<figure>\n" +
+       auslastungsgrafik(auslastungen) + "<figcaption>Anteil der gezählten Zeit, in dem der Schlepper einen Tanker schleppt "
+       "und jede Beladestation belegt ist, Mittel über die Läufe" +
+       (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + uhrzeittext(e.punkte[bester].schichtbeginn) +
+                                       "); alle Punkte stehen in der Tabelle.") +
+       "</figcaption>\n</figure>\n</section>\n";
+
+  s += "</body>\n</html>\n";
+  return s;
+}
+
+} // namespace vellmark

@@ -1,0 +1,49 @@
+#pragma once
+// The measures of a run beside the panel's: the time shares the engine
+// keeps, and the queue length at sea per day, taken between the engine's
+// events. The queue holds from one event to the next, so the daily sums are
+// exact time weights.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "simulation.h"
+
+namespace vellmark {
+
+struct laufmesswerte {
+  // Over the counted period (from the run begin or the warm-up's end):
+  double schleppanteil = 0.0;             // tug towing (to the harbour or out to sea), 0..1
+  std::array<double, 3> stationsanteil{}; // station 1..3 occupied, 0..1
+  // Time-weighted mean queue length at sea of each day of the run, index
+  // d - 1 for day d; [0] all types, [1..3] per type. Empty unless asked for.
+  std::array<std::vector<double>, 4> tagesschlange;
+};
+
+class laufbeobachter {
+public:
+  // Reads the state of a run just begun that stops at minute ende (since
+  // day 0, 00:00); the daily queue is kept for every day when tagesreihen.
+  laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen);
+
+  // After each evaluated event; no allocation.
+  void nachereignis();
+
+  // At the stop: the engine's time shares and the daily queue.
+  laufmesswerte ergebnis() const;
+
+private:
+  void zustandlesen();
+  void bis(int32_t jetzt);
+
+  const simulation& sim_;
+  int32_t ende_;
+  int32_t letzte_;
+  // The queue since the last event; [0] all types.
+  std::array<int32_t, 4> schlange_{};
+  // Queue-minutes per day; [t][d - 1].
+  bool tagesreihen_;
+  std::array<std::vector<int64_t>, 4> tagessummen_;
+};
+
+} // namespace vellmark

@@ -1,0 +1,31 @@
+#pragma once
+// One run of one design point, with the measures taken between its events.
+#include <cstdint>
+
+#include "laufbeobachtung.h"
+#include "statistik.h"
+#include "uhr.h"
+#include "versuchsplan.h"
+
+namespace vellmark {
+
+struct laufergebnis {
+  statistik stat; // the panel's figures at the stop
+  laufmesswerte mess;
+};
+
+struct laufauftrag {
+  versuchspunkt punkt;
+  uint32_t startwert = 0;
+  int32_t laufnummer = 1;
+  zeitpunkt stopp;
+  int32_t einschwingtage = 0;
+  bool tagesreihen = false; // keep the daily queue per type
+};
+
+// From day 1, 00:00 to the stop, as vellmark-lauf --seed --schichtbeginn
+// --strategie [--faul] --stopp [--einschwingen] runs it. Throws
+// simulationsfehler as the engine does.
+laufergebnis punktlaufen(const laufauftrag& a);
+
+} // namespace vellmark

@@ -1,0 +1,263 @@
+#include "versuchsablauf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "auswahl.h"
+#include "einschwingen.h"
+#include "genauigkeit.h"
+#include "kennzahlen.h"
+#include "konvertierung.h"
+#include "parallellauf.h"
+
+namespace vellmark {
+
+namespace {
+
+// The Welch plot and MSER-5 average this many first replications of every
+// point at most; more add little to the picture of the warm-up.
+constexpr int32_t welchhoechstens = 10;
+
+double wartezeit(const laufergebnis& l) { return l.stat.mwz.all; }
+
+class rechner {
+public:
+  // Replications 1..welchlaeufe keep their daily queue series.
+  rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
+          int32_t welchlaeufe)
+      : v_(v), e_(e), threads_(threads), fortschritt_(f), welchlaeufe_(welchlaeufe) {}
+
+  // Brings point k to bis[k] replications (those it has stay), warm-up tage.
+  void runde(const std::vector<int32_t>& bis, int32_t tage) {
+    std::vector<std::pair<std::size_t, int32_t>> auftraege;
+    for (std::size_t k = 0; k < bis.size(); ++k) {
+      const int32_t da = e_.laufzahl(k);
+      if (bis[k] <= da) continue;
+      e_.ergebnisse[k].resize(static_cast<std::size_t>(bis[k]));
+      for (int32_t i = da + 1; i <= bis[k]; ++i) auftraege.emplace_back(k, i);
+    }
+    rechnen(auftraege, tage, [this](std::size_t k, int32_t i) -> laufergebnis& {
+      return e_.ergebnisse[k][static_cast<std::size_t>(i - 1)];
+    });
+  }
+
+  // Replications 1..n of every point without a reset, for the warm-up only.
+  std::vector<std::vector<laufergebnis>> pilot(int32_t n) {
+    std::vector<std::vector<laufergebnis>> ergebnisse(v_.punkte.size(), std::vector<laufergebnis>(static_cast<std::size_t>(n)));
+    std::vector<std::pair<std::size_t, int32_t>> auftraege;
+    for (std::size_t k = 0; k < v_.punkte.size(); ++k) {
+      for (int32_t i = 1; i <= n; ++i) auftraege.emplace_back(k, i);
+    }
+    rechnen(auftraege, 0, [&](std::size_t k, int32_t i) -> laufergebnis& {
+      return ergebnisse[k][static_cast<std::size_t>(i - 1)];
+    });
+    return ergebnisse;
+  }
+
+private:
+  template <typename ziel>
+  void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, int32_t tage, ziel platz) {
+    const std::size_t vorher = e_.gerechnet;
+    geplant_ += auftraege.size();
+    auto lauf = [&](std::size_t n) {
+      const auto [k, i] = auftraege[n];
+      laufauftrag a;
+      a.punkt = v_.punkte[k];
+      a.startwert = e_.laufstartwert(i);
+      a.laufnummer = i;
+      a.stopp = v_.stopp;
+      a.einschwingtage = tage;
+      a.tagesreihen = i <= welchlaeufe_;
+      try {
+        // Each run writes only its own slot.
+        platz(k, i) = punktlaufen(a);
+      } catch (const simulationsfehler& f) {
+        throw simulationsfehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " +
+                                std::to_string(a.startwert) + "): " + f.what());
+      }
+    };
+    parallelausfuehren(auftraege.size(), threads_, lauf, [&](std::size_t erledigt) {
+      if (fortschritt_) fortschritt_(vorher + erledigt, geplant_);
+    });
+    e_.gerechnet += auftraege.size();
+  }
+
+  const versuchsvorgabe& v_;
+  vergleichsergebnis& e_;
+  unsigned threads_;
+  const versuchsfortschritt& fortschritt_;
+  int32_t welchlaeufe_;
+  std::size_t geplant_ = 0;
+};
+
+// Day by day, the mean over the first n replications of every point.
+std::vector<double> welchmitteln(const std::vector<std::vector<laufergebnis>>& ergebnisse, int32_t n) {
+  std::vector<double> reihe;
+  std::size_t anzahl = 0;
+  for (const auto& punkt : ergebnisse) {
+    for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < punkt.size(); ++i) {
+      const std::vector<double>& tage = punkt[static_cast<std::size_t>(i)].mess.tagesschlange[0];
+      reihe.resize(std::max(reihe.size(), tage.size()), 0.0);
+      for (std::size_t d = 0; d < tage.size(); ++d) reihe[d] += tage[d];
+      ++anzahl;
+    }
+  }
+  for (double& w : reihe) w /= static_cast<double>(std::max<std::size_t>(anzahl, 1));
+  return reihe;
+}
+
+// Replications added to a count of n in one round: an eighth more, since
+// what a round computes past a decision is dropped.
+int32_t schritt(int32_t n) { return std::max(1, n / 8); }
+
+// The next count to compute for a point that misses the precision: a step,
+// or up to the count its interval suggests (at most half as many again:
+// the suggestion is noisy), never past the cap.
+int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvorgabe& v) {
+  const auto n = static_cast<int32_t>(laeufe.size());
+  int32_t ziel = n + schritt(n);
+  if (n >= 2) {
+    std::vector<double> werte;
+    for (const laufergebnis& l : laeufe) werte.push_back(wartezeit(l));
+    const schaetzung s = mittelschaetzen(werte);
+    const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
+    if (gewuenscht > 0.0) {
+      const double noetig = n * (s.halbbreite / gewuenscht) * (s.halbbreite / gewuenscht) + genauigkeitvorausschau;
+      if (noetig > ziel) ziel = static_cast<int32_t>(std::min<double>(1.5 * n, std::ceil(noetig)));
+    }
+  }
+  return std::min(ziel, v.hoechstens);
+}
+
+} // namespace
+
+versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
+  versuchsvorgabe v;
+  v.punkte = versuchsplan(o);
+  v.konfigurationszahl = konfigurationenwaehlen(o).size();
+  v.schichtbeginnzahl = o.schichtbeginne.size();
+  v.startwert = startwert;
+  v.stopp = o.stopp;
+  v.laeufe = o.laeufe;
+  v.genauigkeit = o.genauigkeit;
+  v.bester = o.bester;
+  v.hoechstens = o.hoechstens;
+  if (o.einschwingen) v.einschwingen = *o.einschwingen;
+  return v;
+}
+
+int32_t ersterunde(const versuchsvorgabe& v) {
+  if (v.laeufe) return *v.laeufe;
+  return std::max(genauigkeitmindestlaeufe, auswahlerststufe);
+}
+
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt) {
+  vergleichsergebnis e;
+  e.punkte = v.punkte;
+  e.konfigurationszahl = v.konfigurationszahl;
+  e.schichtbeginnzahl = v.schichtbeginnzahl;
+  e.startwert = v.startwert;
+  e.stopp = v.stopp;
+  e.festelaeufe = v.laeufe;
+  e.genauigkeit = v.genauigkeit;
+  e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
+  e.ergebnisse.resize(v.punkte.size());
+  e.gekappt.assign(v.punkte.size(), false);
+
+  const std::size_t k = v.punkte.size();
+  const int32_t n0 = ersterunde(v);
+  e.welchlaeufe = std::min(n0, welchhoechstens);
+  rechner r(v, e, threads, fortschritt, e.welchlaeufe);
+
+  e.einschwingenautomatisch = v.einschwingen.automatisch;
+  e.einschwingtage = v.einschwingen.tage;
+  if (v.einschwingen.automatisch) {
+    // The warm-up must be known before a run begins its statistics anew,
+    // so a pilot pass of the first replications shows the queue's course.
+    e.welchreihe = welchmitteln(r.pilot(e.welchlaeufe), e.welchlaeufe);
+    e.einschwingtage = mser5(e.welchreihe);
+    e.einschwingengrenze = e.einschwingtage > 0 && e.einschwingtage == mser5grenze(e.welchreihe.size());
+  }
+
+  if (v.laeufe) {
+    r.runde(std::vector<int32_t>(k, *v.laeufe), e.einschwingtage);
+  } else {
+    std::optional<kimnelson> auswahl;
+    if (v.bester) auswahl.emplace(static_cast<int32_t>(k), *v.bester, 0.05, n0);
+    std::vector<int32_t> genauab(k, 0); // the count at which the precision holds; 0 not yet
+    std::vector<int32_t> geprueft(k, 0);
+    std::vector<int32_t> ziel(k, n0);
+    for (;;) {
+      r.runde(ziel, e.einschwingtage);
+      if (v.genauigkeit) {
+        for (std::size_t p = 0; p < k; ++p) {
+          std::vector<double> werte;
+          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(wartezeit(l));
+          for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
+            if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
+                                    *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
+              genauab[p] = m;
+            }
+          }
+          geprueft[p] = e.laufzahl(p);
+        }
+      }
+      // The selection takes replication after replication while every point
+      // in the race has it.
+      while (auswahl && !auswahl->fertig() && auswahl->runde() < v.hoechstens) {
+        const int32_t naechste = auswahl->runde() + 1;
+        std::vector<double> werte(k, std::numeric_limits<double>::quiet_NaN());
+        bool alleda = true;
+        for (int32_t p : auswahl->aktive()) {
+          const auto q = static_cast<std::size_t>(p);
+          if (e.laufzahl(q) < naechste) {
+            alleda = false;
+            break;
+          }
+          werte[q] = wartezeit(e.lauf(q, naechste));
+        }
+        if (!alleda) break;
+        auswahl->hinzufuegen(werte);
+      }
+      bool weiter = false;
+      for (std::size_t p = 0; p < k; ++p) {
+        const bool fuergenauigkeit = v.genauigkeit && genauab[p] == 0 && e.laufzahl(p) < v.hoechstens;
+        const bool fuerauswahl = auswahl && !auswahl->fertig() && auswahl->runde() < v.hoechstens &&
+                                 auswahl->aktiv(static_cast<int32_t>(p));
+        ziel[p] = fuergenauigkeit ? naechstesziel(e.ergebnisse[p], v) : 0;
+        // The selection waits for its slowest point, so a point ahead of it
+        // (for the precision) gets nothing more for the selection.
+        if (fuerauswahl) ziel[p] = std::max(ziel[p], std::min(v.hoechstens, auswahl->runde() + schritt(auswahl->runde())));
+        weiter = weiter || ziel[p] > e.laufzahl(p);
+      }
+      if (!weiter) break;
+    }
+    // What each point keeps: what its own decisions needed.
+    for (std::size_t p = 0; p < k; ++p) {
+      int32_t behalten = n0;
+      if (v.genauigkeit) {
+        e.gekappt[p] = genauab[p] == 0;
+        behalten = std::max(behalten, e.gekappt[p] ? v.hoechstens : genauab[p]);
+      }
+      if (auswahl) behalten = std::max(behalten, auswahl->laeufe(static_cast<int32_t>(p)));
+      e.ergebnisse[p].resize(static_cast<std::size_t>(std::min(behalten, e.laufzahl(p))));
+    }
+    if (auswahl) {
+      auswahlergebnis a;
+      a.abstand = *v.bester;
+      a.abgeschlossen = auswahl->fertig();
+      a.gewaehlt = static_cast<std::size_t>(auswahl->ausgewaehlt());
+      for (int32_t p : auswahl->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
+      for (std::size_t p = 0; p < k; ++p) a.ausgeschiedenbei.push_back(auswahl->ausgeschiedenbei(static_cast<int32_t>(p)));
+      a.runden = auswahl->runde();
+      e.auswahl = std::move(a);
+    }
+  }
+  if (!v.einschwingen.automatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  return e;
+}
+
+} // namespace vellmark

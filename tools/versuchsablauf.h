@@ -1,0 +1,47 @@
+#pragma once
+// The runs of a comparison, in rounds spread over threads: a fixed count
+// (--laeufe), or replications added until every point is precise enough
+// (--genauigkeit) and/or the best point is selected (--bester), and the
+// warm-up picked from a pilot pass (--einschwingen auto).
+//
+// The rounds only batch the work. Every decision is taken as if the
+// replications came one at a time: a point's precision stops at the first
+// count at which the rule holds, the selection sees replication r of every
+// point still in the race, and replications a round computed past a
+// decision are dropped. So the counts and figures depend on neither the
+// number of threads nor the size of the rounds.
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "laufoptionen.h"
+#include "vergleichsergebnis.h"
+
+namespace vellmark {
+
+struct versuchsvorgabe {
+  std::vector<versuchspunkt> punkte;
+  std::size_t konfigurationszahl = 1;
+  std::size_t schichtbeginnzahl = 1;
+  uint32_t startwert = 0;
+  zeitpunkt stopp;
+  std::optional<int32_t> laeufe;
+  std::optional<double> genauigkeit; // percent
+  std::optional<double> bester;      // minutes
+  int32_t hoechstens = 1000;
+  einschwingvorgabe einschwingen;
+};
+
+versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert);
+
+// Progress: runs done and runs planned so far (the plan grows by rounds).
+using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
+
+// Throws simulationsfehler naming the failed run (point, replication, seed).
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt);
+
+// Replications the first round gives every point in the sequential mode:
+// the first stage of the selection and the least the precision rule asks.
+int32_t ersterunde(const versuchsvorgabe& v);
+
+} // namespace vellmark

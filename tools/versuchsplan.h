@@ -1,0 +1,26 @@
+#pragma once
+// The design points of an experiment: every shift begin with every chosen
+// configuration.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "konfiguration.h"
+#include "laufoptionen.h"
+
+namespace vellmark {
+
+struct versuchspunkt {
+  konfiguration konf;
+  int32_t schichtbeginn = 6 * 60; // minutes since 00:00
+};
+
+// Configuration by configuration (as konfigurationenwaehlen orders them),
+// each with the shift begins in the order given.
+std::vector<versuchspunkt> versuchsplan(const laufoptionen& o);
+
+// The configuration's name, followed by " HH:MM" when the plan has more
+// than one shift begin (mitschicht).
+std::string punktname(const versuchspunkt& p, bool mitschicht);
+
+} // namespace vellmark
