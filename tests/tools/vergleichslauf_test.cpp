@@ -217,8 +217,7 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
 TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
   // The stop on the last allowed day: the engine ends the runs cleanly at
   // the clock's end, and the batch writes its files like any other.
-  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt
-";
+  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
   const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
   EXPECT_EQ(e.code, 0) << e.fehler;
   EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
