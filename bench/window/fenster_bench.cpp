@@ -1,5 +1,6 @@
 // Speed of the window: a 1000-day discrete run with the window shown,
-// against the engine alone, and the continuous mode at 6000x.
+// against the engine alone, the continuous mode at 6000x, and the processor
+// time used while idle and at 1x.
 //   build/bench-bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "anwendung.h"
 #include "fensteranzeige.h"
@@ -87,8 +89,34 @@ void fensterstetig6000(benchmark::State& state) {
   raten(state, "minuten", minuten);
 }
 
+// Processor time the whole program uses while the window waits for msec
+// milliseconds: idle (no run) or running continuously at 1x. Both should
+// be close to nothing; a display that redraws for nothing shows up here.
+void cpuanteil(benchmark::State& state, bool laufen) {
+  double anteil = 0.0;
+  for (auto _ : state) {
+    programm p;
+    if (laufen) {
+      p.klicken("zf1radiobutton");
+      p.klicken("simstartbutton");
+    }
+    QEventLoop schleife;
+    QTimer::singleShot(static_cast<int>(state.range(0)), &schleife, &QEventLoop::quit);
+    const std::clock_t vorher = std::clock();
+    schleife.exec();
+    anteil += static_cast<double>(std::clock() - vorher) / CLOCKS_PER_SEC / (state.range(0) / 1000.0);
+    if (laufen) p.klicken("simstopbutton");
+  }
+  state.counters["cpu_prozent"] = 100.0 * anteil / static_cast<double>(state.iterations());
+}
+
+void leerlauf(benchmark::State& state) { cpuanteil(state, false); }
+void stetig1(benchmark::State& state) { cpuanteil(state, true); }
+
 } // namespace
 
+BENCHMARK(leerlauf)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(stetig1)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(maschineallein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(fensterdiskret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(fensterstetig6000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
