@@ -3,21 +3,41 @@
 namespace vellmark {
 
 void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station) {
-  ereignislistenelement e;
-  e.zeitindex = zeitindex64(z);
+  const int64_t index = zeitindex64(z);
+  // Filled where it stands: a record put together elsewhere and copied in
+  // costs more than all the rest of this.
+  ereignislistenelement& e = *platzfuer(index);
+  e.zeitindex = index;
   e.zeit = z;
   e.art = art;
   e.tanker = tanker;
   e.station = station;
-  ereigniseinfuegen(e);
 }
 
-void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) {
-  // New events lie mostly far ahead: look from the last event (the front
-  // of the vector) back past every later one.
-  std::size_t stelle = 0;
-  while (stelle < elemente_.size() && e.zeitindex < elemente_[stelle].zeitindex) ++stelle;
-  elemente_.insert(elemente_.begin() + static_cast<std::ptrdiff_t>(stelle), e);
+void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }
+
+std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t zeitindex) {
+  // Back past every later event; equal times keep their order. Most new
+  // events are the latest or close to it.
+  std::size_t stelle = elemente_.size();
+  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
+  // The few later ones move back by one place.
+  elemente_.emplace_back();
+  for (std::size_t i = elemente_.size() - 1; i > stelle; --i) elemente_[i] = elemente_[i - 1];
+  return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
+}
+
+void ereignisliste::ereignisentfernen() {
+  ++kopf_;
+  // The room before kopf_ is given back now and then, so that the vector
+  // stays as short as the list.
+  if (kopf_ == elemente_.size()) {
+    elemente_.clear();
+    kopf_ = 0;
+  } else if (kopf_ >= 32) {
+    elemente_.erase(elemente_.begin(), elemente_.begin() + static_cast<std::ptrdiff_t>(kopf_));
+    kopf_ = 0;
+  }
 }
 
 } // namespace vellmark

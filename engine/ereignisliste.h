@@ -55,20 +55,23 @@ public:
   void ereigniseinfuegen(const ereignislistenelement& e);
 
   // Removes the first event. The list must not be empty.
-  void ereignisentfernen() { elemente_.pop_back(); }
+  void ereignisentfernen();
 
-  bool leer() const { return elemente_.empty(); }
-  std::size_t groesse() const { return elemente_.size(); }
-  const ereignislistenelement* erstes() const { return elemente_.empty() ? nullptr : &elemente_.back(); }
-  const ereignislistenelement& operator[](std::size_t i) const { return elemente_[elemente_.size() - 1 - i]; }
-  auto begin() const { return elemente_.rbegin(); }
-  auto end() const { return elemente_.rend(); }
+  bool leer() const { return kopf_ == elemente_.size(); }
+  std::size_t groesse() const { return elemente_.size() - kopf_; }
+  const ereignislistenelement* erstes() const { return leer() ? nullptr : &elemente_[kopf_]; }
+  const ereignislistenelement& operator[](std::size_t i) const { return elemente_[kopf_ + i]; }
+  auto begin() const { return elemente_.begin() + static_cast<std::ptrdiff_t>(kopf_); }
+  auto end() const { return elemente_.end(); }
 
 private:
-  // A handful of plain records, kept from the last event to the first, so
-  // that taking the first costs nothing and a new one (mostly far ahead)
-  // moves few records.
+  // A handful of plain records in a vector whose used part begins at kopf_:
+  // taking the first only moves kopf_, and a new event (mostly far ahead)
+  // is placed from the back, moving few records.
   std::vector<ereignislistenelement> elemente_;
+  std::size_t kopf_ = 0;
+  // A new record at the place of the given time, to be filled in.
+  std::vector<ereignislistenelement>::iterator platzfuer(int64_t zeitindex);
 };
 
 } // namespace vellmark

@@ -37,6 +37,7 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
   tankerfertig = false;
   zuspaet = false;
   uhrendeerreicht = false;
+  ausgewertet = 0;
   periodenbeginn_ = zeit.jetztminuten();
   schleppanteil_ = anteil{};
   stationsanteil_.fill(anteil{});
@@ -74,6 +75,7 @@ void simulation::uhrendeanhalten() {
 }
 
 void simulation::uhrzeigen() {
+  if (!zeigtetwas()) return;
   const std::string_view stunde = zweistellig(zeit.simstunde);
   const std::string_view minute = zweistellig(zeit.simminute);
   if (!stunde.empty() && !minute.empty()) {
@@ -90,8 +92,9 @@ void simulation::simulationslauf() {
     // keep every later one from being evaluated.
     while (const ereignislistenelement* e = ereignisse.erstes()) {
       if (e->zeitindex > jetzt) break;
-      ereignisauswerten();
+      auswerten();
     }
+    stat.mittelwerteberechnen();
     const ereignislistenelement* naechstes = ereignisse.erstes();
     if (naechstes != nullptr && naechstes->jenseitsderuhr()) {
       // The clock stays on its last minute.
@@ -117,18 +120,27 @@ void simulation::diskreterablauf(const std::function<void()>& aktion) {
     try {
       zeit.stellen(e.zeit);
       uhrzeigen();
-      ereignisauswerten();
+      auswerten();
     } catch (const simulationsfehler&) {
       beifehleranhalten();
       throw;
     }
-    if (aktion) aktion();
+    if (aktion) {
+      stat.mittelwerteberechnen();
+      aktion();
+    }
   }
+  stat.mittelwerteberechnen();
 }
 
 void simulation::ereignisauswerten() {
+  auswerten();
+  stat.mittelwerteberechnen();
+}
+
+void simulation::auswerten() {
   try {
-    stat.statistikaktualisieren(jetztminuten(), warteschlange, beladestation);
+    stat.statistikvormerken(jetztminuten(), warteschlange, beladestation);
     // Inserting events may move the records, so keep what the handlers need.
     const ereignislistenelement& erstes = *ereignisse.erstes();
     const ereignisart art = erstes.art;
@@ -151,11 +163,16 @@ void simulation::ereignisauswerten() {
     throw;
   }
   ereignisse.ereignisentfernen();
-  anzeige_->ereignislisteanzeigen(*this);
-  anzeige_->statistikausgeben(*this);
+  ++ausgewertet;
+  if (zeigtetwas()) {
+    stat.mittelwerteberechnen();
+    anzeige_->ereignislisteanzeigen(*this);
+    anzeige_->statistikausgeben(*this);
+  }
 }
 
 void simulation::simulationstoppen() {
+  stat.mittelwerteberechnen();
   anzeige_->simulationgestoppt();
   gestoppt = true;
 }
@@ -206,11 +223,14 @@ void simulation::anteil::neubeginnen(int32_t jetzt) {
 }
 
 void simulation::schlepperzustandsetzen(vellmark::schlepperzustand neu) {
-  const bool schleppt = neu == schlepptzumhafen || neu == schlepptaufsee;
-  if (schleppt) {
-    schleppanteil_.einschalten(jetztminuten());
-  } else {
-    schleppanteil_.ausschalten(jetztminuten());
+  // The two towing states are 0 and 1.
+  const bool schleppt = static_cast<uint8_t>(neu) <= 1;
+  if (schleppt != schleppanteil_.an) {
+    if (schleppt) {
+      schleppanteil_.einschalten(jetztminuten());
+    } else {
+      schleppanteil_.ausschalten(jetztminuten());
+    }
   }
   schlepperzustand = neu;
 }

@@ -94,6 +94,8 @@ public:
   bool begonnen = false; // a run has been begun at least once
   // The last run ended because its next event lay after letztertag.
   bool uhrendeerreicht = false;
+  // Events evaluated in this run.
+  int64_t ausgewertet = 0;
 
   tankerelement*& station(int32_t n) { return beladestation[static_cast<std::size_t>(n - 1)]; }
   const tankerelement* station(int32_t n) const { return beladestation[static_cast<std::size_t>(n - 1)]; }
@@ -122,6 +124,10 @@ public:
   void diskreterablauf(const std::function<void()>& aktion);
   // Evaluates the first event through the frame.
   void ereignisauswerten();
+
+  // stat is complete whenever the engine hands control to anyone else: on
+  // return from every operation here, in every display call and before
+  // aktion. Only a loop that nobody watches leaves the means until its end.
   void simulationstoppen();
 
   // Warm-up end: every statistic begins again as at run begin, between two
@@ -191,6 +197,10 @@ private:
   };
 
   void uhrzeigen();
+  // The frame without working out the means when nobody looks.
+  void auswerten();
+  // Without a window nothing is shown, so nothing is handed over either.
+  bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
     ereignisse.ereigniserzeugen(z, art, t, station);
   }

@@ -21,17 +21,10 @@ void probe(jetypsumme& summe, const jetyp& laenge, int32_t t) {
   summe.all += laenge.all;
 }
 
-// Sums of minutes stay far below 2^32 in any ordinary run; a 32-bit
-// division is several times cheaper than a 64-bit one and gives the same.
-int32_t quotient(int64_t zaehler, int32_t nenner) {
-  if (zaehler >= 0 && zaehler <= UINT32_MAX) {
-    return static_cast<int32_t>(static_cast<uint32_t>(zaehler) / static_cast<uint32_t>(nenner));
-  }
-  return static_cast<int32_t>(zaehler / nenner);
-}
-
+// Settled plus running minutes over the count, the fraction dropped; a
+// mean whose count is 0 keeps its value.
 void mittel(int32_t& ziel, int64_t summe, int32_t anzahl) {
-  if (anzahl > 0) ziel = quotient(summe, anzahl);
+  if (anzahl > 0) ziel = static_cast<int32_t>(summe / anzahl);
 }
 
 void hoechstens(int32_t& maximum, int32_t wert) {
@@ -44,8 +37,8 @@ int32_t gerundet(int64_t zaehler, int64_t nenner) {
   return static_cast<int32_t>(std::nearbyint(static_cast<double>(zaehler) / static_cast<double>(nenner)));
 }
 
-void statistik::statistikaktualisieren(int32_t jetzt, const seewarteschlange& warteschlange,
-                                       const std::array<tankerelement*, 3>& beladestation) {
+void statistik::statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
+                                   const std::array<tankerelement*, 3>& beladestation) {
   // Waiting: the running minutes of a type are count x now - arrivals, its
   // longest waiter is its first.
   laufwarte.all = 0;
@@ -59,8 +52,6 @@ void statistik::statistikaktualisieren(int32_t jetzt, const seewarteschlange& wa
     hoechstens(maxwz[t], w);
     hoechstens(maxwz.all, w);
   }
-  mittel(mwz.all, wartesumme.all + laufwarte.all, arrived.all);
-  for (int32_t t = 1; t <= 3; ++t) mittel(mwz[t], laufwarte[t] + wartesumme[t], arrived[t]);
 
   laufliege = jetypsumme{};
   for (const tankerelement* k : beladestation) {
@@ -71,15 +62,27 @@ void statistik::statistikaktualisieren(int32_t jetzt, const seewarteschlange& wa
     hoechstens(maxlz.all, l);
     hoechstens(maxlz[k->typ], l);
   }
-  mittel(mlz.all, liegesumme.all + laufliege.all, angelegt.all);
-  for (int32_t t = 1; t <= 3; ++t) mittel(mlz[t], laufliege[t] + liegesumme[t], angelegt[t]);
 
-  // The queue means change only with a sample, at arrivals and pickups.
-  if (wsproben.all > 0) mws.all = gerundet(wssumme.all, wsproben.all);
   hoechstens(maxws.all, wslaenge.all);
+  for (int32_t t = 1; t <= 3; ++t) hoechstens(maxws[t], wslaenge[t]);
+
+  stand.arrived = arrived;
+  stand.angelegt = angelegt;
+  stand.wsproben = wsproben;
+  stand.wssumme = wssumme;
+  stand.offen = true;
+}
+
+void statistik::mittelwerteberechnen() {
+  if (!stand.offen) return;
+  stand.offen = false;
+  mittel(mwz.all, wartesumme.all + laufwarte.all, stand.arrived.all);
+  mittel(mlz.all, liegesumme.all + laufliege.all, stand.angelegt.all);
+  if (stand.wsproben.all > 0) mws.all = gerundet(stand.wssumme.all, stand.wsproben.all);
   for (int32_t t = 1; t <= 3; ++t) {
-    if (wsproben[t] > 0) mws[t] = gerundet(wssumme[t], wsproben[t]);
-    hoechstens(maxws[t], wslaenge[t]);
+    mittel(mwz[t], laufwarte[t] + wartesumme[t], stand.arrived[t]);
+    mittel(mlz[t], laufliege[t] + liegesumme[t], stand.angelegt[t]);
+    if (stand.wsproben[t] > 0) mws[t] = gerundet(stand.wssumme[t], stand.wsproben[t]);
   }
 }
 

@@ -42,13 +42,33 @@ struct statistik {
   // stations. The queue gives per type its count, its sum of arrival
   // minutes and its longest waiter, which is all the means and maxima need.
   void statistikaktualisieren(int32_t jetzt, const seewarteschlange& warteschlange,
-                              const std::array<tankerelement*, 3>& beladestation);
+                              const std::array<tankerelement*, 3>& beladestation) {
+    statistikvormerken(jetzt, warteschlange, beladestation);
+    mittelwerteberechnen();
+  }
+
+  // The same in two steps: the running times and maxima now, and what the
+  // means divide by; the means themselves (twelve divisions, most of a
+  // refresh's cost) only when someone may look. Between the two steps the
+  // settled plus running sums stay as the refresh left them (a pickup moves
+  // minutes from one to the other), so the means come out the same.
+  void statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
+                          const std::array<tankerelement*, 3>& beladestation);
+  void mittelwerteberechnen();
 
   void statistikankunft(int32_t t);
   void statistikwarteende(const tankerelement& tanker, int32_t jetzt);
   void statistikanlegen(int32_t t);
   void statistikliegeende(const tankerelement& tanker, int32_t jetzt);
   void statistikabgefertigt(int32_t t);
+
+  // The counts and queue samples as of the last refresh, for the means not
+  // yet worked out (offen).
+  struct mittelstand {
+    jetyp arrived, angelegt, wsproben;
+    jetypsumme wssumme;
+    bool offen = false;
+  } stand;
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.

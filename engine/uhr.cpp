@@ -31,40 +31,6 @@ std::string_view zweistellig(int32_t n) {
   return {texte + 2 * n, 2};
 }
 
-int64_t zeitindex64(const zeitpunkt& z) {
-  if (z.tag >= 0 && z.stunde >= 0 && z.stunde <= 99 && z.minute >= 0 && z.minute <= 99) {
-    return int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
-  }
-  return berechnezeitindex(z.tag, z.stunde, z.minute);
-}
-
-int32_t berechneminuten(int32_t x) {
-  return (x % 100) + ((x / 100) % 100) * 60 + ((x / 100) / 100) * 1440;
-}
-
-zeitpunkt uhr::ereigniszeitpunktberechnen(int32_t m) const {
-  int32_t d = simtag;
-  int32_t h = simstunde;
-  int32_t mi = simminute;
-  mi += m % 60;
-  if (mi > 59) {
-    h += 1;
-    mi -= 60;
-  }
-  // The minute carry can push hour 23 into the next day.
-  if (h > 23) {
-    d += 1;
-    h -= 24;
-  }
-  h += (m / 60) % 24;
-  if (h > 23) {
-    d += 1;
-    h -= 24;
-  }
-  d += (m / 60) / 24;
-  return {d, h, mi};
-}
-
 void uhr::zeitfortschritt() {
   simminute = (simminute + 1) % 60;
   if (simminute == 0) simstunde = (simstunde + 1) % 24;

@@ -32,10 +32,15 @@ int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 
 // The same value in 64 bits, so that a time after letztertag still has its
 // place in the order of times; throws only for texts that are no number.
-int64_t zeitindex64(const zeitpunkt& z);
+inline int64_t zeitindex64(const zeitpunkt& z) {
+  if (z.tag >= 0 && static_cast<uint32_t>(z.stunde) < 100 && static_cast<uint32_t>(z.minute) < 100) {
+    return int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
+  }
+  return berechnezeitindex(z.tag, z.stunde, z.minute);
+}
 
 // Minutes since day 0, 00:00, that a time index stands for.
-int32_t berechneminuten(int32_t zeitindex);
+inline int32_t berechneminuten(int32_t x) { return (x % 100) + ((x / 100) % 100) * 60 + ((x / 100) / 100) * 1440; }
 
 // Minute count of a time of day, without the detour through the index.
 inline int32_t minutenzahl(const zeitpunkt& z) { return z.tag * 1440 + z.stunde * 60 + z.minute; }
@@ -59,7 +64,27 @@ struct uhr {
   }
 
   // The time m >= 0 minutes after the clock; the clock is not changed.
-  zeitpunkt ereigniszeitpunktberechnen(int32_t m) const;
+  zeitpunkt ereigniszeitpunktberechnen(int32_t m) const {
+    int32_t d = simtag;
+    int32_t h = simstunde;
+    int32_t mi = simminute + m % 60;
+    if (mi > 59) {
+      h += 1;
+      mi -= 60;
+    }
+    // The minute carry can push hour 23 into the next day.
+    if (h > 23) {
+      d += 1;
+      h -= 24;
+    }
+    h += (m / 60) % 24;
+    if (h > 23) {
+      d += 1;
+      h -= 24;
+    }
+    d += (m / 60) / 24;
+    return {d, h, mi};
+  }
 
   // One minute on. The day is counted on without bound.
   void zeitfortschritt();

@@ -12,15 +12,16 @@ void seewarteschlange::ring::hinten(const eintrag& e) {
     std::vector<eintrag> neu(std::max<std::size_t>(8, platz.size() * 2));
     for (std::size_t i = 0; i < anzahl; ++i) neu[i] = (*this)[i];
     platz = std::move(neu);
+    maske = platz.size() - 1;
     kopf = 0;
   }
-  platz[(kopf + anzahl) & (platz.size() - 1)] = e;
+  platz[(kopf + anzahl) & maske] = e;
   ++anzahl;
 }
 
 seewarteschlange::eintrag seewarteschlange::ring::vorne() {
   const eintrag e = platz[kopf];
-  kopf = (kopf + 1) & (platz.size() - 1);
+  kopf = (kopf + 1) & maske;
   --anzahl;
   return e;
 }

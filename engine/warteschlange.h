@@ -52,9 +52,10 @@ private:
   // A ring that grows to the longest queue of the run and keeps its memory.
   struct ring {
     std::vector<eintrag> platz;
+    std::size_t maske = 0; // platz.size() - 1, a power of two less one
     std::size_t kopf = 0;
     std::size_t anzahl = 0;
-    const eintrag& operator[](std::size_t i) const { return platz[(kopf + i) & (platz.size() - 1)]; }
+    const eintrag& operator[](std::size_t i) const { return platz[(kopf + i) & maske]; }
     void hinten(const eintrag& e);
     eintrag vorne();
   };

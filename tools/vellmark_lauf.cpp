@@ -68,18 +68,25 @@ int main(int argc, char** argv) {
   try {
     sim.simulationstarten(o.stopp);
     if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert << "\n";
-    sim.diskreterablauf([&] {
-      // Keep the log's memory small on long runs.
-      if (ausgabe.size() > (1u << 20)) {
-        std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-        ausgabe.clear();
-      }
-    });
+    if (o.protokoll) {
+      sim.diskreterablauf([&] {
+        // Keep the log's memory small on long runs.
+        if (ausgabe.size() > (1u << 20)) {
+          std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+          ausgabe.clear();
+        }
+      });
+    } else {
+      sim.diskreterablauf({});
+    }
   } catch (const simulationsfehler& f) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
     std::cerr << "vellmark-lauf: " << f.what() << ".\n";
     return 1;
   }
+  // A run that reached the clock's last day ended cleanly; its figures
+  // stand as for an automatic stop.
+  if (sim.uhrendeerreicht) std::cerr << "vellmark-lauf: " << uhrendetext << "\n";
   for (const statistikwert& w : statistikwerte(sim.stat)) {
     ausgabe += w.name + " " + zahlzutext(w.wert) + "\n";
   }

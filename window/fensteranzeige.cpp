@@ -7,6 +7,7 @@
 #include "erzeugen.h"
 #include "hafenbild.h"
 #include "layouthilfen.h"
+#include "meldungen.h"
 #include "simulation.h"
 #include "statistikpanel.h"
 
@@ -45,6 +46,12 @@ void fensteranzeige::simulationgestoppt() {
   if (gestoppt_) gestoppt_();
 }
 
+void fensteranzeige::meldungzeigen(std::string_view text) {
+  const QString meldung = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  // Shown once the run's loop or minute step has returned, not from inside.
+  QTimer::singleShot(0, nachzuegler_, abgesichert([meldung] { hinweisanzeigen(meldung); }));
+}
+
 void fensteranzeige::bildzuruecksetzen() { bild_.bildzuruecksetzen(); }
 
 void fensteranzeige::bildlaufbeginn() { bild_.bildlaufbeginn(); }
@@ -63,7 +70,7 @@ void fensteranzeige::schlepperortzeigen(schlepperort ort) { bild_.schlepperortze
 
 void fensteranzeige::schlepperdienstzeigen(bool imdienst) { bild_.schlepperdienstzeigen(imdienst); }
 
-void fensteranzeige::fahrtanimieren(uint8_t schlepperzustand) { bild_.fahrtanimieren(schlepperzustand); }
+void fensteranzeige::fahrtanimieren(schlepperzustand zustand) { bild_.fahrtanimieren(zustand); }
 
 void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
 

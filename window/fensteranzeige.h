@@ -35,6 +35,7 @@ public:
   void ereignislisteanzeigen(const simulation& sim) override;
   void statistikausgeben(const simulation& sim) override;
   void simulationgestoppt() override;
+  void meldungzeigen(std::string_view text) override;
 
   void bildzuruecksetzen() override;
   void bildlaufbeginn() override;
@@ -44,7 +45,7 @@ public:
   void stationfertigzeigen(int32_t station) override;
   void schlepperortzeigen(schlepperort ort) override;
   void schlepperdienstzeigen(bool imdienst) override;
-  void fahrtanimieren(uint8_t schlepperzustand) override;
+  void fahrtanimieren(schlepperzustand zustand) override;
   void fahrtbeenden() override;
 
   // Writes everything noted so far, now.

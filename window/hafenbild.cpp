@@ -101,14 +101,15 @@ void hafenbild::schlepperhin(int top) {
   z_.tankertop = top;
 }
 
-void hafenbild::fahrtanimieren(uint8_t schlepperzustand) {
-  if (schlepperzustand > leerfahrtaufsee) {
+void hafenbild::fahrtanimieren(schlepperzustand zustand) {
+  using enum schlepperzustand;
+  if (zustand > leerfahrtaufsee) {
     fahrtschritt = 0;
     return;
   }
   if (fahrtschritt == 0) fahrtschritt = 1;
   const int32_t k = fahrtschritt;
-  switch (schlepperzustand) {
+  switch (zustand) {
   case schlepptzumhafen: schlepperhin(seeposition + schritt * (k / 2)); break;
   case schlepptaufsee: schlepperhin(hafenposition - schritt * (k / 3)); break;
   // An empty trip leaves the (empty) tanker label where it was.

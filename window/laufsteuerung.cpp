@@ -59,9 +59,10 @@ void TForm1::simstartbuttonClick() {
   try {
     sim_.simulationstarten_ereignisse(autostop);
   } catch (...) {
-    // The list has been replaced: show what it holds now.
+    // The list has been replaced: show what it holds now. The engine has
+    // stopped the run already.
     anzeige_->ereignislisteanzeigen(sim_);
-    sim_.simulationstoppen();
+    if (sim_.laeuft()) sim_.simulationstoppen();
     anzeige_->auffrischen();
     throw;
   }

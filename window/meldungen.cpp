@@ -19,6 +19,12 @@ void fehleranzeigen(const QString& meldung) {
 
 void fehleranzeigen(const std::exception& fehler) { fehleranzeigen(QString::fromUtf8(fehler.what())); }
 
+void hinweisanzeigen(const QString& meldung) {
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(anwendungstitel), meldung, QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("hinweisbox"));
+  box.exec();
+}
+
 bool bestaetigen(const QString& frage) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), frage);
   box.setObjectName(QStringLiteral("bestaetigungsbox"));

@@ -19,6 +19,10 @@ QString mitpunkt(const QString& meldung);
 void fehleranzeigen(const QString& meldung);
 void fehleranzeigen(const std::exception& fehler);
 
+// Information box titled with the application title, one OK button, for a
+// note that is no failure (e.g. why a run ended by itself).
+void hinweisanzeigen(const QString& meldung);
+
 // "Bestätigung", question icon, "&Ja" (default) and "&Nein" (Escape).
 // True unless the answer is "&Nein".
 bool bestaetigen(const QString& frage);

@@ -76,12 +76,12 @@ TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
   // Change the shift begin to 07:30 during day 3.
   while (sim.zeit.simtag < 6) {
     const ereignislistenelement& e = *sim.ereignisse.erstes();
-    if (e.art == schichtbeginn) schichtbeginne.push_back(e.tag + " " + e.stunde + ":" + e.minute);
+    if (e.art == schichtbeginn) schichtbeginne.push_back(ereignistext(e).substr(4, 7));
     if (sim.zeit.simtag == 3 && sim.zeit.simstunde >= 1) {
       sim.schichtbeginnstunde = 7;
       sim.schichtbeginnminute = 30;
     }
-    sim.zeit.zeitextrahieren(e.tag, e.stunde, e.minute);
+    sim.zeit.stellen(e.zeit);
     sim.ereignisauswerten();
   }
   EXPECT_EQ(schichtbeginne, (std::vector<std::string>{"1 06:00", "2 06:00", "3 06:00", "4 07:30", "5 07:30"}));
@@ -99,7 +99,7 @@ TEST(Tagesbeginn, SchichtbeginnUmMitternacht) {
   // On day 2 it follows the begin of the day in the same minute.
   while (sim.zeit.zeitindex() < 20000) sim.simulationslauf();
   sim.ereignisse = ereignisliste{};
-  sim.ereignisse.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
+  sim.ereignisse.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
   sim.simulationslauf();
   EXPECT_EQ(sim.zeit.zeitindex(), 20001);
   for (const auto& e : sim.ereignisse) EXPECT_NE(e.art, schichtbeginn);
@@ -178,42 +178,92 @@ TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
   EXPECT_EQ(diskret.schritte.back().substr(0, 7), "1003 0:");
 }
 
-TEST(Fehler, ZeitindexUeber32BitHaeltDenLaufEinmalAn) {
+TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
   for (bool stetig : {true, false}) {
     aufzeichnung bild;
     simulation sim(&bild);
     sim.startwert = 1;
-    sim.simulationstarten(std::nullopt);
-    // Jump to the last day whose times fit into a time index.
+    sim.fleissig = false;
+    // Thirty days, then a jump to the begin of the last day whose times fit
+    // into a time index, with tankers in the harbour.
+    sim.simulationstarten(zeitpunkt{30, 0, 0});
+    sim.diskreterablauf({});
+    sim.gestoppt = false;
+    bild.gestopptaufrufe = 0;
     sim.ereignisse = ereignisliste{};
-    sim.ereignisse.ereigniserzeugen("214748", "00", "00", tagesbeginn, nullptr, 0);
-    sim.zeit = uhr{214748, 0, 0};
-    std::string meldung;
-    int fehler = 0;
-    for (int versuch = 0; versuch < 3 && !sim.gestoppt; ++versuch) {
-      try {
-        if (stetig) sim.simulationslauf();
-        else sim.diskreterablauf({});
-      } catch (const simulationsfehler& f) {
-        ++fehler;
-        meldung = f.what();
+    sim.ereignisse.ereigniserzeugen({letztertag, 0, 0}, tagesbeginn, nullptr, 0);
+    sim.naechstentankervorbereiten();
+    sim.zeit = uhr{letztertag - 1, 23, 59};
+    const std::string vorher = sim.stat.arrived.all > 0 ? "ok" : "";
+    for (int schritt = 0; schritt < 5000 && !sim.gestoppt; ++schritt) {
+      if (stetig) {
+        ASSERT_NO_THROW(sim.simulationslauf());
+      } else {
+        ASSERT_NO_THROW(sim.diskreterablauf({}));
       }
     }
-    EXPECT_EQ(fehler, 1);
-    EXPECT_EQ(meldung, "'2147490000' ist kein gültiger Integerwert");
     EXPECT_TRUE(sim.gestoppt);
+    EXPECT_TRUE(sim.uhrendeerreicht);
+    EXPECT_FALSE(sim.laeuft());
     EXPECT_EQ(bild.gestopptaufrufe, 1);
-    // The failed event stays first, the clock stands, the list stays ordered.
+    EXPECT_EQ(bild.meldungen, (std::vector<std::string>{std::string(uhrendetext)}));
+    // The next event lies on the day after; the clock stands on the last day
+    // (continuous: where nothing more was due before the day's end).
+    ASSERT_NE(sim.ereignisse.erstes(), nullptr);
+    EXPECT_TRUE(sim.ereignisse.erstes()->jenseitsderuhr());
     EXPECT_EQ(sim.ereignisse.erstes()->art, tagesbeginn);
-    EXPECT_EQ(sim.zeit.zeitindex(), 2147480000);
-    for (std::size_t i = 1; i < sim.ereignisse.groesse(); ++i) {
-      EXPECT_LE(sim.ereignisse[i - 1].zeitindex, sim.ereignisse[i].zeitindex);
+    EXPECT_EQ(sim.zeit.simtag, letztertag);
+    // The figures stand as after an automatic stop.
+    EXPECT_EQ(vorher, "ok");
+    for (const statistikwert& w : statistikwerte(sim.stat)) EXPECT_GE(w.wert, 0) << w.name;
+    // Further steps change nothing and say nothing again.
+    if (stetig) {
+      sim.simulationslauf();
+    } else {
+      sim.diskreterablauf({});
     }
+    EXPECT_EQ(bild.meldungen.size(), 1u);
+    EXPECT_EQ(sim.zeit.simtag, letztertag);
     // A new run begins cleanly.
     sim.simulationstarten(zeitpunkt{3, 0, 0});
+    EXPECT_FALSE(sim.uhrendeerreicht);
     EXPECT_NO_THROW(sim.diskreterablauf({}));
     EXPECT_EQ(sim.zeit.zeitindex(), 30000);
   }
+}
+
+TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 1;
+  // The dialog refuses this; a negative hour makes the day's texts fail.
+  sim.schichtbeginnstunde = -1;
+  EXPECT_THROW(sim.simulationstarten(std::nullopt), simulationsfehler);
+  EXPECT_FALSE(sim.laeuft());
+  EXPECT_EQ(bild.gestopptaufrufe, 1);
+  sim.schichtbeginnstunde = 6;
+  sim.simulationstarten(std::nullopt);
+  EXPECT_TRUE(sim.laeuft());
+}
+
+// An event the clock has passed (typed or computed wrongly) is evaluated at
+// the next minute step instead of keeping every later one waiting.
+TEST(Stetig, VergangenesEreignisBlockiertNichts) {
+  aufzeichnung bild;
+  simulation sim(&bild);
+  sim.startwert = 1;
+  sim.simulationstarten(std::nullopt);
+  sim.ereignisse = ereignisliste{};
+  sim.zeit = uhr{1, 10, 0};
+  sim.ereignisse.ereigniserzeugen({1, 9, 0}, schichtwarnung, nullptr, 0);
+  sim.ereignisse.ereigniserzeugen({1, 10, 0}, schichtbeginn, nullptr, 0);
+  sim.ereignisse.ereigniserzeugen({1, 10, 1}, leerfahrtendesee, nullptr, 0);
+  sim.simulationslauf();
+  ASSERT_EQ(sim.ereignisse.groesse(), 2u); // and the shift change
+  EXPECT_EQ(sim.ereignisse.erstes()->art, leerfahrtendesee);
+  EXPECT_EQ(sim.zeit.zeittext(), "10:01");
+  sim.simulationslauf();
+  EXPECT_NE(sim.ereignisse.erstes()->art, leerfahrtendesee);
 }
 
 TEST(Fehler, StopptagAmEndeDesBereichs) {

@@ -13,10 +13,10 @@ TEST(Ankunft, VorSchichtbeginnNurEingereiht) {
   tankerelement* t = b.tanker(2);
   b.sim.ankunftbehandeln(t);
   EXPECT_EQ(t->zustand, wartetaufsee);
-  EXPECT_EQ(b.sim.warteschlange, (std::vector<tankerelement*>{t}));
+  EXPECT_EQ(b.sim.warteschlange.inreihenfolge(), (std::vector<tankerelement*>{t}));
   EXPECT_EQ(b.sim.stat.arrived[2], 1);
   EXPECT_EQ(b.bild.aufrufe, (std::vector<std::string>{"warteschlange 2 1"}));
-  EXPECT_EQ(b.arten(), (std::vector<int>{ankunft})); // the next tanker only
+  EXPECT_EQ(b.arten(), (std::vector<ereignisart>{ankunft})); // the next tanker only
   EXPECT_EQ(b.sim.ereignisse.erstes()->tanker->nummer, t->nummer + 1);
 }
 
@@ -57,7 +57,7 @@ TEST(Ankunft, KeineLeerfahrtWennKeineStationFrei) {
   ASSERT_EQ(b.sim.schlepperzustand, bereitimhafen);
   b.sim.ankunftbehandeln(b.tanker(2));
   EXPECT_EQ(b.sim.schlepperzustand, bereitimhafen);
-  EXPECT_EQ(b.arten(), (std::vector<int>{ankunft}));
+  EXPECT_EQ(b.arten(), (std::vector<ereignisart>{ankunft}));
 }
 
 TEST(Schichtbeginn, DienstfreierSchlepperKommtInDienst) {
@@ -74,7 +74,7 @@ TEST(Schichtbeginn, DienstfreierSchlepperKommtInDienst) {
   // Lazy crews: warning at 450 and change at 480 minutes.
   std::vector<int32_t> indizes;
   for (const auto& e : b.sim.ereignisse) indizes.push_back(e.zeitindex);
-  EXPECT_EQ(b.arten(), (std::vector<int>{leerfahrtendesee, schichtwarnung, schichtwechsel}));
+  EXPECT_EQ(b.arten(), (std::vector<ereignisart>{leerfahrtendesee, schichtwarnung, schichtwechsel}));
   EXPECT_EQ(indizes, (std::vector<int32_t>{20630, 21330, 21400}));
 }
 
@@ -87,7 +87,7 @@ TEST(Schichtbeginn, ArbeitenderSchlepperFaehrtWeiter) {
   b.sim.schichtbeginnbehandeln();
   EXPECT_EQ(b.sim.schlepperzustand, schlepptzumhafen);
   EXPECT_EQ(b.bild.aufrufe.front(), "dienst an");
-  EXPECT_EQ(b.arten(), (std::vector<int>{schleppendehafen, schichtwechsel}));
+  EXPECT_EQ(b.arten(), (std::vector<ereignisart>{schleppendehafen, schichtwechsel}));
   b.sim.zeit.simstunde = 7;
   b.sim.schleppendehafenbehandeln();
   EXPECT_EQ(b.sim.station(1), t);
@@ -150,11 +150,11 @@ TEST(Schichtende, JeNachOrtDesSchleppers) {
 }
 
 TEST(Schichtwarnung, NurAufSeeWirkt) {
-  for (uint8_t zustand : {uint8_t(bereitaufsee), uint8_t(bereitimhafen), uint8_t(schlepptzumhafen)}) {
+  for (schlepperzustand zustand : {bereitaufsee, bereitimhafen, schlepptzumhafen}) {
     buehne b(1, 13, 30);
     b.sim.schlepperzustand = zustand;
     b.sim.schichtwarnungbehandeln();
-    EXPECT_EQ(b.sim.schlepperzustand, zustand == bereitaufsee ? uint8_t(leerfahrtzumhafen) : zustand);
+    EXPECT_EQ(b.sim.schlepperzustand, zustand == bereitaufsee ? leerfahrtzumhafen : zustand);
   }
 }
 

@@ -3,11 +3,13 @@
 
 #include <climits>
 
+#include "ausgabetexte.h"
 #include "ereignisliste.h"
 #include "konvertierung.h"
 #include "uhr.h"
 
 using namespace vellmark;
+using enum ereignisart;
 
 TEST(Textzuzahl, GueltigeTexte) {
   struct fall { const char* text; int32_t wert; };
@@ -41,6 +43,9 @@ TEST(Uhr, ZweistelligeTexteUndZeitindex) {
   EXPECT_EQ(fuehrendenull(10), "10");
   EXPECT_EQ(fuehrendenull(59), "59");
   EXPECT_EQ(fuehrendenull(-1), "0-1");
+  for (int32_t n = 0; n <= 99; ++n) EXPECT_EQ(zweistellig(n), fuehrendenull(n)) << n;
+  EXPECT_TRUE(zweistellig(100).empty());
+  EXPECT_TRUE(zweistellig(-1).empty());
 
   EXPECT_EQ(berechnezeitindex(1, 0, 0), 10000);
   EXPECT_EQ(berechnezeitindex(1, 6, 0), 10600);
@@ -108,12 +113,12 @@ TEST(Uhr, ZeitextrahierenSetztFeldweise) {
 TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   ereignisliste l;
   tankerelement a, b, c, d;
-  l.ereigniserzeugen("1", "06", "00", ankunft, &a, 0);
-  l.ereigniserzeugen("1", "06", "00", ankunft, &b, 0);
-  l.ereigniserzeugen("1", "06", "00", ankunft, &c, 0);
-  l.ereigniserzeugen("1", "05", "59", ankunft, &d, 0);
-  l.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
-  l.ereigniserzeugen("1", "06", "00", schichtbeginn, nullptr, 0);
+  l.ereigniserzeugen({1, 6, 0}, ankunft, &a, 0);
+  l.ereigniserzeugen({1, 6, 0}, ankunft, &b, 0);
+  l.ereigniserzeugen({1, 6, 0}, ankunft, &c, 0);
+  l.ereigniserzeugen({1, 5, 59}, ankunft, &d, 0);
+  l.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
+  l.ereigniserzeugen({1, 6, 0}, schichtbeginn, nullptr, 0);
   ASSERT_EQ(l.groesse(), 6u);
   EXPECT_EQ(l[0].tanker, &d);
   EXPECT_EQ(l[1].tanker, &a);
@@ -127,15 +132,33 @@ TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   EXPECT_EQ(l.groesse(), 5u);
 }
 
-TEST(Ereignisliste, GetippteTexteUndFehler) {
+TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
   ereignisliste l;
-  l.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
-  // A one-digit hour joins to an index before every time of day 1.
-  l.ereigniserzeugen("3", "5", "30", autostop, nullptr, 0);
-  EXPECT_EQ(l.erstes()->zeitindex, 3530);
-  EXPECT_EQ(l.erstes()->stunde, "5");
+  l.ereigniserzeugen({214749, 0, 0}, tagesbeginn, nullptr, 0);
+  l.ereigniserzeugen({214748, 23, 59}, schichtbeginn, nullptr, 0);
+  l.ereigniserzeugen({214750, 5, 0}, ankunft, nullptr, 0);
+  l.ereigniserzeugen({214748, 0, 0}, tagesbeginn, nullptr, 0);
+  // Times the clock cannot show sort behind the last one it can, in order.
+  ASSERT_EQ(l.groesse(), 4u);
+  EXPECT_EQ(l[0].zeitindex, 2147480000);
+  EXPECT_EQ(l[1].zeitindex, 2147482359);
+  EXPECT_FALSE(l[1].jenseitsderuhr());
+  EXPECT_EQ(l[2].zeitindex, 2147490000);
+  EXPECT_TRUE(l[2].jenseitsderuhr());
+  EXPECT_EQ(l[3].art, ankunft);
 
-  EXPECT_THROW(l.ereigniserzeugen("214749", "00", "00", tagesbeginn, nullptr, 0), simulationsfehler);
-  EXPECT_THROW(l.ereigniserzeugen("1", "0-1", "00", schichtbeginn, nullptr, 0), simulationsfehler);
-  EXPECT_EQ(l.groesse(), 2u); // failed events are not linked in
+  // A negative field joins to a text that is no number.
+  EXPECT_THROW(l.ereigniserzeugen({1, -1, 0}, schichtbeginn, nullptr, 0), simulationsfehler);
+  EXPECT_EQ(l.groesse(), 4u); // a failed event is not linked in
+}
+
+TEST(Dauertext, JedeGroesseUndJedesVorzeichen) {
+  struct fall { int64_t minuten; const char* text; };
+  const fall faelle[] = {
+      {0, "0:00 h"}, {5, "0:05 h"}, {85, "1:25 h"}, {600, "10:00 h"},
+      {-5, "-0:05 h"}, {-61, "-1:01 h"}, {-3600, "-60:00 h"},
+      {INT32_MAX, "35791394:07 h"}, {INT32_MIN, "-35791394:08 h"},
+      {int64_t{1} << 40, "18325193796:16 h"},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(dauertext(f.minuten), f.text) << f.minuten;
 }

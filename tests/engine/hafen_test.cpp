@@ -10,7 +10,7 @@ namespace {
 
 std::vector<int32_t> typen(const simulation& sim) {
   std::vector<int32_t> t;
-  for (const tankerelement* k : sim.warteschlange) t.push_back(k->typ);
+  for (const tankerelement* k : sim.warteschlange.inreihenfolge()) t.push_back(k->typ);
   return t;
 }
 
@@ -37,7 +37,7 @@ TEST(Warteschlange, StrategienWaehlen) {
     EXPECT_EQ(typen(b.sim), f.rest);
     // Within one type the earlier arrival keeps its place in front.
     for (std::size_t i = 1; i < b.sim.warteschlange.size(); ++i) {
-      EXPECT_LT(b.sim.warteschlange[i - 1]->nummer, b.sim.warteschlange[i]->nummer);
+      EXPECT_LT(b.sim.warteschlange.inreihenfolge()[i - 1]->nummer, b.sim.warteschlange.inreihenfolge()[i]->nummer);
     }
   }
 }
@@ -97,7 +97,7 @@ TEST(Liegeplaetze, UebernahmeNimmtDenNiedrigstenBeladenen) {
 }
 
 TEST(Liegeplaetze, UebernahmeOhneBeladenenOderUnterwegs) {
-  for (uint8_t zustand : {uint8_t(bereitimhafen), uint8_t(bereitaufsee)}) {
+  for (schlepperzustand zustand : {bereitimhafen, bereitaufsee}) {
     buehne b;
     b.sim.schlepperzustand = zustand;
     b.amliegeplatz(1, 1, zustand == bereitimhafen ? laedt : beladen);

@@ -10,6 +10,11 @@
 
 namespace vellmark::test {
 
+// The tests name states and kinds as the model does, unqualified.
+using enum ereignisart;
+using enum schlepperzustand;
+using enum tankerzustand;
+
 // Records the picture and stop calls as short texts.
 class aufzeichnung : public anzeige {
 public:
@@ -22,6 +27,8 @@ public:
     zeittext = std::string(stunde) + ":" + std::string(minute);
   }
   void simulationgestoppt() override { ++gestopptaufrufe; aufrufe.push_back("gestoppt"); }
+  std::vector<std::string> meldungen;
+  void meldungzeigen(std::string_view text) override { meldungen.emplace_back(text); }
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
     aufrufe.push_back("warteschlange " + std::to_string(typ) + " " + std::to_string(anzahl));
   }
@@ -78,7 +85,7 @@ struct buehne {
     return t;
   }
 
-  tankerelement* amliegeplatz(int32_t station, int32_t typ, uint8_t zustand) {
+  tankerelement* amliegeplatz(int32_t station, int32_t typ, tankerzustand zustand) {
     tankerelement* t = tanker(typ);
     t->zustand = zustand;
     t->beladebeginn = sim.zeit.zeitindex();
@@ -91,8 +98,8 @@ struct buehne {
   void restminuten(int32_t m) { sim.schichtendeminuten = sim.jetztminuten() + m; }
 
   // Kinds of the pending events, in list order.
-  std::vector<int> arten() const {
-    std::vector<int> a;
+  std::vector<ereignisart> arten() const {
+    std::vector<ereignisart> a;
     for (const auto& e : sim.ereignisse) a.push_back(e.art);
     return a;
   }

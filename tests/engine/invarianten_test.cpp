@@ -8,10 +8,12 @@
 #include "hilfen.h"
 
 using namespace vellmark;
+using enum schlepperzustand;
+using enum tankerzustand;
 
 namespace {
 
-bool schleppt(uint8_t zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
+bool schleppt(schlepperzustand zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
 
 // Returns the first broken rule, or an empty text.
 std::string pruefen(const simulation& sim, int32_t& letzteszeit) {
@@ -28,7 +30,7 @@ std::string pruefen(const simulation& sim, int32_t& letzteszeit) {
 
   std::set<const tankerelement*> gesehen;
   std::array<int32_t, 4> anzahl{};
-  for (const tankerelement* t : sim.warteschlange) {
+  for (const tankerelement* t : sim.warteschlange.inreihenfolge()) {
     if (!gesehen.insert(t).second) return "Tanker doppelt in der Warteschlange";
     if (t->zustand != wartetaufsee) return "Wartender Tanker im falschen Zustand";
     ++anzahl[static_cast<std::size_t>(t->typ)];
@@ -56,7 +58,10 @@ std::string pruefen(const simulation& sim, int32_t& letzteszeit) {
   if (s.arrived.all - s.fertig.all != static_cast<int32_t>(sim.warteschlange.size()) + amhaken + belegt) {
     return "angekommen - abgefertigt passt nicht";
   }
-  for (const jetyp* g : {&s.arrived, &s.fertig, &s.angelegt, &s.wslaenge, &s.wsproben, &s.wartesumme, &s.liegesumme}) {
+  for (const jetyp* g : {&s.arrived, &s.fertig, &s.angelegt, &s.wslaenge, &s.wsproben}) {
+    if (g->all != (*g)[1] + (*g)[2] + (*g)[3]) return "Summe der Typen passt nicht";
+  }
+  for (const jetypsumme* g : {&s.wartesumme, &s.liegesumme}) {
     if (g->all != (*g)[1] + (*g)[2] + (*g)[3]) return "Summe der Typen passt nicht";
   }
   if (s.maxwz.all != std::max({s.maxwz[1], s.maxwz[2], s.maxwz[3]})) return "maxwzall";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <sys/wait.h>
 
 #include "konvertierung.h"
@@ -138,4 +139,25 @@ TEST(Laeufer, Rueckgabecodes) {
   EXPECT_EQ(ausfuehren("--stopp 2:00:00 --strategie 5").code, 2);
   EXPECT_EQ(ausfuehren("--stopp 2:00:00 --seed abc").code, 2);
   EXPECT_EQ(ausfuehren("--stopp 2:00:00 --seed 1").code, 0);
+}
+
+TEST(Laeufer, LaeuftBisZumLetztenTagDerUhr) {
+  // Lazy crews with 3-2-1 let the queue grow without bound: 32-bit sums of
+  // waiting minutes wrapped long before this day.
+  const std::string fehlerdatei = testing::TempDir() + "vellmark_uhrende.txt";
+  const ergebnis e = ausfuehren("--seed 3 --strategie 2 --faul --stopp 214748:23:59", fehlerdatei);
+  std::remove(fehlerdatei.c_str());
+  ASSERT_EQ(e.code, 0);
+  const auto z = zeilen(e.ausgabe);
+  ASSERT_EQ(z.size(), 32u);
+  std::map<std::string, int64_t> werte;
+  for (const std::string& zeile : z) {
+    const std::size_t leer = zeile.find(' ');
+    werte[zeile.substr(0, leer)] = textzuzahl(zeile.substr(leer + 1));
+  }
+  for (const auto& [name, wert] : werte) EXPECT_GE(wert, 0) << name;
+  EXPECT_GT(werte["mwzall"], 0);
+  EXPECT_LE(werte["mwzall"], werte["maxwzall"]);
+  EXPECT_LE(werte["mlzall"], werte["maxlzall"]);
+  EXPECT_LE(werte["mwsall"], werte["maxwsall"]);
 }

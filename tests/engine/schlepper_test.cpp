@@ -14,8 +14,8 @@ struct entscheidungsfall {
   const char* name;
   int32_t schwelle;
   std::function<void(buehne&)> aufbau;  // stage and decide
-  uint8_t zustandwenngefahren;
-  uint8_t zustandwennzuspaet;
+  schlepperzustand zustandwenngefahren;
+  schlepperzustand zustandwennzuspaet;
 };
 
 const std::vector<entscheidungsfall>& entscheidungen() {
@@ -88,12 +88,12 @@ TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
 }
 
 TEST(Fahrten, DauernEreignisseUndTankerzustand) {
-  struct fall { void (simulation::*fahrt)(); uint8_t zustand; int32_t dauer; uint8_t art; bool mittanker; uint8_t tankerzustand; };
+  struct fall { void (simulation::*fahrt)(); schlepperzustand zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
   const fall faelle[] = {
       {&simulation::tankerseehafen, schlepptzumhafen, 60, schleppendehafen, true, imschleppzumhafen},
       {&simulation::tankerhafensee, schlepptaufsee, 90, schleppendesee, true, imschleppaufsee},
-      {&simulation::leerseehafen, leerfahrtzumhafen, 30, leerfahrtendehafen, false, 0},
-      {&simulation::leerhafensee, leerfahrtaufsee, 30, leerfahrtendesee, false, 0},
+      {&simulation::leerseehafen, leerfahrtzumhafen, 30, leerfahrtendehafen, false, angemeldet},
+      {&simulation::leerhafensee, leerfahrtaufsee, 30, leerfahrtendesee, false, angemeldet},
   };
   for (const fall& f : faelle) {
     buehne b(4, 23, 45);
@@ -104,11 +104,11 @@ TEST(Fahrten, DauernEreignisseUndTankerzustand) {
     ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
     const ereignislistenelement& e = *b.sim.ereignisse.erstes();
     EXPECT_EQ(e.art, f.art);
-    EXPECT_EQ(berechneminuten(e.zeitindex) - b.sim.jetztminuten(), f.dauer);
-    EXPECT_EQ(e.tag, "5");
+    EXPECT_EQ(berechneminuten(static_cast<int32_t>(e.zeitindex)) - b.sim.jetztminuten(), f.dauer);
+    EXPECT_EQ(e.zeit.tag, 5);
     EXPECT_EQ(e.tanker, f.mittanker ? t : nullptr);
     if (f.mittanker) {
-      EXPECT_EQ(t->zustand, f.tankerzustand);
+      EXPECT_EQ(t->zustand, f.neuertankerzustand);
     }
   }
 }

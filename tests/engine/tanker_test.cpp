@@ -79,9 +79,7 @@ TEST(Ziehung, NeuerTankerZiehtAnkunftVorTyp) {
   ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
   const ereignislistenelement& e = *b.sim.ereignisse.erstes();
   EXPECT_EQ(e.art, ankunft);
-  EXPECT_EQ(e.tag, "2");
-  EXPECT_EQ(e.stunde, "05");
-  EXPECT_EQ(e.minute, "39");
+  EXPECT_EQ(e.zeit, (zeitpunkt{2, 5, 39}));
   ASSERT_NE(e.tanker, nullptr);
   EXPECT_EQ(e.tanker->nummer, 5);
   EXPECT_EQ(e.tanker->typ, 3);
@@ -92,10 +90,10 @@ TEST(Ziehung, NeuerTankerZiehtAnkunftVorTyp) {
 
 TEST(Ziehung, AnkunftInDerselbenMinuteStehtHintenAn) {
   buehne b(1, 10, 0);
-  b.sim.ereignisse.ereigniserzeugen("1", "10", "00", schichtwechsel, nullptr, 0);
+  b.sim.ereignisse.ereigniserzeugen({1, 10, 0}, schichtwechsel, nullptr, 0);
   b.sim.zufall.vorgaben = {0xFFFFFFFFu, ausgabefuer(0, 100)};
   b.sim.naechstentankervorbereiten();
-  EXPECT_EQ(b.arten(), (std::vector<int>{schichtwechsel, ankunft}));
+  EXPECT_EQ(b.arten(), (std::vector<ereignisart>{schichtwechsel, ankunft}));
   EXPECT_EQ(b.sim.ereignisse[1].zeitindex, 11000);
 }
 

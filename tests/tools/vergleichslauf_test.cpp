@@ -211,18 +211,13 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
-TEST_F(vergleichslauf, FehlgeschlagenerLaufSchreibtNichts) {
-  // The stop on the last allowed day lets the engine fail when it makes the
-  // next day's begin, whose time index no longer fits 32 bits.
-  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
-  const auto vorher = ausgabe();
-  const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
-  EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: Lauf 1 von FIFO_fleissig (Startwert 5): '2147490000' ist kein gültiger Integerwert."),
-            std::string::npos)
-      << e.fehler;
-  EXPECT_EQ(e.aus, "");
-  EXPECT_EQ(ausgabe(), vorher);
+TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhrEndetSauber) {
+  // The stop on the last allowed day: the next day's begin lies beyond what
+  // the clock can show, and the run ends at its automatic stop before it.
+  const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/neu.csv");
+  EXPECT_EQ(e.code, 0) << e.fehler;
+  EXPECT_TRUE(fs::exists(ordner / "ausgabe" / "neu.csv"));
+  EXPECT_EQ(e.aus.find(" -"), std::string::npos) << e.aus; // no wrapped, negative mean
 }
 
 

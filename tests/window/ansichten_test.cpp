@@ -8,6 +8,9 @@
 #include "fensterhilfen.h"
 
 using namespace vellmark;
+using enum ereignisart;
+using enum schlepperzustand;
+using enum tankerzustand;
 
 namespace {
 
@@ -50,8 +53,8 @@ private slots:
     programm p;
     simulation& sim = p.form1.sim();
     sim.tanker.push_back(tankerelement{1, 2});
-    sim.ereignisse.ereigniserzeugen("1", "09", "36", static_cast<uint8_t>(art), &sim.tanker.back(), 0);
-    sim.ereignisse.ereigniserzeugen("1", "09", "37", schichtwechsel, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({1, 9, 36}, static_cast<ereignisart>(art), &sim.tanker.back(), 0);
+    sim.ereignisse.ereigniserzeugen({1, 9, 37}, schichtwechsel, nullptr, 0);
     p.form1.anzeige().ereignislisteanzeigen(sim);
     QCOMPARE(p.listenzeilen(), QStringList({zeile, "Tag 1 09:37 Schichtwechsel"}));
   }
@@ -64,9 +67,9 @@ private slots:
       p.form1.anzeige().ereignislisteanzeigen(sim);
       return p.listenzeilen();
     };
-    sim.ereignisse.ereigniserzeugen("2", "00", "00", tagesbeginn, nullptr, 0);
-    sim.ereignisse.ereigniserzeugen("1", "06", "00", schichtbeginn, nullptr, 0);
-    sim.ereignisse.ereigniserzeugen("1", "06", "00", schichtwarnung, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({1, 6, 0}, schichtbeginn, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({1, 6, 0}, schichtwarnung, nullptr, 0);
     QCOMPARE(zeigen(), QStringList({"Tag 1 06:00 Schichtbeginn", "Tag 1 06:00 noch 30 Minuten bis Schichtwechsel/-ende",
                                     "Tag 2 00:00 Beginn des Tages 2"}));
     sim.ereignisse.ereignisentfernen();
@@ -204,13 +207,13 @@ private slots:
       p.form1.simulationstimerTimer();
       p.form1.ansichtenauffrischen();
       const int schlepper = p.element("schlepperlabel")->y();
-      const uint8_t zustand = sim.schlepperzustand;
+      const schlepperzustand zustand = sim.schlepperzustand;
       if (zustand == schlepptzumhafen || zustand == schlepptaufsee) {
-        const uint8_t endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
+        const ereignisart endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
         const int dauer = zustand == schlepptzumhafen ? 60 : 90;
         int32_t ende = -1;
         for (const auto& e : sim.ereignisse) {
-          if (e.art == endart) ende = berechneminuten(e.zeitindex);
+          if (e.art == endart) ende = berechneminuten(static_cast<int32_t>(e.zeitindex));
         }
         QVERIFY(ende >= 0);
         const int k = dauer - (ende - sim.jetztminuten());

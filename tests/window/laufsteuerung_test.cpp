@@ -319,6 +319,47 @@ private slots:
     if (wann != "beginn") QCOMPARE(p.text("simzeitlabel"), QString("00:00"));
   }
 
+  // A run that reaches the clock's last day stops as after an automatic
+  // stop, in both modes, and says why once, in an information box.
+  void uhrende_data() {
+    QTest::addColumn<QString>("modus");
+    QTest::newRow("stetig") << "stetig";
+    QTest::newRow("diskret") << "diskret";
+  }
+
+  void uhrende() {
+    QFETCH(QString, modus);
+    programm p;
+    modalhand hand;
+    vellmark::simulation& sim = p.form1.sim();
+    sim.startwert = 3;
+    // Between two events: on to the last day the clock can show.
+    const auto springen = [&] {
+      sim.ereignisse = vellmark::ereignisliste{};
+      sim.ereignisse.ereigniserzeugen({vellmark::letztertag, 0, 0}, vellmark::ereignisart::tagesbeginn, nullptr, 0);
+      sim.zeit = vellmark::uhr{vellmark::letztertag - 1, 23, 59};
+    };
+    if (modus == "stetig") {
+      p.klicken("simstartbutton");
+      springen();
+      zeitgeber(p)->setInterval(0);
+    } else {
+      p.klicken("diskretradiobutton");
+      QTimer::singleShot(0, springen);
+      p.klicken("simstartbutton");
+    }
+    QVERIFY(warten([&] { return !hand.meldungen.empty(); }, 30000));
+    QTest::qWait(100);
+    QCOMPARE(hand.meldungen.size(), std::size_t{1});
+    QCOMPARE(hand.meldungen.front().text, QString::fromUtf8(vellmark::uhrendetext.data()));
+    QCOMPARE(hand.meldungen.front().symbol, QMessageBox::Information);
+    QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
+    QVERIFY(sim.gestoppt);
+    QVERIFY(sim.uhrendeerreicht);
+    QCOMPARE(flaggen(p), modus == "stetig" ? leerlauf : QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus"));
+    QCOMPARE(p.text("simtaglabel"), QString("214748"));
+  }
+
   // Stop in a discrete run: the event in hand is finished, then the loop
   // ends; the views show the state after that event.
   void stopimdiskretenlauf() {

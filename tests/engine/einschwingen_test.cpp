@@ -1,0 +1,172 @@
+// The warm-up end (statistics begin anew while the harbour runs on) and the
+// time shares of the counted period.
+#include <gtest/gtest.h>
+
+#include "ausgabetexte.h"
+#include "hilfen.h"
+
+using namespace vellmark;
+using namespace vellmark::test;
+
+namespace {
+
+std::vector<int32_t> werte(const statistik& s) {
+  std::vector<int32_t> w;
+  for (const statistikwert& x : statistikwerte(s)) w.push_back(x.wert);
+  return w;
+}
+
+void aktualisieren(simulation& sim) {
+  sim.stat.statistikaktualisieren(sim.jetztminuten(), sim.warteschlange, sim.beladestation);
+}
+
+} // namespace
+
+TEST(Einschwingen, AltesZaehltNichtNeuesSchon) {
+  buehne b(2, 0, 0); // minute count 2880
+  b.sim.zeit = uhr{1, 20, 0};
+  tankerelement* alt = b.wartend(1);         // arrived 20:00 of day 1
+  tankerelement* liegt = b.amliegeplatz(1, 2, laedt);
+  b.sim.zeit = uhr{2, 0, 0};
+  aktualisieren(b.sim);
+  ASSERT_EQ(b.sim.stat.maxwz[1], 240);
+
+  b.sim.statistikneubeginnen();
+  EXPECT_EQ(b.sim.stat.arrived.all, 0);
+  EXPECT_EQ(b.sim.stat.angelegt.all, 0);
+  EXPECT_EQ(b.sim.stat.maxwz.all, 0);
+  EXPECT_EQ(b.sim.stat.wsproben.all, 0);
+  EXPECT_EQ(b.sim.stat.wslaenge[1], 1); // the real queue stays
+
+  // One hour on, a new tanker of the same type arrives.
+  b.sim.zeit = uhr{2, 1, 0};
+  tankerelement* neu = b.wartend(1);
+  b.sim.zeit = uhr{2, 1, 30};
+  aktualisieren(b.sim);
+  EXPECT_EQ(b.sim.stat.laufwarte[1], 30); // the old one waits uncounted
+  EXPECT_EQ(b.sim.stat.maxwz[1], 30);
+  EXPECT_EQ(b.sim.stat.mwz[1], 30);
+  EXPECT_EQ(b.sim.stat.laufliege.all, 0); // berthed before the reset
+  EXPECT_EQ(b.sim.stat.maxlz.all, 0);
+  EXPECT_EQ(b.sim.stat.maxws[1], 2); // the real queue, sampled anew
+  EXPECT_EQ(b.sim.stat.mws[1], 2);
+
+  // The old tanker leaves the queue first: a sample, but no waiting time.
+  b.sim.schlepperzustand = bereitaufsee;
+  b.sim.tankeraufseeuebernehmen(fifo);
+  EXPECT_EQ(b.sim.schlepperladung, alt);
+  EXPECT_EQ(b.sim.stat.wartesumme.all, 0);
+  EXPECT_EQ(b.sim.stat.wsproben[1], 2);
+  EXPECT_EQ(b.sim.stat.wslaenge[1], 1);
+  // The old one at its station leaves without lying time; the new one,
+  // berthed after the reset, counts.
+  liegt->zustand = beladen;
+  b.sim.schlepperzustand = bereitimhafen;
+  b.sim.tankerimhafenuebernehmen();
+  EXPECT_EQ(b.sim.stat.liegesumme.all, 0);
+  b.sim.schlepperzustand = bereitaufsee;
+  b.sim.tankeraufseeuebernehmen(fifo);
+  EXPECT_EQ(b.sim.schlepperladung, neu);
+  EXPECT_EQ(b.sim.stat.wartesumme[1], 30);
+  b.sim.zeit = uhr{2, 3, 0};
+  b.sim.schlepperzustand = schlepptzumhafen;
+  EXPECT_EQ(b.sim.tankerimhafenabliefern(), 1);
+  EXPECT_EQ(b.sim.stat.angelegt[1], 1);
+  b.sim.zeit = uhr{2, 4, 0};
+  aktualisieren(b.sim);
+  EXPECT_EQ(b.sim.stat.laufliege[1], 60);
+  EXPECT_EQ(b.sim.stat.mlz[1], 60);
+  EXPECT_EQ(b.sim.stat.mlz.all, 60);
+}
+
+// Begun anew at the run's first minute, nothing has happened yet: the run
+// must come out exactly as without the call. Begun anew later, counts and
+// sums shrink, and the run itself goes on unchanged.
+TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
+  for (int32_t strategie : {0, 2}) {
+    std::vector<std::vector<int32_t>> ergebnisse;
+    std::vector<std::string> protokolle;
+    for (int art = 0; art < 3; ++art) {
+      simulation sim;
+      sim.startwert = 77;
+      sim.strategie = strategie;
+      sim.fleissig = false;
+      sim.simulationstarten(zeitpunkt{400, 0, 0});
+      if (art == 1) sim.statistikneubeginnen();
+      std::string protokoll;
+      sim.diskreterablauf([&] {
+        if (art == 2 && sim.zeit.simtag == 101 && sim.zeit.simstunde == 0 && sim.ereignisse.erstes()->zeit.tag == 101 &&
+            protokoll.find("reset") == std::string::npos) {
+          sim.statistikneubeginnen();
+          protokoll += "reset";
+        }
+        protokoll += std::to_string(static_cast<int>(sim.schlepperzustand));
+      });
+      ergebnisse.push_back(werte(sim.stat));
+      protokolle.push_back(protokoll);
+      if (art == 2) {
+        EXPECT_NE(protokoll.find("reset"), std::string::npos);
+        EXPECT_LT(sim.stat.arrived.all, ergebnisse[0][0]);
+        EXPECT_GT(sim.stat.arrived.all, 0);
+        EXPECT_EQ(sim.stat.arrived.all, sim.stat.arrived[1] + sim.stat.arrived[2] + sim.stat.arrived[3]);
+        const zeitanteile z = sim.zeitanteilemessen();
+        EXPECT_EQ(z.periodenminuten, 299 * 1440);
+      }
+    }
+    EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << strategie;
+    std::string ohne = protokolle[2];
+    ohne.erase(ohne.find("reset"), 5);
+    EXPECT_EQ(ohne, protokolle[0]) << strategie; // the harbour ran the same
+  }
+}
+
+// The engine's shares, kept on state changes, against an integration of the
+// state seen between events (it stays constant until the next event).
+TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
+  for (bool mitneubeginn : {false, true}) {
+    simulation sim;
+    sim.startwert = 9;
+    sim.fleissig = false;
+    sim.simulationstarten(zeitpunkt{300, 0, 0});
+    int64_t schlepp = 0;
+    std::array<int64_t, 3> stationen{};
+    int32_t letzte = sim.jetztminuten();
+    bool schleppt = false;
+    std::array<bool, 3> belegt{};
+    int32_t beginn = letzte;
+    sim.diskreterablauf([&] {
+      const int32_t jetzt = sim.jetztminuten();
+      if (schleppt) schlepp += jetzt - letzte;
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (belegt[i]) stationen[i] += jetzt - letzte;
+      }
+      letzte = jetzt;
+      if (mitneubeginn && sim.zeit.simtag == 150 && beginn < 150 * 1440) {
+        sim.statistikneubeginnen();
+        beginn = jetzt;
+        schlepp = 0;
+        stationen = {};
+      }
+      schleppt = sim.schlepperzustand == schlepptzumhafen || sim.schlepperzustand == schlepptaufsee;
+      for (std::size_t i = 0; i < 3; ++i) belegt[i] = sim.beladestation[i] != nullptr;
+    });
+    const zeitanteile z = sim.zeitanteilemessen();
+    EXPECT_EQ(z.periodenminuten, 300 * 1440 - beginn);
+    EXPECT_EQ(beginn != 1440, mitneubeginn);
+    EXPECT_EQ(z.schleppminuten, schlepp);
+    EXPECT_EQ(z.stationsminuten, stationen);
+    EXPECT_GT(z.schleppminuten, 0);
+    EXPECT_LT(z.schleppminuten, z.periodenminuten);
+  }
+}
+
+// Records of tankers that left serve the next ones: a long run keeps as
+// many records as tankers were in the harbour at one time.
+TEST(Tankersaetze, WerdenWiederverwendet) {
+  simulation sim;
+  sim.startwert = 4;
+  sim.simulationstarten(zeitpunkt{5000, 0, 0});
+  sim.diskreterablauf({});
+  EXPECT_GT(sim.tankerzaehler, 8000);
+  EXPECT_LT(sim.tanker.size(), 60u);
+}
