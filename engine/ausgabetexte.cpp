@@ -71,4 +71,10 @@ std::array<statistikwert, 32> statistikwerte(const statistik& s) {
   return werte;
 }
 
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s) {
+  return {laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3],
+          s.mwz.all,  s.mwz[1],      s.mwz[2],     s.mwz[3],     s.mlz.all,
+          s.mlz[1],   s.mlz[2],      s.mlz[3]};
+}
+
 } // namespace vellmark

@@ -1,6 +1,7 @@
 #pragma once
 // Texts the views show, made without any window: event list lines, the
-// duration format, and the panel's 32 values with their keys.
+// duration format, the panel's 32 values with their keys, and the numbers
+// of a workbook row.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,5 +36,10 @@ struct statistikwert {
 // The 32 values in the order arrived, fertig, mwz, maxwz, mws, maxws, mlz,
 // maxlz, each all, typ1, typ2, typ3.
 std::array<statistikwert, 32> statistikwerte(const statistik& s);
+
+// The thirteen numbers of one workbook row: run number; arrivals all, types
+// 1..3; mean waiting time all, types 1..3; mean lying time all, types 1..3
+// (minutes).
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s);
 
 } // namespace vellmark

@@ -51,7 +51,7 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
     tagesbeginnbehandeln();
     naechstentankervorbereiten();
     if (autostop) ereignisanzeitpunkt(*autostop, ereignisart::autostop, nullptr, 0);
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     beifehleranhalten();
     throw;
   }
@@ -104,7 +104,7 @@ void simulation::simulationslauf() {
     zeit.zeitfortschritt();
     uhrzeigen();
     anzeige_->fahrtanimieren(schlepperzustand);
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     beifehleranhalten();
     throw;
   }
@@ -121,7 +121,7 @@ void simulation::diskreterablauf(const std::function<void()>& aktion) {
       zeit.stellen(e.zeit);
       uhrzeigen();
       auswerten();
-    } catch (const simulationsfehler&) {
+    } catch (const fehler&) {
       beifehleranhalten();
       throw;
     }
@@ -157,7 +157,7 @@ void simulation::auswerten() {
       ereignisbehandeln(art, betroffener, station);
       break;
     }
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     // The event stays first and the clock stands; the run ends here once.
     beifehleranhalten();
     throw;

@@ -27,7 +27,7 @@ std::string fuehrendenull(int32_t n);
 std::string_view zweistellig(int32_t n);
 
 // Day text + two-digit hour + two-digit minute, read as one integer.
-// Throws simulationsfehler when the joined text leaves the 32-bit range.
+// Throws fehler when the joined text leaves the 32-bit range.
 int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 
 // The same value in 64 bits, so that a time after letztertag still has its

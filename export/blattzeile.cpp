@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "blattaufbau.h"
-#include "konvertierung.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -25,7 +24,7 @@ const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt
 
 std::string zellname(uint16_t zeile, uint16_t spalte) {
   std::string name(1, static_cast<char>('A' + spalte));
-  name += zahlzutext(zeile + 1);
+  name += std::to_string(zeile + 1);
   return name;
 }
 
@@ -325,7 +324,7 @@ void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
 
 void zeilepruefen(int32_t zeile) {
   if (zeile < 1 || zeile > hoechstezeile)
-    mappenfehler("Zeile " + zahlzutext(zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
+    mappenfehler("Zeile " + std::to_string(zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
 }
 
 bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,

@@ -36,7 +36,7 @@ struct verbunddatei {
   std::vector<verzeichniseintrag> eintraege; // [0] is the root
 };
 
-// Throws simulationsfehler with a German reason when the bytes are not a
+// Throws fehler with a German reason when the bytes are not a
 // sound compound file.
 verbunddatei verbunddateilesen(std::span<const uint8_t> datei);
 

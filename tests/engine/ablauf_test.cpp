@@ -238,7 +238,7 @@ TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
   sim.startwert = 1;
   // The dialog refuses this; a negative hour makes the day's texts fail.
   sim.schichtbeginnstunde = -1;
-  EXPECT_THROW(sim.simulationstarten(std::nullopt), simulationsfehler);
+  EXPECT_THROW(sim.simulationstarten(std::nullopt), fehler);
   EXPECT_FALSE(sim.laeuft());
   EXPECT_EQ(bild.gestopptaufrufe, 1);
   sim.schichtbeginnstunde = 6;

@@ -1,6 +1,7 @@
 // Statistics: samples, running times, means and their rounding.
 #include <gtest/gtest.h>
 
+#include "ausgabetexte.h"
 #include "hilfen.h"
 
 using namespace vellmark;
@@ -96,4 +97,22 @@ TEST(Statistik, ErsteAnkunftImLauf) {
   EXPECT_EQ(sim.stat.mws.all, 1);
   EXPECT_EQ(sim.stat.maxws[2], 1);
   EXPECT_EQ(sim.stat.maxwz[2], 21);
+}
+
+TEST(Statistik, ExportwerteDreizehnSpaltenInReihenfolge) {
+  statistik s;
+  s.arrived.all = 100;
+  s.mwz.all = 85;
+  s.mlz.all = 600;
+  for (int32_t t = 1; t <= 3; ++t) {
+    s.arrived[t] = 10 * t;
+    s.mwz[t] = 80 + t;
+    s.mlz[t] = 500 + t;
+  }
+  // Served counts, maxima and queue lengths are not part of the row.
+  s.fertig.all = 77;
+  s.maxwz.all = 999;
+  s.mws.all = 5;
+  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
+  EXPECT_EQ(exportwerte(3, s), erwartet);
 }

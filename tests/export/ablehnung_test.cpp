@@ -8,7 +8,6 @@
 #include "arbeitsmappe.h"
 #include "biffsatz.h"
 #include "blattaufbau.h"
-#include "konvertierung.h"
 #include "testmappe.h"
 #include "verbunddatei.h"
 
@@ -118,7 +117,7 @@ TEST_P(ablehnung, meldungunddateiunveraendert) {
   try {
     zeilenschreiben(pfad, GetParam().zeilen);
     ADD_FAILURE() << "nicht abgelehnt";
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     const std::string meldung = f.what();
     EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << meldung;
     EXPECT_NE(meldung.find(GetParam().meldung), std::string::npos) << meldung;
@@ -157,7 +156,7 @@ TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
       try {
         zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
         ADD_FAILURE() << "nicht abgelehnt";
-      } catch (const simulationsfehler& f) {
+      } catch (const fehler& f) {
         EXPECT_NE(std::string(f.what()).find("sie ist beschädigt"), std::string::npos) << f.what();
       }
       EXPECT_EQ(test::dateiinhalt(pfad), kurz);
@@ -221,7 +220,7 @@ TEST(abgeschnitten, ministromamendefehlt) {
     try {
       zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
       ADD_FAILURE() << "nicht abgelehnt";
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       EXPECT_NE(std::string(f.what()).find("die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
                 std::string::npos)
           << f.what();
@@ -259,12 +258,12 @@ TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
     std::string pruefung, schreiben;
     try {
       mappenpfadpruefen(pfad);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       pruefung = f.what();
     }
     try {
       zeilenschreiben(pfad, {{"Sonstige", 3, zahlen}});
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       schreiben = f.what();
     }
     EXPECT_EQ(pruefung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << pruefung;
@@ -295,30 +294,12 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
     try {
       exportpruefen(f.laufnummer, f.blatt);
       ADD_FAILURE() << "nicht abgelehnt";
-    } catch (const simulationsfehler& e) {
+    } catch (const fehler& e) {
       EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
     }
   }
   EXPECT_EQ(exportzeile(1), 3);
   EXPECT_EQ(exportzeile(10), 12);
-}
-
-TEST(exportwerte, dreizehnspalteninreihenfolge) {
-  statistik s;
-  s.arrived.all = 100;
-  s.mwz.all = 85;
-  s.mlz.all = 600;
-  for (int32_t t = 1; t <= 3; ++t) {
-    s.arrived[t] = 10 * t;
-    s.mwz[t] = 80 + t;
-    s.mlz[t] = 500 + t;
-  }
-  // Served counts, maxima and queue lengths are not part of the row.
-  s.fertig.all = 77;
-  s.maxwz.all = 999;
-  s.mws.all = 5;
-  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
-  EXPECT_EQ(exportwerte(3, s), erwartet);
 }
 
 } // namespace

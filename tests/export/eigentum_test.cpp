@@ -10,7 +10,7 @@
 
 #include "arbeitsmappe.h"
 #include "atomaredatei.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "testmappe.h"
 
 namespace vellmark {
@@ -98,7 +98,7 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
     if (setgid(niemand) != 0 || setuid(niemand) != 0) return 3;
     try {
       zeilenschreiben(mappe, einezeile);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       std::fprintf(stderr, "%s\n", f.what());
       return 1;
     }
@@ -152,7 +152,7 @@ TEST(eigentum, schreibschutzundverweisfuerjedeausgabe) {
   try {
     dateiatomarschreiben(csv, "neu\n");
     ADD_FAILURE() << "nicht abgelehnt";
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     EXPECT_EQ(std::string(f.what()), "Die Datei '" + csv + "' kann nicht geschrieben werden: sie ist schreibgeschützt");
   }
   EXPECT_EQ(test::dateiinhalt(csv), (bytefolge{'a', 'l', 't', '\n'}));

@@ -11,7 +11,7 @@
 
 #include "arbeitsmappe.h"
 #include "fremdsperre.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "mappensperre.h"
 #include "systemdatei.h"
 #include "testmappe.h"
@@ -31,7 +31,7 @@ std::array<int32_t, 13> werte(int32_t blatt, int32_t zeile) {
 std::string meldungvon(const std::function<void()>& teil) {
   try {
     teil();
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     return f.what();
   }
   return "";

@@ -86,8 +86,8 @@ private slots:
     programm p;
     simulation& sim = p.form1.sim();
     sim.tanker.push_back(tankerelement{375321, 1});
-    sim.ereignisse.ereigniserzeugen("150000", "12", "23", schleppendehafen, &sim.tanker.back(), 0);
-    sim.ereignisse.ereigniserzeugen("150000", "14", "00", schichtwechsel, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({150000, 12, 23}, ereignisart::schleppendehafen, &sim.tanker.back(), 0);
+    sim.ereignisse.ereigniserzeugen({150000, 14, 0}, ereignisart::schichtwechsel, nullptr, 0);
     p.form1.anzeige().ereignislisteanzeigen(sim);
     const QString lang = p.listenzeilen().front();
     auto* liste = p.element<QListWidget>("erlistbox");
