@@ -48,14 +48,14 @@ std::string dauertext(int64_t minuten) {
 }
 
 const std::array<statistikblock, 8> statistikbloecke = {{
-    {"arrived", false, &statistik::arrived},
-    {"fertig", false, &statistik::fertig},
-    {"mwz", true, &statistik::mwz},
-    {"maxwz", true, &statistik::maxwz},
-    {"mws", false, &statistik::mws},
-    {"maxws", false, &statistik::maxws},
-    {"mlz", true, &statistik::mlz},
-    {"maxlz", true, &statistik::maxlz},
+    {kennzahl::arrived, "arrived", "Tanker angekommen", false, &statistik::arrived},
+    {kennzahl::fertig, "fertig", "Tanker abgefertigt", false, &statistik::fertig},
+    {kennzahl::mwz, "mwz", "Mittlere Wartezeit (See)", true, &statistik::mwz},
+    {kennzahl::maxwz, "maxwz", "Maximale Wartezeit (See)", true, &statistik::maxwz},
+    {kennzahl::mws, "mws", "Mittlere Warteschlange (See)", false, &statistik::mws},
+    {kennzahl::maxws, "maxws", "Maximale Warteschlange (See)", false, &statistik::maxws},
+    {kennzahl::mlz, "mlz", "Mittlere Liegezeit (Hafen)", true, &statistik::mlz},
+    {kennzahl::maxlz, "maxlz", "Maximale Liegezeit (Hafen)", true, &statistik::maxlz},
 }};
 
 std::array<statistikwert, 32> statistikwerte(const statistik& s) {

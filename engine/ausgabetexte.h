@@ -3,6 +3,7 @@
 // duration format, the panel's 32 values with their keys, and the numbers
 // of a workbook row.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,13 +20,19 @@ std::string ereignistext(const ereignislistenelement& e);
 // negative duration gets one minus sign in front: -61 -> "-1:01 h".
 std::string dauertext(int64_t minuten);
 
-// The eight blocks of the statistics panel, in the panel's key order.
+// The eight measures of the statistics panel, in the panel's order.
+enum class kennzahl : uint8_t { arrived, fertig, mwz, maxwz, mws, maxws, mlz, maxlz };
+
 struct statistikblock {
-  const char* schluessel; // arrived, fertig, mwz, ...
+  kennzahl art;
+  const char* schluessel; // its name in the output: arrived, fertig, mwz, ...
+  const char* titel;      // the panel's caption, e.g. "Mittlere Wartezeit (See)"
   bool dauer;             // shown as h:mm
   jetyp statistik::*wert;
 };
+// Indexed by kennzahl.
 extern const std::array<statistikblock, 8> statistikbloecke;
+inline const statistikblock& statistikblockvon(kennzahl k) { return statistikbloecke[static_cast<std::size_t>(k)]; }
 
 // One shown value: key + "all" or key + "typ" + n, and its value in minutes.
 struct statistikwert {

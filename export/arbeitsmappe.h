@@ -20,6 +20,15 @@ inline constexpr const char* arbeitsmappenname = "vellmark_auswertung.xls";
 inline constexpr std::array<const char*, 5> tabellennamen = {
     "FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"};
 
+// The sheet that belongs to a queue strategy (0 FIFO, 1 priority 1-2-3, 2
+// priority 3-2-1) and crew morale, as an index into tabellennamen: one sheet
+// per strategy for busy crews, "FIFO_faul", and "Sonstige" for the lazy
+// priority ones; -1 for a strategy that has none.
+constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
+  if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
+  return strategie == 0 ? 3 : 4;
+}
+
 // One row of thirteen numbers, columns 1..13, row counted from 1 (the
 // engine's exportwerte makes them from a run).
 struct zeilenauftrag {

@@ -116,3 +116,35 @@ TEST(Statistik, ExportwerteDreizehnSpaltenInReihenfolge) {
   const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
   EXPECT_EQ(exportwerte(3, s), erwartet);
 }
+
+// The panel, the runner and the comparison find a block by its kennzahl;
+// the table must stand in that order, with the field each name stands for.
+TEST(Statistik, BloeckeNachKennzahl) {
+  statistik s;
+  s.arrived.all = 1;
+  s.fertig.all = 2;
+  s.mwz.all = 3;
+  s.maxwz.all = 4;
+  s.mws.all = 5;
+  s.maxws.all = 6;
+  s.mlz.all = 7;
+  s.maxlz.all = 8;
+  const struct {
+    kennzahl k;
+    const char* name;
+    int32_t wert;
+    bool dauer;
+  } tafel[] = {
+      {kennzahl::arrived, "arrived", 1, false}, {kennzahl::fertig, "fertig", 2, false},
+      {kennzahl::mwz, "mwz", 3, true},          {kennzahl::maxwz, "maxwz", 4, true},
+      {kennzahl::mws, "mws", 5, false},         {kennzahl::maxws, "maxws", 6, false},
+      {kennzahl::mlz, "mlz", 7, true},          {kennzahl::maxlz, "maxlz", 8, true},
+  };
+  for (const auto& f : tafel) {
+    const statistikblock& b = statistikblockvon(f.k);
+    EXPECT_EQ(b.art, f.k) << f.name;
+    EXPECT_STREQ(b.schluessel, f.name);
+    EXPECT_EQ((s.*(b.wert)).all, f.wert) << f.name;
+    EXPECT_EQ(b.dauer, f.dauer) << f.name;
+  }
+}

@@ -302,5 +302,26 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
   EXPECT_EQ(exportzeile(10), 12);
 }
 
+// The sheet a strategy and crew morale choose, by name, so that a shifted
+// index shows.
+TEST(blattfuereinstellung, jedeeinstellungihrblatt) {
+  const struct {
+    int32_t strategie;
+    bool fleissig;
+    const char* blatt;
+  } tafel[] = {
+      {0, true, "FIFO_fleissig"}, {1, true, "P123_fleissig"}, {2, true, "P321_fleissig"},
+      {0, false, "FIFO_faul"},    {1, false, "Sonstige"},     {2, false, "Sonstige"},
+  };
+  for (const auto& f : tafel) {
+    const int32_t i = blattfuereinstellung(f.strategie, f.fleissig);
+    ASSERT_TRUE(i >= 0 && i < static_cast<int32_t>(tabellennamen.size())) << f.blatt;
+    EXPECT_STREQ(tabellennamen[static_cast<std::size_t>(i)], f.blatt);
+  }
+  // No item of the strategy list selected: no sheet for busy crews.
+  EXPECT_EQ(blattfuereinstellung(-1, true), -1);
+  EXPECT_EQ(blattfuereinstellung(3, true), -1);
+}
+
 } // namespace
 } // namespace vellmark
