@@ -70,7 +70,7 @@ void fensteranzeige::schlepperortzeigen(schlepperort ort) { bild_.schlepperortze
 
 void fensteranzeige::schlepperdienstzeigen(bool imdienst) { bild_.schlepperdienstzeigen(imdienst); }
 
-void fensteranzeige::fahrtanimieren(schlepperzustand zustand) { bild_.fahrtanimieren(zustand); }
+void fensteranzeige::fahrtanimieren(schleppertaetigkeit taetigkeit) { bild_.fahrtanimieren(taetigkeit); }
 
 void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
 

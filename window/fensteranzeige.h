@@ -45,7 +45,7 @@ public:
   void stationfertigzeigen(int32_t station) override;
   void schlepperortzeigen(schlepperort ort) override;
   void schlepperdienstzeigen(bool imdienst) override;
-  void fahrtanimieren(schlepperzustand zustand) override;
+  void fahrtanimieren(schleppertaetigkeit taetigkeit) override;
   void fahrtbeenden() override;
 
   // Writes everything noted so far, now.

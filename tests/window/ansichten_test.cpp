@@ -9,7 +9,7 @@
 
 using namespace vellmark;
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 namespace {
@@ -207,7 +207,7 @@ private slots:
       p.form1.simulationstimerTimer();
       p.form1.ansichtenauffrischen();
       const int schlepper = p.element("schlepperlabel")->y();
-      const schlepperzustand zustand = sim.schlepperzustand;
+      const schleppertaetigkeit zustand = sim.schlepperzustand;
       if (zustand == schlepptzumhafen || zustand == schlepptaufsee) {
         const ereignisart endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
         const int dauer = zustand == schlepptzumhafen ? 60 : 90;
