@@ -153,7 +153,6 @@ public:
   void tankeraufseeabliefern();
   int32_t tankerimhafenabliefern();
   void beladestationenpruefen();
-  int32_t anzahlinwarteschlange(int32_t typ) const { return warteschlange.anzahl(typ); }
   bool einestationfrei() const;
 
   // --- tug

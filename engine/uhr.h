@@ -92,10 +92,6 @@ struct uhr {
   // Sets the clock to an event's time.
   void stellen(const zeitpunkt& z) { simtag = z.tag; simstunde = z.stunde; simminute = z.minute; }
 
-  // Sets the clock from three texts, field by field; a failing conversion
-  // leaves the fields set before it changed.
-  void zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute);
-
   std::string zeittext() const; // "HH:MM"
 };
 

@@ -33,7 +33,7 @@ void gleichedatei(const verbunddatei& soll, std::span<const uint8_t> gelesen) {
   for (std::size_t i = 0; gleich && i < ist.eintraege.size(); ++i) {
     const verzeichniseintrag& a = ist.eintraege[i];
     const verzeichniseintrag& b = soll.eintraege[i];
-    gleich = std::equal(a.roh.begin(), a.roh.begin() + 0x74, b.roh.begin()) && a.inhalt == b.inhalt;
+    gleich = std::equal(a.roh.begin(), a.roh.begin() + eintragsfeld::start, b.roh.begin()) && a.inhalt == b.inhalt;
   }
   if (!gleich) mappenfehler("die neue Fassung liest sich nicht richtig zurück");
 }

@@ -34,7 +34,6 @@ void fensteranzeige::uhranzeigen(int32_t tag, std::string_view stunde, std::stri
 void fensteranzeige::ereignislisteanzeigen(const simulation& sim) {
   liste_.merken(sim);
   listeneu_ = true;
-  ++listenauffrischungen_;
 }
 
 void fensteranzeige::statistikausgeben(const simulation& sim) {

@@ -54,9 +54,6 @@ public:
   // frame is over. Call only between two evaluated events.
   void anfordern();
 
-  // Evaluated events seen so far (list refreshes after run begin).
-  int64_t listenauffrischungen() const { return listenauffrischungen_; }
-
 private:
   QLabel* simtaglabel_;
   QLabel* simzeitlabel_;
@@ -71,7 +68,6 @@ private:
   bool uhrneu_ = false;
   bool listeneu_ = false;
   bool panelneu_ = false;
-  int64_t listenauffrischungen_ = 0;
 
   QTimer* nachzuegler_; // writes what a frame left behind
   QElapsedTimer seitauffrischung_;

@@ -100,16 +100,6 @@ TEST(Uhr, FortschrittZaehltTageOhneGrenze) {
   }
 }
 
-TEST(Uhr, ZeitextrahierenSetztFeldweise) {
-  uhr u;
-  u.zeitextrahieren("3", "5", "7");
-  EXPECT_EQ((zeitpunkt{u.simtag, u.simstunde, u.simminute}), (zeitpunkt{3, 5, 7}));
-  // A failing field leaves the ones before it set.
-  EXPECT_THROW(u.zeitextrahieren("9", "x", "1"), fehler);
-  EXPECT_EQ(u.simtag, 9);
-  EXPECT_EQ(u.simstunde, 5);
-}
-
 TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   ereignisliste l;
   tankerelement a, b, c, d;

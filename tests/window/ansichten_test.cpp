@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(schlepper, 34);
       }
       for (int n = 1; n <= 3; ++n) {
-        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.anzahlinwarteschlange(n)));
+        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.warteschlange.anzahl(n)));
         const tankerelement* t = sim.station(n);
         const QString name = QString("tankerbs%1label").arg(n);
         if (t == nullptr) {
