@@ -111,7 +111,7 @@ class ablehnung : public ::testing::TestWithParam<ablehnungsfall> {};
 
 TEST_P(ablehnung, meldungunddateiunveraendert) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(GetParam().vorlage);
+  const std::string pfad = vorlage(ordner, GetParam().vorlage);
   if (GetParam().vorbereiten) GetParam().vorbereiten(pfad);
   const bytefolge vorher = test::dateiinhalt(pfad);
   try {
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),
 // of the sheet written.
 TEST(blattschutz, andererschutzhindertnicht) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("xlwt_klein.xls");
+  const std::string pfad = vorlage(ordner, "xlwt_klein.xls");
   schutzsetzen(pfad, "", 1);
   schutzsetzen(pfad, "Drittes", 1);
   zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
@@ -143,14 +143,14 @@ TEST(blattschutz, andererschutzhindertnicht) {
 // A workbook cut off anywhere in its used sectors is refused as damaged;
 // bytes after the last used sector are padding and may be missing.
 TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
-  for (const char* vorlage : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
+  for (const char* name : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
                               "gnumeric_grenze.xls", "gnumeric.xls", MITGELIEFERT}) {
     const testordner ordner;
-    const std::string pfad = ordner.vorlage(vorlage);
+    const std::string pfad = vorlage(ordner, name);
     const bytefolge ganz = test::dateiinhalt(pfad);
     for (std::size_t weg : {std::size_t{1}, std::size_t{64}, std::size_t{300}, std::size_t{511}, std::size_t{512},
                             std::size_t{513}, ganz.size() / 2}) {
-      SCOPED_TRACE(std::string(vorlage) + " ohne " + std::to_string(weg) + " Bytes");
+      SCOPED_TRACE(std::string(name) + " ohne " + std::to_string(weg) + " Bytes");
       const bytefolge kurz(ganz.begin(), ganz.end() - static_cast<std::ptrdiff_t>(weg));
       test::dateischreiben(pfad, kurz);
       try {
@@ -163,11 +163,11 @@ TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
     }
     // Padding after the last used sector, then cut short: still accepted.
     for (std::size_t dazu : {std::size_t{300}, std::size_t{512 + 211}}) {
-      SCOPED_TRACE(std::string(vorlage) + " mit " + std::to_string(dazu) + " Bytes Füllung");
+      SCOPED_TRACE(std::string(name) + " mit " + std::to_string(dazu) + " Bytes Füllung");
       bytefolge lang = ganz;
       lang.resize(ganz.size() + dazu, 0);
       test::dateischreiben(pfad, lang);
-      const std::string blatt = std::string(vorlage).find("vellmark") != std::string::npos ? "Sonstige" : "Erstes";
+      const std::string blatt = std::string(name).find("vellmark") != std::string::npos ? "Sonstige" : "Erstes";
       EXPECT_NO_THROW(zeilenschreiben(pfad, {{blatt, 3, zahlen}}));
       EXPECT_EQ(test::freexllesen(pfad).at({blatt, 3, 13}), "z:13");
     }
@@ -205,7 +205,7 @@ bytefolge ministromansende(bytefolge datei) {
 
 TEST(abgeschnitten, ministromamendefehlt) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("gnumeric_klein.xls");
+  const std::string pfad = vorlage(ordner, "gnumeric_klein.xls");
   const bytefolge umgestellt = ministromansende(test::dateiinhalt(pfad));
   const verbunddatei d = verbunddateilesen(umgestellt);
   ASSERT_GE(wurzeleintrag(d, u"\005SummaryInformation"), 0);
@@ -235,7 +235,7 @@ TEST(abgeschnitten, ministromamendefehlt) {
 // The runner's check before its runs gives the export's own message.
 TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
   const testordner ordner;
-  const std::string gut = ordner.vorlage(MITGELIEFERT);
+  const std::string gut = vorlage(ordner, MITGELIEFERT);
   EXPECT_NO_THROW(mappenpfadpruefen(gut));
   const std::string rohr = (ordner.pfad() / "rohr.xls").string();
   ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);

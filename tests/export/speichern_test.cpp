@@ -29,7 +29,7 @@ protected:
     EXPECT_EQ(ordner.dateien(), 1u);
   }
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   const bytefolge vorher = test::dateiinhalt(pfad);
 };
 
@@ -163,7 +163,7 @@ TEST(speichernziel, benanntesrohrwirdabgelehnt) {
 
 TEST(speichernziel, rechteundverweisbleiben) {
   const testordner ordner;
-  const std::string ziel = ordner.vorlage(MITGELIEFERT);
+  const std::string ziel = vorlage(ordner, MITGELIEFERT);
   std::filesystem::permissions(ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
   const std::filesystem::path verweis = ordner.pfad() / "verweis.xls";
