@@ -1,7 +1,11 @@
 // The three views: event list lines, statistics panel values, harbour
 // picture with the tug's movement.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
+#include <QTimer>
+#include <string>
 
 #include "ausgabetexte.h"
 #include "fensteranzeige.h"
@@ -20,6 +24,28 @@ QColor farbe(programm& p, const QString& name) {
 
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 128, 0);
+
+// What the list box, the clock labels and the panel show now, read from the
+// controls without making the window write them.
+QStringList gezeigt(programm& p) {
+  QStringList alles;
+  const auto* liste = p.element<QListWidget>("erlistbox");
+  for (int i = 0; i < liste->count(); ++i) alles << liste->item(i)->text();
+  alles << p.text("simtaglabel") << p.text("simzeitlabel");
+  for (const statistikwert& w : statistikwerte(statistik{})) alles << p.text(QString::fromStdString(w.name + "label"));
+  return alles;
+}
+
+// The same from the engine's state.
+QStringList soll(const simulation& sim) {
+  QStringList alles;
+  for (const ereignislistenelement& e : sim.ereignisse) alles << QString::fromStdString(ereignistext(e));
+  alles << QString::number(sim.zeit.simtag) << QString::fromStdString(sim.zeit.zeittext());
+  for (const statistikwert& w : statistikwerte(sim.stat)) {
+    alles << QString::fromStdString(w.dauer ? dauertext(w.wert) : std::to_string(w.wert));
+  }
+  return alles;
+}
 
 } // namespace
 
@@ -190,6 +216,35 @@ private slots:
     QCOMPARE(farbe(p, "schlepperlabel"), rot);
     QVERIFY(p.text("tankerlabel").isEmpty());
     p.klicken("simstopbutton");
+  }
+
+  // A continuous run redraws its views by itself, at display rate: driven
+  // by the window's own timer, the labels show the clock moving on while the
+  // run goes, and a moment after Pause the list box, the clock and the panel
+  // show the engine's state, without anything here asking for a redraw.
+  void stetigerlaufzeichnetselbst() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.startwert = 5;
+    p.klicken("simstartbutton");
+    // As fast as the timer can tick, so that many events and days pass.
+    p.form1.findChild<QTimer*>("simulationstimer")->setInterval(0);
+    QSet<QString> tage;
+    QElapsedTimer seitbeginn;
+    seitbeginn.start();
+    while ((sim.ausgewertet < 200 || tage.size() < 3) && seitbeginn.elapsed() < 20000) {
+      QTest::qWait(5);
+      tage.insert(p.text("simtaglabel"));
+    }
+    QVERIFY2(sim.ausgewertet >= 200, "der Lauf kommt nicht voran");
+    QVERIFY2(tage.size() >= 3, "der Tag wird während des Laufs nicht gezeigt");
+    QVERIFY(sim.laeuft());
+
+    p.klicken("simpausebutton");
+    const QStringList erwartet = soll(sim);
+    QVERIFY(warten([&] { return gezeigt(p) == erwartet; }, 1000));
+    QCOMPARE(gezeigt(p), erwartet);
+    QCOMPARE(soll(sim), erwartet); // paused: the engine stood still meanwhile
   }
 
   // Continuous mode, minute by minute: the tug tows in by 5 pixels every
