@@ -106,7 +106,7 @@ public:
 
   // --- run begin: seeds the random source, sets the clock to day 1, 00:00,
   // resets the statistics, stations and picture; then zwischenschritt, if
-  // given, runs (the window reads the run number and switches its controls
+  // given, runs (the window counts the run number on and switches controls
   // to running there; should it throw, no run begins); then new lists, tug
   // off duty, and the first events, with the automatic stop only when one is
   // given (already checked, see autostoppruefen). A failure in that last
