@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "arbeitsmappe.h"
 #include "uebersetzung.h"
 
 namespace vellmark {
@@ -36,8 +37,8 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
   qtdeutschladen(kern, uebersetzer);
 
   if (leser.isSet(hilfe)) {
-    const QString mappe = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                                   QStringLiteral("/vellmark_auswertung.xls"));
+    const QString mappe = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' +
+                                                   QString::fromUtf8(arbeitsmappenname));
     leser.setApplicationDescription(
         QStringLiteral("Vellmark-Simulation %1: ein Ölhafen im Modell. Ohne Optionen öffnet sich das "
                        "Programmfenster.\n"

@@ -9,7 +9,7 @@
 namespace vellmark {
 
 class simulation;
-enum class schlepperzustand : uint8_t;
+enum class schleppertaetigkeit : uint8_t;
 
 enum class schlepperort : uint8_t { see, hafen };
 
@@ -44,7 +44,7 @@ public:
   virtual void stationfertigzeigen(int32_t /*station*/) {}
   virtual void schlepperortzeigen(schlepperort /*ort*/) {}
   virtual void schlepperdienstzeigen(bool /*imdienst*/) {}
-  virtual void fahrtanimieren(schlepperzustand /*zustand*/) {}
+  virtual void fahrtanimieren(schleppertaetigkeit /*taetigkeit*/) {}
   virtual void fahrtbeenden() {}
 };
 

@@ -48,14 +48,14 @@ std::string dauertext(int64_t minuten) {
 }
 
 const std::array<statistikblock, 8> statistikbloecke = {{
-    {"arrived", false, &statistik::arrived},
-    {"fertig", false, &statistik::fertig},
-    {"mwz", true, &statistik::mwz},
-    {"maxwz", true, &statistik::maxwz},
-    {"mws", false, &statistik::mws},
-    {"maxws", false, &statistik::maxws},
-    {"mlz", true, &statistik::mlz},
-    {"maxlz", true, &statistik::maxlz},
+    {kennzahl::arrived, "arrived", "Tanker angekommen", false, &statistik::arrived},
+    {kennzahl::fertig, "fertig", "Tanker abgefertigt", false, &statistik::fertig},
+    {kennzahl::mwz, "mwz", "Mittlere Wartezeit (See)", true, &statistik::mwz},
+    {kennzahl::maxwz, "maxwz", "Maximale Wartezeit (See)", true, &statistik::maxwz},
+    {kennzahl::mws, "mws", "Mittlere Warteschlange (See)", false, &statistik::mws},
+    {kennzahl::maxws, "maxws", "Maximale Warteschlange (See)", false, &statistik::maxws},
+    {kennzahl::mlz, "mlz", "Mittlere Liegezeit (Hafen)", true, &statistik::mlz},
+    {kennzahl::maxlz, "maxlz", "Maximale Liegezeit (Hafen)", true, &statistik::maxlz},
 }};
 
 std::array<statistikwert, 32> statistikwerte(const statistik& s) {
@@ -69,6 +69,12 @@ std::array<statistikwert, 32> statistikwerte(const statistik& s) {
     }
   }
   return werte;
+}
+
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s) {
+  return {laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3],
+          s.mwz.all,  s.mwz[1],      s.mwz[2],     s.mwz[3],     s.mlz.all,
+          s.mlz[1],   s.mlz[2],      s.mlz[3]};
 }
 
 } // namespace vellmark

@@ -1,7 +1,9 @@
 #pragma once
 // Texts the views show, made without any window: event list lines, the
-// duration format, and the panel's 32 values with their keys.
+// duration format, the panel's 32 values with their keys, and the numbers
+// of a workbook row.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,13 +20,19 @@ std::string ereignistext(const ereignislistenelement& e);
 // negative duration gets one minus sign in front: -61 -> "-1:01 h".
 std::string dauertext(int64_t minuten);
 
-// The eight blocks of the statistics panel, in the panel's key order.
+// The eight measures of the statistics panel, in the panel's order.
+enum class kennzahl : uint8_t { arrived, fertig, mwz, maxwz, mws, maxws, mlz, maxlz };
+
 struct statistikblock {
-  const char* schluessel; // arrived, fertig, mwz, ...
+  kennzahl art;
+  const char* schluessel; // its name in the output: arrived, fertig, mwz, ...
+  const char* titel;      // the panel's caption, e.g. "Mittlere Wartezeit (See)"
   bool dauer;             // shown as h:mm
   jetyp statistik::*wert;
 };
+// Indexed by kennzahl.
 extern const std::array<statistikblock, 8> statistikbloecke;
+inline const statistikblock& statistikblockvon(kennzahl k) { return statistikbloecke[static_cast<std::size_t>(k)]; }
 
 // One shown value: key + "all" or key + "typ" + n, and its value in minutes.
 struct statistikwert {
@@ -35,5 +43,10 @@ struct statistikwert {
 // The 32 values in the order arrived, fertig, mwz, maxwz, mws, maxws, mlz,
 // maxlz, each all, typ1, typ2, typ3.
 std::array<statistikwert, 32> statistikwerte(const statistik& s);
+
+// The thirteen numbers of one workbook row: run number; arrivals all, types
+// 1..3; mean waiting time all, types 1..3; mean lying time all, types 1..3
+// (minutes).
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s);
 
 } // namespace vellmark

@@ -10,12 +10,12 @@ int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t mi
   int32_t wert = 0;
   try {
     wert = textzuzahl(text);
-  } catch (const simulationsfehler& fehler) {
+  } catch (const fehler& f) {
     // The conversion's own message alone would not say which field it was.
-    throw simulationsfehler(std::string(feldname) + ": " + fehler.what());
+    throw fehler(std::string(feldname) + ": " + f.what());
   }
   if (wert < min || wert > max) {
-    throw simulationsfehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " +
+    throw fehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " +
                             zahlzutext(max) + " liegen (eingegeben: '" + std::string(text) + "')");
   }
   return wert;

@@ -13,8 +13,8 @@ namespace vellmark {
 // "<feldname> muss zwischen <min> und <max> liegen (eingegeben: '<text>')".
 int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max);
 
-// The last day whose times have a time index in 32 bits.
-inline constexpr int32_t letzterstoptag = 214748;
+// The last day an automatic stop may name: the clock's last day.
+inline constexpr int32_t letzterstoptag = letztertag;
 
 // The automatic stop from three typed fields: day 1..letzterstoptag, hour
 // 0..23, minute 0..59.

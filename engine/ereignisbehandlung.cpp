@@ -5,7 +5,7 @@
 namespace vellmark {
 
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {

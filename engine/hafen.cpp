@@ -5,7 +5,7 @@
 
 namespace vellmark {
 
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }

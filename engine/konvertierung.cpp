@@ -61,7 +61,7 @@ bool textistzahl(std::string_view text, int32_t& wert) {
 int32_t textzuzahl(std::string_view text) {
   int32_t wert = 0;
   if (!textistzahl(text, wert)) {
-    throw simulationsfehler("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    throw fehler("'" + std::string(text) + "' ist kein gültiger Integerwert");
   }
   return wert;
 }

@@ -1,19 +1,12 @@
 #pragma once
-// Text <-> integer as the whole program uses it, and the one error type the
-// engine raises.
+// Text <-> integer as the whole program uses it.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace vellmark {
+#include "fehler.h"
 
-// A failure that ends the handler it arises in; its message is shown to the
-// user as it stands (German).
-class simulationsfehler : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
+namespace vellmark {
 
 // Leading blanks, then an optional sign with decimal digits, or a hexadecimal
 // number after "$", "x" or "0x" (also after a sign); nothing may follow and

@@ -4,7 +4,7 @@
 namespace vellmark {
 
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 void simulation::tankerseehafen() {

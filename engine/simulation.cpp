@@ -9,9 +9,9 @@
 namespace vellmark {
 
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 
-void simulation::simulationstarten_zuruecksetzen() {
+void simulation::zuruecksetzen() {
   benutzterstartwert = startwert ? *startwert : startwertausuhrzeit();
   zufall.initialisieren(benutzterstartwert);
   zeit.zuruecksetzen();
@@ -22,7 +22,7 @@ void simulation::simulationstarten_zuruecksetzen() {
   schichtendeminuten = 1000000;
 }
 
-void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& autostop) {
+void simulation::ersteereignisse(const std::optional<zeitpunkt>& autostop) {
   ereignisse = ereignisliste{};
   warteschlange.clear();
   // Nothing refers to the last run's tankers any more.
@@ -46,26 +46,21 @@ void simulation::simulationstarten_ereignisse(const std::optional<zeitpunkt>& au
   gestoppt = false;
   begonnen = true;
 
-  try {
+  anhaltendbeifehler([&] {
     // Day 1 gets its shift begin and the begin of day 2 as every day does.
     tagesbeginnbehandeln();
     naechstentankervorbereiten();
     if (autostop) ereignisanzeitpunkt(*autostop, ereignisart::autostop, nullptr, 0);
-  } catch (const simulationsfehler&) {
-    beifehleranhalten();
-    throw;
-  }
+  });
 }
 
-void simulation::simulationstarten(const std::optional<zeitpunkt>& autostop) {
-  simulationstarten_zuruecksetzen();
-  simulationstarten_ereignisse(autostop);
+void simulation::simulationstarten(const std::optional<zeitpunkt>& autostop,
+                                   const std::function<void()>& zwischenschritt) {
+  zuruecksetzen();
+  if (zwischenschritt) zwischenschritt();
+  ersteereignisse(autostop);
   anzeige_->ereignislisteanzeigen(*this);
   anzeige_->statistikausgeben(*this);
-}
-
-void simulation::beifehleranhalten() {
-  if (!gestoppt) simulationstoppen();
 }
 
 void simulation::uhrendeanhalten() {
@@ -86,7 +81,7 @@ void simulation::uhrzeigen() {
 }
 
 void simulation::simulationslauf() {
-  try {
+  anhaltendbeifehler([this] {
     const int64_t jetzt = zeit.zeitindex();
     // Also an event the clock has already passed: left first, it would
     // keep every later one from being evaluated.
@@ -104,10 +99,7 @@ void simulation::simulationslauf() {
     zeit.zeitfortschritt();
     uhrzeigen();
     anzeige_->fahrtanimieren(schlepperzustand);
-  } catch (const simulationsfehler&) {
-    beifehleranhalten();
-    throw;
-  }
+  });
 }
 
 void simulation::diskreterablauf(const std::function<void()>& aktion) {
@@ -117,14 +109,10 @@ void simulation::diskreterablauf(const std::function<void()>& aktion) {
       uhrendeanhalten();
       break;
     }
-    try {
-      zeit.stellen(e.zeit);
-      uhrzeigen();
-      auswerten();
-    } catch (const simulationsfehler&) {
-      beifehleranhalten();
-      throw;
-    }
+    // A failure stops the run inside auswerten; nothing else here throws.
+    zeit.stellen(e.zeit);
+    uhrzeigen();
+    auswerten();
     if (aktion) {
       stat.mittelwerteberechnen();
       aktion();
@@ -139,7 +127,8 @@ void simulation::ereignisauswerten() {
 }
 
 void simulation::auswerten() {
-  try {
+  // The event stays first and the clock stands when a handler fails.
+  anhaltendbeifehler([this] {
     stat.statistikvormerken(jetztminuten(), warteschlange, beladestation);
     // Inserting events may move the records, so keep what the handlers need.
     const ereignislistenelement& erstes = *ereignisse.erstes();
@@ -157,11 +146,7 @@ void simulation::auswerten() {
       ereignisbehandeln(art, betroffener, station);
       break;
     }
-  } catch (const simulationsfehler&) {
-    // The event stays first and the clock stands; the run ends here once.
-    beifehleranhalten();
-    throw;
-  }
+  });
   ereignisse.ereignisentfernen();
   ++ausgewertet;
   if (zeigtetwas()) {
@@ -222,7 +207,7 @@ void simulation::anteil::neubeginnen(int32_t jetzt) {
   seit = jetzt;
 }
 
-void simulation::schlepperzustandsetzen(vellmark::schlepperzustand neu) {
+void simulation::schlepperzustandsetzen(schleppertaetigkeit neu) {
   // The two towing states are 0 and 1.
   const bool schleppt = static_cast<uint8_t>(neu) <= 1;
   if (schleppt != schleppanteil_.an) {

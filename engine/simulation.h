@@ -11,6 +11,7 @@
 
 #include "anzeige.h"
 #include "ereignisliste.h"
+#include "fehler.h"
 #include "statistik.h"
 #include "tanker.h"
 #include "uhr.h"
@@ -19,7 +20,7 @@
 
 namespace vellmark {
 
-enum class schlepperzustand : uint8_t {
+enum class schleppertaetigkeit : uint8_t {
   schlepptzumhafen = 0,
   schlepptaufsee = 1,
   leerfahrtzumhafen = 2,
@@ -84,7 +85,7 @@ public:
   std::array<tankerelement*, 3> beladestation{}; // stations 1..3 at index 0..2
   tankerelement* schlepperladung = nullptr;
   bool stationenbelegt = false;
-  vellmark::schlepperzustand schlepperzustand = vellmark::schlepperzustand::dienstfrei;
+  schleppertaetigkeit schlepperzustand = schleppertaetigkeit::dienstfrei;
   uint8_t schichtmeldung = 0;
   bool tankerfertig = false;
   bool zuspaet = false;
@@ -103,17 +104,15 @@ public:
   // A run has been begun and not stopped.
   bool laeuft() const { return begonnen && !gestoppt; }
 
-  // --- run begin, in the two pieces between which the window reads the run
-  // number and switches its controls to running.
-  // Seeds the random source, sets the clock to day 1, 00:00, resets the
-  // statistics, stations and picture.
-  void simulationstarten_zuruecksetzen();
-  // New lists, tug off duty, and the first events; the automatic stop only
-  // when one is given (already checked, see autostoppruefen). A failure
-  // leaves the run stopped.
-  void simulationstarten_ereignisse(const std::optional<zeitpunkt>& autostop);
-  // Both pieces, for callers without a window.
-  void simulationstarten(const std::optional<zeitpunkt>& autostop);
+  // --- run begin: seeds the random source, sets the clock to day 1, 00:00,
+  // resets the statistics, stations and picture; then zwischenschritt, if
+  // given, runs (the window counts the run number on and switches controls
+  // to running there; should it throw, no run begins); then new lists, tug
+  // off duty, and the first events, with the automatic stop only when one is
+  // given (already checked, see autostoppruefen). A failure in that last
+  // part leaves the run stopped.
+  void simulationstarten(const std::optional<zeitpunkt>& autostop,
+                         const std::function<void()>& zwischenschritt = {});
 
   // Continuous mode: one minute step. Evaluates every event due at or before
   // the clock, then advances the clock by one minute; when the next event
@@ -154,7 +153,6 @@ public:
   void tankeraufseeabliefern();
   int32_t tankerimhafenabliefern();
   void beladestationenpruefen();
-  int32_t anzahlinwarteschlange(int32_t typ) const { return warteschlange.anzahl(typ); }
   bool einestationfrei() const;
 
   // --- tug
@@ -205,9 +203,21 @@ private:
     ereignisse.ereigniserzeugen(z, art, t, station);
   }
   // Every change of the tug's state goes through here (time shares).
-  void schlepperzustandsetzen(vellmark::schlepperzustand neu);
-  // Stops the run once when a step fails, then passes the failure on.
-  void beifehleranhalten();
+  void schlepperzustandsetzen(schleppertaetigkeit neu);
+  // The two parts of the run begin.
+  void zuruecksetzen();
+  void ersteereignisse(const std::optional<zeitpunkt>& autostop);
+  // Runs one step of the run; when it fails, the run stops once and the
+  // failure is passed on.
+  template <class schrittart>
+  void anhaltendbeifehler(schrittart&& schritt) {
+    try {
+      schritt();
+    } catch (const fehler&) {
+      if (!gestoppt) simulationstoppen();
+      throw;
+    }
+  }
   // The next event lies after the clock's last day.
   void uhrendeanhalten();
 

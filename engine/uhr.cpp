@@ -37,12 +37,6 @@ void uhr::zeitfortschritt() {
   if (simstunde == 0 && simminute == 0) simtag += 1;
 }
 
-void uhr::zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute) {
-  simtag = textzuzahl(tag);
-  simstunde = textzuzahl(stunde);
-  simminute = textzuzahl(minute);
-}
-
 std::string uhr::zeittext() const { return fuehrendenull(simstunde) + ":" + fuehrendenull(simminute); }
 
 } // namespace vellmark

@@ -27,7 +27,7 @@ std::string fuehrendenull(int32_t n);
 std::string_view zweistellig(int32_t n);
 
 // Day text + two-digit hour + two-digit minute, read as one integer.
-// Throws simulationsfehler when the joined text leaves the 32-bit range.
+// Throws fehler when the joined text leaves the 32-bit range.
 int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 
 // The same value in 64 bits, so that a time after letztertag still has its
@@ -91,10 +91,6 @@ struct uhr {
 
   // Sets the clock to an event's time.
   void stellen(const zeitpunkt& z) { simtag = z.tag; simstunde = z.stunde; simminute = z.minute; }
-
-  // Sets the clock from three texts, field by field; a failing conversion
-  // leaves the fields set before it changed.
-  void zeitextrahieren(const std::string& tag, const std::string& stunde, const std::string& minute);
 
   std::string zeittext() const; // "HH:MM"
 };

@@ -8,7 +8,6 @@
 #include "atomaredatei.h"
 #include "blattzeile.h"
 #include "fremdsperre.h"
-#include "konvertierung.h"
 #include "mappenfehler.h"
 #include "mappensperre.h"
 #include "neuberechnung.h"
@@ -34,34 +33,28 @@ void gleichedatei(const verbunddatei& soll, std::span<const uint8_t> gelesen) {
   for (std::size_t i = 0; gleich && i < ist.eintraege.size(); ++i) {
     const verzeichniseintrag& a = ist.eintraege[i];
     const verzeichniseintrag& b = soll.eintraege[i];
-    gleich = std::equal(a.roh.begin(), a.roh.begin() + 0x74, b.roh.begin()) && a.inhalt == b.inhalt;
+    gleich = std::equal(a.roh.begin(), a.roh.begin() + eintragsfeld::start, b.roh.begin()) && a.inhalt == b.inhalt;
   }
   if (!gleich) mappenfehler("die neue Fassung liest sich nicht richtig zurück");
 }
 
 } // namespace
 
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s) {
-  return {laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3],
-          s.mwz.all,  s.mwz[1],      s.mwz[2],     s.mwz[3],     s.mlz.all,
-          s.mlz[1],   s.mlz[2],      s.mlz[3]};
-}
-
 void exportpruefen(int32_t laufnummer, int32_t blattindex) {
   if (laufnummer < 1)
-    throw simulationsfehler("Simulationslauf " + zahlzutext(laufnummer) +
+    throw fehler("Simulationslauf " + std::to_string(laufnummer) +
                             " kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1");
   if (laufnummer > hoechstezeile - 2)
-    throw simulationsfehler("Simulationslauf " + zahlzutext(laufnummer) +
+    throw fehler("Simulationslauf " + std::to_string(laufnummer) +
                             " kann nicht übergeben werden: eine Tabelle hat nur 65536 Zeilen");
   if (blattindex < 0 || blattindex >= static_cast<int32_t>(tabellennamen.size()))
-    throw simulationsfehler("Es ist keine Tabelle ausgewählt");
+    throw fehler("Es ist keine Tabelle ausgewählt");
 }
 
 namespace {
 
 [[noreturn]] void mappenfehlermitpfad(const std::string& pfad, const char* grund) {
-  throw simulationsfehler("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: " + grund);
+  throw fehler("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: " + grund);
 }
 
 bool gleichedateistand(const struct stat& a, const struct stat& b) {
@@ -71,7 +64,7 @@ bool gleichedateistand(const struct stat& a, const struct stat& b) {
 
 } // namespace
 
-void vorbereitetemappe::fehler(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
+void vorbereitetemappe::scheitern(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
 
 // An office program may have opened the workbook by its link or by its target.
 void vorbereitetemappe::fremdsperrenpruefen() const {
@@ -102,16 +95,16 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
         return spaeter.blatt == z->blatt && spaeter.zeile == z->zeile;
       });
       if (!ueberschrieben && !zeilestimmt(strom, z->blatt, z->zeile, z->werte))
-        mappenfehler("Zeile " + zahlzutext(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
+        mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
     }
     neuberechnungverlangen(strom);
     const bytefolge neu = verbunddateischreiben(d);
     auto soll = std::make_shared<const verbunddatei>(std::move(d));
     datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu, [soll](std::span<const uint8_t> gelesen) { gleichedatei(*soll, gelesen); });
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     datei_.reset();
     sperre_.reset();
-    fehler(f.what());
+    scheitern(f.what());
   }
 }
 
@@ -127,10 +120,10 @@ void vorbereitetemappe::uebernehmen() {
     if (::stat(ziel_.c_str(), &jetzt) != 0 || !gleichedateistand(jetzt, gelesen_))
       mappenfehler("sie wurde seit dem Lesen von einem anderen Programm geändert; bitte exportieren Sie noch einmal");
     datei_->uebernehmen();
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     datei_.reset();
     sperre_.reset();
-    fehler(f.what());
+    scheitern(f.what());
   }
   datei_.reset();
   sperre_.reset();
@@ -150,7 +143,7 @@ void mappenpfadpruefen(const std::string& pfad) {
     if (::fstat(d.fd(), &st) != 0) mappenfehler("sie kann nicht gelesen werden (" + systemgrund(errno) + ")");
     if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
     if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0) mappenfehler("sie ist schreibgeschützt");
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     mappenfehlermitpfad(pfad, f.what());
   }
 }

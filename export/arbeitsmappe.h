@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "fehler.h"
 #include "mappensperre.h"
-#include "statistik.h"
 
 namespace vellmark {
 
@@ -20,12 +20,17 @@ inline constexpr const char* arbeitsmappenname = "vellmark_auswertung.xls";
 inline constexpr std::array<const char*, 5> tabellennamen = {
     "FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"};
 
-// The thirteen numbers of one row: run number; arrivals all, types 1..3;
-// mean waiting time all, types 1..3; mean lying time all, types 1..3
-// (minutes).
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s);
+// The sheet that belongs to a queue strategy (0 FIFO, 1 priority 1-2-3, 2
+// priority 3-2-1) and crew morale, as an index into tabellennamen: one sheet
+// per strategy for busy crews, "FIFO_faul", and "Sonstige" for the lazy
+// priority ones; -1 for a strategy that has none.
+constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
+  if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
+  return strategie == 0 ? 3 : 4;
+}
 
-// One row of thirteen numbers, columns 1..13, row counted from 1.
+// One row of thirteen numbers, columns 1..13, row counted from 1 (the
+// engine's exportwerte makes them from a run).
 struct zeilenauftrag {
   std::string blatt;
   int32_t zeile = 0;
@@ -35,7 +40,7 @@ struct zeilenauftrag {
 // The checks the window makes at the click, before any question: a run
 // number below 1 (its row would be a heading or none) or one whose row lies
 // past 65536, and a sheet index outside 0..4 (no sheet selected), throw
-// simulationsfehler with a German message.
+// fehler with a German message.
 void exportpruefen(int32_t laufnummer, int32_t blattindex);
 
 // The row a run is written to: run 1 to row 3.
@@ -50,7 +55,7 @@ class vorbereitetedatei;
 // uebernehmen() puts it in place. The lock is held from reading until
 // uebernehmen() or the destructor, so no other export comes in between;
 // without uebernehmen() the workbook stays as it was. Every failure throws
-// simulationsfehler "Die Arbeitsmappe '...' kann nicht beschrieben werden:
+// fehler "Die Arbeitsmappe '...' kann nicht beschrieben werden:
 // ..." and leaves the file byte for byte as it was.
 class vorbereitetemappe {
 public:
@@ -62,7 +67,7 @@ public:
   void uebernehmen();
 
 private:
-  [[noreturn]] void fehler(const char* grund) const;
+  [[noreturn]] void scheitern(const char* grund) const;
   void fremdsperrenpruefen() const;
   std::string pfad_, ziel_;
   struct stat gelesen_ {};
@@ -76,7 +81,7 @@ void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& 
 
 // Whether pfad names a workbook this program can write: present, an ordinary
 // file (a link is followed), readable and not write-protected. Throws
-// simulationsfehler with the same message the export itself would give, so
+// fehler with the same message the export itself would give, so
 // that a caller may check before long work.
 void mappenpfadpruefen(const std::string& pfad);
 

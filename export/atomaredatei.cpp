@@ -14,7 +14,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "konvertierung.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -160,10 +159,10 @@ bytefolge dateilesen(const std::string& pfad, struct stat* stausgabe) {
 
 std::string ausgabeziel(const std::string& pfad) {
   // A path that cannot be looked at is not a link; the caller's open names why.
-  std::error_code fehler;
-  if (!fs::is_symlink(pfad, fehler)) return pfad;
-  const fs::path ziel = fs::canonical(pfad, fehler);
-  if (fehler) mappenfehler("der Verweis '" + pfad + "' führt ins Leere");
+  std::error_code grund;
+  if (!fs::is_symlink(pfad, grund)) return pfad;
+  const fs::path ziel = fs::canonical(pfad, grund);
+  if (grund) mappenfehler("der Verweis '" + pfad + "' führt ins Leere");
   return ziel.string();
 }
 
@@ -172,8 +171,8 @@ vorbereitetedatei::vorbereitetedatei(std::string pfad, std::string_view inhalt)
   try {
     ziel_ = ausgabeziel(pfad_);
     liegengebliebenesicherungzurueck(ziel_);
-  } catch (const simulationsfehler& f) {
-    fehler(f.what());
+  } catch (const fehler& f) {
+    scheitern(f.what());
   }
   vorbereiten({reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()});
 }
@@ -188,7 +187,7 @@ vorbereitetedatei::~vorbereitetedatei() {
   if (!uebernommen_ && !zwischen_.empty()) ::unlink(zwischen_.c_str());
 }
 
-void vorbereitetedatei::fehler(const std::string& grund) const { throw simulationsfehler(vorsatz_ + grund); }
+void vorbereitetedatei::scheitern(const std::string& grund) const { throw fehler(vorsatz_ + grund); }
 
 void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
   try {
@@ -207,10 +206,10 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
       inhalt_.assign(inhalt.begin(), inhalt.end());
       sicherungvorbereiten();
     }
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     if (!zwischen_.empty()) ::unlink(zwischen_.c_str());
     zwischen_.clear();
-    fehler(f.what());
+    scheitern(f.what());
   }
 }
 
@@ -271,14 +270,14 @@ void vorbereitetedatei::hineinschreiben() {
       if (zurueck != inhalt_) mappenfehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
       pruefen_(zurueck);
     }
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     // The backup holds the old content; it goes back before anything else.
     try {
       indateischreiben(ziel_, dateilesen(zwischen_));
-    } catch (const simulationsfehler&) {
+    } catch (const fehler&) {
       const std::string sicherung = zwischen_;
       zwischen_.clear(); // kept: it is the only whole copy now
-      throw simulationsfehler(std::string(f.what()) + "; die alte Fassung liegt in '" + sicherung + "'");
+      throw fehler(std::string(f.what()) + "; die alte Fassung liegt in '" + sicherung + "'");
     }
     throw;
   }
@@ -292,8 +291,8 @@ void vorbereitetedatei::uebernehmen() {
     } else {
       if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0) systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
     }
-  } catch (const simulationsfehler& f) {
-    fehler(f.what());
+  } catch (const fehler& f) {
+    scheitern(f.what());
   }
   if (inderdatei_) ::unlink(zwischen_.c_str());
   uebernommen_ = true;

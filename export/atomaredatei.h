@@ -16,7 +16,7 @@ namespace vellmark {
 
 // A whole regular file, read without waiting on a named pipe; st, if given,
 // receives what fstat said about the file that was read. Throws
-// simulationsfehler with a German reason ("sie ...").
+// fehler with a German reason ("sie ...").
 bytefolge dateilesen(const std::string& pfad, struct stat* st = nullptr);
 
 // Where a path really leads: a link is followed to its target, which is what
@@ -55,7 +55,7 @@ private:
   void ersatzvorbereiten(std::span<const uint8_t> inhalt);
   void sicherungvorbereiten();
   void hineinschreiben();
-  [[noreturn]] void fehler(const std::string& grund) const;
+  [[noreturn]] void scheitern(const std::string& grund) const;
 
   std::string pfad_, ziel_, vorsatz_;
   rueckpruefung pruefen_;

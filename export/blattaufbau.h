@@ -13,11 +13,17 @@ namespace vellmark {
 
 inline constexpr std::size_t keiner = static_cast<std::size_t>(-1);
 
+// The sheet type of a sheet list entry (the rest have a substream of
+// their own).
+namespace blattart {
+inline constexpr uint8_t arbeitsblatt = 0, diagramm = 2, vbmodul = 6;
+} // namespace blattart
+
 struct blatteintrag {
   std::string name;       // UTF-8
   std::size_t feld = 0;   // stream position of its lbPlyPos
   uint32_t pos = 0;       // stream position of its BOF
-  uint8_t art = 0;        // 0 worksheet, 2 chart, 6 VB module, ...
+  uint8_t art = blattart::arbeitsblatt;
 };
 
 struct mappenglobals {

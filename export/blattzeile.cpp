@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "blattaufbau.h"
-#include "konvertierung.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -16,6 +15,12 @@ namespace {
 
 constexpr uint16_t spalten = 13;
 constexpr std::size_t volleblockgroesse = 32; // rows per block, as readers expect
+// ROW options: bit 8 is always set; fGhostDirty (0x80) says the row has a
+// cell format of its own, whose index stands in bits 16..27.
+constexpr uint32_t zeileformatiert = 0x80;
+constexpr uint32_t neuezeile = 0x000F0100; // default cell format 15, no own format or height
+// Row height in twips where the sheet gives no DEFAULTROWHEIGHT.
+constexpr uint16_t standardzeilenhoehe = 0x00FF;
 
 const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt) {
   for (const blatteintrag& b : g.blaetter)
@@ -25,7 +30,7 @@ const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt
 
 std::string zellname(uint16_t zeile, uint16_t spalte) {
   std::string name(1, static_cast<char>('A' + spalte));
-  name += zahlzutext(zeile + 1);
+  name += std::to_string(zeile + 1);
   return name;
 }
 
@@ -115,7 +120,7 @@ bytefolge zeilensatz(uint16_t zeile, uint16_t hoehe) {
   anhaengen16(d, spalten);
   anhaengen16(d, hoehe);
   anhaengen32(d, 0);
-  anhaengen32(d, 0x000F0100); // default cell format, no own height
+  anhaengen32(d, neuezeile);
   return satz(satzart::zeile, d);
 }
 
@@ -156,7 +161,7 @@ uint16_t ersatzformat(std::span<const uint8_t> strom, const blattaufbau& b, std:
                       uint16_t standard) {
   if (zeilenindex != keiner) {
     const uint32_t schalter = lesen32(strom, b.saetze[zeilenindex].daten() + 12);
-    if (schalter & 0x80) return static_cast<uint16_t>((schalter >> 16) & 0x0FFF);
+    if (schalter & zeileformatiert) return static_cast<uint16_t>((schalter >> 16) & 0x0FFF);
   }
   for (std::size_t i : b.spalteninfos) {
     const std::size_t d = b.saetze[i].daten();
@@ -240,7 +245,7 @@ std::vector<aenderung> zellenersetzen(std::span<const uint8_t> strom, const blat
   } else if (zeilenindex != keiner) {
     aenderungen.push_back({plan.zellenstelle(*blockderzeile(strom, b, zeile)), 0, zellen});
   } else {
-    const uint16_t hoehe = b.standardhoehe != keiner ? lesen16(strom, b.saetze[b.standardhoehe].daten() + 2) : 0x00FF;
+    const uint16_t hoehe = b.standardhoehe != keiner ? lesen16(strom, b.saetze[b.standardhoehe].daten() + 2) : standardzeilenhoehe;
     if (const zeilenblock* k = plan.blockwaehlen()) {
       aenderungen.push_back({plan.zeilenstelle(*k), 0, zeilensatz(zeile, hoehe)});
       aenderungen.push_back({plan.zellenstelle(*k), 0, zellen});
@@ -309,7 +314,7 @@ void eigenerindex(std::span<uint8_t> strom, const blattaufbau& b, uint16_t zeile
 void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
   std::vector<std::pair<std::size_t, std::size_t>> bereiche;
   for (const blatteintrag& e : g.blaetter) {
-    if (e.art == 6) continue; // a VB module has no substream of its own
+    if (e.art == blattart::vbmodul) continue; // a VB module has no substream of its own
     if (!biff8bof(strom, e.pos)) beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
     bereiche.emplace_back(e.pos, teilstrom(strom, e.pos).back().ende);
   }
@@ -325,7 +330,7 @@ void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
 
 void zeilepruefen(int32_t zeile) {
   if (zeile < 1 || zeile > hoechstezeile)
-    mappenfehler("Zeile " + zahlzutext(zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
+    mappenfehler("Zeile " + std::to_string(zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
 }
 
 bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
@@ -370,7 +375,7 @@ bool zeilestimmt(std::span<const uint8_t> strom, const std::string& blatt, int32
                  const std::array<int32_t, 13>& werte) {
   const mappenglobals g = globalslesen(strom);
   for (const blatteintrag& e : g.blaetter)
-    if (e.art != 6 && !biff8bof(strom, e.pos)) return false;
+    if (e.art != blattart::vbmodul && !biff8bof(strom, e.pos)) return false;
   const blattaufbau b = blattlesen(strom, blattsuchen(g, blatt).pos, blatt);
   std::array<int, spalten> gefunden{};
   for (const zeilenblock& k : b.bloecke)

@@ -23,7 +23,7 @@ fremdsperre libreofficesperrelesen(const std::string& sperrdatei, const std::str
 // bytes, then from offset 54 a 16-bit length and the name in UTF-16.
 fremdsperre officesperrelesen(const std::string& sperrdatei, const std::string& inhalt);
 
-// Throws simulationsfehler with a German reason that names the holder and
+// Throws fehler with a German reason that names the holder and
 // asks to close the workbook there, if an office lock lies beside ziel (the
 // workbook's real path).
 void fremdsperrepruefen(const std::string& ziel);

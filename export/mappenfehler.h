@@ -3,11 +3,11 @@
 // "Die Arbeitsmappe '...' kann nicht beschrieben werden: ...".
 #include <string>
 
-#include "konvertierung.h"
+#include "fehler.h"
 
 namespace vellmark {
 
-[[noreturn]] inline void mappenfehler(const std::string& grund) { throw simulationsfehler(grund); }
+[[noreturn]] inline void mappenfehler(const std::string& grund) { throw fehler(grund); }
 
 [[noreturn]] inline void beschaedigt(const std::string& was) {
   mappenfehler("sie ist beschädigt (" + was + ")");

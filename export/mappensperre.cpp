@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <thread>
 
-#include "konvertierung.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -43,7 +42,7 @@ mappensperre::mappensperre(const std::string& ziel, std::chrono::milliseconds wa
       mappenfehler("ihre Sperrdatei '" + name + "' kann nicht gesperrt werden (" + systemgrund(errno) + ")");
     if (std::chrono::steady_clock::now() >= ende)
       mappenfehler("ein anderer Export schreibt gerade in sie und ist nach " +
-                   zahlzutext(static_cast<int32_t>((wartezeit.count() + 999) / 1000)) +
+                   std::to_string(static_cast<int32_t>((wartezeit.count() + 999) / 1000)) +
                    " Sekunden Warten nicht fertig; es wurde nichts geschrieben, bitte versuchen Sie es gleich noch einmal");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(50));

@@ -21,7 +21,7 @@ std::string sperrdateiname(const std::string& ziel);
 
 class mappensperre {
 public:
-  // Waits up to wartezeit for the lock; throws simulationsfehler with a
+  // Waits up to wartezeit for the lock; throws fehler with a
   // German reason if it stays taken or the lock file cannot be opened.
   explicit mappensperre(const std::string& ziel, std::chrono::milliseconds wartezeit = sperrwartezeit);
   mappensperre(const mappensperre&) = delete;

@@ -2,12 +2,11 @@
 
 #include <cerrno>
 
-#include "konvertierung.h"
 
 namespace vellmark {
 
-std::string systemgrund(int fehler) {
-  switch (fehler) {
+std::string systemgrund(int nummer) {
+  switch (nummer) {
   case ENOENT: return "Datei oder Ordner nicht gefunden";
   case EACCES: case EPERM: return "keine Berechtigung";
   case EROFS: return "das Dateisystem ist schreibgeschützt";
@@ -20,7 +19,7 @@ std::string systemgrund(int fehler) {
   case ENAMETOOLONG: return "Pfad zu lang";
   case EMFILE: case ENFILE: return "zu viele offene Dateien";
   case EBUSY: case ETXTBSY: return "Datei ist belegt";
-  default: return "Systemfehler " + zahlzutext(fehler);
+  default: return "Systemfehler " + std::to_string(nummer);
   }
 }
 

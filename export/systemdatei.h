@@ -6,8 +6,8 @@
 
 namespace vellmark {
 
-// The reason for errno value fehler, in German, for the user's messages.
-std::string systemgrund(int fehler);
+// The reason for errno value nummer, in German, for the user's messages.
+std::string systemgrund(int nummer);
 
 class dateideskriptor {
 public:

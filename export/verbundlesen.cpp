@@ -56,11 +56,12 @@ struct leser {
   }
 
   void fatlesen(std::span<const uint8_t> kopf) {
-    const uint32_t fatsektoren = lesen32(kopf, 0x2C);
+    const uint32_t fatsektoren = lesen32(kopf, kopffeld::fatsektoren);
     if (fatsektoren > anzahl) beschaedigt("zu viele FAT-Sektoren");
     std::vector<uint32_t> liste;
-    for (uint32_t i = 0; i < 109 && liste.size() < fatsektoren; ++i) liste.push_back(lesen32(kopf, 0x4C + 4 * i));
-    uint32_t difat = lesen32(kopf, 0x44);
+    for (uint32_t i = 0; i < kopffatplaetze && liste.size() < fatsektoren; ++i)
+      liste.push_back(lesen32(kopf, kopffeld::fatliste + 4 * i));
+    uint32_t difat = lesen32(kopf, kopffeld::difatstart);
     const uint32_t proSektor = groesse / 4 - 1;
     for (uint32_t n = 0; liste.size() < fatsektoren; ++n) {
       if (difat == kettenende || difat == keinsektor || n >= anzahl) beschaedigt("DIFAT-Kette verweist ins Leere");
@@ -77,7 +78,7 @@ struct leser {
 };
 
 std::u16string eintragsname(std::span<const uint8_t> e) {
-  const uint16_t laenge = lesen16(e, 0x40);
+  const uint16_t laenge = lesen16(e, eintragsfeld::namenslaenge);
   if (laenge > 64 || laenge % 2 != 0) beschaedigt("Name eines Verzeichniseintrags ist zu lang");
   std::u16string name;
   for (uint16_t i = 0; i + 2 < laenge; i += 2) name.push_back(static_cast<char16_t>(lesen16(e, i)));
@@ -86,7 +87,7 @@ std::u16string eintragsname(std::span<const uint8_t> e) {
 
 uint64_t stromgroesse(std::span<const uint8_t> e, uint16_t hauptversion) {
   // Version 3 files may leave garbage in the upper half of the size.
-  return hauptversion == 3 ? lesen32(e, 0x78) : lesen64(e, 0x78);
+  return hauptversion == 3 ? lesen32(e, eintragsfeld::groesse) : lesen64(e, eintragsfeld::groesse);
 }
 
 char16_t gross(char16_t c) { return c < 128 ? static_cast<char16_t>(std::toupper(c)) : c; }
@@ -100,11 +101,11 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
   verbunddatei d;
   std::copy_n(datei.begin(), 512, d.kopf.begin());
   const std::span<const uint8_t> kopf(d.kopf);
-  const uint16_t hauptversion = lesen16(kopf, 0x1A);
-  const uint16_t verschiebung = lesen16(kopf, 0x1E);
-  if (lesen16(kopf, 0x1C) != 0xFFFE || !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
+  const uint16_t hauptversion = lesen16(kopf, kopffeld::hauptversion);
+  const uint16_t verschiebung = lesen16(kopf, kopffeld::sektorverschiebung);
+  if (lesen16(kopf, kopffeld::byteordnung) != 0xFFFE || !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
     beschaedigt("unbekannte Version des Verbunddokuments");
-  if (lesen16(kopf, 0x20) != 6 || lesen32(kopf, 0x38) != ministromgrenze)
+  if (lesen16(kopf, kopffeld::minisektorverschiebung) != 6 || lesen32(kopf, kopffeld::ministromgrenze) != ministromgrenze)
     beschaedigt("unübliche Größe der Mini-Sektoren");
 
   leser l;
@@ -117,21 +118,21 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
   l.anzahl = static_cast<uint32_t>(sektoren);
   l.fatlesen(kopf);
 
-  const bytefolge verzeichnis = l.kettelesen(lesen32(kopf, 0x30), "Verzeichnis");
-  const std::size_t eintragszahl = verzeichnis.size() / 128;
+  const bytefolge verzeichnis = l.kettelesen(lesen32(kopf, kopffeld::verzeichnisstart), "Verzeichnis");
+  const std::size_t eintragszahl = verzeichnis.size() / eintragsgroesse;
   if (eintragszahl == 0) beschaedigt("leeres Verzeichnis");
   for (std::size_t i = 0; i < eintragszahl; ++i) {
     verzeichniseintrag e;
-    std::copy_n(verzeichnis.begin() + static_cast<std::ptrdiff_t>(128 * i), 128, e.roh.begin());
+    std::copy_n(verzeichnis.begin() + static_cast<std::ptrdiff_t>(eintragsgroesse * i), eintragsgroesse, e.roh.begin());
     const std::span<const uint8_t> r(e.roh);
-    const uint8_t art = r[0x42];
+    const uint8_t art = r[eintragsfeld::art];
     if (art != 0 && art != 1 && art != 2 && art != 5) beschaedigt("unbekannte Art eines Verzeichniseintrags");
     if ((art == 5) != (i == 0)) beschaedigt("Wurzeleintrag fehlt oder ist doppelt");
     e.art = static_cast<eintragsart>(art);
     e.name = eintragsname(r);
-    e.links = lesen32(r, 0x44);
-    e.rechts = lesen32(r, 0x48);
-    e.kind = lesen32(r, 0x4C);
+    e.links = lesen32(r, eintragsfeld::links);
+    e.rechts = lesen32(r, eintragsfeld::rechts);
+    e.kind = lesen32(r, eintragsfeld::kind);
     for (uint32_t verweis : {e.links, e.rechts, e.kind})
       if (verweis != keinsektor && verweis >= eintragszahl) beschaedigt("Verzeichnisbaum verweist ins Leere");
     d.eintraege.push_back(std::move(e));
@@ -143,10 +144,10 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
   const std::span<const uint8_t> wurzel(d.eintraege[0].roh);
   const uint64_t ministromgroesse = stromgroesse(wurzel, hauptversion);
   if (ministromgroesse > 0) {
-    ministrom = l.kettelesen(lesen32(wurzel, 0x74), "Mini-Strom");
+    ministrom = l.kettelesen(lesen32(wurzel, eintragsfeld::start), "Mini-Strom");
     if (ministrom.size() < ministromgroesse) beschaedigt("Mini-Strom zu kurz");
     ministrom.resize(ministromgroesse);
-    const bytefolge minitabelle = l.kettelesen(lesen32(kopf, 0x3C), "Mini-FAT");
+    const bytefolge minitabelle = l.kettelesen(lesen32(kopf, kopffeld::minifatstart), "Mini-FAT");
     for (std::size_t i = 0; i + 4 <= minitabelle.size(); i += 4) minifat.push_back(lesen32(minitabelle, i));
   }
 
@@ -155,11 +156,12 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
     const uint64_t groesse = stromgroesse(e.roh, hauptversion);
     if (groesse == 0) continue;
     if (groesse > datei.size()) beschaedigt("Strom größer als die Datei");
-    const uint32_t start = lesen32(e.roh, 0x74);
+    const uint32_t start = lesen32(e.roh, eintragsfeld::start);
     if (groesse < ministromgrenze) {
-      const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / 64);
+      const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / minisektorgroesse);
       for (uint32_t s : l.kette(start, minifat, minianzahl, "Mini-Strom"))
-        e.inhalt.insert(e.inhalt.end(), ministrom.begin() + 64 * s, ministrom.begin() + 64 * (s + 1));
+        e.inhalt.insert(e.inhalt.end(), ministrom.begin() + minisektorgroesse * s,
+                       ministrom.begin() + minisektorgroesse * (s + 1));
     } else {
       e.inhalt = l.kettelesen(start, "Strom");
     }

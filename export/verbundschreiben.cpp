@@ -35,7 +35,7 @@ void auffuellen(bytefolge& b, uint32_t groesse) { b.resize(sektorenfuer(b.size()
 bytefolge verbunddateischreiben(const verbunddatei& d) {
   const uint32_t groesse = d.sektorgroesse;
   const uint32_t jeSektor = groesse / 4;
-  const bool version4 = lesen16(d.kopf, 0x1A) == 4;
+  const bool version4 = lesen16(d.kopf, kopffeld::hauptversion) == 4;
 
   // The mini stream: small streams one after another, 64-byte aligned.
   bytefolge ministrom;
@@ -45,11 +45,11 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
     const verzeichniseintrag& e = d.eintraege[i];
     if (e.art != eintragsart::strom || e.inhalt.empty() || e.inhalt.size() >= ministromgrenze) continue;
     const uint32_t erster = static_cast<uint32_t>(minifat.size());
-    const uint32_t n = sektorenfuer(e.inhalt.size(), 64);
+    const uint32_t n = sektorenfuer(e.inhalt.size(), minisektorgroesse);
     for (uint32_t k = 1; k <= n; ++k) minifat.push_back(k == n ? kettenende : erster + k);
     start[i] = erster;
     ministrom.insert(ministrom.end(), e.inhalt.begin(), e.inhalt.end());
-    auffuellen(ministrom, 64);
+    auffuellen(ministrom, minisektorgroesse);
   }
   bytefolge minitabelle;
   for (uint32_t v : minifat) anhaengen32(minitabelle, v);
@@ -62,7 +62,7 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
   }
   start[0] = a.belegen(ministrom.size());
   const uint32_t ministart = a.belegen(minitabelle.size());
-  const uint32_t verzeichnisstart = a.belegen(d.eintraege.size() * 128);
+  const uint32_t verzeichnisstart = a.belegen(d.eintraege.size() * eintragsgroesse);
   const uint32_t verzeichnissektoren = a.belegt - verzeichnisstart;
 
   // The FAT has to map its own sectors and those of its extension list.
@@ -70,7 +70,7 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
   uint32_t fatzahl = 0, difatzahl = 0;
   for (;;) {
     const uint32_t fat = sektorenfuer((daten + fatzahl + difatzahl) * std::size_t{4}, groesse);
-    const uint32_t difat = fat > 109 ? (fat - 109 + jeSektor - 2) / (jeSektor - 1) : 0;
+    const uint32_t difat = fat > kopffatplaetze ? (fat - kopffatplaetze + jeSektor - 2) / (jeSektor - 1) : 0;
     if (fat == fatzahl && difat == difatzahl) break;
     fatzahl = fat;
     difatzahl = difat;
@@ -84,14 +84,15 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
   bytefolge aus(groesse, 0);
   std::copy(d.kopf.begin(), d.kopf.end(), aus.begin());
   const std::span<uint8_t> kopf(aus.data(), 512);
-  schreiben32(kopf, 0x28, version4 ? verzeichnissektoren : 0);
-  schreiben32(kopf, 0x2C, fatzahl);
-  schreiben32(kopf, 0x30, verzeichnisstart);
-  schreiben32(kopf, 0x3C, ministart);
-  schreiben32(kopf, 0x40, sektorenfuer(minitabelle.size(), groesse));
-  schreiben32(kopf, 0x44, difatzahl > 0 ? daten + fatzahl : kettenende);
-  schreiben32(kopf, 0x48, difatzahl);
-  for (uint32_t i = 0; i < 109; ++i) schreiben32(kopf, 0x4C + 4 * i, i < fatzahl ? daten + i : keinsektor);
+  schreiben32(kopf, kopffeld::verzeichnissektoren, version4 ? verzeichnissektoren : 0);
+  schreiben32(kopf, kopffeld::fatsektoren, fatzahl);
+  schreiben32(kopf, kopffeld::verzeichnisstart, verzeichnisstart);
+  schreiben32(kopf, kopffeld::minifatstart, ministart);
+  schreiben32(kopf, kopffeld::minifatsektoren, sektorenfuer(minitabelle.size(), groesse));
+  schreiben32(kopf, kopffeld::difatstart, difatzahl > 0 ? daten + fatzahl : kettenende);
+  schreiben32(kopf, kopffeld::difatsektoren, difatzahl);
+  for (uint32_t i = 0; i < kopffatplaetze; ++i)
+    schreiben32(kopf, kopffeld::fatliste + 4 * i, i < fatzahl ? daten + i : keinsektor);
 
   for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
     const verzeichniseintrag& e = d.eintraege[i];
@@ -107,24 +108,24 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
     bytefolge roh(e.roh.begin(), e.roh.end());
     if (e.art == eintragsart::strom || e.art == eintragsart::wurzel) {
       const std::size_t laenge = e.art == eintragsart::wurzel ? ministrom.size() : e.inhalt.size();
-      schreiben32(roh, 0x74, laenge == 0 ? kettenende : start[i]);
-      schreiben64(roh, 0x78, laenge);
+      schreiben32(roh, eintragsfeld::start, laenge == 0 ? kettenende : start[i]);
+      schreiben64(roh, eintragsfeld::groesse, laenge);
     }
     aus.insert(aus.end(), roh.begin(), roh.end());
   }
   // Unused directory slots: empty entries with no links.
   while ((aus.size() - groesse) % groesse != 0) {
-    bytefolge leer(128, 0);
-    schreiben32(leer, 0x44, keinsektor);
-    schreiben32(leer, 0x48, keinsektor);
-    schreiben32(leer, 0x4C, keinsektor);
+    bytefolge leer(eintragsgroesse, 0);
+    schreiben32(leer, eintragsfeld::links, keinsektor);
+    schreiben32(leer, eintragsfeld::rechts, keinsektor);
+    schreiben32(leer, eintragsfeld::kind, keinsektor);
     aus.insert(aus.end(), leer.begin(), leer.end());
   }
 
   for (uint32_t v : fat) anhaengen32(aus, v);
   for (uint32_t k = 0; k < difatzahl; ++k) {
     for (uint32_t i = 0; i + 1 < jeSektor; ++i) {
-      const std::size_t n = 109 + std::size_t{k} * (jeSektor - 1) + i;
+      const std::size_t n = kopffatplaetze + std::size_t{k} * (jeSektor - 1) + i;
       anhaengen32(aus, n < fatzahl ? daten + static_cast<uint32_t>(n) : keinsektor);
     }
     anhaengen32(aus, k + 1 < difatzahl ? daten + fatzahl + k + 1 : kettenende);

@@ -6,7 +6,7 @@
 
 #include "blattaufbau.h"
 #include "blattzeile.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "neuberechnung.h"
 #include "verbunddatei.h"
 
@@ -20,7 +20,7 @@ void zeilenversuchen(std::span<const uint8_t> strom) {
     const mappenglobals g = globalslesen(strom);
     if (g.blaetter.empty()) return;
     blatt = g.blaetter[strom.size() % g.blaetter.size()].name;
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     return;
   }
   const std::array<int32_t, 13> werte = {1, -2, 3, 2147483647, -2147483647 - 1, 6, 7, 8, 9, 10, 11, 12, 13};
@@ -28,7 +28,7 @@ void zeilenversuchen(std::span<const uint8_t> strom) {
     bytefolge neu;
     try {
       neu = zeilesetzen(strom, blatt, zeile, werte);
-    } catch (const simulationsfehler&) {
+    } catch (const fehler&) {
       continue;
     }
     if (!zeilestimmt(neu, blatt, zeile, werte)) std::abort();
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   verbunddatei d;
   try {
     d = verbunddateilesen(eingabe);
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     // Not a compound file: the bytes are tried as a workbook stream.
     zeilenversuchen(eingabe);
     return 0;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   verbunddatei zurueck;
   try {
     zurueck = verbunddateilesen(neu);
-  } catch (const simulationsfehler&) {
+  } catch (const fehler&) {
     std::abort();
   }
   if (zurueck.eintraege.size() < d.eintraege.size()) std::abort();

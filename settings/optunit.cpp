@@ -11,7 +11,7 @@
 #include "eingabepruefung.h"
 #include "erzeugen.h"
 #include "layouthilfen.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "meldungen.h"
 #include "schrift.h"
 #include "uhr.h"
@@ -80,7 +80,7 @@ void Toptionform::okbuttonClick() {
   if (!minutetext.empty()) minute = feldpruefen(minutetext, "Die Minute des Schichtbeginns", 0, 59);
   const int strategie = gewaehlterindex(strategiecombobox_);
   if (strategie < 0) {
-    throw simulationsfehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
+    throw fehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
   }
 
   optbeginnstunde = stunde;

@@ -1,5 +1,7 @@
 #include "tabellenausgabe.h"
 
+#include "ausgabetexte.h"
+
 namespace vellmark {
 
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {

@@ -1,18 +1,9 @@
 // Handing the run's settings to the settings dialog and back.
 #include <QComboBox>
 
+#include "arbeitsmappe.h"
 #include "form1.h"
 #include "optunit.h"
-
-namespace {
-
-// The sheet that belongs to a strategy and crew morale; -1 for none.
-int tabellezueinstellung(int32_t strategie, bool fleissig) {
-  if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
-  return strategie == 0 ? 3 : 4;
-}
-
-} // namespace
 
 void TForm1::simoptionsbuttonClick() {
   optionform_->optbeginnstunde = sim_.schichtbeginnstunde;
@@ -28,6 +19,6 @@ void TForm1::simoptionsbuttonClick() {
   sim_.strategie = optionform_->optstrategie;
   sim_.fleissig = optionform_->optfleissig;
   // Every OK chooses the sheet anew, also over one chosen by hand.
-  const int tabelle = tabellezueinstellung(sim_.strategie, sim_.fleissig);
+  const int32_t tabelle = vellmark::blattfuereinstellung(sim_.strategie, sim_.fleissig);
   if (tabelle >= 0) tabellencombobox_->setCurrentIndex(tabelle);
 }

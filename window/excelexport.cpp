@@ -8,6 +8,7 @@
 #include "meldungen.h"
 
 #include "arbeitsmappe.h"
+#include "ausgabetexte.h"
 
 void TForm1::excelbuttonClick() {
   using namespace vellmark;

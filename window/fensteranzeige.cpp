@@ -34,7 +34,6 @@ void fensteranzeige::uhranzeigen(int32_t tag, std::string_view stunde, std::stri
 void fensteranzeige::ereignislisteanzeigen(const simulation& sim) {
   liste_.merken(sim);
   listeneu_ = true;
-  ++listenauffrischungen_;
 }
 
 void fensteranzeige::statistikausgeben(const simulation& sim) {
@@ -70,7 +69,7 @@ void fensteranzeige::schlepperortzeigen(schlepperort ort) { bild_.schlepperortze
 
 void fensteranzeige::schlepperdienstzeigen(bool imdienst) { bild_.schlepperdienstzeigen(imdienst); }
 
-void fensteranzeige::fahrtanimieren(schlepperzustand zustand) { bild_.fahrtanimieren(zustand); }
+void fensteranzeige::fahrtanimieren(schleppertaetigkeit taetigkeit) { bild_.fahrtanimieren(taetigkeit); }
 
 void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
 

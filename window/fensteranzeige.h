@@ -45,7 +45,7 @@ public:
   void stationfertigzeigen(int32_t station) override;
   void schlepperortzeigen(schlepperort ort) override;
   void schlepperdienstzeigen(bool imdienst) override;
-  void fahrtanimieren(schlepperzustand zustand) override;
+  void fahrtanimieren(schleppertaetigkeit taetigkeit) override;
   void fahrtbeenden() override;
 
   // Writes everything noted so far, now.
@@ -53,9 +53,6 @@ public:
   // Writes now if a frame has passed since the last writing, else once the
   // frame is over. Call only between two evaluated events.
   void anfordern();
-
-  // Evaluated events seen so far (list refreshes after run begin).
-  int64_t listenauffrischungen() const { return listenauffrischungen_; }
 
 private:
   QLabel* simtaglabel_;
@@ -71,7 +68,6 @@ private:
   bool uhrneu_ = false;
   bool listeneu_ = false;
   bool panelneu_ = false;
-  int64_t listenauffrischungen_ = 0;
 
   QTimer* nachzuegler_; // writes what a frame left behind
   QElapsedTimer seitauffrischung_;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "arbeitsmappe.h"
 #include "bedienelemente.h"
 #include "ereignislistenansicht.h"
 #include "erzeugen.h"
@@ -164,9 +165,7 @@ void TForm1::FormCreate() {
   autostopfelderfreigeben(false);
 
   tabellencombobox_->clear();
-  tabellencombobox_->addItems({QStringLiteral("FIFO_fleissig"), QStringLiteral("P123_fleissig"),
-                               QStringLiteral("P321_fleissig"), QStringLiteral("FIFO_faul"),
-                               QStringLiteral("Sonstige")});
+  for (const char* name : tabellennamen) tabellencombobox_->addItem(QString::fromUtf8(name));
   tabellencombobox_->setCurrentIndex(0);
 
   sim_.laufnummer = 0;

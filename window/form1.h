@@ -40,8 +40,6 @@ public:
   void ansichtenauffrischen();
   // The workbook's folder; empty for the program's own folder.
   void arbeitsmappenordnersetzen(const QString& ordner) { arbeitsmappenordner_ = ordner; }
-  // A discrete run is looping inside its start handler.
-  bool diskreterlauf() const { return schleifen_ > 0; }
 
   // --- handlers
   void FormCreate();

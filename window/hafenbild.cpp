@@ -101,15 +101,16 @@ void hafenbild::schlepperhin(int top) {
   z_.tankertop = top;
 }
 
-void hafenbild::fahrtanimieren(schlepperzustand zustand) {
-  using enum schlepperzustand;
-  if (zustand > leerfahrtaufsee) {
+void hafenbild::fahrtanimieren(schleppertaetigkeit taetigkeit) {
+  using enum schleppertaetigkeit;
+  // The four trips come first in the enumeration.
+  if (taetigkeit > leerfahrtaufsee) {
     fahrtschritt = 0;
     return;
   }
   if (fahrtschritt == 0) fahrtschritt = 1;
   const int32_t k = fahrtschritt;
-  switch (zustand) {
+  switch (taetigkeit) {
   case schlepptzumhafen: schlepperhin(seeposition + schritt * (k / 2)); break;
   case schlepptaufsee: schlepperhin(hafenposition - schritt * (k / 3)); break;
   // An empty trip leaves the (empty) tanker label where it was.

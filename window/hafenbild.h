@@ -31,7 +31,7 @@ public:
   void stationfertigzeigen(int32_t station);
   void schlepperortzeigen(schlepperort ort);
   void schlepperdienstzeigen(bool imdienst);
-  void fahrtanimieren(schlepperzustand zustand);
+  void fahrtanimieren(schleppertaetigkeit taetigkeit);
   void fahrtbeenden() { fahrtschritt = 0; }
 
   // Number of the next animation step of the running trip, 0 for none.

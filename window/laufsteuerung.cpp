@@ -52,12 +52,12 @@ void TForm1::simstartbuttonClick() {
                                      std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max() - 1);
   const std::optional<zeitpunkt> autostop = autostoplesen();
 
-  sim_.simulationstarten_zuruecksetzen();
-  sim_.laufnummer = bisher + 1;
-  simulationslaufedit_->setText(QString::number(sim_.laufnummer));
-  steuerunglauf();
   try {
-    sim_.simulationstarten_ereignisse(autostop);
+    sim_.simulationstarten(autostop, [&] {
+      sim_.laufnummer = bisher + 1;
+      simulationslaufedit_->setText(QString::number(sim_.laufnummer));
+      steuerunglauf();
+    });
   } catch (...) {
     // The list has been replaced: show what it holds now. The engine has
     // stopped the run already.
@@ -68,8 +68,6 @@ void TForm1::simstartbuttonClick() {
   }
   autostopcheckbox_->setEnabled(false);
   autostopfelderfreigeben(false);
-  anzeige_->ereignislisteanzeigen(sim_);
-  anzeige_->statistikausgeben(sim_);
   anzeige_->auffrischen();
 
   if (stetigradiobutton_->isChecked()) {

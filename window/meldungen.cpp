@@ -20,7 +20,7 @@ void fehleranzeigen(const QString& meldung) {
 void fehleranzeigen(const std::exception& fehler) { fehleranzeigen(QString::fromUtf8(fehler.what())); }
 
 void hinweisanzeigen(const QString& meldung) {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(anwendungstitel), meldung, QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(anwendungstitel), mitpunkt(meldung), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("hinweisbox"));
   box.exec();
 }

@@ -10,8 +10,10 @@ namespace vellmark {
 // The application title, caption of the error box.
 inline constexpr const char* anwendungstitel = "Vellmark-Simulation";
 
-// The message as the error box shows it: a full stop is added when the last
-// character's code is greater than that of the full stop.
+// The one rule for the closing full stop of what the boxes say: messages are
+// made without it, and the error and the note box add one when the last
+// character's code is greater than that of the full stop (a text that ends
+// in "." or ")" keeps its end). The question ends in its own "?".
 QString mitpunkt(const QString& meldung);
 
 // Critical box titled with the application title, one OK button. Returns

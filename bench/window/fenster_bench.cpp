@@ -60,11 +60,9 @@ void fensterdiskret(benchmark::State& state) {
     p.eingeben("autostoptagedit", QString::number(tage + 1));
     p.eingeben("autostopstundeedit", "00");
     p.eingeben("autostopminuteedit", "00");
-    const int64_t vorher = p.form1.anzeige().listenauffrischungen();
     state.ResumeTiming();
     p.klicken("simstartbutton");
-    // The run begin's own refresh is no evaluated event.
-    ereignisse += p.form1.anzeige().listenauffrischungen() - vorher - 1;
+    ereignisse += p.form1.sim().ausgewertet;
     if (p.form1.sim().zeit.simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
   }
   raten(state, "ereignisse", ereignisse);

@@ -68,6 +68,36 @@ TEST(Laufbeginn, NeuerLaufSetztAllesZurueck) {
   EXPECT_EQ(sim.zeit.simtag, 1);
 }
 
+// The caller's step between the two parts of the run begin sees the reset
+// done and the last run's lists still there; when it fails, no run begins
+// and the reset stays.
+TEST(Laufbeginn, ZwischenschrittNachDemZuruecksetzen) {
+  simulation sim;
+  sim.startwert = 9;
+  sim.simulationstarten(zeitpunkt{20, 0, 0});
+  sim.diskreterablauf({});
+  const std::size_t alteereignisse = sim.ereignisse.groesse();
+  ASSERT_GT(sim.tankerzaehler, 3);
+  bool gelaufen = false;
+  sim.simulationstarten(std::nullopt, [&] {
+    gelaufen = true;
+    EXPECT_EQ(sim.zeit.zeitindex(), 10000);
+    EXPECT_EQ(sim.stat.arrived.all, 0);
+    EXPECT_GT(sim.tankerzaehler, 3);
+    EXPECT_EQ(sim.ereignisse.groesse(), alteereignisse);
+    EXPECT_FALSE(sim.laeuft());
+  });
+  EXPECT_TRUE(gelaufen);
+  EXPECT_TRUE(sim.laeuft());
+  EXPECT_EQ(sim.tankerzaehler, 1);
+
+  sim.simulationstoppen();
+  sim.zeit.simtag = 7;
+  EXPECT_THROW(sim.simulationstarten(std::nullopt, [] { throw fehler("Laufnummer"); }), fehler);
+  EXPECT_FALSE(sim.laeuft());
+  EXPECT_EQ(sim.zeit.simtag, 1);
+}
+
 TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
   simulation sim;
   sim.startwert = 5;
@@ -238,7 +268,7 @@ TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
   sim.startwert = 1;
   // The dialog refuses this; a negative hour makes the day's texts fail.
   sim.schichtbeginnstunde = -1;
-  EXPECT_THROW(sim.simulationstarten(std::nullopt), simulationsfehler);
+  EXPECT_THROW(sim.simulationstarten(std::nullopt), fehler);
   EXPECT_FALSE(sim.laeuft());
   EXPECT_EQ(bild.gestopptaufrufe, 1);
   sim.schichtbeginnstunde = 6;

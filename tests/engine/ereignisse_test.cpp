@@ -150,7 +150,7 @@ TEST(Schichtende, JeNachOrtDesSchleppers) {
 }
 
 TEST(Schichtwarnung, NurAufSeeWirkt) {
-  for (schlepperzustand zustand : {bereitaufsee, bereitimhafen, schlepptzumhafen}) {
+  for (schleppertaetigkeit zustand : {bereitaufsee, bereitimhafen, schlepptzumhafen}) {
     buehne b(1, 13, 30);
     b.sim.schlepperzustand = zustand;
     b.sim.schichtwarnungbehandeln();

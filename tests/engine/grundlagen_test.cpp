@@ -31,7 +31,7 @@ TEST(Textzuzahl, UngueltigeTexteMitMeldung) {
     try {
       textzuzahl(text);
       ADD_FAILURE() << "'" << text << "' wurde angenommen";
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       EXPECT_EQ(std::string(f.what()), std::string("'") + text + "' ist kein gültiger Integerwert");
     }
   }
@@ -54,8 +54,8 @@ TEST(Uhr, ZweistelligeTexteUndZeitindex) {
   EXPECT_EQ(berechnezeitindex(214748, 23, 59), 2147482359);
   // Values outside two digits join as texts, as event texts do.
   EXPECT_EQ(berechnezeitindex(1, 123, 4), 112304);
-  EXPECT_THROW(berechnezeitindex(214749, 0, 0), simulationsfehler);
-  EXPECT_THROW(berechnezeitindex(1, -1, 0), simulationsfehler);
+  EXPECT_THROW(berechnezeitindex(214749, 0, 0), fehler);
+  EXPECT_THROW(berechnezeitindex(1, -1, 0), fehler);
 
   EXPECT_EQ(berechneminuten(10000), 1440);
   EXPECT_EQ(berechneminuten(10600), 1800);
@@ -100,16 +100,6 @@ TEST(Uhr, FortschrittZaehltTageOhneGrenze) {
   }
 }
 
-TEST(Uhr, ZeitextrahierenSetztFeldweise) {
-  uhr u;
-  u.zeitextrahieren("3", "5", "7");
-  EXPECT_EQ((zeitpunkt{u.simtag, u.simstunde, u.simminute}), (zeitpunkt{3, 5, 7}));
-  // A failing field leaves the ones before it set.
-  EXPECT_THROW(u.zeitextrahieren("9", "x", "1"), simulationsfehler);
-  EXPECT_EQ(u.simtag, 9);
-  EXPECT_EQ(u.simstunde, 5);
-}
-
 TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   ereignisliste l;
   tankerelement a, b, c, d;
@@ -148,7 +138,7 @@ TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
   EXPECT_EQ(l[3].art, ankunft);
 
   // A negative field joins to a text that is no number.
-  EXPECT_THROW(l.ereigniserzeugen({1, -1, 0}, schichtbeginn, nullptr, 0), simulationsfehler);
+  EXPECT_THROW(l.ereigniserzeugen({1, -1, 0}, schichtbeginn, nullptr, 0), fehler);
   EXPECT_EQ(l.groesse(), 4u); // a failed event is not linked in
 }
 

@@ -97,7 +97,7 @@ TEST(Liegeplaetze, UebernahmeNimmtDenNiedrigstenBeladenen) {
 }
 
 TEST(Liegeplaetze, UebernahmeOhneBeladenenOderUnterwegs) {
-  for (schlepperzustand zustand : {bereitimhafen, bereitaufsee}) {
+  for (schleppertaetigkeit zustand : {bereitimhafen, bereitaufsee}) {
     buehne b;
     b.sim.schlepperzustand = zustand;
     b.amliegeplatz(1, 1, zustand == bereitimhafen ? laedt : beladen);

@@ -12,7 +12,7 @@ namespace vellmark::test {
 
 // The tests name states and kinds as the model does, unqualified.
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 // Records the picture and stop calls as short texts.

@@ -8,12 +8,12 @@
 #include "hilfen.h"
 
 using namespace vellmark;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 namespace {
 
-bool schleppt(schlepperzustand zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
+bool schleppt(schleppertaetigkeit zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
 
 // Returns the first broken rule, or an empty text.
 std::string pruefen(const simulation& sim, int32_t& letzteszeit) {

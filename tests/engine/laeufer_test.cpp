@@ -74,7 +74,7 @@ TEST(Laufoptionen, FehlerMitDeutscherMeldung) {
     try {
       laufoptionenlesen(f.argumente);
       ADD_FAILURE() << "angenommen: " << testing::PrintToString(f.argumente);
-    } catch (const simulationsfehler& e) {
+    } catch (const fehler& e) {
       EXPECT_NE(std::string(e.what()).find(f.meldungsteil), std::string::npos) << e.what();
     }
   }

@@ -14,8 +14,8 @@ struct entscheidungsfall {
   const char* name;
   int32_t schwelle;
   std::function<void(buehne&)> aufbau;  // stage and decide
-  schlepperzustand zustandwenngefahren;
-  schlepperzustand zustandwennzuspaet;
+  schleppertaetigkeit zustandwenngefahren;
+  schleppertaetigkeit zustandwennzuspaet;
 };
 
 const std::vector<entscheidungsfall>& entscheidungen() {
@@ -88,7 +88,7 @@ TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
 }
 
 TEST(Fahrten, DauernEreignisseUndTankerzustand) {
-  struct fall { void (simulation::*fahrt)(); schlepperzustand zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
+  struct fall { void (simulation::*fahrt)(); schleppertaetigkeit zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
   const fall faelle[] = {
       {&simulation::tankerseehafen, schlepptzumhafen, 60, schleppendehafen, true, imschleppzumhafen},
       {&simulation::tankerhafensee, schlepptaufsee, 90, schleppendesee, true, imschleppaufsee},

@@ -1,6 +1,7 @@
 // Statistics: samples, running times, means and their rounding.
 #include <gtest/gtest.h>
 
+#include "ausgabetexte.h"
 #include "hilfen.h"
 
 using namespace vellmark;
@@ -96,4 +97,54 @@ TEST(Statistik, ErsteAnkunftImLauf) {
   EXPECT_EQ(sim.stat.mws.all, 1);
   EXPECT_EQ(sim.stat.maxws[2], 1);
   EXPECT_EQ(sim.stat.maxwz[2], 21);
+}
+
+TEST(Statistik, ExportwerteDreizehnSpaltenInReihenfolge) {
+  statistik s;
+  s.arrived.all = 100;
+  s.mwz.all = 85;
+  s.mlz.all = 600;
+  for (int32_t t = 1; t <= 3; ++t) {
+    s.arrived[t] = 10 * t;
+    s.mwz[t] = 80 + t;
+    s.mlz[t] = 500 + t;
+  }
+  // Served counts, maxima and queue lengths are not part of the row.
+  s.fertig.all = 77;
+  s.maxwz.all = 999;
+  s.mws.all = 5;
+  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
+  EXPECT_EQ(exportwerte(3, s), erwartet);
+}
+
+// The panel, the runner and the comparison find a block by its kennzahl;
+// the table must stand in that order, with the field each name stands for.
+TEST(Statistik, BloeckeNachKennzahl) {
+  statistik s;
+  s.arrived.all = 1;
+  s.fertig.all = 2;
+  s.mwz.all = 3;
+  s.maxwz.all = 4;
+  s.mws.all = 5;
+  s.maxws.all = 6;
+  s.mlz.all = 7;
+  s.maxlz.all = 8;
+  const struct {
+    kennzahl k;
+    const char* name;
+    int32_t wert;
+    bool dauer;
+  } tafel[] = {
+      {kennzahl::arrived, "arrived", 1, false}, {kennzahl::fertig, "fertig", 2, false},
+      {kennzahl::mwz, "mwz", 3, true},          {kennzahl::maxwz, "maxwz", 4, true},
+      {kennzahl::mws, "mws", 5, false},         {kennzahl::maxws, "maxws", 6, false},
+      {kennzahl::mlz, "mlz", 7, true},          {kennzahl::maxlz, "maxlz", 8, true},
+  };
+  for (const auto& f : tafel) {
+    const statistikblock& b = statistikblockvon(f.k);
+    EXPECT_EQ(b.art, f.k) << f.name;
+    EXPECT_STREQ(b.schluessel, f.name);
+    EXPECT_EQ((s.*(b.wert)).all, f.wert) << f.name;
+    EXPECT_EQ(b.dauer, f.dauer) << f.name;
+  }
 }

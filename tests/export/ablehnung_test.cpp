@@ -8,7 +8,6 @@
 #include "arbeitsmappe.h"
 #include "biffsatz.h"
 #include "blattaufbau.h"
-#include "konvertierung.h"
 #include "testmappe.h"
 #include "verbunddatei.h"
 
@@ -112,13 +111,13 @@ class ablehnung : public ::testing::TestWithParam<ablehnungsfall> {};
 
 TEST_P(ablehnung, meldungunddateiunveraendert) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(GetParam().vorlage);
+  const std::string pfad = vorlage(ordner, GetParam().vorlage);
   if (GetParam().vorbereiten) GetParam().vorbereiten(pfad);
   const bytefolge vorher = test::dateiinhalt(pfad);
   try {
     zeilenschreiben(pfad, GetParam().zeilen);
     ADD_FAILURE() << "nicht abgelehnt";
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     const std::string meldung = f.what();
     EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << meldung;
     EXPECT_NE(meldung.find(GetParam().meldung), std::string::npos) << meldung;
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),
 // of the sheet written.
 TEST(blattschutz, andererschutzhindertnicht) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("xlwt_klein.xls");
+  const std::string pfad = vorlage(ordner, "xlwt_klein.xls");
   schutzsetzen(pfad, "", 1);
   schutzsetzen(pfad, "Drittes", 1);
   zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
@@ -144,31 +143,31 @@ TEST(blattschutz, andererschutzhindertnicht) {
 // A workbook cut off anywhere in its used sectors is refused as damaged;
 // bytes after the last used sector are padding and may be missing.
 TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
-  for (const char* vorlage : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
+  for (const char* name : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
                               "gnumeric_grenze.xls", "gnumeric.xls", MITGELIEFERT}) {
     const testordner ordner;
-    const std::string pfad = ordner.vorlage(vorlage);
+    const std::string pfad = vorlage(ordner, name);
     const bytefolge ganz = test::dateiinhalt(pfad);
     for (std::size_t weg : {std::size_t{1}, std::size_t{64}, std::size_t{300}, std::size_t{511}, std::size_t{512},
                             std::size_t{513}, ganz.size() / 2}) {
-      SCOPED_TRACE(std::string(vorlage) + " ohne " + std::to_string(weg) + " Bytes");
+      SCOPED_TRACE(std::string(name) + " ohne " + std::to_string(weg) + " Bytes");
       const bytefolge kurz(ganz.begin(), ganz.end() - static_cast<std::ptrdiff_t>(weg));
       test::dateischreiben(pfad, kurz);
       try {
         zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
         ADD_FAILURE() << "nicht abgelehnt";
-      } catch (const simulationsfehler& f) {
+      } catch (const fehler& f) {
         EXPECT_NE(std::string(f.what()).find("sie ist beschädigt"), std::string::npos) << f.what();
       }
       EXPECT_EQ(test::dateiinhalt(pfad), kurz);
     }
     // Padding after the last used sector, then cut short: still accepted.
     for (std::size_t dazu : {std::size_t{300}, std::size_t{512 + 211}}) {
-      SCOPED_TRACE(std::string(vorlage) + " mit " + std::to_string(dazu) + " Bytes Füllung");
+      SCOPED_TRACE(std::string(name) + " mit " + std::to_string(dazu) + " Bytes Füllung");
       bytefolge lang = ganz;
       lang.resize(ganz.size() + dazu, 0);
       test::dateischreiben(pfad, lang);
-      const std::string blatt = std::string(vorlage).find("vellmark") != std::string::npos ? "Sonstige" : "Erstes";
+      const std::string blatt = std::string(name).find("vellmark") != std::string::npos ? "Sonstige" : "Erstes";
       EXPECT_NO_THROW(zeilenschreiben(pfad, {{blatt, 3, zahlen}}));
       EXPECT_EQ(test::freexllesen(pfad).at({blatt, 3, 13}), "z:13");
     }
@@ -206,7 +205,7 @@ bytefolge ministromansende(bytefolge datei) {
 
 TEST(abgeschnitten, ministromamendefehlt) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("gnumeric_klein.xls");
+  const std::string pfad = vorlage(ordner, "gnumeric_klein.xls");
   const bytefolge umgestellt = ministromansende(test::dateiinhalt(pfad));
   const verbunddatei d = verbunddateilesen(umgestellt);
   ASSERT_GE(wurzeleintrag(d, u"\005SummaryInformation"), 0);
@@ -221,7 +220,7 @@ TEST(abgeschnitten, ministromamendefehlt) {
     try {
       zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
       ADD_FAILURE() << "nicht abgelehnt";
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       EXPECT_NE(std::string(f.what()).find("die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
                 std::string::npos)
           << f.what();
@@ -236,7 +235,7 @@ TEST(abgeschnitten, ministromamendefehlt) {
 // The runner's check before its runs gives the export's own message.
 TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
   const testordner ordner;
-  const std::string gut = ordner.vorlage(MITGELIEFERT);
+  const std::string gut = vorlage(ordner, MITGELIEFERT);
   EXPECT_NO_THROW(mappenpfadpruefen(gut));
   const std::string rohr = (ordner.pfad() / "rohr.xls").string();
   ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
@@ -259,12 +258,12 @@ TEST(mappenpfadpruefen, gleichemeldungwiedasschreiben) {
     std::string pruefung, schreiben;
     try {
       mappenpfadpruefen(pfad);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       pruefung = f.what();
     }
     try {
       zeilenschreiben(pfad, {{"Sonstige", 3, zahlen}});
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       schreiben = f.what();
     }
     EXPECT_EQ(pruefung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ", 0), 0u) << pruefung;
@@ -295,7 +294,7 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
     try {
       exportpruefen(f.laufnummer, f.blatt);
       ADD_FAILURE() << "nicht abgelehnt";
-    } catch (const simulationsfehler& e) {
+    } catch (const fehler& e) {
       EXPECT_NE(std::string(e.what()).find(f.meldung), std::string::npos) << e.what();
     }
   }
@@ -303,22 +302,25 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
   EXPECT_EQ(exportzeile(10), 12);
 }
 
-TEST(exportwerte, dreizehnspalteninreihenfolge) {
-  statistik s;
-  s.arrived.all = 100;
-  s.mwz.all = 85;
-  s.mlz.all = 600;
-  for (int32_t t = 1; t <= 3; ++t) {
-    s.arrived[t] = 10 * t;
-    s.mwz[t] = 80 + t;
-    s.mlz[t] = 500 + t;
+// The sheet a strategy and crew morale choose, by name, so that a shifted
+// index shows.
+TEST(blattfuereinstellung, jedeeinstellungihrblatt) {
+  const struct {
+    int32_t strategie;
+    bool fleissig;
+    const char* blatt;
+  } tafel[] = {
+      {0, true, "FIFO_fleissig"}, {1, true, "P123_fleissig"}, {2, true, "P321_fleissig"},
+      {0, false, "FIFO_faul"},    {1, false, "Sonstige"},     {2, false, "Sonstige"},
+  };
+  for (const auto& f : tafel) {
+    const int32_t i = blattfuereinstellung(f.strategie, f.fleissig);
+    ASSERT_TRUE(i >= 0 && i < static_cast<int32_t>(tabellennamen.size())) << f.blatt;
+    EXPECT_STREQ(tabellennamen[static_cast<std::size_t>(i)], f.blatt);
   }
-  // Served counts, maxima and queue lengths are not part of the row.
-  s.fertig.all = 77;
-  s.maxwz.all = 999;
-  s.mws.all = 5;
-  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
-  EXPECT_EQ(exportwerte(3, s), erwartet);
+  // No item of the strategy list selected: no sheet for busy crews.
+  EXPECT_EQ(blattfuereinstellung(-1, true), -1);
+  EXPECT_EQ(blattfuereinstellung(3, true), -1);
 }
 
 } // namespace

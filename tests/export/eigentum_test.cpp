@@ -10,7 +10,7 @@
 
 #include "arbeitsmappe.h"
 #include "atomaredatei.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "testmappe.h"
 
 namespace vellmark {
@@ -40,7 +40,7 @@ int imkindprozess(const std::function<int()>& teil) {
 // CSV alike, each still one file with two names.
 TEST(eigentum, hartelinksbehaltendeninhalt) {
   const testordner ordner;
-  const std::string mappe = ordner.vorlage(MITGELIEFERT);
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
   const std::string zweitname = (ordner.pfad() / "kopie.xls").string();
   fs::create_hard_link(mappe, zweitname);
   const std::string csv = (ordner.pfad() / "werte.csv").string();
@@ -65,7 +65,7 @@ TEST(eigentum, hartelinksbehaltendeninhalt) {
 TEST(eigentum, besitzerundgruppebleiben) {
   if (::geteuid() != 0) GTEST_SKIP() << "nur als root kann die Datei einem anderen gehören";
   const testordner ordner;
-  const std::string mappe = ordner.vorlage(MITGELIEFERT);
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
   const std::string csv = (ordner.pfad() / "werte.csv").string();
   dateiatomarschreiben(csv, "alt\n");
   for (const std::string& p : {mappe, csv}) {
@@ -90,7 +90,7 @@ TEST(eigentum, besitzerundgruppebleiben) {
 TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
   if (::geteuid() != 0) GTEST_SKIP() << "braucht root, um als anderer Benutzer zu schreiben";
   const testordner ordner;
-  const std::string mappe = ordner.vorlage(MITGELIEFERT);
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
   fs::permissions(ordner.pfad(), fs::perms::all);
   ASSERT_EQ(::chmod(mappe.c_str(), 0666), 0);
   const ino_t knoten = statvon(mappe).st_ino;
@@ -98,7 +98,7 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
     if (setgid(niemand) != 0 || setuid(niemand) != 0) return 3;
     try {
       zeilenschreiben(mappe, einezeile);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       std::fprintf(stderr, "%s\n", f.what());
       return 1;
     }
@@ -118,7 +118,7 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
 // writes its row and leaves nothing behind.
 TEST(eigentum, abgebrochenesschreibenindiedateiwirdzurueckgeholt) {
   const testordner ordner;
-  const std::string mappe = ordner.vorlage(MITGELIEFERT);
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
   fs::create_hard_link(mappe, ordner.pfad() / "kopie.xls");
   const bytefolge vorher = test::dateiinhalt(mappe);
   const int ergebnis = imkindprozess([&] {
@@ -152,7 +152,7 @@ TEST(eigentum, schreibschutzundverweisfuerjedeausgabe) {
   try {
     dateiatomarschreiben(csv, "neu\n");
     ADD_FAILURE() << "nicht abgelehnt";
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     EXPECT_EQ(std::string(f.what()), "Die Datei '" + csv + "' kann nicht geschrieben werden: sie ist schreibgeschützt");
   }
   EXPECT_EQ(test::dateiinhalt(csv), (bytefolge{'a', 'l', 't', '\n'}));

@@ -71,7 +71,7 @@ uint32_t neuberechnungsbuild(const bytefolge& w) {
 // expression or stored result.
 TEST(neuberechnung, formelnwerdenzumberechnenmarkiert) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("xlwt_formel.xls");
+  const std::string pfad = vorlage(ordner, "xlwt_formel.xls");
   neuberechnungskennungeinfuegen(pfad, 152511);
   const bytefolge vorherstrom = workbooklesen(pfad);
   EXPECT_EQ(neuberechnungsbuild(vorherstrom), 152511u);
@@ -99,10 +99,10 @@ TEST(neuberechnung, formelnwerdenzumberechnenmarkiert) {
 // The marks change no length: applied twice, or to a stream without
 // formulas, they leave every offset where it was.
 TEST(neuberechnung, gleichelaengeundwiederholbar) {
-  for (const char* vorlage : {"xlwt_formel.xls", "gnumeric.xls", MITGELIEFERT}) {
-    SCOPED_TRACE(vorlage);
+  for (const char* name : {"xlwt_formel.xls", "gnumeric.xls", MITGELIEFERT}) {
+    SCOPED_TRACE(name);
     const testordner ordner;
-    bytefolge w = workbooklesen(ordner.vorlage(vorlage));
+    bytefolge w = workbooklesen(vorlage(ordner, name));
     const bytefolge alt = w;
     neuberechnungverlangen(w);
     const bytefolge einmal = w;

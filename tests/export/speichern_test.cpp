@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "arbeitsmappe.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "atomaredatei.h"
 #include "testmappe.h"
 
@@ -29,7 +29,7 @@ protected:
     EXPECT_EQ(ordner.dateien(), 1u);
   }
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   const bytefolge vorher = test::dateiinhalt(pfad);
 };
 
@@ -52,7 +52,7 @@ TEST_F(speichern, datentraegervoll) {
   std::string meldung;
   try {
     zeilenschreiben(pfad, einezeile);
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     meldung = f.what();
   }
   setrlimit(RLIMIT_FSIZE, &grenze);
@@ -73,7 +73,7 @@ TEST_F(speichern, schreibgeschuetzterordner) {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
     try {
       zeilenschreiben(pfad, einezeile);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       return std::string(f.what()).find("kann keine Datei angelegt werden (keine Berechtigung)") != std::string::npos ? 0 : 1;
     }
     return 2;
@@ -112,9 +112,9 @@ TEST_F(speichern, fehlgeschlagenepruefungverwirft) {
   EXPECT_THROW(vorbereitetedatei(pfad, neu,
                                  [&](std::span<const uint8_t> b) {
                                    gelesen.assign(b.begin(), b.end());
-                                   throw simulationsfehler("falsch");
+                                   throw fehler("falsch");
                                  }),
-               simulationsfehler);
+               fehler);
   EXPECT_EQ(gelesen, neu) << "geprüft wird, was vom Datenträger zurückgelesen wurde";
   unveraendert();
 }
@@ -135,7 +135,7 @@ TEST(speichernziel, fehlendedateiundverweisinsleere) {
     try {
       zeilenschreiben(pfad.string(), einezeile);
       ADD_FAILURE() << "nicht abgelehnt";
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       EXPECT_NE(std::string(f.what()).find(meldung), std::string::npos) << f.what();
     }
     EXPECT_FALSE(std::filesystem::exists(fehlt));
@@ -152,7 +152,7 @@ TEST(speichernziel, benanntesrohrwirdabgelehnt) {
     ::alarm(20); // a wait ends the child by signal
     try {
       zeilenschreiben(rohr, einezeile);
-    } catch (const simulationsfehler& f) {
+    } catch (const fehler& f) {
       return std::string(f.what()).find("keine gewöhnliche Datei") != std::string::npos ? 0 : 2;
     }
     return 1;
@@ -163,7 +163,7 @@ TEST(speichernziel, benanntesrohrwirdabgelehnt) {
 
 TEST(speichernziel, rechteundverweisbleiben) {
   const testordner ordner;
-  const std::string ziel = ordner.vorlage(MITGELIEFERT);
+  const std::string ziel = vorlage(ordner, MITGELIEFERT);
   std::filesystem::permissions(ziel, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
   const std::filesystem::path verweis = ordner.pfad() / "verweis.xls";

@@ -11,7 +11,7 @@
 
 #include "arbeitsmappe.h"
 #include "fremdsperre.h"
-#include "konvertierung.h"
+#include "fehler.h"
 #include "mappensperre.h"
 #include "systemdatei.h"
 #include "testmappe.h"
@@ -31,7 +31,7 @@ std::array<int32_t, 13> werte(int32_t blatt, int32_t zeile) {
 std::string meldungvon(const std::function<void()>& teil) {
   try {
     teil();
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     return f.what();
   }
   return "";
@@ -45,7 +45,7 @@ TEST(gleichzeitig, keinezeilegehtverloren) {
   for (int runde = 0; runde < runden; ++runde) {
     SCOPED_TRACE("Runde " + std::to_string(runde));
     const testordner ordner;
-    const std::string pfad = ordner.vorlage(MITGELIEFERT);
+    const std::string pfad = vorlage(ordner, MITGELIEFERT);
     std::vector<pid_t> kinder;
     for (int32_t k = 0; k < schreiber; ++k) {
       const pid_t kind = fork();
@@ -100,7 +100,7 @@ protected:
     ASSERT_EQ(::flock(halter.fd(), LOCK_EX), 0);
   }
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   const bytefolge vorher = test::dateiinhalt(pfad);
   const std::vector<zeilenauftrag> zeile = {{"Sonstige", 4, werte(4, 4)}};
   dateideskriptor halter{-1};
@@ -159,7 +159,7 @@ TEST(vorbereitetemappe, aenderungvonaussenvordemuebernehmen) {
   for (const auto& [meldung, eingriff] : faelle) {
     SCOPED_TRACE(meldung);
     const testordner ordner;
-    const std::string pfad = ordner.vorlage(MITGELIEFERT);
+    const std::string pfad = vorlage(ordner, MITGELIEFERT);
     vorbereitetemappe mappe(pfad, {{"Sonstige", 4, werte(4, 4)}});
     eingriff(ordner, pfad);
     const bytefolge danach = test::dateiinhalt(pfad);
@@ -210,7 +210,7 @@ class fremdgeoeffnet : public ::testing::TestWithParam<fremdsperrenfall> {};
 
 TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   std::ofstream(ordner.pfad() / GetParam().sperrdatei, std::ios::binary) << GetParam().inhalt;
   const bytefolge vorher = test::dateiinhalt(pfad);
   const std::string meldung = meldungvon([&] { zeilenschreiben(pfad, {{"Sonstige", 3, werte(1, 3)}}); });
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(faelle, fremdgeoeffnet, ::testing::ValuesIn(fremdsperre
 // Another document's lock in the same folder does not hold this one.
 TEST(fremdgeoeffnet, sperreeineranderendateistoertnicht) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   std::ofstream(ordner.pfad() / ".~lock.andere.xls#") << "A,a,h,d,x;";
   std::ofstream(ordner.pfad() / "~$andere.xls") << officeinhalt("B", u"B");
   zeilenschreiben(pfad, {{"Sonstige", 3, werte(1, 3)}});

@@ -69,7 +69,7 @@ class vorlagen : public ::testing::TestWithParam<vorlagenfall> {};
 
 TEST_P(vorlagen, zeilenstehendrinundallesanderebleibt) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(GetParam().vorlage);
+  const std::string pfad = vorlage(ordner, GetParam().vorlage);
   const std::string original = pfad + ".original";
   std::filesystem::copy_file(pfad, original);
   const test::zellkarte vorher = freexllesen(pfad);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(zeilenschreiben, stapelmitvielenzeilenundwiederholterzeile) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage(MITGELIEFERT);
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
   const test::zellkarte vorher = freexllesen(pfad);
   std::vector<zeilenauftrag> zeilen;
   for (int32_t lauf = 1; lauf <= 12; ++lauf)
@@ -111,7 +111,7 @@ TEST(zeilenschreiben, stapelmitvielenzeilenundwiederholterzeile) {
 
 TEST(zeilenschreiben, zweimalgleicheswertgibtgleichedatei) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("gnumeric.xls");
+  const std::string pfad = vorlage(ordner, "gnumeric.xls");
   const std::vector<zeilenauftrag> z = {{"Zweites", 9, werte(7)}};
   zeilenschreiben(pfad, z);
   const bytefolge einmal = test::dateiinhalt(pfad);
@@ -123,7 +123,7 @@ TEST(zeilenschreiben, zweimalgleicheswertgibtgleichedatei) {
 // that the FAT needs its extension list.
 TEST(zeilenschreiben, andereverbundanordnungen) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("gnumeric.xls");
+  const std::string pfad = vorlage(ordner, "gnumeric.xls");
   verbunddatei d = verbunddateilesen(test::dateiinhalt(pfad));
   for (bool version4 : {true, false}) {
     SCOPED_TRACE(version4 ? "Version 4" : "DIFAT");
@@ -161,7 +161,7 @@ TEST(zeilenschreiben, andereverbundanordnungen) {
 
 TEST(zeilenschreiben, leereauftragslisteruehrtnichtsan) {
   const testordner ordner;
-  const std::string pfad = ordner.vorlage("xlwt_klein.xls");
+  const std::string pfad = vorlage(ordner, "xlwt_klein.xls");
   const bytefolge vorher = test::dateiinhalt(pfad);
   zeilenschreiben(pfad, {});
   EXPECT_EQ(test::dateiinhalt(pfad), vorher);

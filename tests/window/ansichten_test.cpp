@@ -1,7 +1,11 @@
 // The three views: event list lines, statistics panel values, harbour
 // picture with the tug's movement.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
+#include <QTimer>
+#include <string>
 
 #include "ausgabetexte.h"
 #include "fensteranzeige.h"
@@ -9,7 +13,7 @@
 
 using namespace vellmark;
 using enum ereignisart;
-using enum schlepperzustand;
+using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 namespace {
@@ -20,6 +24,28 @@ QColor farbe(programm& p, const QString& name) {
 
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 128, 0);
+
+// What the list box, the clock labels and the panel show now, read from the
+// controls without making the window write them.
+QStringList gezeigt(programm& p) {
+  QStringList alles;
+  const auto* liste = p.element<QListWidget>("erlistbox");
+  for (int i = 0; i < liste->count(); ++i) alles << liste->item(i)->text();
+  alles << p.text("simtaglabel") << p.text("simzeitlabel");
+  for (const statistikwert& w : statistikwerte(statistik{})) alles << p.text(QString::fromStdString(w.name + "label"));
+  return alles;
+}
+
+// The same from the engine's state.
+QStringList soll(const simulation& sim) {
+  QStringList alles;
+  for (const ereignislistenelement& e : sim.ereignisse) alles << QString::fromStdString(ereignistext(e));
+  alles << QString::number(sim.zeit.simtag) << QString::fromStdString(sim.zeit.zeittext());
+  for (const statistikwert& w : statistikwerte(sim.stat)) {
+    alles << QString::fromStdString(w.dauer ? dauertext(w.wert) : std::to_string(w.wert));
+  }
+  return alles;
+}
 
 } // namespace
 
@@ -86,8 +112,8 @@ private slots:
     programm p;
     simulation& sim = p.form1.sim();
     sim.tanker.push_back(tankerelement{375321, 1});
-    sim.ereignisse.ereigniserzeugen({150000, 12, 23}, schleppendehafen, &sim.tanker.back(), 0);
-    sim.ereignisse.ereigniserzeugen({150000, 14, 0}, schichtwechsel, nullptr, 0);
+    sim.ereignisse.ereigniserzeugen({150000, 12, 23}, ereignisart::schleppendehafen, &sim.tanker.back(), 0);
+    sim.ereignisse.ereigniserzeugen({150000, 14, 0}, ereignisart::schichtwechsel, nullptr, 0);
     p.form1.anzeige().ereignislisteanzeigen(sim);
     const QString lang = p.listenzeilen().front();
     auto* liste = p.element<QListWidget>("erlistbox");
@@ -192,6 +218,35 @@ private slots:
     p.klicken("simstopbutton");
   }
 
+  // A continuous run redraws its views by itself, at display rate: driven
+  // by the window's own timer, the labels show the clock moving on while the
+  // run goes, and a moment after Pause the list box, the clock and the panel
+  // show the engine's state, without anything here asking for a redraw.
+  void stetigerlaufzeichnetselbst() {
+    programm p;
+    simulation& sim = p.form1.sim();
+    sim.startwert = 5;
+    p.klicken("simstartbutton");
+    // As fast as the timer can tick, so that many events and days pass.
+    p.form1.findChild<QTimer*>("simulationstimer")->setInterval(0);
+    QSet<QString> tage;
+    QElapsedTimer seitbeginn;
+    seitbeginn.start();
+    while ((sim.ausgewertet < 200 || tage.size() < 3) && seitbeginn.elapsed() < 20000) {
+      QTest::qWait(5);
+      tage.insert(p.text("simtaglabel"));
+    }
+    QVERIFY2(sim.ausgewertet >= 200, "der Lauf kommt nicht voran");
+    QVERIFY2(tage.size() >= 3, "der Tag wird während des Laufs nicht gezeigt");
+    QVERIFY(sim.laeuft());
+
+    p.klicken("simpausebutton");
+    const QStringList erwartet = soll(sim);
+    QVERIFY(warten([&] { return gezeigt(p) == erwartet; }, 1000));
+    QCOMPARE(gezeigt(p), erwartet);
+    QCOMPARE(soll(sim), erwartet); // paused: the engine stood still meanwhile
+  }
+
   // Continuous mode, minute by minute: the tug tows in by 5 pixels every
   // 2 minutes and out by 5 every 3, with its tanker beside it; queue
   // counts, station tankers and their colours follow the harbour.
@@ -207,7 +262,7 @@ private slots:
       p.form1.simulationstimerTimer();
       p.form1.ansichtenauffrischen();
       const int schlepper = p.element("schlepperlabel")->y();
-      const schlepperzustand zustand = sim.schlepperzustand;
+      const schleppertaetigkeit zustand = sim.schlepperzustand;
       if (zustand == schlepptzumhafen || zustand == schlepptaufsee) {
         const ereignisart endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
         const int dauer = zustand == schlepptzumhafen ? 60 : 90;
@@ -230,7 +285,7 @@ private slots:
         QCOMPARE(schlepper, 34);
       }
       for (int n = 1; n <= 3; ++n) {
-        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.anzahlinwarteschlange(n)));
+        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.warteschlange.anzahl(n)));
         const tankerelement* t = sim.station(n);
         const QString name = QString("tankerbs%1label").arg(n);
         if (t == nullptr) {

@@ -2,10 +2,11 @@
 // FreeXL, a reader independent of the writer.
 #include <QComboBox>
 #include <QFile>
-#include <QTemporaryDir>
-#include <freexl.h>
+#include <string>
 
 #include "fensterhilfen.h"
+#include "freexllesen.h"
+#include "testordner.h"
 
 namespace {
 
@@ -13,15 +14,15 @@ const QString frage =
     "Die Tabellen können nicht mehr als 10 Simulationsläufe speichern. Die Tabellenstruktur wird zerstört, "
     "wenn Sie jetzt weitermachen. Wollen Sie weitermachen?";
 
-// A folder with a fresh copy of the workbook, made the program's folder.
+// A throwaway folder with a fresh copy of the workbook, made the program's
+// folder.
 struct mappenordner {
-  QTemporaryDir ordner;
+  vellmark::test::testordner ordner;
   QString pfad;
 
-  explicit mappenordner(programm& p) : pfad(ordner.filePath("vellmark_auswertung.xls")) {
-    QFile::copy(VELLMARK_ARBEITSMAPPE, pfad);
+  explicit mappenordner(programm& p) : pfad(QString::fromStdString(ordner.kopie(VELLMARK_ARBEITSMAPPE))) {
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
-    p.form1.arbeitsmappenordnersetzen(ordner.path());
+    p.form1.arbeitsmappenordnersetzen(QString::fromStdString(ordner.pfad().string()));
   }
 
   QByteArray inhalt() const {
@@ -30,28 +31,16 @@ struct mappenordner {
     return f.readAll();
   }
 
-  // Columns 1..13 of a row (counted from 1) of a sheet; -1 for a cell that
-  // holds no number.
+  // Columns 1..13 of a row (counted from 1) of a sheet as FreeXL reads
+  // them; -1 for a cell that holds no number.
   QList<int> zeile(const QString& blatt, int nummer) const {
+    const vellmark::test::zellkarte karte = vellmark::test::freexllesen(pfad.toStdString());
     QList<int> werte;
-    const void* mappe = nullptr;
-    if (freexl_open(pfad.toLocal8Bit().constData(), &mappe) != FREEXL_OK) return werte;
-    unsigned int blaetter = 0;
-    freexl_get_info(mappe, FREEXL_BIFF_SHEET_COUNT, &blaetter);
-    for (unsigned short i = 0; i < blaetter; ++i) {
-      const char* name = nullptr;
-      freexl_get_worksheet_name(mappe, i, &name);
-      if (QString::fromUtf8(name) != blatt) continue;
-      freexl_select_active_worksheet(mappe, i);
-      for (unsigned short spalte = 0; spalte < 13; ++spalte) {
-        FreeXL_CellValue zelle;
-        const bool gelesen = freexl_get_cell_value(mappe, static_cast<unsigned int>(nummer - 1), spalte, &zelle) == FREEXL_OK;
-        const bool zahl = gelesen && (zelle.type == FREEXL_CELL_INT || zelle.type == FREEXL_CELL_DOUBLE);
-        werte << (!zahl ? -1 : zelle.type == FREEXL_CELL_INT ? zelle.value.int_value
-                                                             : static_cast<int>(zelle.value.double_value));
-      }
+    for (int32_t spalte = 1; spalte <= 13; ++spalte) {
+      const auto zelle = karte.find({blatt.toStdString(), nummer, spalte});
+      const bool zahl = zelle != karte.end() && zelle->second.starts_with("z:");
+      werte << (zahl ? std::stoi(zelle->second.substr(2)) : -1);
     }
-    freexl_close(mappe);
     return werte;
   }
 };

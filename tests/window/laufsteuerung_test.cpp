@@ -447,7 +447,6 @@ private slots:
     p.klicken("simstartbutton");
     QVERIFY(!p.form1.isVisible());
     QVERIFY(p.form1.sim().gestoppt);
-    QVERIFY(!p.form1.diskreterlauf());
   }
 
   // The message loop of the program ends when the window is closed during

@@ -13,12 +13,45 @@
 
 #include "ausgabetexte.h"
 #include "fensterhilfen.h"
+#include "meldungen.h"
 #include "statistik.h"
 
 class startzustand_test : public QObject {
   Q_OBJECT
 
 private slots:
+  // The one rule for the closing full stop, in the error box and in the
+  // note box alike: added after a character whose code is greater than
+  // that of ".", not after "." itself or a character below it.
+  void schlusspunkt_data() {
+    QTest::addColumn<bool>("fehler");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("gezeigt");
+    for (const bool fehler : {true, false}) {
+      const char* art = fehler ? "Fehler" : "Hinweis";
+      QTest::addRow("%s Wort", art) << fehler << "Lauf angehalten" << "Lauf angehalten.";
+      QTest::addRow("%s Ziffer", art) << fehler << "Tag 3" << "Tag 3.";
+      QTest::addRow("%s Umlaut", art) << fehler << "zu groß" << "zu groß.";
+      QTest::addRow("%s Punkt", art) << fehler << "angehalten." << "angehalten.";
+      QTest::addRow("%s Klammer", art) << fehler << "(Tag 3)" << "(Tag 3)";
+    }
+  }
+
+  void schlusspunkt() {
+    QFETCH(bool, fehler);
+    QFETCH(QString, text);
+    QFETCH(QString, gezeigt);
+    modalhand hand;
+    if (fehler) {
+      vellmark::fehleranzeigen(text);
+    } else {
+      vellmark::hinweisanzeigen(text);
+    }
+    QCOMPARE(hand.meldungen.size(), std::size_t{1});
+    QCOMPARE(hand.meldungen.front().text, gezeigt);
+    QCOMPARE(hand.meldungen.front().symbol, fehler ? QMessageBox::Critical : QMessageBox::Information);
+  }
+
   void fensterundstartwerte() {
     programm p;
     QCOMPARE(p.form1.windowTitle(), QString("Vellmark-Simulation"));
