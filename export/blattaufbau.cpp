@@ -1,23 +1,11 @@
 #include "blattaufbau.h"
 
 #include "mappenfehler.h"
+#include "zeichen.h"
 
 namespace vellmark {
 
 namespace {
-
-void utf8anhaengen(std::string& s, uint32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
 
 // BoundSheet8: lbPlyPos, hsState, dt, then a short string, 8-bit or UTF-16.
 blatteintrag blatteintraglesen(std::span<const uint8_t> strom, const biffsatz& s) {

@@ -10,6 +10,7 @@
 #include "bytefolge.h"
 #include "mappenfehler.h"
 #include "systemdatei.h"
+#include "zeichen.h"
 
 namespace vellmark {
 
@@ -30,19 +31,6 @@ std::string anfanglesen(const std::string& pfad) {
   while (n < 0 && errno == EINTR);
   inhalt.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
   return inhalt;
-}
-
-void utf8anhaengen(std::string& s, uint32_t c) {
-  if (c < 0x80) {
-    s.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 // Control characters would garble the message; blanks at the ends go.
