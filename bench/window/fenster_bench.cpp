@@ -1,6 +1,6 @@
 // Speed of the window: a 1000-day discrete run with the window shown,
 // against the engine alone, the continuous mode at 6000x, and the processor
-// time used while idle and at 1x.
+// time used while idle and at 1x, and the memory after short and long runs.
 //   build/bench-bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <fstream>
+#include <unistd.h>
 
 #include "anwendung.h"
 #include "fensteranzeige.h"
@@ -68,6 +70,29 @@ void fensterdiskret(benchmark::State& state) {
   raten(state, "ereignisse", ereignisse);
 }
 
+// Resident memory of the program after a discrete run of the given number
+// of days with the window shown: it must not grow with the run's length.
+long residentkb() {
+  long seiten = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> seiten >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void fensterspeicher(benchmark::State& state) {
+  for (auto _ : state) {
+    programm p;
+    p.klicken("diskretradiobutton");
+    p.klicken("autostopcheckbox");
+    p.eingeben("autostoptagedit", QString::number(state.range(0) + 1));
+    p.eingeben("autostopstundeedit", "00");
+    p.eingeben("autostopminuteedit", "00");
+    p.klicken("simstartbutton");
+    QCoreApplication::processEvents();
+    state.counters["resident_kb"] = static_cast<double>(residentkb());
+  }
+}
+
 void fensterstetig6000(benchmark::State& state) {
   int64_t minuten = 0;
   for (auto _ : state) {
@@ -117,6 +142,7 @@ BENCHMARK(leerlauf)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(stetig1)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(maschineallein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(fensterdiskret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(fensterspeicher)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(fensterstetig6000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The application object lives in main, so it goes before Qt's own globals
