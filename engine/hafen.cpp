@@ -8,7 +8,12 @@ namespace vellmark {
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
-void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }
+// The statistics' pending refresh reads the queue and the stations, so it
+// is carried out before either changes.
+void simulation::tankereinfuegen(tankerelement* t) {
+  stat.vormerkungnachholen();
+  warteschlange.anhaengen(t);
+}
 
 bool simulation::einestationfrei() const {
   return std::any_of(beladestation.begin(), beladestation.end(), [](const tankerelement* t) { return t == nullptr; });
@@ -28,6 +33,7 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   } else {
     typ = warteschlange.front()->typ;
   }
+  stat.vormerkungnachholen();
   tankerelement* t = warteschlange.entnehmen(typ);
   schlepperladung = t;
   stat.statistikwarteende(*t, jetztminuten());
@@ -39,6 +45,7 @@ void simulation::tankerimhafenuebernehmen() {
   for (int32_t n = 1; n <= 3; ++n) {
     tankerelement* t = station(n);
     if (schlepperzustand == bereitimhafen && t != nullptr && t->zustand == beladen) {
+      stat.vormerkungnachholen();
       schlepperladung = t;
       station(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
@@ -62,6 +69,7 @@ void simulation::tankeraufseeabliefern() {
 }
 
 int32_t simulation::tankerimhafenabliefern() {
+  stat.vormerkungnachholen();
   int32_t ergebnis = 0;
   for (int32_t n = 1; n <= 3 && ergebnis == 0; ++n) {
     if (station(n) == nullptr) {

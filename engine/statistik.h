@@ -52,8 +52,24 @@ struct statistik {
   // refresh's cost) only when someone may look. Between the two steps the
   // settled plus running sums stay as the refresh left them (a pickup moves
   // minutes from one to the other), so the means come out the same.
+  //
+  // The refresh itself is done lazily: statistikvormerken only notes the
+  // minute and where queue and stations are, and the work is done by
+  // vormerkungnachholen the first time anything it reads is about to change
+  // or the means are wanted. Most events change none of it, and until then
+  // the state is the refresh's own, so the results are the same.
   void statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
-                          const std::array<tankerelement*, 3>& beladestation);
+                          const std::array<tankerelement*, 3>& beladestation) {
+    stand.jetzt = jetzt;
+    stand.warteschlange = &warteschlange;
+    stand.beladestation = &beladestation;
+    stand.offen = true;
+    stand.nachzuholen = true;
+  }
+  // Call before the queue, the stations or the counts change.
+  void vormerkungnachholen() {
+    if (stand.nachzuholen) vormerkungausfuehren();
+  }
   void mittelwerteberechnen();
 
   void statistikankunft(int32_t t);
@@ -63,12 +79,20 @@ struct statistik {
   void statistikabgefertigt(int32_t t);
 
   // The counts and queue samples as of the last refresh, for the means not
-  // yet worked out (offen).
+  // yet worked out (offen), and the refresh not yet carried out
+  // (nachzuholen) with what it reads.
   struct mittelstand {
     jetyp arrived, angelegt, wsproben;
     jetypsumme wssumme;
     bool offen = false;
+    bool nachzuholen = false;
+    int32_t jetzt = 0;
+    const seewarteschlange* warteschlange = nullptr;
+    const std::array<tankerelement*, 3>* beladestation = nullptr;
   } stand;
+
+private:
+  void vormerkungausfuehren();
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.
