@@ -17,13 +17,15 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }
 
 std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t zeitindex) {
-  // Back past every later event; equal times keep their order. Most new
-  // events are the latest or close to it.
+  // Back past every later event, moving each one place back on the way;
+  // equal times keep their order. Most new events are the latest or close
+  // to it, and one pass over a few records beats a search and a memmove.
   std::size_t stelle = elemente_.size();
-  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
-  // The few later ones move back by one place.
   elemente_.emplace_back();
-  for (std::size_t i = elemente_.size() - 1; i > stelle; --i) elemente_[i] = elemente_[i - 1];
+  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) {
+    elemente_[stelle] = elemente_[stelle - 1];
+    --stelle;
+  }
   return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
 }
 

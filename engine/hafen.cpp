@@ -77,6 +77,7 @@ int32_t simulation::tankerimhafenabliefern() {
       station(n) = t;
       t->zustand = laedt;
       t->beladebeginn = zeit.zeitindex();
+      t->belademinuten = jetztminuten();
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());
       stat.statistikanlegen(t->typ);

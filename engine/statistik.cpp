@@ -59,7 +59,7 @@ void statistik::vormerkungausfuehren() {
   laufliege = jetypsumme{};
   for (const tankerelement* k : beladestation) {
     if (k == nullptr || !k->gezaehlt) continue;
-    const int32_t l = jetzt - berechneminuten(k->beladebeginn);
+    const int32_t l = jetzt - k->belademinuten;
     laufliege.all += l;
     laufliege[k->typ] += l;
     hoechstens(maxlz.all, l);
@@ -119,7 +119,7 @@ void statistik::statistikliegeende(const tankerelement& tanker, int32_t jetzt) {
   vormerkungnachholen();
   if (!tanker.gezaehlt) return;
   const int32_t t = tanker.typ;
-  const int64_t l = jetzt - berechneminuten(tanker.beladebeginn);
+  const int64_t l = jetzt - tanker.belademinuten;
   beide(liegesumme, t, l);
   beide(laufliege, t, -l);
 }
