@@ -11,7 +11,7 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
   e.zeit = z;
   e.art = art;
   e.tanker = tanker;
-  e.station = station;
+  e.station = static_cast<uint8_t>(station);
 }
 
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }

@@ -36,7 +36,9 @@ struct ereignislistenelement {
   // every time the clock can show.
   int64_t zeitindex = 0;
   zeitpunkt zeit;
-  int32_t station = 0;
+  // Stations are 1..3 (0: none); one byte keeps the record at 32 bytes,
+  // which insertion moves a few times per event.
+  uint8_t station = 0;
   ereignisart art = ereignisart::ankunft;
   tankerelement* tanker = nullptr;
 
