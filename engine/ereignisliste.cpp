@@ -17,9 +17,22 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }
 
 std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t zeitindex) {
-  // Back past every later event, moving each one place back on the way;
-  // equal times keep their order. Most new events are the latest or close
-  // to it, and one pass over a few records beats a search and a memmove.
+  // The place is behind every event of smaller or equal time. Room is made
+  // on the side with fewer records to move: a time before the middle of the
+  // list (a tow or empty trip due soon) moves the earlier ones one place
+  // forward into the room left by taken events, any other the later ones
+  // one place back. Each loop finds the place while it moves, so that no
+  // separate search and no memmove call are needed for a few records.
+  const std::size_t mitte = kopf_ + (elemente_.size() - kopf_) / 2;
+  if (kopf_ > 0 && mitte < elemente_.size() && zeitindex < elemente_[mitte].zeitindex) {
+    std::size_t stelle = kopf_ - 1;
+    --kopf_;
+    while (elemente_[stelle + 1].zeitindex <= zeitindex) {
+      elemente_[stelle] = elemente_[stelle + 1];
+      ++stelle;
+    }
+    return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
+  }
   std::size_t stelle = elemente_.size();
   elemente_.emplace_back();
   while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) {
