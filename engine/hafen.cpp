@@ -9,11 +9,9 @@ using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 // The statistics' pending refresh reads the queue and the stations, so it
-// is carried out before either changes.
-void simulation::tankereinfuegen(tankerelement* t) {
-  stat.vormerkungnachholen();
-  warteschlange.anhaengen(t);
-}
+// is carried out before a tanker leaves either; one that joins now adds
+// nothing to it (statistik::zaehlernachholen).
+void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }
 
 bool simulation::einestationfrei() const {
   return std::any_of(beladestation.begin(), beladestation.end(), [](const tankerelement* t) { return t == nullptr; });
@@ -69,7 +67,6 @@ void simulation::tankeraufseeabliefern() {
 }
 
 int32_t simulation::tankerimhafenabliefern() {
-  stat.vormerkungnachholen();
   int32_t ergebnis = 0;
   for (int32_t n = 1; n <= 3 && ergebnis == 0; ++n) {
     if (station(n) == nullptr) {

@@ -66,6 +66,10 @@ void statistik::vormerkungausfuehren() {
     hoechstens(maxlz[k->typ], l);
   }
 
+}
+
+void statistik::zaehlervormerken() {
+  stand.zaehlernachzuholen = false;
   hoechstens(maxws.all, wslaenge.all);
   for (int32_t t = 1; t <= 3; ++t) hoechstens(maxws[t], wslaenge[t]);
 
@@ -90,7 +94,7 @@ void statistik::mittelwerteberechnen() {
 }
 
 void statistik::statistikankunft(int32_t t) {
-  vormerkungnachholen();
+  zaehlernachholen();
   beide(wslaenge, t, 1);
   probe(wssumme, wslaenge, t);
   beide(arrived, t, 1);
@@ -111,7 +115,7 @@ void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
 }
 
 void statistik::statistikanlegen(int32_t t) {
-  vormerkungnachholen();
+  zaehlernachholen();
   beide(angelegt, t, 1);
 }
 

@@ -65,10 +65,19 @@ struct statistik {
     stand.beladestation = &beladestation;
     stand.offen = true;
     stand.nachzuholen = true;
+    stand.zaehlernachzuholen = true;
   }
-  // Call before the queue, the stations or the counts change.
+  // Call before a tanker leaves the queue or a station, or before anything
+  // else the refresh reads changes.
   void vormerkungnachholen() {
     if (stand.nachzuholen) vormerkungausfuehren();
+    if (stand.zaehlernachzuholen) zaehlervormerken();
+  }
+  // Call before the counts and queue lengths change. A tanker that joins
+  // the queue or berths at the refresh's minute needs no call: it adds 0
+  // minutes to the running times and maxima the refresh works out.
+  void zaehlernachholen() {
+    if (stand.zaehlernachzuholen) zaehlervormerken();
   }
   void mittelwerteberechnen();
 
@@ -85,7 +94,8 @@ struct statistik {
     jetyp arrived, angelegt, wsproben;
     jetypsumme wssumme;
     bool offen = false;
-    bool nachzuholen = false;
+    bool nachzuholen = false;        // running times and their maxima
+    bool zaehlernachzuholen = false; // counts, queue samples, maxws
     int32_t jetzt = 0;
     const seewarteschlange* warteschlange = nullptr;
     const std::array<tankerelement*, 3>* beladestation = nullptr;
@@ -93,6 +103,7 @@ struct statistik {
 
 private:
   void vormerkungausfuehren();
+  void zaehlervormerken();
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.
