@@ -11,19 +11,34 @@ void ereignisliste::ereigniserzeugen(const zeitpunkt& z, ereignisart art, tanker
   e.zeit = z;
   e.art = art;
   e.tanker = tanker;
-  e.station = station;
+  e.station = static_cast<uint8_t>(station);
 }
 
 void ereignisliste::ereigniseinfuegen(const ereignislistenelement& e) { *platzfuer(e.zeitindex) = e; }
 
 std::vector<ereignislistenelement>::iterator ereignisliste::platzfuer(int64_t zeitindex) {
-  // Back past every later event; equal times keep their order. Most new
-  // events are the latest or close to it.
+  // The place is behind every event of smaller or equal time. Room is made
+  // on the side with fewer records to move: a time before the middle of the
+  // list (a tow or empty trip due soon) moves the earlier ones one place
+  // forward into the room left by taken events, any other the later ones
+  // one place back. Each loop finds the place while it moves, so that no
+  // separate search and no memmove call are needed for a few records.
+  const std::size_t mitte = kopf_ + (elemente_.size() - kopf_) / 2;
+  if (kopf_ > 0 && mitte < elemente_.size() && zeitindex < elemente_[mitte].zeitindex) {
+    std::size_t stelle = kopf_ - 1;
+    --kopf_;
+    while (elemente_[stelle + 1].zeitindex <= zeitindex) {
+      elemente_[stelle] = elemente_[stelle + 1];
+      ++stelle;
+    }
+    return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
+  }
   std::size_t stelle = elemente_.size();
-  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) --stelle;
-  // The few later ones move back by one place.
   elemente_.emplace_back();
-  for (std::size_t i = elemente_.size() - 1; i > stelle; --i) elemente_[i] = elemente_[i - 1];
+  while (stelle > kopf_ && zeitindex < elemente_[stelle - 1].zeitindex) {
+    elemente_[stelle] = elemente_[stelle - 1];
+    --stelle;
+  }
   return elemente_.begin() + static_cast<std::ptrdiff_t>(stelle);
 }
 

@@ -36,7 +36,9 @@ struct ereignislistenelement {
   // every time the clock can show.
   int64_t zeitindex = 0;
   zeitpunkt zeit;
-  int32_t station = 0;
+  // Stations are 1..3 (0: none); one byte keeps the record at 32 bytes,
+  // which insertion moves a few times per event.
+  uint8_t station = 0;
   ereignisart art = ereignisart::ankunft;
   tankerelement* tanker = nullptr;
 
@@ -67,7 +69,8 @@ public:
 private:
   // A handful of plain records in a vector whose used part begins at kopf_:
   // taking the first only moves kopf_, and a new event (mostly far ahead)
-  // is placed from the back, moving few records.
+  // is placed from the back, moving few records; one due soon uses the
+  // room before kopf_.
   std::vector<ereignislistenelement> elemente_;
   std::size_t kopf_ = 0;
   // A new record at the place of the given time, to be filled in.

@@ -8,6 +8,9 @@ namespace vellmark {
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
+// The statistics' pending refresh reads the queue and the stations, so it
+// is carried out before a tanker leaves either; one that joins now adds
+// nothing to it (statistik::zaehlernachholen).
 void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }
 
 bool simulation::einestationfrei() const {
@@ -28,6 +31,7 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   } else {
     typ = warteschlange.front()->typ;
   }
+  stat.vormerkungnachholen();
   tankerelement* t = warteschlange.entnehmen(typ);
   schlepperladung = t;
   stat.statistikwarteende(*t, jetztminuten());
@@ -39,6 +43,7 @@ void simulation::tankerimhafenuebernehmen() {
   for (int32_t n = 1; n <= 3; ++n) {
     tankerelement* t = station(n);
     if (schlepperzustand == bereitimhafen && t != nullptr && t->zustand == beladen) {
+      stat.vormerkungnachholen();
       schlepperladung = t;
       station(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
@@ -69,6 +74,7 @@ int32_t simulation::tankerimhafenabliefern() {
       station(n) = t;
       t->zustand = laedt;
       t->beladebeginn = zeit.zeitindex();
+      t->belademinuten = jetztminuten();
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());
       stat.statistikanlegen(t->typ);

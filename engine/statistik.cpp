@@ -37,8 +37,11 @@ int32_t gerundet(int64_t zaehler, int64_t nenner) {
   return static_cast<int32_t>(std::nearbyint(static_cast<double>(zaehler) / static_cast<double>(nenner)));
 }
 
-void statistik::statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
-                                   const std::array<tankerelement*, 3>& beladestation) {
+void statistik::vormerkungausfuehren() {
+  stand.nachzuholen = false;
+  const int32_t jetzt = stand.jetzt;
+  const seewarteschlange& warteschlange = *stand.warteschlange;
+  const std::array<tankerelement*, 3>& beladestation = *stand.beladestation;
   // Waiting: the running minutes of a type are count x now - arrivals, its
   // longest waiter is its first.
   laufwarte.all = 0;
@@ -56,13 +59,17 @@ void statistik::statistikvormerken(int32_t jetzt, const seewarteschlange& wartes
   laufliege = jetypsumme{};
   for (const tankerelement* k : beladestation) {
     if (k == nullptr || !k->gezaehlt) continue;
-    const int32_t l = jetzt - berechneminuten(k->beladebeginn);
+    const int32_t l = jetzt - k->belademinuten;
     laufliege.all += l;
     laufliege[k->typ] += l;
     hoechstens(maxlz.all, l);
     hoechstens(maxlz[k->typ], l);
   }
 
+}
+
+void statistik::zaehlervormerken() {
+  stand.zaehlernachzuholen = false;
   hoechstens(maxws.all, wslaenge.all);
   for (int32_t t = 1; t <= 3; ++t) hoechstens(maxws[t], wslaenge[t]);
 
@@ -70,11 +77,11 @@ void statistik::statistikvormerken(int32_t jetzt, const seewarteschlange& wartes
   stand.angelegt = angelegt;
   stand.wsproben = wsproben;
   stand.wssumme = wssumme;
-  stand.offen = true;
 }
 
 void statistik::mittelwerteberechnen() {
   if (!stand.offen) return;
+  vormerkungnachholen();
   stand.offen = false;
   mittel(mwz.all, wartesumme.all + laufwarte.all, stand.arrived.all);
   mittel(mlz.all, liegesumme.all + laufliege.all, stand.angelegt.all);
@@ -87,6 +94,7 @@ void statistik::mittelwerteberechnen() {
 }
 
 void statistik::statistikankunft(int32_t t) {
+  zaehlernachholen();
   beide(wslaenge, t, 1);
   probe(wssumme, wslaenge, t);
   beide(arrived, t, 1);
@@ -94,6 +102,7 @@ void statistik::statistikankunft(int32_t t) {
 }
 
 void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
+  vormerkungnachholen();
   const int32_t t = tanker.typ;
   if (tanker.gezaehlt) {
     const int64_t w = jetzt - berechneminuten(tanker.ankunftszeit);
@@ -105,12 +114,16 @@ void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
   probe(wssumme, wslaenge, t);
 }
 
-void statistik::statistikanlegen(int32_t t) { beide(angelegt, t, 1); }
+void statistik::statistikanlegen(int32_t t) {
+  zaehlernachholen();
+  beide(angelegt, t, 1);
+}
 
 void statistik::statistikliegeende(const tankerelement& tanker, int32_t jetzt) {
+  vormerkungnachholen();
   if (!tanker.gezaehlt) return;
   const int32_t t = tanker.typ;
-  const int64_t l = jetzt - berechneminuten(tanker.beladebeginn);
+  const int64_t l = jetzt - tanker.belademinuten;
   beide(liegesumme, t, l);
   beide(laufliege, t, -l);
 }

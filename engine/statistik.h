@@ -52,8 +52,33 @@ struct statistik {
   // refresh's cost) only when someone may look. Between the two steps the
   // settled plus running sums stay as the refresh left them (a pickup moves
   // minutes from one to the other), so the means come out the same.
+  //
+  // The refresh itself is done lazily: statistikvormerken only notes the
+  // minute and where queue and stations are, and the work is done by
+  // vormerkungnachholen the first time anything it reads is about to change
+  // or the means are wanted. Most events change none of it, and until then
+  // the state is the refresh's own, so the results are the same.
   void statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
-                          const std::array<tankerelement*, 3>& beladestation);
+                          const std::array<tankerelement*, 3>& beladestation) {
+    stand.jetzt = jetzt;
+    stand.warteschlange = &warteschlange;
+    stand.beladestation = &beladestation;
+    stand.offen = true;
+    stand.nachzuholen = true;
+    stand.zaehlernachzuholen = true;
+  }
+  // Call before a tanker leaves the queue or a station, or before anything
+  // else the refresh reads changes.
+  void vormerkungnachholen() {
+    if (stand.nachzuholen) vormerkungausfuehren();
+    if (stand.zaehlernachzuholen) zaehlervormerken();
+  }
+  // Call before the counts and queue lengths change. A tanker that joins
+  // the queue or berths at the refresh's minute needs no call: it adds 0
+  // minutes to the running times and maxima the refresh works out.
+  void zaehlernachholen() {
+    if (stand.zaehlernachzuholen) zaehlervormerken();
+  }
   void mittelwerteberechnen();
 
   void statistikankunft(int32_t t);
@@ -63,12 +88,22 @@ struct statistik {
   void statistikabgefertigt(int32_t t);
 
   // The counts and queue samples as of the last refresh, for the means not
-  // yet worked out (offen).
+  // yet worked out (offen), and the refresh not yet carried out
+  // (nachzuholen) with what it reads.
   struct mittelstand {
     jetyp arrived, angelegt, wsproben;
     jetypsumme wssumme;
     bool offen = false;
+    bool nachzuholen = false;        // running times and their maxima
+    bool zaehlernachzuholen = false; // counts, queue samples, maxws
+    int32_t jetzt = 0;
+    const seewarteschlange* warteschlange = nullptr;
+    const std::array<tankerelement*, 3>* beladestation = nullptr;
   } stand;
+
+private:
+  void vormerkungausfuehren();
+  void zaehlervormerken();
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.

@@ -24,6 +24,9 @@ struct tankerelement {
   bool gezaehlt = true;
   int32_t ankunftszeit = 0; // time index of the arrival at sea
   int32_t beladebeginn = 0; // time index of the berthing, 0 until then
+  // Minute count of the berthing, carried so that the statistics need not
+  // work it out of the index at every refresh.
+  int32_t belademinuten = 0;
 };
 
 } // namespace vellmark

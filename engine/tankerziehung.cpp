@@ -61,6 +61,7 @@ void simulation::naechstentankervorbereiten() {
   // A tanker due after the clock's last day never arrives: the run ends first.
   neu->ankunftszeit = index <= INT32_MAX ? static_cast<int32_t>(index) : INT32_MAX;
   neu->beladebeginn = 0;
+  neu->belademinuten = 0;
   ereignisanzeitpunkt(z, ereignisart::ankunft, neu, 0);
 }
 

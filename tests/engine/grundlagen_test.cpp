@@ -1,7 +1,11 @@
 // Text to integer, the clock, the event list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "ausgabetexte.h"
 #include "ereignisliste.h"
@@ -120,6 +124,40 @@ TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   l.ereignisentfernen();
   EXPECT_EQ(l.erstes()->tanker, &a);
   EXPECT_EQ(l.groesse(), 5u);
+}
+
+// Insertion takes either side of the list depending on where the time
+// falls; mixed with taking events, with many equal times, the list must
+// always equal the pending events stably sorted by time.
+TEST(Ereignisliste, EinfuegenUndEntnehmenWieStabilSortiert) {
+  ereignisliste l;
+  std::vector<tankerelement> tanker(4000);
+  std::vector<std::pair<int64_t, const tankerelement*>> erwartet; // kept in list order
+  std::mt19937 zufall(7);
+  int32_t jetzt = 1 * 1440;
+  std::size_t naechster = 0;
+  for (int schritt = 0; schritt < 4000; ++schritt) {
+    if (zufall() % 3 != 0 || erwartet.empty()) {
+      const int32_t m = jetzt + static_cast<int32_t>(zufall() % 8) * 30; // many equal times
+      const zeitpunkt z{m / 1440, (m / 60) % 24, m % 60};
+      tankerelement* t = &tanker[naechster++];
+      l.ereigniserzeugen(z, ankunft, t, 0);
+      const int64_t index = int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
+      const auto stelle = std::upper_bound(erwartet.begin(), erwartet.end(), index,
+                                           [](int64_t i, const auto& e) { return i < e.first; });
+      erwartet.insert(stelle, {index, t});
+    } else {
+      ASSERT_EQ(l.erstes()->tanker, erwartet.front().second);
+      l.ereignisentfernen();
+      erwartet.erase(erwartet.begin());
+      jetzt += static_cast<int32_t>(zufall() % 40);
+    }
+    ASSERT_EQ(l.groesse(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+      ASSERT_EQ(l[i].tanker, erwartet[i].second) << "Schritt " << schritt << ", Stelle " << i;
+      ASSERT_EQ(l[i].zeitindex, erwartet[i].first);
+    }
+  }
 }
 
 TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {

@@ -89,6 +89,7 @@ struct buehne {
     tankerelement* t = tanker(typ);
     t->zustand = zustand;
     t->beladebeginn = sim.zeit.zeitindex();
+    t->belademinuten = sim.jetztminuten();
     sim.station(station) = t;
     sim.stat.statistikanlegen(typ);
     return t;
