@@ -2,16 +2,13 @@
 
 #include <array>
 
+#include "arbeitsmappe.h"
+
 namespace vellmark {
 
 std::string konfigurationsname(const konfiguration& k) {
   static const std::array<const char*, 3> strategien = {"FIFO", "P123", "P321"};
   return std::string(strategien.at(static_cast<std::size_t>(k.strategie))) + (k.fleissig ? "_fleissig" : "_faul");
-}
-
-std::size_t blattindex(const konfiguration& k) {
-  if (k.fleissig) return static_cast<std::size_t>(k.strategie);
-  return k.strategie == 0 ? 3 : 4;
 }
 
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
@@ -27,7 +24,10 @@ int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, st
                            int32_t i) {
   int32_t vorgaenger = 0;
   for (std::size_t j = 0; j < k; ++j) {
-    if (blattindex(konfigurationen[j]) == blattindex(konfigurationen[k])) ++vorgaenger;
+    if (blattfuereinstellung(konfigurationen[j].strategie, konfigurationen[j].fleissig) ==
+        blattfuereinstellung(konfigurationen[k].strategie, konfigurationen[k].fleissig)) {
+      ++vorgaenger;
+    }
   }
   return vorgaenger * laeufe + i;
 }

@@ -46,7 +46,7 @@ struct laufoptionen {
   bool vergleich() const { return laeufe || genauigkeit || bester; }
 };
 
-// Throws simulationsfehler with a German message on any bad option.
+// Throws fehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
 extern const char* const laufaufruf;       // the usage text of the single run

@@ -11,6 +11,7 @@
 
 #include "ausgabetexte.h"
 #include "konvertierung.h"
+#include "mitpunkt.h"
 #include "laufoptionen.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
   laufoptionen o;
   try {
     o = laufoptionenlesen(argumente);
-  } catch (const simulationsfehler& f) {
-    std::cerr << "vellmark-lauf: " << f.what() << ".\n"
+  } catch (const fehler& f) {
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
               << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
     return 2;
   }
@@ -89,9 +90,9 @@ int main(int argc, char** argv) {
       // Nobody watches between events, so the engine leaves the means until the end.
       sim.diskreterablauf({});
     }
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-    std::cerr << "vellmark-lauf: " << f.what() << ".\n";
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
     return 1;
   }
   // A run that reached the clock's last day ended cleanly; its figures

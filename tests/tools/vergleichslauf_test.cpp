@@ -214,6 +214,25 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
+TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
+  // A full stop follows a message unless it ends in "." or a character
+  // below it, such as the closing quote of a named option or file.
+  struct fall { const char* argumente; const char* ersteszeile; int code; };
+  const fall faelle[] = {
+      {"--stopp 2:00:00 --seed", "vellmark-lauf: Zur Option --seed fehlt der Wert.", 2},
+      {"--stopp 2:00:00 --tempo", "vellmark-lauf: Unbekannte Option '--tempo'", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/fehlt/x.csv",
+       "vellmark-lauf: Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht.", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --grafik ausgabe/a.csv",
+       "vellmark-lauf: --csv und --grafik nennen dieselbe Datei 'ausgabe/a.csv'", 2},
+  };
+  for (const fall& f : faelle) {
+    const ergebnis e = lauf(f.argumente);
+    EXPECT_EQ(e.code, f.code) << f.argumente;
+    EXPECT_EQ(e.fehler.substr(0, e.fehler.find('\n')), f.ersteszeile) << f.argumente;
+  }
+}
+
 TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
   // The stop on the last allowed day: the engine ends the runs cleanly at
   // the clock's end, and the batch writes its files like any other.
