@@ -12,7 +12,7 @@ std::string konfigurationsname(const konfiguration& k) {
 }
 
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
-  if (!o.alle) return {konfiguration{o.strategie, !o.faul}};
+  if (!o.alle) return {konfiguration{o.einstellungen.strategie, o.einstellungen.fleissig}};
   std::vector<konfiguration> alle;
   for (bool fleissig : {true, false}) {
     for (int32_t s = 0; s <= 2; ++s) alle.push_back({s, fleissig});

@@ -173,14 +173,14 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       }
       o.startwert = static_cast<uint32_t>(n);
     } else if (a == "--strategie") {
-      o.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
+      o.einstellungen.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
       strategiegesetzt = true;
     } else if (a == "--faul") {
-      o.faul = true;
+      o.einstellungen.fleissig = false;
     } else if (a == "--schichtbeginn") {
       o.schichtbeginne = schichtbeginnelesen(wert());
-      o.schichtbeginnstunde = o.schichtbeginne.front() / 60;
-      o.schichtbeginnminute = o.schichtbeginne.front() % 60;
+      o.einstellungen.schichtbeginnstunde = o.schichtbeginne.front() / 60;
+      o.einstellungen.schichtbeginnminute = o.schichtbeginne.front() % 60;
     } else if (a == "--einschwingen") {
       const std::string& text = wert();
       einschwingvorgabe v;
@@ -251,7 +251,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     throw fehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
   }
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
-  if (o.alle && (strategiegesetzt || o.faul)) {
+  if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.

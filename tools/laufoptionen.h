@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "laufeinstellungen.h"
 #include "uhr.h"
 
 namespace vellmark {
@@ -18,11 +19,8 @@ struct einschwingvorgabe {
 struct laufoptionen {
   zeitpunkt stopp;
   std::optional<uint32_t> startwert;
-  int32_t strategie = 0;
-  bool faul = false;
-  // The first (for a single run the only) shift begin.
-  int32_t schichtbeginnstunde = 6;
-  int32_t schichtbeginnminute = 0;
+  // --strategie, --faul and the first (for a single run the only) shift begin.
+  laufeinstellungen einstellungen;
   // Every shift begin given, in minutes since 00:00, in the order given
   // (a range ascending); never empty.
   std::vector<int32_t> schichtbeginne{6 * 60};

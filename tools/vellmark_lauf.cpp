@@ -66,10 +66,7 @@ int main(int argc, char** argv) {
   protokollanzeige protokoll(ausgabe);
   simulation sim(o.protokoll ? &protokoll : nullptr);
   sim.startwert = o.startwert;
-  sim.strategie = o.strategie;
-  sim.fleissig = !o.faul;
-  sim.schichtbeginnstunde = o.schichtbeginnstunde;
-  sim.schichtbeginnminute = o.schichtbeginnminute;
+  sim.einstellungen = o.einstellungen;
   sim.laufnummer = 1;
 
   try {

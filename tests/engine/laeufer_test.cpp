@@ -46,10 +46,7 @@ TEST(Laufoptionen, GueltigeAufrufe) {
       {"--stopp", "12:5:07", "--seed", "42", "--strategie", "2", "--faul", "--schichtbeginn", "7:30", "--protokoll"});
   EXPECT_EQ(o.stopp, (zeitpunkt{12, 5, 7}));
   EXPECT_EQ(o.startwert, 42u);
-  EXPECT_EQ(o.strategie, 2);
-  EXPECT_TRUE(o.faul);
-  EXPECT_EQ(o.schichtbeginnstunde, 7);
-  EXPECT_EQ(o.schichtbeginnminute, 30);
+  EXPECT_EQ(o.einstellungen, (laufeinstellungen{7, 30, 2, false}));
   EXPECT_TRUE(o.protokoll);
   EXPECT_FALSE(laufoptionenlesen({"--stopp", "1:00:00"}).startwert.has_value());
 }

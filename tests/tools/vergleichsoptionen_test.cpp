@@ -77,8 +77,8 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
 
   // Alone, P321 with lazy crews has "Sonstige" to itself.
   o = laufoptionen{};
-  o.strategie = 2;
-  o.faul = true;
+  o.einstellungen.strategie = 2;
+  o.einstellungen.fleissig = false;
   const std::vector<konfiguration> eine = konfigurationenwaehlen(o);
   ASSERT_EQ(eine.size(), 1u);
   EXPECT_EQ(konfigurationsname(eine[0]), "P321_faul");
@@ -105,7 +105,7 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
     if (!f.schichtbeginne.empty()) {
       EXPECT_EQ(o.schichtbeginne, f.schichtbeginne) << f.argumente[1];
     }
-    EXPECT_EQ(o.schichtbeginnstunde * 60 + o.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
+    EXPECT_EQ(o.einstellungen.schichtbeginnstunde * 60 + o.einstellungen.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
   }
   const laufoptionen stuendlich = laufoptionenlesen({"--stopp", "3:00:00", "--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"});
   ASSERT_EQ(stuendlich.schichtbeginne.size(), 24u);
