@@ -27,8 +27,11 @@ namespace {
 
 using test::dateilesen;
 
-class ordnertest : public test::ordnertest {
+class ordnertest : public ::testing::Test {
 protected:
+  test::testordner platz;
+  const fs::path ordner = platz.pfad();
+
   std::vector<std::string> dateien() const {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
