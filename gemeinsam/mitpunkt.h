@@ -11,7 +11,7 @@ namespace vellmark {
 // every character beyond ASCII lies above '.', so the last byte decides as
 // the character would.
 inline std::string mitpunkt(std::string meldung) {
-  if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > static_cast<unsigned char>('.')) meldung += '.';
+  if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.') meldung += '.';
   return meldung;
 }
 

@@ -11,8 +11,8 @@
 
 #include "ausgabetexte.h"
 #include "konvertierung.h"
-#include "mitpunkt.h"
 #include "laufoptionen.h"
+#include "mitpunkt.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
 #include "vergleichslauf.h"
