@@ -13,8 +13,8 @@ int64_t laufen(uint32_t startwert, bool fleissig, int32_t strategie, int32_t sto
                statistik* ergebnis = nullptr) {
   simulation sim;
   sim.startwert = startwert;
-  sim.fleissig = fleissig;
-  sim.strategie = strategie;
+  sim.einstellungen.fleissig = fleissig;
+  sim.einstellungen.strategie = strategie;
   sim.ankunftsrate = ankunftsrate;
   sim.simulationstarten(zeitpunkt{stopptag, 0, 0});
   sim.diskreterablauf({});

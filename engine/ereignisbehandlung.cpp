@@ -25,7 +25,7 @@ void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t st
 }
 
 void simulation::schichtereignisseplanen(ereignisart naechsteart) {
-  if (!fleissig) {
+  if (!einstellungen.fleissig) {
     ereigniszeit = zeit.ereigniszeitpunktberechnen(450);
     ereignisanzeitpunkt(ereigniszeit, schichtwarnung, nullptr, 0);
   }
@@ -44,7 +44,7 @@ void simulation::ankunftbehandeln(tankerelement* t) {
   if (schlepperzustand != dienstfrei && !stationenbelegt) {
     if (schlepperzustand == bereitaufsee && !warteschlange.empty()) {
       if (!zuspaetpruefen(60)) {
-        tankeraufseeuebernehmen(strategie);
+        tankeraufseeuebernehmen(einstellungen.strategie);
         tankerseehafen();
       }
     }

@@ -34,7 +34,7 @@ void simulation::leerhafensee() {
 }
 
 bool simulation::zuspaetpruefen(int32_t m) {
-  if (fleissig) {
+  if (einstellungen.fleissig) {
     zuspaet = false;
   } else {
     // Exactly m minutes left still make the trip.
@@ -75,13 +75,13 @@ void simulation::entscheidungimhafen() {
 }
 
 void simulation::entscheidungaufsee() {
-  if ((schichtmeldung == 1 || schichtmeldung == 2) && !fleissig) {
+  if ((schichtmeldung == 1 || schichtmeldung == 2) && !einstellungen.fleissig) {
     leerseehafen();
     return;
   }
   if (!warteschlange.empty() && schlepperzustand == bereitaufsee) {
     if (!zuspaetpruefen(60)) {
-      tankeraufseeuebernehmen(strategie);
+      tankeraufseeuebernehmen(einstellungen.strategie);
       tankerseehafen();
     }
   }

@@ -163,7 +163,8 @@ void simulation::simulationstoppen() {
 }
 
 void simulation::tagesbeginnbehandeln() {
-  ereignisanzeitpunkt({zeit.simtag, schichtbeginnstunde, schichtbeginnminute}, schichtbeginn, nullptr, 0);
+  ereignisanzeitpunkt({zeit.simtag, einstellungen.schichtbeginnstunde, einstellungen.schichtbeginnminute},
+                      schichtbeginn, nullptr, 0);
   ereignisanzeitpunkt({zeit.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
 }
 

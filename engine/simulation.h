@@ -12,6 +12,7 @@
 #include "anzeige.h"
 #include "ereignisliste.h"
 #include "fehler.h"
+#include "laufeinstellungen.h"
 #include "statistik.h"
 #include "tanker.h"
 #include "uhr.h"
@@ -28,12 +29,6 @@ enum class schleppertaetigkeit : uint8_t {
   bereitaufsee = 4,
   bereitimhafen = 5,
   dienstfrei = 6,
-};
-
-enum strategieart : int32_t {
-  fifo = 0,
-  prioritaet123 = 1,
-  prioritaet321 = 2,
 };
 
 // Said once when a run ends because its next event lies after the last day
@@ -60,10 +55,7 @@ public:
   void anzeigesetzen(anzeige* a) { anzeige_ = a != nullptr ? a : &keineanzeige_; }
 
   // --- settings (changed by the settings dialog, read where they are used)
-  int32_t schichtbeginnstunde = 6;
-  int32_t schichtbeginnminute = 0;
-  int32_t strategie = fifo;
-  bool fleissig = true;
+  laufeinstellungen einstellungen;
   int32_t laufnummer = 0;
   double ankunftsrate = 1.0 / 576.0;
   bool gestoppt = false;

@@ -6,14 +6,11 @@
 namespace vellmark {
 
 // A failure that ends the step it arises in; its message is shown to the
-// user as it stands (German, without the closing full stop, which the
-// window's boxes add).
+// user as it stands (German, without the closing full stop, which mitpunkt
+// adds where it is shown).
 class fehler : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-
-// The former name, still used by tools/; goes once tools/ says fehler.
-using simulationsfehler = fehler;
 
 } // namespace vellmark

@@ -53,6 +53,17 @@ Toptionform::Toptionform(QWidget* eltern) : QDialog(eltern) {
   connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+std::optional<vellmark::laufeinstellungen>
+Toptionform::einstellungenbearbeiten(const vellmark::laufeinstellungen& einstellungen) {
+  optbeginnstunde = einstellungen.schichtbeginnstunde;
+  optbeginnminute = einstellungen.schichtbeginnminute;
+  optstrategie = einstellungen.strategie;
+  optfleissig = einstellungen.fleissig;
+  exec();
+  if (modalergebnis() != ergebnisok) return std::nullopt;
+  return vellmark::laufeinstellungen{optbeginnstunde, optbeginnminute, optstrategie, optfleissig};
+}
+
 void Toptionform::FormShow() {
   beginnstundeedit_->setText(QString::fromStdString(fuehrendenull(optbeginnstunde)));
   beginnminuteedit_->setText(QString::fromStdString(fuehrendenull(optbeginnminute)));

@@ -1,10 +1,13 @@
 #pragma once
 // The settings dialog: shift begin, queue strategy and crew morale. The main
 // window makes it as its child and owns it; it works on its own four
-// variables, which the main window copies the run's settings into before
-// showing it and back after OK.
+// variables, which einstellungenbearbeiten fills from the run's settings
+// before showing it and gives back after OK.
 #include <QDialog>
 #include <cstdint>
+#include <optional>
+
+#include "laufeinstellungen.h"
 
 class QComboBox;
 class QLineEdit;
@@ -21,6 +24,10 @@ public:
   // How the dialog was closed last: ergebnisok after "OK", ergebnisabbrechen
   // after "Abbrechen" or the close box (Qt's Accepted and Rejected).
   int modalergebnis() const { return result() == QDialog::Accepted ? ergebnisok : ergebnisabbrechen; }
+
+  // Shows the dialog modally for the settings given; the settings as edited
+  // after OK, nothing after "Abbrechen" or the close box.
+  std::optional<vellmark::laufeinstellungen> einstellungenbearbeiten(const vellmark::laufeinstellungen& einstellungen);
 
   int32_t optbeginnstunde = 0;
   int32_t optbeginnminute = 0;

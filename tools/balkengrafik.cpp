@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ausgabetexte.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
@@ -67,7 +68,8 @@ double teilung(double spanne) {
 std::vector<grafikgruppe> grafikgruppen(const vergleichsergebnis& e) {
   std::vector<grafikgruppe> gruppen;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    gruppen.push_back({e.name(k), mittelschaetzen(messreihe(e, k, "mwz")), mittelschaetzen(messreihe(e, k, "mlz"))});
+    gruppen.push_back(
+        {e.name(k), mittelschaetzen(messreihe(e, k, kennzahl::mwz)), mittelschaetzen(messreihe(e, k, kennzahl::mlz))});
   }
   return gruppen;
 }
@@ -105,7 +107,7 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
 
   // Legend.
   const std::array<std::pair<const char*, const char*>, 2> legende = {
-      {{wartefarbe, "Mittlere Wartezeit (See)"}, {liegefarbe, "Mittlere Liegezeit (Hafen)"}}};
+      {{wartefarbe, statistikblockvon(kennzahl::mwz).titel}, {liegefarbe, statistikblockvon(kennzahl::mlz).titel}}};
   double lx = links;
   for (const auto& [farbe, text] : legende) {
     svg += "<rect class=\"legende\" x=\"" + zahl(lx) + "\" y=\"66\" width=\"12\" height=\"12\" fill=\"" + farbe + "\"/>\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "ausgabetexte.h"
 #include "berichtsgrafiken.h"
 #include "konvertierung.h"
 #include "vergleichstabelle.h"
@@ -26,7 +27,7 @@ std::string html(const std::string& text) {
 }
 
 double mittlerewartezeit(const vergleichsergebnis& e, std::size_t k) {
-  const std::vector<double> r = messreihe(e, k, "mwz");
+  const std::vector<double> r = messreihe(e, k, kennzahl::mwz);
   return std::accumulate(r.begin(), r.end(), 0.0) / static_cast<double>(r.size());
 }
 
@@ -157,7 +158,7 @@ std::string berichttext(const vergleichsergebnis& e) {
     for (std::size_t k = 0; k < n; ++k) {
       const std::string kname = konfigurationsname(e.punkte[k].konf);
       if (reihen.empty() || reihen.back().name != kname) reihen.push_back({kname, {}});
-      reihen.back().punkte.push_back({e.punkte[k].schichtbeginn, mittelschaetzen(messreihe(e, k, "mwz"))});
+      reihen.back().punkte.push_back({e.punkte[k].schichtbeginn, mittelschaetzen(messreihe(e, k, kennzahl::mwz))});
     }
     s += "<section id=\"schichtbeginn\">\n<h2>Wartezeit über dem Schichtbeginn</h2>\n<figure>\n" + linienbandgrafik(reihen) +
          "<figcaption>Mittlere Wartezeit auf See je Schichtbeginn, eine Linie je Konfiguration, das Band ist das "
@@ -167,16 +168,18 @@ std::string berichttext(const vergleichsergebnis& e) {
   // The comparison table.
   s += "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls "
        "(Student-t) über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
-  s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfiguration</th><th>Schichtbeginn</th><th>Läufe</th>"
-       "<th>Mittlere Wartezeit (See)</th><th>Mittlere Liegezeit (Hafen)</th><th>Mittlere Warteschlange (See)</th>"
-       "<th>Schlepper schleppt</th><th>Station 1 belegt</th><th>Station 2 belegt</th><th>Station 3 belegt</th>";
+  s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfiguration</th><th>Schichtbeginn</th><th>Läufe</th>";
+  for (kennzahl art : {kennzahl::mwz, kennzahl::mlz, kennzahl::mws}) {
+    s += std::string("<th>") + statistikblockvon(art).titel + "</th>";
+  }
+  s += "<th>Schlepper schleppt</th><th>Station 1 belegt</th><th>Station 2 belegt</th><th>Station 3 belegt</th>";
   if (e.auswahl) s += "<th>Ausgeschieden nach Lauf</th>";
   if (e.genauigkeit) s += "<th>Genauigkeit</th>";
   s += "</tr></thead>\n<tbody>\n";
   for (std::size_t k = 0; k < n; ++k) {
-    const schaetzung w = mittelschaetzen(messreihe(e, k, "mwz"));
-    const schaetzung l = mittelschaetzen(messreihe(e, k, "mlz"));
-    const schaetzung q = mittelschaetzen(messreihe(e, k, "mws"));
+    const schaetzung w = mittelschaetzen(messreihe(e, k, kennzahl::mwz));
+    const schaetzung l = mittelschaetzen(messreihe(e, k, kennzahl::mlz));
+    const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
     s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
          html(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
          uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
@@ -209,7 +212,7 @@ std::string berichttext(const vergleichsergebnis& e) {
     differenzzeile z;
     z.name = e.name(k);
     z.bester = k == bester;
-    if (!z.bester) z.differenz = gepaartedifferenz(e, k, bester, "mwz");
+    if (!z.bester) z.differenz = gepaartedifferenz(e, k, bester, kennzahl::mwz);
     differenzen.push_back(z);
   }
   s += "<section id=\"differenzen\">\n<h2>Gepaarte Differenzen zum besten Punkt</h2>\n<figure>\n" +

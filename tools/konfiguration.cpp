@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "arbeitsmappe.h"
+
 namespace vellmark {
 
 std::string konfigurationsname(const konfiguration& k) {
@@ -9,13 +11,8 @@ std::string konfigurationsname(const konfiguration& k) {
   return std::string(strategien.at(static_cast<std::size_t>(k.strategie))) + (k.fleissig ? "_fleissig" : "_faul");
 }
 
-std::size_t blattindex(const konfiguration& k) {
-  if (k.fleissig) return static_cast<std::size_t>(k.strategie);
-  return k.strategie == 0 ? 3 : 4;
-}
-
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
-  if (!o.alle) return {konfiguration{o.strategie, !o.faul}};
+  if (!o.alle) return {konfiguration{o.einstellungen.strategie, o.einstellungen.fleissig}};
   std::vector<konfiguration> alle;
   for (bool fleissig : {true, false}) {
     for (int32_t s = 0; s <= 2; ++s) alle.push_back({s, fleissig});
@@ -27,7 +24,10 @@ int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, st
                            int32_t i) {
   int32_t vorgaenger = 0;
   for (std::size_t j = 0; j < k; ++j) {
-    if (blattindex(konfigurationen[j]) == blattindex(konfigurationen[k])) ++vorgaenger;
+    if (blattfuereinstellung(konfigurationen[j].strategie, konfigurationen[j].fleissig) ==
+        blattfuereinstellung(konfigurationen[k].strategie, konfigurationen[k].fleissig)) {
+      ++vorgaenger;
+    }
   }
   return vorgaenger * laeufe + i;
 }

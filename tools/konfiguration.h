@@ -19,9 +19,6 @@ struct konfiguration {
 // crews, which share "Sonstige", as "P123_faul" and "P321_faul".
 std::string konfigurationsname(const konfiguration& k);
 
-// Index into tabellennamen of the sheet the window would choose for k.
-std::size_t blattindex(const konfiguration& k);
-
 // All six with --alle (strategies 0..2 hard-working, then 0..2 lazy),
 // else the one given by --strategie and --faul.
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o);

@@ -72,7 +72,7 @@ constexpr const char* schichtformen = "HH:MM, eine Liste HH:MM,HH:MM,... oder ei
 int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
   const auto teile = teilen(text, ':');
   if (teile.size() != 2) {
-    throw simulationsfehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + ganz + "'");
+    throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + ganz + "'");
   }
   return feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23) * 60 +
          feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
@@ -89,13 +89,13 @@ std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
     }
     const auto grenzen = teilen(bereich[0], '-');
     if (bereich.size() != 2 || grenzen.size() != 2) {
-      throw simulationsfehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + text + "'");
+      throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + text + "'");
     }
     const int32_t von = uhrzeitlesen(grenzen[0], text);
     const int32_t bis = uhrzeitlesen(grenzen[1], text);
     const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --schichtbeginn (Minuten)", 1, 1439);
     if (bis < von) {
-      throw simulationsfehler("Der Bereich '" + teil + "' von --schichtbeginn endet vor seinem Anfang");
+      throw fehler("Der Bereich '" + teil + "' von --schichtbeginn endet vor seinem Anfang");
     }
     // The end belongs to the range when the step meets it.
     for (int32_t z = von; z <= bis; z += schritt) zeiten.push_back(z);
@@ -103,7 +103,7 @@ std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
   for (std::size_t i = 0; i < zeiten.size(); ++i) {
     if (std::find(zeiten.begin(), zeiten.begin() + static_cast<std::ptrdiff_t>(i), zeiten[i]) !=
         zeiten.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw simulationsfehler("--schichtbeginn nennt " + uhrzeittext(zeiten[i]) + " mehr als einmal");
+      throw fehler("--schichtbeginn nennt " + uhrzeittext(zeiten[i]) + " mehr als einmal");
     }
   }
   return zeiten;
@@ -114,11 +114,11 @@ double dezimalpruefen(const std::string& text, const std::string& feldname, doub
   std::string punkt = text;
   std::replace(punkt.begin(), punkt.end(), ',', '.');
   double wert = 0.0;
-  const auto [ende, fehler] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
-  if (fehler != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
+  const auto [ende, fehlercode] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+  if (fehlercode != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
       wert > obergrenze) {
     std::string grenze = std::to_string(static_cast<long long>(obergrenze));
-    throw simulationsfehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze +
+    throw fehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze +
                             " sein (eingegeben: '" + text + "')");
   }
   return wert;
@@ -146,20 +146,20 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     const std::string& a = argumente[i];
     auto wert = [&]() -> const std::string& {
-      if (i + 1 >= argumente.size()) throw simulationsfehler("Zur Option " + a + " fehlt der Wert");
+      if (i + 1 >= argumente.size()) throw fehler("Zur Option " + a + " fehlt der Wert");
       return argumente[++i];
     };
     // A file name that looks like an option is almost surely a forgotten one.
     auto dateiname = [&]() -> std::string {
       if (i + 1 >= argumente.size() || argumente[i + 1].empty() || argumente[i + 1].rfind("--", 0) == 0) {
-        throw simulationsfehler("Zur Option " + a + " fehlt der Dateiname");
+        throw fehler("Zur Option " + a + " fehlt der Dateiname");
       }
       return argumente[++i];
     };
     if (istvergleichsoption(a) && erstevergleichsoption.empty()) erstevergleichsoption = a;
     if (a == "--stopp") {
       const auto teile = teilen(wert(), ':');
-      if (teile.size() != 3) throw simulationsfehler("--stopp erwartet TAG:HH:MM, nicht '" + argumente[i] + "'");
+      if (teile.size() != 3) throw fehler("--stopp erwartet TAG:HH:MM, nicht '" + argumente[i] + "'");
       o.stopp = autostoppruefen(teile[0], teile[1], teile[2]);
       stoppgesetzt = true;
     } else if (a == "--seed") {
@@ -168,19 +168,19 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       // all of them; negative decimal input is refused.
       int32_t n = 0;
       if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
-        throw simulationsfehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
+        throw fehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
                                 "und $FFFFFFFF (eingegeben: '" + text + "')");
       }
       o.startwert = static_cast<uint32_t>(n);
     } else if (a == "--strategie") {
-      o.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
+      o.einstellungen.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
       strategiegesetzt = true;
     } else if (a == "--faul") {
-      o.faul = true;
+      o.einstellungen.fleissig = false;
     } else if (a == "--schichtbeginn") {
       o.schichtbeginne = schichtbeginnelesen(wert());
-      o.schichtbeginnstunde = o.schichtbeginne.front() / 60;
-      o.schichtbeginnminute = o.schichtbeginne.front() % 60;
+      o.einstellungen.schichtbeginnstunde = o.schichtbeginne.front() / 60;
+      o.einstellungen.schichtbeginnminute = o.schichtbeginne.front() % 60;
     } else if (a == "--einschwingen") {
       const std::string& text = wert();
       einschwingvorgabe v;
@@ -216,47 +216,47 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     } else if (a == "--threads") {
       o.threads = feldpruefen(wert(), "Die Zahl der Threads", 1, 256);
     } else {
-      throw simulationsfehler("Unbekannte Option '" + a + "'");
+      throw fehler("Unbekannte Option '" + a + "'");
     }
   }
-  if (!stoppgesetzt) throw simulationsfehler("Die Option --stopp TAG:HH:MM fehlt");
+  if (!stoppgesetzt) throw fehler("Die Option --stopp TAG:HH:MM fehlt");
   if (o.einschwingen && !o.einschwingen->automatisch) {
     // The reset at the begin of day TAGE + 1 must come before the stop.
     const zeitpunkt& s = o.stopp;
     const int32_t tag = o.einschwingen->tage + 1;
     if (s.tag < tag || (s.tag == tag && s.stunde == 0 && s.minute == 0)) {
-      throw simulationsfehler("Die Einschwingzeit von " + zahlzutext(o.einschwingen->tage) +
+      throw fehler("Die Einschwingzeit von " + zahlzutext(o.einschwingen->tage) +
                               " Tagen (--einschwingen) reicht bis zum Stopp; gezählt würde nichts");
     }
   }
   if (!o.vergleich()) {
     if (!erstevergleichsoption.empty()) {
-      throw simulationsfehler("Die Option " + erstevergleichsoption +
+      throw fehler("Die Option " + erstevergleichsoption +
                               " gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D");
     }
     if (o.schichtbeginne.size() > 1) {
-      throw simulationsfehler("Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich mit --laeufe N, "
+      throw fehler("Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich mit --laeufe N, "
                               "--genauigkeit P oder --bester D");
     }
     if (o.einschwingen && o.einschwingen->automatisch) {
-      throw simulationsfehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
+      throw fehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
     }
     return o;
   }
   if (o.laeufe && (o.genauigkeit || o.bester)) {
-    throw simulationsfehler(std::string("--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit ") +
+    throw fehler(std::string("--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit ") +
                             (o.genauigkeit ? "--genauigkeit" : "--bester"));
   }
   if (hoechstensgesetzt && o.laeufe) {
-    throw simulationsfehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
+    throw fehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
   }
-  if (o.protokoll) throw simulationsfehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
-  if (o.alle && (strategiegesetzt || o.faul)) {
-    throw simulationsfehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
+  if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
+  if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {
+    throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.
   if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1)) {
-    throw simulationsfehler("--tabelle gilt nur mit --laeufe N und einem Schichtbeginn");
+    throw fehler("--tabelle gilt nur mit --laeufe N und einem Schichtbeginn");
   }
   return o;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "laufeinstellungen.h"
 #include "uhr.h"
 
 namespace vellmark {
@@ -18,11 +19,8 @@ struct einschwingvorgabe {
 struct laufoptionen {
   zeitpunkt stopp;
   std::optional<uint32_t> startwert;
-  int32_t strategie = 0;
-  bool faul = false;
-  // The first (for a single run the only) shift begin.
-  int32_t schichtbeginnstunde = 6;
-  int32_t schichtbeginnminute = 0;
+  // --strategie, --faul and the first (for a single run the only) shift begin.
+  laufeinstellungen einstellungen;
   // Every shift begin given, in minutes since 00:00, in the order given
   // (a range ascending); never empty.
   std::vector<int32_t> schichtbeginne{6 * 60};
@@ -46,7 +44,7 @@ struct laufoptionen {
   bool vergleich() const { return laeufe || genauigkeit || bester; }
 };
 
-// Throws simulationsfehler with a German message on any bad option.
+// Throws fehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
 extern const char* const laufaufruf;       // the usage text of the single run

@@ -10,10 +10,7 @@ namespace vellmark {
 laufergebnis punktlaufen(const laufauftrag& a) {
   // A simulation holds a whole run; each run gets its own.
   auto sim = std::make_unique<simulation>();
-  sim->strategie = a.punkt.konf.strategie;
-  sim->fleissig = a.punkt.konf.fleissig;
-  sim->schichtbeginnstunde = a.punkt.schichtbeginn / 60;
-  sim->schichtbeginnminute = a.punkt.schichtbeginn % 60;
+  sim->einstellungen = a.punkt.einstellungen();
   sim->startwert = a.startwert;
   sim->laufnummer = a.laufnummer;
   sim->simulationstarten(a.stopp);

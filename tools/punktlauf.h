@@ -25,7 +25,7 @@ struct laufauftrag {
 
 // From day 1, 00:00 to the stop, as vellmark-lauf --seed --schichtbeginn
 // --strategie [--faul] --stopp [--einschwingen] runs it. Throws
-// simulationsfehler as the engine does.
+// fehler as the engine does.
 laufergebnis punktlaufen(const laufauftrag& a);
 
 } // namespace vellmark

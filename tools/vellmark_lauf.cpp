@@ -12,6 +12,7 @@
 #include "ausgabetexte.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
+#include "mitpunkt.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
 #include "vergleichslauf.h"
@@ -49,8 +50,8 @@ int main(int argc, char** argv) {
   laufoptionen o;
   try {
     o = laufoptionenlesen(argumente);
-  } catch (const simulationsfehler& f) {
-    std::cerr << "vellmark-lauf: " << f.what() << ".\n"
+  } catch (const fehler& f) {
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
               << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
     return 2;
   }
@@ -65,10 +66,7 @@ int main(int argc, char** argv) {
   protokollanzeige protokoll(ausgabe);
   simulation sim(o.protokoll ? &protokoll : nullptr);
   sim.startwert = o.startwert;
-  sim.strategie = o.strategie;
-  sim.fleissig = !o.faul;
-  sim.schichtbeginnstunde = o.schichtbeginnstunde;
-  sim.schichtbeginnminute = o.schichtbeginnminute;
+  sim.einstellungen = o.einstellungen;
   sim.laufnummer = 1;
 
   try {
@@ -89,9 +87,9 @@ int main(int argc, char** argv) {
       // Nobody watches between events, so the engine leaves the means until the end.
       sim.diskreterablauf({});
     }
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-    std::cerr << "vellmark-lauf: " << f.what() << ".\n";
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
     return 1;
   }
   // A run that reached the clock's last day ended cleanly; its figures

@@ -13,6 +13,7 @@
 #include "csvausgabe.h"
 #include "fortschritt.h"
 #include "konvertierung.h"
+#include "mitpunkt.h"
 #include "tabellenausgabe.h"
 #include "bericht.h"
 #include "versuchsablauf.h"
@@ -37,7 +38,7 @@ struct ausgabe {
 
 // Everything that can be checked before the runs, so that a refused batch
 // costs nothing and writes nothing.
-void ausgabenpruefen(const laufoptionen& o, std::ostream& fehler) {
+void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {
       {"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
@@ -47,13 +48,13 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& fehler) {
     std::error_code f;
     const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
     if (!fs::is_directory(ordner, f)) {
-      throw simulationsfehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
+      throw fehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
     }
-    if (fs::is_directory(pfad, f)) throw simulationsfehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
+    if (fs::is_directory(pfad, f)) throw fehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
     const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
     for (const auto& [option, anderer] : gesehen) {
       if (anderer == echt) {
-        throw simulationsfehler(std::string(option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
+        throw fehler(std::string(option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
       }
     }
     gesehen.emplace_back(a.option, echt);
@@ -68,14 +69,14 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& fehler) {
     hoechste = std::max(hoechste, exportzeile(tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe)));
   }
   if (hoechste > letztevorbereitetezeile) {
-    fehler << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
+    meldungen << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
            << " eingetragen.\n";
   }
 }
 
-vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& fehler, bool fehlerterminal) {
+vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& meldungen, bool fehlerterminal) {
   const auto beginn = std::chrono::steady_clock::now();
-  fortschrittsanzeige anzeige(fehler, fehlerterminal, 0);
+  fortschrittsanzeige anzeige(meldungen, fehlerterminal, 0);
   const unsigned threads =
       o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
   try {
@@ -93,18 +94,18 @@ vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostrea
 
 } // namespace
 
-int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehler, bool fehlerterminal) {
+int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meldungen, bool fehlerterminal) {
   try {
-    ausgabenpruefen(o, fehler);
-  } catch (const simulationsfehler& f) {
-    fehler << "vellmark-lauf: " << f.what() << ".\n";
+    ausgabenpruefen(o, meldungen);
+  } catch (const fehler& f) {
+    meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
     return 2;
   }
   const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
-  if (!o.startwert) fehler << "Startwert: " << startwert << "\n";
+  if (!o.startwert) meldungen << "Startwert: " << startwert << "\n";
 
   try {
-    const vergleichsergebnis e = laufen(o, startwert, fehler, fehlerterminal);
+    const vergleichsergebnis e = laufen(o, startwert, meldungen, fehlerterminal);
     const std::string tabelle = vergleichstabelle(e);
     // Every file waits beside its target; the workbook, prepared last under
     // its lock, is the only step that can still be refused, so it goes in
@@ -132,7 +133,7 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& fehl
     aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {
-    fehler << "vellmark-lauf: " << f.what() << ".\n";
+    meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
     return 1;
   }
   return aus ? 0 : 1;

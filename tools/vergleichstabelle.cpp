@@ -4,8 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <stdexcept>
+#include <utility>
 
 #include "ausgabetexte.h"
 #include "kennzahlen.h"
@@ -16,28 +15,13 @@ namespace vellmark {
 
 namespace {
 
-// The panel's block captions, split over two header lines.
-struct spaltenkopf {
-  const char* schluessel;
-  const char* oben;
-  const char* unten;
-};
-const std::array<spaltenkopf, 8> spaltenkoepfe = {{
-    {"arrived", "Tanker", "angekommen"},
-    {"fertig", "Tanker", "abgefertigt"},
-    {"mwz", "Mittlere", "Wartezeit (See)"},
-    {"maxwz", "Maximale", "Wartezeit (See)"},
-    {"mws", "Mittlere", "Warteschlange (See)"},
-    {"maxws", "Maximale", "Warteschlange (See)"},
-    {"mlz", "Mittlere", "Liegezeit (Hafen)"},
-    {"maxlz", "Maximale", "Liegezeit (Hafen)"},
-}};
-
-const statistikblock& block(const char* schluessel) {
-  for (const statistikblock& b : statistikbloecke) {
-    if (std::strcmp(b.schluessel, schluessel) == 0) return b;
-  }
-  throw std::invalid_argument(std::string("Unbekannte Kennzahl ") + schluessel);
+// A panel caption over two header lines, split at its first blank:
+// "Tanker" over "angekommen", "Mittlere" over "Wartezeit (See)".
+std::pair<std::string, std::string> kopfzeilen(const char* titel) {
+  const std::string text = titel;
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return {"", text};
+  return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
 // Terminal columns of a UTF-8 text: one per character.
@@ -85,8 +69,8 @@ std::string aufzaehlung(const std::vector<std::string>& namen) {
 
 } // namespace
 
-std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, const char* schluessel) {
-  const statistikblock& b = block(schluessel);
+std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art) {
+  const statistikblock& b = statistikblockvon(art);
   std::vector<double> reihe;
   reihe.reserve(static_cast<std::size_t>(e.laufzahl(k)));
   for (int32_t i = 1; i <= e.laufzahl(k); ++i) reihe.push_back((e.lauf(k, i).stat.*(b.wert)).all);
@@ -101,9 +85,9 @@ std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int3
   return reihe;
 }
 
-schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, const char* schluessel) {
-  std::vector<double> a = messreihe(e, k, schluessel);
-  std::vector<double> b = messreihe(e, bezug, schluessel);
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art) {
+  std::vector<double> a = messreihe(e, k, art);
+  std::vector<double> b = messreihe(e, bezug, art);
   // Common random numbers pair replication i with replication i.
   const std::size_t n = std::min(a.size(), b.size());
   a.resize(n);
@@ -187,16 +171,17 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen[0].push_back("");
     zeilen[1].push_back("Läufe");
   }
-  for (const spaltenkopf& s : spaltenkoepfe) {
-    zeilen[0].push_back(s.oben);
-    zeilen[1].push_back(s.unten);
+  for (const statistikblock& b : statistikbloecke) {
+    auto [oben, unten] = kopfzeilen(b.titel);
+    zeilen[0].push_back(std::move(oben));
+    zeilen[1].push_back(std::move(unten));
   }
   for (std::size_t k = 0; k < anzahl; ++k) {
     std::vector<std::string> zeile{e.name(k)};
     if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
-    for (const spaltenkopf& s : spaltenkoepfe) {
-      const schaetzung w = mittelschaetzen(messreihe(e, k, s.schluessel));
-      if (block(s.schluessel).dauer) {
+    for (const statistikblock& b : statistikbloecke) {
+      const schaetzung w = mittelschaetzen(messreihe(e, k, b.art));
+      if (b.dauer) {
         zeile.push_back(mitteldauertext(w.mittel) + " ± " + mitteldauertext(w.halbbreite));
       } else {
         zeile.push_back(zahltext(w.mittel) + " ± " + zahltext(w.halbbreite));
@@ -209,13 +194,14 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   if (anzahl >= 2) {
     const std::size_t bezug = differenzbezug(e);
     text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
-    tabelle differenzen{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration", "Mittlere Wartezeit (See)",
-                         "Mittlere Liegezeit (Hafen)"}};
+    const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
+    tabelle differenzen{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration"}};
+    for (kennzahl art : differenzarten) differenzen[0].push_back(statistikblockvon(art).titel);
     for (std::size_t k = 0; k < anzahl; ++k) {
       if (k == bezug) continue;
       std::vector<std::string> zeile{e.name(k)};
-      for (const char* schluessel : {"mwz", "mlz"}) {
-        const schaetzung d = gepaartedifferenz(e, k, bezug, schluessel);
+      for (kennzahl art : differenzarten) {
+        const schaetzung d = gepaartedifferenz(e, k, bezug, art);
         zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.mittel - d.halbbreite) + "; " +
                         vorzeichendauertext(d.mittel + d.halbbreite) + "]");
       }
@@ -263,7 +249,7 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
     const auswahlergebnis& a = *e.auswahl;
     const std::string abstand = abstandtext(a.abstand);
     text += "\nBester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
-            ", " + mitteldauertext(mittelschaetzen(messreihe(e, a.gewaehlt, "mwz")).mittel) + " nach " +
+            ", " + mitteldauertext(mittelschaetzen(messreihe(e, a.gewaehlt, kennzahl::mwz)).mittel) + " nach " +
             std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
     if (a.abgeschlossen) {
       text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +

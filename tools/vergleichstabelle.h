@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ausgabetexte.h"
 #include "kennzahlen.h"
 #include "vergleichsergebnis.h"
 
@@ -13,17 +14,17 @@ namespace vellmark {
 
 std::string vergleichstabelle(const vergleichsergebnis& e);
 
-// The values of the measure "<schluessel>all" over the replications of
+// The values of the measure art for all types over the replications of
 // configuration k, in replication order.
-std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, const char* schluessel);
+std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art);
 
 // Replication by replication: the tug's share of towing (welcher 0) or
 // station welcher's share of being occupied (1..3), 0..1.
 std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher);
 
-// Paired difference of point k to point bezug of "<schluessel>all" over the
-// replications both have.
-schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, const char* schluessel);
+// Paired difference of point k to point bezug of the measure art for all
+// types over the replications both have.
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art);
 
 // The point the differences are taken to: the selected one, else the first.
 std::size_t differenzbezug(const vergleichsergebnis& e);

@@ -74,8 +74,8 @@ private:
       try {
         // Each run writes only its own slot.
         platz(k, i) = punktlaufen(a);
-      } catch (const simulationsfehler& f) {
-        throw simulationsfehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " +
+      } catch (const fehler& f) {
+        throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " +
                                 std::to_string(a.startwert) + "): " + f.what());
       }
     };

@@ -37,7 +37,7 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert);
 // Progress: runs done and runs planned so far (the plan grows by rounds).
 using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
 
-// Throws simulationsfehler naming the failed run (point, replication, seed).
+// Throws fehler naming the failed run (point, replication, seed).
 vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt);
 
 // Replications the first round gives every point in the sequential mode:

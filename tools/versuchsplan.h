@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "konfiguration.h"
+#include "laufeinstellungen.h"
 #include "laufoptionen.h"
 
 namespace vellmark {
@@ -13,6 +14,11 @@ namespace vellmark {
 struct versuchspunkt {
   konfiguration konf;
   int32_t schichtbeginn = 6 * 60; // minutes since 00:00
+
+  // The settings a run of this point is made with.
+  laufeinstellungen einstellungen() const {
+    return {schichtbeginn / 60, schichtbeginn % 60, konf.strategie, konf.fleissig};
+  }
 };
 
 // Configuration by configuration (as konfigurationenwaehlen orders them),

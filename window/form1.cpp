@@ -145,10 +145,7 @@ void TForm1::FormCreate() {
   sim_.zeit.simminute = 0;
   sim_.zeit.simstunde = 0;
   sim_.zeit.simtag = 1;
-  sim_.schichtbeginnstunde = 6;
-  sim_.schichtbeginnminute = 0;
-  sim_.fleissig = true;
-  sim_.strategie = fifo;
+  sim_.einstellungen = laufeinstellungen{}; // shift begin 06:00, FIFO, hard-working crews
 
   beschriftungsetzen(simtaglabel_, QString::fromStdString(zahlzutext(sim_.zeit.simtag)));
 

@@ -3,15 +3,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "mitpunkt.h"
+
 namespace vellmark {
 
-QString mitpunkt(const QString& meldung) {
-  if (!meldung.isEmpty() && meldung.back().unicode() > u'.') return meldung + u'.';
-  return meldung;
-}
+namespace {
+
+QString gezeigt(const QString& meldung) { return QString::fromStdString(mitpunkt(meldung.toStdString())); }
+
+} // namespace
 
 void fehleranzeigen(const QString& meldung) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(anwendungstitel), mitpunkt(meldung),
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(anwendungstitel), gezeigt(meldung),
                   QMessageBox::Ok);
   box.setObjectName(QStringLiteral("fehlerbox"));
   box.exec();
@@ -20,7 +23,7 @@ void fehleranzeigen(const QString& meldung) {
 void fehleranzeigen(const std::exception& fehler) { fehleranzeigen(QString::fromUtf8(fehler.what())); }
 
 void hinweisanzeigen(const QString& meldung) {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(anwendungstitel), mitpunkt(meldung), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(anwendungstitel), gezeigt(meldung), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("hinweisbox"));
   box.exec();
 }

@@ -10,14 +10,10 @@ namespace vellmark {
 // The application title, caption of the error box.
 inline constexpr const char* anwendungstitel = "Vellmark-Simulation";
 
-// The one rule for the closing full stop of what the boxes say: messages are
-// made without it, and the error and the note box add one when the last
-// character's code is greater than that of the full stop (a text that ends
-// in "." or ")" keeps its end). The question ends in its own "?".
-QString mitpunkt(const QString& meldung);
-
 // Critical box titled with the application title, one OK button. Returns
-// when the user has closed it.
+// when the user has closed it. This box and the note box end the message
+// by the program's one full-stop rule (mitpunkt); the question ends in its
+// own "?".
 void fehleranzeigen(const QString& meldung);
 void fehleranzeigen(const std::exception& fehler);
 

@@ -108,8 +108,8 @@ TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
     const ereignislistenelement& e = *sim.ereignisse.erstes();
     if (e.art == schichtbeginn) schichtbeginne.push_back(ereignistext(e).substr(4, 7));
     if (sim.zeit.simtag == 3 && sim.zeit.simstunde >= 1) {
-      sim.schichtbeginnstunde = 7;
-      sim.schichtbeginnminute = 30;
+      sim.einstellungen.schichtbeginnstunde = 7;
+      sim.einstellungen.schichtbeginnminute = 30;
     }
     sim.zeit.stellen(e.zeit);
     sim.ereignisauswerten();
@@ -120,7 +120,7 @@ TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
 TEST(Tagesbeginn, SchichtbeginnUmMitternacht) {
   simulation sim;
   sim.startwert = 5;
-  sim.schichtbeginnstunde = 0;
+  sim.einstellungen.schichtbeginnstunde = 0;
   sim.simulationstarten(std::nullopt);
   EXPECT_EQ(sim.ereignisse.erstes()->art, schichtbeginn);
   EXPECT_EQ(sim.ereignisse.erstes()->zeitindex, 10000);
@@ -141,7 +141,7 @@ TEST(Autostopp, StetigZeigtEineMinuteDanachDiskretDenStopp) {
     aufzeichnung bild;
     simulation sim(&bild);
     sim.startwert = 11;
-    sim.schichtbeginnstunde = 12;
+    sim.einstellungen.schichtbeginnstunde = 12;
     sim.simulationstarten(zeitpunkt{2, 12, 0});
     if (stetig) {
       while (!sim.gestoppt) sim.simulationslauf();
@@ -192,7 +192,7 @@ TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
   for (verlauf* v : {&stetig, &diskret}) {
     simulation sim(v);
     sim.startwert = 1234;
-    sim.fleissig = false;
+    sim.einstellungen.fleissig = false;
     sim.simulationstarten(zeitpunkt{1003, 0, 0});
     if (v == &stetig) {
       while (!sim.gestoppt) sim.simulationslauf();
@@ -213,7 +213,7 @@ TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
     aufzeichnung bild;
     simulation sim(&bild);
     sim.startwert = 1;
-    sim.fleissig = false;
+    sim.einstellungen.fleissig = false;
     // Thirty days, then a jump to the begin of the last day whose times fit
     // into a time index, with tankers in the harbour.
     sim.simulationstarten(zeitpunkt{30, 0, 0});
@@ -267,11 +267,11 @@ TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
   simulation sim(&bild);
   sim.startwert = 1;
   // The dialog refuses this; a negative hour makes the day's texts fail.
-  sim.schichtbeginnstunde = -1;
+  sim.einstellungen.schichtbeginnstunde = -1;
   EXPECT_THROW(sim.simulationstarten(std::nullopt), fehler);
   EXPECT_FALSE(sim.laeuft());
   EXPECT_EQ(bild.gestopptaufrufe, 1);
-  sim.schichtbeginnstunde = 6;
+  sim.einstellungen.schichtbeginnstunde = 6;
   sim.simulationstarten(std::nullopt);
   EXPECT_TRUE(sim.laeuft());
 }

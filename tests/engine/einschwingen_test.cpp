@@ -89,8 +89,8 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
     for (int art = 0; art < 3; ++art) {
       simulation sim;
       sim.startwert = 77;
-      sim.strategie = strategie;
-      sim.fleissig = false;
+      sim.einstellungen.strategie = strategie;
+      sim.einstellungen.fleissig = false;
       sim.simulationstarten(zeitpunkt{400, 0, 0});
       if (art == 1) sim.statistikneubeginnen();
       std::string protokoll;
@@ -126,7 +126,7 @@ TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
   for (bool mitneubeginn : {false, true}) {
     simulation sim;
     sim.startwert = 9;
-    sim.fleissig = false;
+    sim.einstellungen.fleissig = false;
     sim.simulationstarten(zeitpunkt{300, 0, 0});
     int64_t schlepp = 0;
     std::array<int64_t, 3> stationen{};

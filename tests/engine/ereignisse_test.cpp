@@ -23,7 +23,7 @@ TEST(Ankunft, VorSchichtbeginnNurEingereiht) {
 TEST(Ankunft, SchlepperAufSeeNimmtNachStrategie) {
   buehne b;
   b.sim.schlepperzustand = bereitaufsee;
-  b.sim.strategie = prioritaet321;
+  b.sim.einstellungen.strategie = prioritaet321;
   tankerelement* t = b.tanker(3);
   b.sim.ankunftbehandeln(t);
   EXPECT_EQ(b.sim.schlepperladung, t);
@@ -47,7 +47,7 @@ TEST(Ankunft, VolleStationenNurEingereiht) {
 // out to fetch a tanker for which no station is free.
 TEST(Ankunft, KeineLeerfahrtWennKeineStationFrei) {
   buehne b;
-  b.sim.fleissig = false;
+  b.sim.einstellungen.fleissig = false;
   b.restminuten(100); // enough for 90, too few for 120
   b.amliegeplatz(1, 1, beladen);
   b.amliegeplatz(2, 2, laedt);
@@ -63,7 +63,7 @@ TEST(Ankunft, KeineLeerfahrtWennKeineStationFrei) {
 TEST(Schichtbeginn, DienstfreierSchlepperKommtInDienst) {
   buehne b(2, 6, 0);
   b.sim.schlepperzustand = dienstfrei;
-  b.sim.fleissig = false;
+  b.sim.einstellungen.fleissig = false;
   b.sim.schichtmeldung = 2;
   b.wartend(1);
   b.sim.schichtbeginnbehandeln();
@@ -199,7 +199,7 @@ TEST(Beladeende, MarkiertUndEntscheidet) {
   // Idle at sea with an empty queue: runs in (lazy: only with 150 minutes).
   for (int32_t rest : {150, 149}) {
     buehne c;
-    c.sim.fleissig = false;
+    c.sim.einstellungen.fleissig = false;
     c.restminuten(rest);
     c.sim.schlepperzustand = bereitaufsee;
     tankerelement* u = c.amliegeplatz(1, 1, laedt);

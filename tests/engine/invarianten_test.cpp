@@ -83,8 +83,8 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
       for (uint32_t startwert = 1; startwert <= 25; ++startwert) {
         simulation sim;
         sim.startwert = startwert * 7919u;
-        sim.strategie = strategie;
-        sim.fleissig = fleissig;
+        sim.einstellungen.strategie = strategie;
+        sim.einstellungen.fleissig = fleissig;
         sim.simulationstarten(zeitpunkt{366, 0, 0});
         int32_t letzteszeit = 0;
         std::string fehler;
@@ -116,10 +116,10 @@ TEST(Invarianten, EinstellungenWechselnImLauf) {
     std::string fehler;
     sim.diskreterablauf([&] {
       ++schritt;
-      if (schritt % 97 == 0) sim.fleissig = !sim.fleissig;
-      if (schritt % 131 == 0) sim.strategie = (sim.strategie + 1) % 3;
-      if (schritt % 211 == 0) sim.schichtbeginnstunde = (sim.schichtbeginnstunde + 5) % 24;
-      if (schritt % 173 == 0) sim.schichtbeginnminute = (sim.schichtbeginnminute + 17) % 60;
+      if (schritt % 97 == 0) sim.einstellungen.fleissig = !sim.einstellungen.fleissig;
+      if (schritt % 131 == 0) sim.einstellungen.strategie = (sim.einstellungen.strategie + 1) % 3;
+      if (schritt % 211 == 0) sim.einstellungen.schichtbeginnstunde = (sim.einstellungen.schichtbeginnstunde + 5) % 24;
+      if (schritt % 173 == 0) sim.einstellungen.schichtbeginnminute = (sim.einstellungen.schichtbeginnminute + 17) % 60;
       if (fehler.empty()) fehler = pruefen(sim, letzteszeit);
       if (!fehler.empty()) sim.simulationstoppen();
     });

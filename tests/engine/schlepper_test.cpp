@@ -62,7 +62,7 @@ TEST(Vorausschau, FauleCrewsGenauAnDerSchwelle) {
   for (const entscheidungsfall& f : entscheidungen()) {
     for (int32_t rest : {f.schwelle, f.schwelle - 1, f.schwelle + 200}) {
       buehne b;
-      b.sim.fleissig = false;
+      b.sim.einstellungen.fleissig = false;
       b.restminuten(rest);
       f.aufbau(b);
       const bool gefahren = rest >= f.schwelle;
@@ -79,7 +79,7 @@ TEST(Vorausschau, FauleCrewsGenauAnDerSchwelle) {
 TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
   for (const entscheidungsfall& f : entscheidungen()) {
     buehne b;
-    b.sim.fleissig = true;
+    b.sim.einstellungen.fleissig = true;
     b.restminuten(-5000); // after the end of the second shift
     f.aufbau(b);
     EXPECT_EQ(b.sim.schlepperzustand, f.zustandwenngefahren) << f.name;
@@ -175,7 +175,7 @@ TEST(Seeentscheidung, Faelle) {
   // Lazy crews with a pending notice run in empty, whatever waits.
   for (uint8_t meldung : {uint8_t(1), uint8_t(2)}) {
     buehne c;
-    c.sim.fleissig = false;
+    c.sim.einstellungen.fleissig = false;
     c.restminuten(1000);
     c.sim.schlepperzustand = bereitaufsee;
     c.sim.schichtmeldung = meldung;
@@ -197,7 +197,7 @@ TEST(Seeentscheidung, Faelle) {
 
   // A queue keeps a too-late lazy tug at sea although a loaded tanker waits.
   buehne e;
-  e.sim.fleissig = false;
+  e.sim.einstellungen.fleissig = false;
   e.restminuten(59);
   e.sim.schlepperzustand = bereitaufsee;
   e.amliegeplatz(1, 1, beladen);

@@ -79,7 +79,7 @@ TEST(Statistik, ErsteAnkunftImLauf) {
   simulation sim(&bild);
   sim.startwert = 1;
   sim.zufall.vorgaben = {0x80000000u, ausgabefuer(50, 100)}; // day 1 06:39, type 2
-  sim.schichtbeginnstunde = 7;
+  sim.einstellungen.schichtbeginnstunde = 7;
   sim.simulationstarten(std::nullopt);
   ASSERT_EQ(sim.ereignisse.erstes()->art, ankunft);
   sim.diskreterablauf([&] { sim.gestoppt = true; }); // one event

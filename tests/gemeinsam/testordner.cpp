@@ -1,6 +1,8 @@
 #include "testordner.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +42,13 @@ std::size_t testordner::dateien() const {
     n += name.size() > 8 && name[0] == '.' && name.ends_with(".sperre") ? 0 : 1;
   }
   return n;
+}
+
+std::string dateilesen(const std::filesystem::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << ein.rdbuf();
+  return inhalt.str();
 }
 
 } // namespace vellmark::test

@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder for one test, removed again with all it holds.
+// A fresh folder for one test, removed again with all it holds, and
+// whole-file reading.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -27,5 +28,8 @@ public:
 private:
   std::filesystem::path pfad_;
 };
+
+// The whole content of a file; empty when it cannot be read.
+std::string dateilesen(const std::filesystem::path& pfad);
 
 } // namespace vellmark::test

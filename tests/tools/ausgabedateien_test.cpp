@@ -27,8 +27,11 @@ namespace {
 
 using test::dateilesen;
 
-class ordnertest : public test::ordnertest {
+class ordnertest : public ::testing::Test {
 protected:
+  test::testordner platz;
+  const fs::path ordner = platz.pfad();
+
   std::vector<std::string> dateien() const {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
@@ -202,13 +205,13 @@ TEST_F(ordnertest, FehlerOhneReste) {
   try {
     dateiatomarschreiben((ordner / "fehlt" / "werte.csv").string(), "x");
     FAIL() << "written into a folder that does not exist";
-  } catch (const simulationsfehler& f) {
+  } catch (const fehler& f) {
     EXPECT_NE(std::string(f.what()).find("kann nicht geschrieben werden"), std::string::npos) << f.what();
   }
   // A folder in the target's place is refused while preparing, before any
   // other output is replaced.
   fs::create_directory(ordner / "ordner.csv");
-  EXPECT_THROW(vorbereitetedatei((ordner / "ordner.csv").string(), "x"), simulationsfehler);
+  EXPECT_THROW(vorbereitetedatei((ordner / "ordner.csv").string(), "x"), fehler);
   EXPECT_TRUE(fs::is_directory(ordner / "ordner.csv"));
   EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.csv"});
 }

@@ -11,20 +11,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <freexl.h>
-
 #include "ausgabetexte.h"
+#include "freexllesen.h"
 #include "testordner.h"
 
 namespace fs = std::filesystem;
+namespace test = vellmark::test;
 
 namespace {
 
-using vellmark::test::dateilesen;
+using test::dateilesen;
 
 struct ergebnis {
   int code = -1;
@@ -44,12 +45,12 @@ std::vector<std::string> teilen(const std::string& text, const std::string& tren
 
 // The runner's stdout and stderr go to files in the test's folder, its
 // outputs into the subfolder "ausgabe".
-class vergleichslauf : public vellmark::test::ordnertest {
+class vergleichslauf : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ordnertest::SetUp();
-    fs::create_directories(ordner / "ausgabe");
-  }
+  test::testordner platz;
+  const fs::path ordner = platz.pfad();
+
+  void SetUp() override { fs::create_directories(ordner / "ausgabe"); }
 
   ergebnis lauf(const std::string& argumente) const {
     const fs::path aus = ordner / "stdout";
@@ -214,6 +215,25 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
 }
 
+TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
+  // A full stop follows a message unless it ends in "." or a character
+  // below it, such as the closing quote of a named option or file.
+  struct fall { const char* argumente; const char* ersteszeile; int code; };
+  const fall faelle[] = {
+      {"--stopp 2:00:00 --seed", "vellmark-lauf: Zur Option --seed fehlt der Wert.", 2},
+      {"--stopp 2:00:00 --tempo", "vellmark-lauf: Unbekannte Option '--tempo'", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/fehlt/x.csv",
+       "vellmark-lauf: Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht.", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --grafik ausgabe/a.csv",
+       "vellmark-lauf: --csv und --grafik nennen dieselbe Datei 'ausgabe/a.csv'", 2},
+  };
+  for (const fall& f : faelle) {
+    const ergebnis e = lauf(f.argumente);
+    EXPECT_EQ(e.code, f.code) << f.argumente;
+    EXPECT_EQ(e.fehler.substr(0, e.fehler.find('\n')), f.ersteszeile) << f.argumente;
+  }
+}
+
 TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
   // The stop on the last allowed day: the engine ends the runs cleanly at
   // the clock's end, and the batch writes its files like any other.
@@ -228,71 +248,31 @@ TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
 
 namespace {
 
-// Every sheet's cells as texts, numbers as whole numbers where they are.
-using blatt = std::vector<std::vector<std::string>>;
-std::map<std::string, blatt> mappelesen(const fs::path& pfad) {
-  std::map<std::string, blatt> mappe;
-  const void* h = nullptr;
-  const int offen = freexl_open(pfad.c_str(), &h);
-  if (offen != FREEXL_OK) {
-    freexl_close(h);
-    ADD_FAILURE() << "FreeXL cannot open " << pfad << ": " << offen;
-    return mappe;
-  }
-  unsigned int blaetter = 0;
-  freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &blaetter);
-  for (unsigned short b = 0; b < blaetter; ++b) {
-    const char* name = nullptr;
-    freexl_get_worksheet_name(h, b, &name);
-    freexl_select_active_worksheet(h, b);
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    freexl_worksheet_dimensions(h, &zeilen, &spalten);
-    blatt& inhalt = mappe[name != nullptr ? name : "?"];
-    for (unsigned int z = 0; z < zeilen; ++z) {
-      std::vector<std::string> zeile;
-      for (unsigned short s = 0; s < spalten; ++s) {
-        FreeXL_CellValue zelle{};
-        std::string text;
-        if (freexl_get_cell_value(h, z, s, &zelle) == FREEXL_OK) {
-          if (zelle.type == FREEXL_CELL_INT) text = std::to_string(zelle.value.int_value);
-          else if (zelle.type == FREEXL_CELL_DOUBLE) {
-            const double d = zelle.value.double_value;
-            text = d == std::floor(d) ? std::to_string(static_cast<long long>(d)) : std::to_string(d);
-          } else if (zelle.type != FREEXL_CELL_NULL) text = zelle.value.text_value;
-        }
-        zeile.push_back(text);
-      }
-      inhalt.push_back(zeile);
-    }
-  }
-  freexl_close(h);
-  return mappe;
-}
-
-std::string zelle(const blatt& b, std::size_t zeile, std::size_t spalte) {
-  return zeile < b.size() && spalte < b[zeile].size() ? b[zeile][spalte] : "";
-}
-
 const char* const exportspalten[] = {"arrivedall", "arrivedtyp1", "arrivedtyp2", "arrivedtyp3",
                                      "mwzall",     "mwztyp1",     "mwztyp2",     "mwztyp3",
                                      "mlzall",     "mlztyp1",     "mlztyp2",     "mlztyp3"};
 
 } // namespace
 
+std::set<std::string> blattnamen(const test::zellkarte& mappe) {
+  std::set<std::string> namen;
+  for (const auto& [ort, wert] : mappe) namen.insert(std::get<0>(ort));
+  return namen;
+}
+
 TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
   fs::copy_file(VELLMARK_ARBEITSMAPPE, ordner / "ausgabe" / "mappe.xls");
-  const auto vorher = mappelesen(ordner / "ausgabe" / "mappe.xls");
-  ASSERT_EQ(vorher.size(), 5u);
+  const test::zellkarte vorher = test::freexllesen((ordner / "ausgabe" / "mappe.xls").string());
+  ASSERT_EQ(blattnamen(vorher).size(), 5u);
 
   const ergebnis e = lauf(std::string(grundaufruf) + " --tabelle ausgabe/mappe.xls --csv ausgabe/werte.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto csv = csvlesen(ausgabe()["werte.csv"]);
-  const auto nachher = mappelesen(ordner / "ausgabe" / "mappe.xls");
-  ASSERT_EQ(nachher.size(), 5u);
+  const test::zellkarte nachher = test::freexllesen((ordner / "ausgabe" / "mappe.xls").string());
+  ASSERT_EQ(blattnamen(nachher), blattnamen(vorher));
 
   // Sheet, replication source and run number written to each row (1-based).
-  struct erwartet { const char* blatt; const char* konfiguration; int replikation; int zeile; int laufnummer; };
+  struct erwartet { const char* blatt; const char* konfiguration; int replikation; int32_t zeile; int laufnummer; };
   std::vector<erwartet> zeilen;
   for (int i = 1; i <= 3; ++i) {
     zeilen.push_back({"FIFO_fleissig", "FIFO_fleissig", i, i + 2, i});
@@ -302,27 +282,27 @@ TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
     zeilen.push_back({"Sonstige", "P123_faul", i, i + 2, i});
     zeilen.push_back({"Sonstige", "P321_faul", i, i + 5, i + 3}); // after P123_faul's three rows
   }
-  std::map<std::string, std::vector<bool>> geschrieben;
+  std::set<std::pair<std::string, int32_t>> geschrieben;
   for (const erwartet& z : zeilen) {
-    const blatt& b = nachher.at(z.blatt);
     const auto& quelle = csv.at(std::string(z.konfiguration) + "/" + std::to_string(z.replikation));
-    const auto r = static_cast<std::size_t>(z.zeile - 1);
-    EXPECT_EQ(zelle(b, r, 0), std::to_string(z.laufnummer)) << z.blatt << " row " << z.zeile;
-    for (std::size_t s = 0; s < 12; ++s) {
-      EXPECT_EQ(zelle(b, r, s + 1), quelle.at(exportspalten[s])) << z.blatt << " row " << z.zeile << " " << exportspalten[s];
+    const auto wert = [&](int32_t spalte) {
+      const auto zelle = nachher.find({z.blatt, z.zeile, spalte});
+      return zelle == nachher.end() ? std::string("<leer>") : zelle->second;
+    };
+    EXPECT_EQ(wert(1), "z:" + std::to_string(z.laufnummer)) << z.blatt << " row " << z.zeile;
+    for (int32_t s = 0; s < 12; ++s) {
+      EXPECT_EQ(wert(s + 2), "z:" + quelle.at(exportspalten[s])) << z.blatt << " row " << z.zeile << " " << exportspalten[s];
     }
-    auto& markiert = geschrieben[z.blatt];
-    markiert.resize(std::max(markiert.size(), r + 1));
-    markiert[r] = true;
+    geschrieben.insert({z.blatt, z.zeile});
   }
   // Every other cell, the headings included, is as it was.
-  for (const auto& [name, b] : nachher) {
-    const blatt& alt = vorher.at(name);
-    for (std::size_t r = 0; r < std::max(b.size(), alt.size()); ++r) {
-      if (r < geschrieben[name].size() && geschrieben[name][r]) continue;
-      for (std::size_t s = 0; s < 20; ++s) EXPECT_EQ(zelle(b, r, s), zelle(alt, r, s)) << name << " " << r << "/" << s;
-    }
-  }
+  const auto ohnegeschriebene = [&](test::zellkarte mappe) {
+    std::erase_if(mappe, [&](const auto& zelle) {
+      return geschrieben.contains({std::get<0>(zelle.first), std::get<1>(zelle.first)});
+    });
+    return mappe;
+  };
+  EXPECT_EQ(ohnegeschriebene(nachher), ohnegeschriebene(vorher));
 }
 
 TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "arbeitsmappe.h"
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
@@ -45,7 +46,7 @@ TEST(Vergleichsoptionen, FehlerMitDeutscherMeldung) {
     try {
       laufoptionenlesen(f.argumente);
       ADD_FAILURE() << "angenommen: " << f.meldungsteil;
-    } catch (const simulationsfehler& e) {
+    } catch (const fehler& e) {
       EXPECT_NE(std::string(e.what()).find(f.meldungsteil), std::string::npos) << e.what();
     }
   }
@@ -60,7 +61,7 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
   laufoptionen o;
   o.alle = true;
   const std::vector<konfiguration> alle = konfigurationenwaehlen(o);
-  struct erwartet { const char* name; std::size_t blatt; int32_t laufnummer1; int32_t laufnummer10; };
+  struct erwartet { const char* name; int32_t blatt; int32_t laufnummer1; int32_t laufnummer10; };
   // The window's sheets: FIFO_fleissig, P123_fleissig, P321_fleissig, FIFO_faul, Sonstige.
   const erwartet tafel[] = {
       {"FIFO_fleissig", 0, 1, 10}, {"P123_fleissig", 1, 1, 10}, {"P321_fleissig", 2, 1, 10},
@@ -69,15 +70,15 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
   ASSERT_EQ(alle.size(), std::size(tafel));
   for (std::size_t k = 0; k < alle.size(); ++k) {
     EXPECT_EQ(konfigurationsname(alle[k]), tafel[k].name);
-    EXPECT_EQ(blattindex(alle[k]), tafel[k].blatt) << tafel[k].name;
+    EXPECT_EQ(blattfuereinstellung(alle[k].strategie, alle[k].fleissig), tafel[k].blatt) << tafel[k].name;
     EXPECT_EQ(tabellenlaufnummer(alle, k, 10, 1), tafel[k].laufnummer1) << tafel[k].name;
     EXPECT_EQ(tabellenlaufnummer(alle, k, 10, 10), tafel[k].laufnummer10) << tafel[k].name;
   }
 
   // Alone, P321 with lazy crews has "Sonstige" to itself.
   o = laufoptionen{};
-  o.strategie = 2;
-  o.faul = true;
+  o.einstellungen.strategie = 2;
+  o.einstellungen.fleissig = false;
   const std::vector<konfiguration> eine = konfigurationenwaehlen(o);
   ASSERT_EQ(eine.size(), 1u);
   EXPECT_EQ(konfigurationsname(eine[0]), "P321_faul");
@@ -104,7 +105,7 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
     if (!f.schichtbeginne.empty()) {
       EXPECT_EQ(o.schichtbeginne, f.schichtbeginne) << f.argumente[1];
     }
-    EXPECT_EQ(o.schichtbeginnstunde * 60 + o.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
+    EXPECT_EQ(o.einstellungen.schichtbeginnstunde * 60 + o.einstellungen.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
   }
   const laufoptionen stuendlich = laufoptionenlesen({"--stopp", "3:00:00", "--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"});
   ASSERT_EQ(stuendlich.schichtbeginne.size(), 24u);
@@ -175,7 +176,7 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
     try {
       laufoptionenlesen(argumente);
       ADD_FAILURE() << "angenommen: " << f.meldungsteil;
-    } catch (const simulationsfehler& e) {
+    } catch (const fehler& e) {
       EXPECT_NE(std::string(e.what()).find(f.meldungsteil), std::string::npos) << e.what();
     }
   }

@@ -32,7 +32,7 @@ void ausfuellen(programm& p, const QString& stunde, const QString& minute, const
 }
 
 QString einstellungen(programm& p) {
-  const auto& s = p.form1.sim();
+  const auto& s = p.form1.sim().einstellungen;
   return QString("%1:%2 Strategie %3 %4").arg(s.schichtbeginnstunde).arg(s.schichtbeginnminute).arg(s.strategie)
       .arg(s.fleissig ? "fleissig" : "faul");
 }
@@ -249,7 +249,7 @@ private slots:
     QVERIFY(nachesc);
     QVERIFY(nachenter);
     QCOMPARE(p.optionform.modalergebnis(), Toptionform::ergebnisok);
-    QCOMPARE(p.form1.sim().schichtbeginnstunde, 8);
+    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnstunde, 8);
   }
 
   // A continuous run goes on behind the dialog; settings accepted during

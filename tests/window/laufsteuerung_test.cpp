@@ -293,7 +293,7 @@ private slots:
     modalhand hand;
     p.form1.sim().startwert = 5;
     // Settings the dialog refuses; set here to make the day begin fail.
-    const auto verderben = [&] { p.form1.sim().schichtbeginnstunde = -1; };
+    const auto verderben = [&] { p.form1.sim().einstellungen.schichtbeginnstunde = -1; };
     if (wann == "stetig") {
       p.klicken("simstartbutton");
       verderben();

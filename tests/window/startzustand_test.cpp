@@ -62,10 +62,10 @@ private slots:
     QCOMPARE(p.text("simzeitlabel"), QString("00:00"));
     QCOMPARE(p.text("simulationslaufedit"), QString("0"));
     QCOMPARE(p.form1.sim().laufnummer, 0);
-    QCOMPARE(p.form1.sim().schichtbeginnstunde, 6);
-    QCOMPARE(p.form1.sim().schichtbeginnminute, 0);
-    QCOMPARE(p.form1.sim().strategie, 0);
-    QVERIFY(p.form1.sim().fleissig);
+    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnstunde, 6);
+    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnminute, 0);
+    QCOMPARE(p.form1.sim().einstellungen.strategie, 0);
+    QVERIFY(p.form1.sim().einstellungen.fleissig);
     QCOMPARE(p.form1.sim().ankunftsrate, 1.0 / 576.0);
 
     QVERIFY(p.element<QRadioButton>("stetigradiobutton")->isChecked());

@@ -1,25 +1,30 @@
-// The headless runner: its options and its output.
+// The headless runner's single run: its options and its output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <sys/wait.h>
 
 #include "konvertierung.h"
 #include "laufoptionen.h"
+#include "testordner.h"
 
 using namespace vellmark;
 
 namespace {
 
 struct ergebnis {
-  int code;
+  int code = -1;
   std::string ausgabe;
+  std::string fehler; // stderr
 };
 
-ergebnis ausfuehren(const std::string& argumente, const std::string& fehlerdatei = "/dev/null") {
-  const std::string befehl = std::string(VELLMARK_LAUF) + " " + argumente + " 2>" + fehlerdatei;
-  ergebnis e{-1, {}};
+ergebnis ausfuehren(const std::string& argumente) {
+  const test::testordner platz;
+  const std::string fehlerdatei = platz.datei("stderr");
+  const std::string befehl = std::string(VELLMARK_LAUF) + " " + argumente + " 2>'" + fehlerdatei + "'";
+  ergebnis e;
   FILE* rohr = popen(befehl.c_str(), "r");
   if (rohr == nullptr) return e;
   char puffer[4096];
@@ -27,6 +32,7 @@ ergebnis ausfuehren(const std::string& argumente, const std::string& fehlerdatei
   while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) e.ausgabe.append(puffer, n);
   const int status = pclose(rohr);
   e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  e.fehler = test::dateilesen(fehlerdatei);
   return e;
 }
 
@@ -46,10 +52,7 @@ TEST(Laufoptionen, GueltigeAufrufe) {
       {"--stopp", "12:5:07", "--seed", "42", "--strategie", "2", "--faul", "--schichtbeginn", "7:30", "--protokoll"});
   EXPECT_EQ(o.stopp, (zeitpunkt{12, 5, 7}));
   EXPECT_EQ(o.startwert, 42u);
-  EXPECT_EQ(o.strategie, 2);
-  EXPECT_TRUE(o.faul);
-  EXPECT_EQ(o.schichtbeginnstunde, 7);
-  EXPECT_EQ(o.schichtbeginnminute, 30);
+  EXPECT_EQ(o.einstellungen, (laufeinstellungen{7, 30, 2, false}));
   EXPECT_TRUE(o.protokoll);
   EXPECT_FALSE(laufoptionenlesen({"--stopp", "1:00:00"}).startwert.has_value());
 }
@@ -115,16 +118,9 @@ TEST(Laeufer, ProtokollZeigtJedesAusgewerteteEreignis) {
 }
 
 TEST(Laeufer, GedruckterStartwertWiederholtDenLauf) {
-  const std::string fehlerdatei = testing::TempDir() + "vellmark_startwert.txt";
-  const ergebnis erster = ausfuehren("--stopp 20:00:00", fehlerdatei);
+  const ergebnis erster = ausfuehren("--stopp 20:00:00");
   ASSERT_EQ(erster.code, 0);
-  std::string meldung;
-  if (FILE* f = std::fopen(fehlerdatei.c_str(), "r")) {
-    char puffer[256] = {};
-    meldung.assign(puffer, std::fread(puffer, 1, sizeof puffer - 1, f));
-    std::fclose(f);
-  }
-  std::remove(fehlerdatei.c_str());
+  const std::string& meldung = erster.fehler;
   const std::string vorspann = "Startwert: ";
   ASSERT_EQ(meldung.substr(0, vorspann.size()), vorspann) << meldung;
   const std::string startwert = meldung.substr(vorspann.size(), meldung.find('\n') - vorspann.size());
@@ -144,9 +140,7 @@ TEST(Laeufer, Rueckgabecodes) {
 TEST(Laeufer, LaeuftBisZumLetztenTagDerUhr) {
   // Lazy crews with 3-2-1 let the queue grow without bound: 32-bit sums of
   // waiting minutes wrapped long before this day.
-  const std::string fehlerdatei = testing::TempDir() + "vellmark_uhrende.txt";
-  const ergebnis e = ausfuehren("--seed 3 --strategie 2 --faul --stopp 214748:23:59", fehlerdatei);
-  std::remove(fehlerdatei.c_str());
+  const ergebnis e = ausfuehren("--seed 3 --strategie 2 --faul --stopp 214748:23:59");
   ASSERT_EQ(e.code, 0);
   const auto z = zeilen(e.ausgabe);
   ASSERT_EQ(z.size(), 32u);

@@ -1,0 +1,24 @@
+#pragma once
+// The four settings of a run, as one value: the window's settings dialog
+// edits it, the runner reads it from its options, the batch makes one per
+// design point, and the simulation holds it.
+#include <cstdint>
+
+namespace vellmark {
+
+enum strategieart : int32_t {
+  fifo = 0,
+  prioritaet123 = 1,
+  prioritaet321 = 2,
+};
+
+struct laufeinstellungen {
+  // The tug crews' first shift of each day begins at this hour and minute.
+  int32_t schichtbeginnstunde = 6;
+  int32_t schichtbeginnminute = 0;
+  int32_t strategie = fifo; // a strategieart
+  bool fleissig = true;     // false: lazy crews
+  bool operator==(const laufeinstellungen&) const = default;
+};
+
+} // namespace vellmark
