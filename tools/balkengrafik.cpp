@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ausgabetexte.h"
+#include "svgbausteine.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
@@ -29,20 +30,6 @@ std::string zahl(double v) {
   std::array<char, 64> puffer{};
   std::snprintf(puffer.data(), puffer.size(), "%.2f", v);
   return puffer.data();
-}
-
-std::string xmltext(const std::string& text) {
-  std::string aus;
-  for (char c : text) {
-    switch (c) {
-    case '&': aus += "&amp;"; break;
-    case '<': aus += "&lt;"; break;
-    case '>': aus += "&gt;"; break;
-    case '"': aus += "&quot;"; break;
-    default: aus += c;
-    }
-  }
-  return aus;
 }
 
 // Axis labels: no more decimals than the step needs, with a decimal comma.
@@ -145,7 +132,7 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
       const double fuss = y(0);
       svg += "<rect class=\"balken\" x=\"" + zahl(x) + "\" y=\"" + zahl(std::min(spitze, fuss)) + "\" width=\"" +
              zahl(balkenbreite) + "\" height=\"" + zahl(std::fabs(fuss - spitze)) + "\" fill=\"" + balken[b].second +
-             "\"><title>" + xmltext(gruppen[g].name) + ": " + legende[b].second + " " + mitteldauertext(s.mittel) +
+             "\"><title>" + svg::xmltext(gruppen[g].name) + ": " + legende[b].second + " " + mitteldauertext(s.mittel) +
              " ± " + mitteldauertext(s.halbbreite) + "</title></rect>\n";
       const double hoch = y((s.mittel + s.halbbreite) / 60.0);
       const double tief = y((s.mittel - s.halbbreite) / 60.0);
@@ -154,7 +141,7 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
              " H" + zahl(mitte + 6) + "\" stroke=\"black\" stroke-width=\"1.5\" fill=\"none\"/>\n";
     }
     svg += "<text class=\"name\" x=\"" + zahl(gx + gruppenbreite / 2) + "\" y=\"" + zahl(plotunten + 22) +
-           "\" font-size=\"12\" text-anchor=\"middle\">" + xmltext(gruppen[g].name) + "</text>\n";
+           "\" font-size=\"12\" text-anchor=\"middle\">" + svg::xmltext(gruppen[g].name) + "</text>\n";
   }
   return svg + "</svg>\n";
 }

@@ -6,25 +6,12 @@
 #include "ausgabetexte.h"
 #include "berichtsgrafiken.h"
 #include "konvertierung.h"
+#include "svgbausteine.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
 
 namespace {
-
-std::string html(const std::string& text) {
-  std::string aus;
-  for (char c : text) {
-    switch (c) {
-    case '&': aus += "&amp;"; break;
-    case '<': aus += "&lt;"; break;
-    case '>': aus += "&gt;"; break;
-    case '"': aus += "&quot;"; break;
-    default: aus += c;
-    }
-  }
-  return aus;
-}
 
 double mittlerewartezeit(const vergleichsergebnis& e, std::size_t k) {
   const std::vector<double> r = messreihe(e, k, kennzahl::mwz);
@@ -92,7 +79,7 @@ std::string berichttext(const vergleichsergebnis& e) {
        "mit denselben Startwerten simuliert, damit die Punkte unter gleichen Bedingungen verglichen werden.</p>\n";
   s += "<table class=\"einstellungen\">\n";
   auto einstellung = [&s](const std::string& name, const std::string& wert) {
-    s += "<tr><th scope=\"row\">" + html(name) + "</th><td>" + html(wert) + "</td></tr>\n";
+    s += "<tr><th scope=\"row\">" + svg::xmltext(name) + "</th><td>" + svg::xmltext(wert) + "</td></tr>\n";
   };
   std::string konfigurationen;
   std::string schichtbeginne;
@@ -130,15 +117,15 @@ std::string berichttext(const vergleichsergebnis& e) {
   s += "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">";
   const std::string wartezeit = mitteldauertext(mittlerewartezeit(e, bester));
   if (e.auswahl && e.auswahl->abgeschlossen) {
-    s += "Gewählt ist <strong>" + html(bestername) + "</strong> mit einer mittleren Wartezeit von " + wartezeit +
+    s += "Gewählt ist <strong>" + svg::xmltext(bestername) + "</strong> mit einer mittleren Wartezeit von " + wartezeit +
          ". Mit einer Wahrscheinlichkeit von mindestens 95 % ist das der Punkt mit der kürzesten mittleren Wartezeit "
          "oder seine mittlere Wartezeit ist höchstens " + abstandtext(e.auswahl->abstand) + " länger als die des besten.";
   } else if (e.auswahl) {
     s += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen, bevor ein Punkt übrig war. "
-         "Die kürzeste mittlere Wartezeit der noch verbliebenen Punkte hat <strong>" + html(bestername) + "</strong> (" +
+         "Die kürzeste mittlere Wartezeit der noch verbliebenen Punkte hat <strong>" + svg::xmltext(bestername) + "</strong> (" +
          wartezeit + "); eine Garantie gibt es dafür nicht.";
   } else {
-    s += "Die kürzeste mittlere Wartezeit hat <strong>" + html(bestername) + "</strong> (" + wartezeit +
+    s += "Die kürzeste mittlere Wartezeit hat <strong>" + svg::xmltext(bestername) + "</strong> (" + wartezeit +
          "). Ohne Auswahlverfahren (--bester) ist das keine Garantie: ob der Abstand zu den anderen echt ist, zeigen "
          "die gepaarten Differenzen.";
   }
@@ -147,9 +134,9 @@ std::string berichttext(const vergleichsergebnis& e) {
     std::string nah;
     for (std::size_t k : e.auswahl->ununterscheidbar) nah += (nah.empty() ? "" : ", ") + e.name(k);
     s += "<p id=\"ununterscheidbar\">Nicht um " + abstandtext(e.auswahl->abstand) +
-         " vom gewählten Punkt zu unterscheiden: " + html(nah.empty() ? std::string("keiner") : nah) + ".</p>\n";
+         " vom gewählten Punkt zu unterscheiden: " + svg::xmltext(nah.empty() ? std::string("keiner") : nah) + ".</p>\n";
   }
-  s += "<p>Schlechtester Punkt: " + html(e.name(schlechtester)) + " (" +
+  s += "<p>Schlechtester Punkt: " + svg::xmltext(e.name(schlechtester)) + " (" +
        mitteldauertext(mittlerewartezeit(e, schlechtester)) + ").</p>\n</section>\n";
 
   // The chart to discuss first: waiting time over the shift begin.
@@ -181,7 +168,7 @@ std::string berichttext(const vergleichsergebnis& e) {
     const schaetzung l = mittelschaetzen(messreihe(e, k, kennzahl::mlz));
     const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
     s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
-         html(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
+         svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
          uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
          "</td><td class=\"zahl wartezeit\">" + mitteldauertext(w.mittel) + " ± " + mitteldauertext(w.halbbreite) +
          "</td><td class=\"zahl liegezeit\">" + mitteldauertext(l.mittel) + " ± " + mitteldauertext(l.halbbreite) +
@@ -217,7 +204,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   }
   s += "<section id=\"differenzen\">\n<h2>Gepaarte Differenzen zum besten Punkt</h2>\n<figure>\n" +
        differenzgrafik(differenzen, e.auswahl ? e.auswahl->abstand : 0.0) +
-       "<figcaption>Mittlere Wartezeit jedes Punkts minus die von " + html(bestername) +
+       "<figcaption>Mittlere Wartezeit jedes Punkts minus die von " + svg::xmltext(bestername) +
        ", Lauf für Lauf mit gleichem Startwert, mit 95-%-Intervall. Liegt ein Intervall ganz rechts von null, ist der "
        "Punkt sicher schlechter; die Differenzen entscheiden, nicht die sich überlappenden einzelnen Intervalle.</figcaption>\n"
        "</figure>\n</section>\n";
@@ -235,7 +222,7 @@ std::string berichttext(const vergleichsergebnis& e) {
     for (std::size_t k = 0; k < n; ++k) {
       if (e.gekappt[k]) gekappt += (gekappt.empty() ? "" : ", ") + e.name(k);
     }
-    if (!gekappt.empty()) s += " Die Obergrenze von " + std::to_string(e.hoechstens) + " Läufen erreichten ohne die Genauigkeit: " + html(gekappt) + ".";
+    if (!gekappt.empty()) s += " Die Obergrenze von " + std::to_string(e.hoechstens) + " Läufen erreichten ohne die Genauigkeit: " + svg::xmltext(gekappt) + ".";
   }
   s += "</p>\n</section>\n";
 
@@ -265,7 +252,7 @@ std::string berichttext(const vergleichsergebnis& e) {
          reihengrafik("Warteschlange je Typ: " + e.name(k) + " (" + art + "), Lauf 1",
                       "Warteschlange (See) [Tanker]", reihen) +
          "<figcaption>Mittlere Zahl wartender Tanker je Typ und Tag im ersten Lauf (Startwert " +
-         std::to_string(e.laufstartwert(1)) + ") von " + html(e.name(k)) + ".</figcaption>\n</figure>\n";
+         std::to_string(e.laufstartwert(1)) + ") von " + svg::xmltext(e.name(k)) + ".</figcaption>\n</figure>\n";
   }
   s += "</section>\n";
 
