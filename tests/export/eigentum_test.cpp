@@ -28,14 +28,6 @@ struct stat statvon(const std::string& pfad) {
   return st;
 }
 
-int imkindprozess(const std::function<int()>& teil) {
-  const pid_t kind = fork();
-  if (kind == 0) _exit(teil());
-  int status = 0;
-  waitpid(kind, &status, 0);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
 // Every name of a hard-linked file sees the new content: the workbook and a
 // CSV alike, each still one file with two names.
 TEST(eigentum, hartelinksbehaltendeninhalt) {
@@ -94,7 +86,7 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
   fs::permissions(ordner.pfad(), fs::perms::all);
   ASSERT_EQ(::chmod(mappe.c_str(), 0666), 0);
   const ino_t knoten = statvon(mappe).st_ino;
-  const int ergebnis = imkindprozess([&] {
+  const int ergebnis = test::imkindprozess([&] {
     if (setgid(niemand) != 0 || setuid(niemand) != 0) return 3;
     try {
       zeilenschreiben(mappe, einezeile);
@@ -121,7 +113,7 @@ TEST(eigentum, abgebrochenesschreibenindiedateiwirdzurueckgeholt) {
   const std::string mappe = vorlage(ordner, MITGELIEFERT);
   fs::create_hard_link(mappe, ordner.pfad() / "kopie.xls");
   const bytefolge vorher = test::dateiinhalt(mappe);
-  const int ergebnis = imkindprozess([&] {
+  const int ergebnis = test::imkindprozess([&] {
     vorbereitetedatei datei(mappe, bytefolge(100, 0x42), [](std::span<const uint8_t>) { std::raise(SIGKILL); });
     if (!datei.inderdatei()) return 1;
     datei.uebernehmen();

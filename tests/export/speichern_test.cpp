@@ -33,15 +33,6 @@ protected:
   const bytefolge vorher = test::dateiinhalt(pfad);
 };
 
-// Runs teil in a child process; its exit code, or 128 + signal.
-int imkindprozess(const std::function<int()>& teil) {
-  const pid_t kind = fork();
-  if (kind == 0) _exit(teil());
-  int status = 0;
-  waitpid(kind, &status, 0);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
 // The disk filling up is played by a file size limit: writes past it fail.
 TEST_F(speichern, datentraegervoll) {
   const auto alt = std::signal(SIGXFSZ, SIG_IGN);
@@ -69,7 +60,7 @@ TEST_F(speichern, schreibgeschuetzterordner) {
                                                   std::filesystem::perms::others_exec);
   // The file itself may be written; only the folder may not.
   std::filesystem::permissions(pfad, std::filesystem::perms::all);
-  const int ergebnis = imkindprozess([&] {
+  const int ergebnis = test::imkindprozess([&] {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
     try {
       zeilenschreiben(pfad, einezeile);
@@ -87,7 +78,7 @@ TEST_F(speichern, schreibgeschuetzterordner) {
 // file that was left with it.
 TEST_F(speichern, abbruchmittendrin) {
   const bytefolge neu(vorher.size() + 512, 0x42);
-  const int ergebnis = imkindprozess([&] {
+  const int ergebnis = test::imkindprozess([&] {
     vorbereitetedatei datei(pfad, neu, [](std::span<const uint8_t>) { std::raise(SIGKILL); });
     return 0;
   });
@@ -148,7 +139,7 @@ TEST(speichernziel, benanntesrohrwirdabgelehnt) {
   const testordner ordner;
   const std::string rohr = (ordner.pfad() / "vellmark_auswertung.xls").string();
   ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
-  const int ergebnis = imkindprozess([&] {
+  const int ergebnis = test::imkindprozess([&] {
     ::alarm(20); // a wait ends the child by signal
     try {
       zeilenschreiben(rohr, einezeile);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vellmark::test {
 
@@ -19,6 +21,14 @@ bytefolge dateiinhalt(const std::string& pfad) {
 void dateischreiben(const std::string& pfad, const bytefolge& inhalt) {
   std::ofstream f(pfad, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(inhalt.data()), static_cast<std::streamsize>(inhalt.size()));
+}
+
+int imkindprozess(const std::function<int()>& teil) {
+  const pid_t kind = fork();
+  if (kind == 0) _exit(teil());
+  int status = 0;
+  waitpid(kind, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 } // namespace vellmark::test
