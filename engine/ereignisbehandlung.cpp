@@ -103,7 +103,7 @@ void simulation::schleppendehafenbehandeln() {
     // then); should none be free, the tanker stays on the tug unloaded.
     if (n != 0) {
       tankerelement* t = station(n);
-      const int32_t d = beladezeitauswuerfeln(t->typ);
+      const int32_t d = t->beladedauer != 0 ? t->beladedauer : beladezeitauswuerfeln(t->typ);
       ereigniszeit = zeit.ereigniszeitpunktberechnen(d);
       ereignisanzeitpunkt(ereigniszeit, beladeende, t, n);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The four settings of a run, as one value: the window's settings dialog
+// The settings of a run, as one value: the window's settings dialog
 // edits it, the runner reads it from its options, the batch makes one per
 // design point, and the simulation holds it.
 #include <cstdint>
@@ -18,6 +18,10 @@ struct laufeinstellungen {
   int32_t schichtbeginnminute = 0;
   int32_t strategie = fifo; // a strategieart
   bool fleissig = true;     // false: lazy crews
+  // Each tanker's arrival gap, type and loading time drawn together when it
+  // is made, so that runs with other settings but the same seed see the same
+  // tankers. Off: the loading time is drawn at berthing, as the window does.
+  bool synchron = false;
   bool operator==(const laufeinstellungen&) const = default;
 };
 

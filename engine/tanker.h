@@ -27,6 +27,9 @@ struct tankerelement {
   // Minute count of the berthing, carried so that the statistics need not
   // work it out of the index at every refresh.
   int32_t belademinuten = 0;
+  // Minutes of loading, drawn when the tanker was made (synchronous draws
+  // only); 0 otherwise.
+  int32_t beladedauer = 0;
 };
 
 } // namespace vellmark

@@ -62,6 +62,7 @@ void simulation::naechstentankervorbereiten() {
   neu->ankunftszeit = index <= INT32_MAX ? static_cast<int32_t>(index) : INT32_MAX;
   neu->beladebeginn = 0;
   neu->belademinuten = 0;
+  neu->beladedauer = einstellungen.synchron ? beladezeitauswuerfeln(neu->typ) : 0;
   ereignisanzeitpunkt(z, ereignisart::ankunft, neu, 0);
 }
 

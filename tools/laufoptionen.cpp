@@ -12,14 +12,14 @@ namespace vellmark {
 
 const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
-    "                      [--schichtbeginn HH:MM] [--einschwingen TAGE] [--protokoll]\n"
+    "                      [--schichtbeginn HH:MM] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M])\n"
     "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN]\n"
-    "                      [--einschwingen TAGE|auto] [--csv DATEI] [--tabelle DATEI] [--grafik DATEI.svg]\n"
-    "                      [--bericht DATEI.html] [--threads N]\n"
+    "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI]\n"
+    "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const hilfetext =
@@ -32,6 +32,8 @@ const char* const hilfetext =
     "  --faul                     Mannschaften faul statt fleißig\n"
     "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 (Schritt in Minuten)\n"
     "  --einschwingen TAGE|auto   Statistik erst ab Tag TAGE + 1 zählen; auto: Tag nach MSER-5 (nur im Vergleich)\n"
+    "  --synchron                Ankunftsabstand, Typ und Beladezeit jedes Tankers zusammen ziehen, wenn er entsteht:\n"
+    "                             jeder Versuchspunkt sieht mit demselben Startwert dieselben Tanker\n"
     "  --protokoll                jedes ausgewertete Ereignis ausgeben (nur ein einzelner Lauf)\n"
     "  --laeufe N                 Vergleich mit N Läufen je Versuchspunkt (2 bis 10000)\n"
     "  --genauigkeit P            Läufe hinzufügen, bis das 95-%-Intervall der Wartezeit höchstens P % ihres Mittels ist\n"
@@ -39,6 +41,7 @@ const char* const hilfetext =
     "  --hoechstens M             höchstens M Läufe je Versuchspunkt bei --genauigkeit und --bester (Vorgabe 1000)\n"
     "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
     "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
+    "  --zusammenfassung DATEI    jeden Versuchspunkt als eine Zeile mit Mittelwerten und 95-%-Intervallen (CSV)\n"
     "  --grafik DATEI.svg         mittlere Warte- und Liegezeiten als Balkengrafik\n"
     "  --bericht DATEI.html       den Vergleich als Bericht in einer HTML-Datei\n"
     "  --tabelle DATEI            die Läufe in die Arbeitsmappe eintragen (mit --laeufe, ein Schichtbeginn)\n"
@@ -48,9 +51,9 @@ const char* const hilfetext =
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 10> vergleichsoptionen = {
-    "--laeufe",      "--alle",   "--csv",         "--tabelle", "--grafik",
-    "--threads",     "--genauigkeit", "--bester", "--hoechstens", "--bericht"};
+const std::array<const char*, 11> vergleichsoptionen = {
+    "--laeufe",  "--alle",        "--csv",    "--tabelle",    "--grafik",  "--threads",
+    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung"};
 
 bool istvergleichsoption(const std::string& a) {
   return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), a) != vergleichsoptionen.end();
@@ -190,6 +193,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
         v.tage = feldpruefen(text, "Die Einschwingzeit (--einschwingen, Tage)", 0, letzterstoptag);
       }
       o.einschwingen = v;
+    } else if (a == "--synchron") {
+      o.einstellungen.synchron = true;
     } else if (a == "--protokoll") {
       o.protokoll = true;
     } else if (a == "--laeufe") {
@@ -207,6 +212,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.alle = true;
     } else if (a == "--csv") {
       o.csvdatei = dateiname();
+    } else if (a == "--zusammenfassung") {
+      o.zusammenfassungsdatei = dateiname();
     } else if (a == "--tabelle") {
       o.tabellendatei = dateiname();
     } else if (a == "--grafik") {

@@ -36,6 +36,7 @@ struct laufoptionen {
   int32_t hoechstens = 1000;         // cap per point for the two above
   bool alle = false;
   std::optional<std::string> csvdatei;
+  std::optional<std::string> zusammenfassungsdatei;
   std::optional<std::string> tabellendatei;
   std::optional<std::string> grafikdatei;
   std::optional<std::string> berichtdatei;

@@ -5,7 +5,7 @@ namespace vellmark {
 std::vector<versuchspunkt> versuchsplan(const laufoptionen& o) {
   std::vector<versuchspunkt> punkte;
   for (const konfiguration& k : konfigurationenwaehlen(o)) {
-    for (int32_t s : o.schichtbeginne) punkte.push_back({k, s});
+    for (int32_t s : o.schichtbeginne) punkte.push_back({k, s, o.einstellungen.synchron});
   }
   return punkte;
 }

@@ -14,10 +14,11 @@ namespace vellmark {
 struct versuchspunkt {
   konfiguration konf;
   int32_t schichtbeginn = 6 * 60; // minutes since 00:00
+  bool synchron = false;          // the tankers' draws made together (same for every point)
 
   // The settings a run of this point is made with.
   laufeinstellungen einstellungen() const {
-    return {schichtbeginn / 60, schichtbeginn % 60, konf.strategie, konf.fleissig};
+    return {schichtbeginn / 60, schichtbeginn % 60, konf.strategie, konf.fleissig, synchron};
   }
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "hilfen.h"
 
@@ -108,4 +109,81 @@ TEST(Ziehung, GleicherStartwertGleicherLauf) {
   };
   EXPECT_EQ(lauf(77), lauf(77));
   EXPECT_NE(lauf(77), lauf(78));
+}
+
+TEST(Ziehung, SynchronZiehtAbstandTypUndBeladezeitZusammen) {
+  buehne b(1, 23, 0);
+  b.sim.einstellungen.synchron = true;
+  // 399 minutes, type 2, the minus sign, 100 minutes off the type's 1200.
+  b.sim.zufall.vorgaben = {0x80000000u, ausgabefuer(45, 100), ausgabefuer(10, 100), ausgabefuer(100, 240)};
+  b.sim.naechstentankervorbereiten();
+  EXPECT_TRUE(b.sim.zufall.vorgaben.empty());
+  const tankerelement* t = b.sim.ereignisse.erstes()->tanker;
+  EXPECT_EQ(t->typ, 2);
+  EXPECT_EQ(t->beladedauer, 1100);
+}
+
+namespace {
+
+// Every tanker that loaded in a run: type, arrival and minutes of loading.
+struct geladen {
+  int32_t typ, ankunft, minuten;
+  bool operator==(const geladen&) const = default;
+};
+
+class beladungsaufzeichnung : public anzeige {
+public:
+  explicit beladungsaufzeichnung(const simulation& sim) : sim_(sim) {}
+  std::map<int32_t, geladen> tanker; // by number
+  void stationfertigzeigen(int32_t n) override {
+    const tankerelement* t = sim_.station(n);
+    tanker[t->nummer] = {t->typ, t->ankunftszeit, sim_.jetztminuten() - t->belademinuten};
+  }
+
+private:
+  const simulation& sim_;
+};
+
+std::map<int32_t, geladen> beladungen(laufeinstellungen e) {
+  simulation sim;
+  beladungsaufzeichnung bild(sim);
+  sim.anzeigesetzen(&bild);
+  sim.einstellungen = e;
+  sim.startwert = 4711;
+  sim.simulationstarten(zeitpunkt{200, 0, 0});
+  sim.diskreterablauf({});
+  return bild.tanker;
+}
+
+// The tankers both runs loaded, compared; how many agree.
+std::pair<std::size_t, std::size_t> gleichetanker(const std::map<int32_t, geladen>& a, const std::map<int32_t, geladen>& b) {
+  std::size_t beide = 0;
+  std::size_t gleich = 0;
+  for (const auto& [nummer, g] : a) {
+    const auto anderer = b.find(nummer);
+    if (anderer == b.end()) continue;
+    ++beide;
+    if (anderer->second == g) ++gleich;
+  }
+  return {beide, gleich};
+}
+
+} // namespace
+
+TEST(Ziehung, SynchronSiehtJederVersuchspunktDieselbenTanker) {
+  // Strategy, morale and shift begin change the order of berthings, and so
+  // the order of draws when the loading time is drawn at berthing.
+  const laufeinstellungen a{6, 0, fifo, true, false};
+  const laufeinstellungen b{13, 30, prioritaet321, false, false};
+  auto synchron = [](laufeinstellungen e) {
+    e.synchron = true;
+    return e;
+  };
+  const auto [beide, gleich] = gleichetanker(beladungen(synchron(a)), beladungen(synchron(b)));
+  EXPECT_GT(beide, 300u);
+  EXPECT_EQ(gleich, beide);
+
+  const auto [beschriebenbeide, beschriebengleich] = gleichetanker(beladungen(a), beladungen(b));
+  EXPECT_GT(beschriebenbeide, 300u);
+  EXPECT_LT(beschriebengleich, beschriebenbeide / 2);
 }
