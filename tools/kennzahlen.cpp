@@ -123,7 +123,9 @@ schaetzung mittelschaetzen(std::span<const double> werte) {
   const std::size_t n = werte.size();
   if (n < 2) throw std::invalid_argument("mittelschaetzen: weniger als zwei Werte");
   const double standardfehler = std::sqrt(stichprobenvarianz(werte) / static_cast<double>(n));
-  return {mittelwert(werte), tzweiseitig(static_cast<int32_t>(n - 1), 0.95) * standardfehler};
+  const double mittel = mittelwert(werte);
+  const double halbbreite = tzweiseitig(static_cast<int32_t>(n - 1), 0.95) * standardfehler;
+  return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false};
 }
 
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b) {

@@ -25,6 +25,12 @@ double stichprobenvarianz(std::span<const double> werte);
 struct schaetzung {
   double mittel = 0.0;
   double halbbreite = 0.0; // of the 95% interval, mittel +- halbbreite
+  // The 95% interval; not always symmetric about the mean.
+  double unten = 0.0;
+  double oben = 0.0;
+  // The sample is too small for the interval to hold its 95% on output as
+  // skewed as this one: say so beside it.
+  bool zuwenig = false;
 };
 
 // At least two values; throws std::invalid_argument otherwise.
