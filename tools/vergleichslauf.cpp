@@ -36,8 +36,8 @@ struct ausgabe {
   const std::optional<std::string>& pfad;
 };
 
-// Everything that can be checked before the runs, so that a refused batch
-// costs nothing and writes nothing.
+} // namespace
+
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {
       {"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
@@ -74,6 +74,31 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   }
 }
 
+void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
+  std::optional<vorbereitetedatei> csv;
+  std::optional<vorbereitetedatei> grafik;
+  std::optional<vorbereitetedatei> bericht;
+  if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
+  if (o.grafikdatei) {
+    int32_t wenigste = e.laufzahl(0);
+    int32_t meiste = e.laufzahl(0);
+    for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+      wenigste = std::min(wenigste, e.laufzahl(k));
+      meiste = std::max(meiste, e.laufzahl(k));
+    }
+    grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), wenigste, meiste));
+  }
+  if (o.berichtdatei) bericht.emplace(*o.berichtdatei, berichttext(e));
+  std::optional<vorbereitetemappe> mappe;
+  if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
+  if (mappe) mappe->uebernehmen();
+  if (csv) csv->uebernehmen();
+  if (grafik) grafik->uebernehmen();
+  if (bericht) bericht->uebernehmen();
+}
+
+namespace {
+
 vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& meldungen, bool fehlerterminal) {
   const auto beginn = std::chrono::steady_clock::now();
   fortschrittsanzeige anzeige(meldungen, fehlerterminal, 0);
@@ -107,29 +132,7 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
   try {
     const vergleichsergebnis e = laufen(o, startwert, meldungen, fehlerterminal);
     const std::string tabelle = vergleichstabelle(e);
-    // Every file waits beside its target; the workbook, prepared last under
-    // its lock, is the only step that can still be refused, so it goes in
-    // first and a refusal leaves every file as it was.
-    std::optional<vorbereitetedatei> csv;
-    std::optional<vorbereitetedatei> grafik;
-    std::optional<vorbereitetedatei> bericht;
-    if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
-    if (o.grafikdatei) {
-      int32_t wenigste = e.laufzahl(0);
-      int32_t meiste = e.laufzahl(0);
-      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-        wenigste = std::min(wenigste, e.laufzahl(k));
-        meiste = std::max(meiste, e.laufzahl(k));
-      }
-      grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), wenigste, meiste));
-    }
-    if (o.berichtdatei) bericht.emplace(*o.berichtdatei, berichttext(e));
-    std::optional<vorbereitetemappe> mappe;
-    if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
-    if (mappe) mappe->uebernehmen();
-    if (csv) csv->uebernehmen();
-    if (grafik) grafik->uebernehmen();
-    if (bericht) bericht->uebernehmen();
+    ausgabenschreiben(o, e);
     aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {

@@ -3,8 +3,20 @@
 #include <ostream>
 
 #include "laufoptionen.h"
+#include "vergleichsergebnis.h"
 
 namespace vellmark {
+
+// Everything about the output files that can be checked before the runs,
+// so that a refused experiment costs nothing and writes nothing. Throws
+// fehler; notes (e.g. rows past the prepared ones) go to meldungen.
+void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen);
+
+// Writes every file the options name from the finished experiment: all are
+// prepared beside their targets first, then put in place, the workbook
+// first (the only step that can still be refused), so a failure leaves
+// every file as it was. Throws fehler or std::exception.
+void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e);
 
 // Checks the output files, runs every replication of every configuration
 // spread over the threads, writes the files asked for and prints the

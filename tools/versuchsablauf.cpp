@@ -27,8 +27,8 @@ class rechner {
 public:
   // Replications 1..welchlaeufe keep their daily queue series.
   rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
-          int32_t welchlaeufe)
-      : v_(v), e_(e), threads_(threads), fortschritt_(f), welchlaeufe_(welchlaeufe) {}
+          const std::atomic<bool>* abbruch, int32_t welchlaeufe)
+      : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe) {}
 
   // Brings point k to bis[k] replications (those it has stay), warm-up tage.
   void runde(const std::vector<int32_t>& bis, int32_t tage) {
@@ -63,6 +63,7 @@ private:
     const std::size_t vorher = e_.gerechnet;
     geplant_ += auftraege.size();
     auto lauf = [&](std::size_t n) {
+      if (abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed)) throw versuchabgebrochen{};
       const auto [k, i] = auftraege[n];
       laufauftrag a;
       a.punkt = v_.punkte[k];
@@ -89,6 +90,7 @@ private:
   vergleichsergebnis& e_;
   unsigned threads_;
   const versuchsfortschritt& fortschritt_;
+  const std::atomic<bool>* abbruch_;
   int32_t welchlaeufe_;
   std::size_t geplant_ = 0;
 };
@@ -154,7 +156,8 @@ int32_t ersterunde(const versuchsvorgabe& v) {
   return std::max(genauigkeitmindestlaeufe, auswahlerststufe);
 }
 
-vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt) {
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
+                                  const std::atomic<bool>* abbruch) {
   vergleichsergebnis e;
   e.punkte = v.punkte;
   e.konfigurationszahl = v.konfigurationszahl;
@@ -170,7 +173,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   const std::size_t k = v.punkte.size();
   const int32_t n0 = ersterunde(v);
   e.welchlaeufe = std::min(n0, welchhoechstens);
-  rechner r(v, e, threads, fortschritt, e.welchlaeufe);
+  rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
 
   e.einschwingenautomatisch = v.einschwingen.automatisch;
   e.einschwingtage = v.einschwingen.tage;

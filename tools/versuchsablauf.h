@@ -10,7 +10,9 @@
 // point still in the race, and replications a round computed past a
 // decision are dropped. So the counts and figures depend on neither the
 // number of threads nor the size of the rounds.
+#include <atomic>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -37,8 +39,16 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert);
 // Progress: runs done and runs planned so far (the plan grows by rounds).
 using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
 
-// Throws fehler naming the failed run (point, replication, seed).
-vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt);
+// Thrown when the experiment was cancelled; nothing of it is kept.
+struct versuchabgebrochen : std::exception {
+  const char* what() const noexcept override { return "Der Versuch wurde abgebrochen"; }
+};
+
+// Throws fehler naming the failed run (point, replication, seed), and
+// versuchabgebrochen soon after abbruch (if given) turns true: no run is
+// begun after that, and those running end first.
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
+                                  const std::atomic<bool>* abbruch = nullptr);
 
 // Replications the first round gives every point in the sequential mode:
 // the first stage of the selection and the least the precision rule asks.
