@@ -1,10 +1,14 @@
 #include "csvausgabe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "ausgabetexte.h"
+#include "kennzahlen.h"
 #include "konvertierung.h"
+#include "vergleichstabelle.h"
 
 namespace vellmark {
 
@@ -17,6 +21,27 @@ std::string anteiltext(double anteil) {
   std::array<char, 32> puffer{};
   std::snprintf(puffer.data(), puffer.size(), "%.6f", anteil);
   return puffer.data();
+}
+
+std::string minutentext(double minuten) {
+  std::array<char, 48> puffer{};
+  std::snprintf(puffer.data(), puffer.size(), "%.3f", minuten);
+  return puffer.data();
+}
+
+std::string schaetzungsfelder(const schaetzung& s, std::string (*format)(double)) {
+  std::string felder;
+  for (double w : {s.mittel, s.unten, s.oben}) (felder += ',') += format(w);
+  return felder;
+}
+
+std::string auswahltext(const vergleichsergebnis& e, std::size_t k) {
+  if (!e.auswahl) return "";
+  const auswahlergebnis& a = *e.auswahl;
+  if (k == a.gewaehlt) return a.abgeschlossen ? "gewaehlt" : "bester Kandidat ohne Garantie";
+  if (a.ausgeschiedenbei[k] > 0) return "ausgeschieden nach " + std::to_string(a.ausgeschiedenbei[k]);
+  if (std::find(a.ununterscheidbar.begin(), a.ununterscheidbar.end(), k) != a.ununterscheidbar.end()) return "ununterscheidbar";
+  return "";
 }
 
 } // namespace
@@ -46,6 +71,31 @@ std::string csvtext(const vergleichsergebnis& e) {
       for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
       text += "\r\n";
     }
+  }
+  return text;
+}
+
+std::string zusammenfassungstext(const vergleichsergebnis& e) {
+  std::string text = "Konfiguration,Schichtbeginn,Zufall,Einschwingtage,Laeufe";
+  auto spalten = [&text](const std::string& name) {
+    for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
+  };
+  for (const statistikwert& w : statistikwerte(statistik{})) spalten(w.name);
+  for (const char* name : csvanteilnamen) spalten(name);
+  text += ",Auswahl\r\n";
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
+            zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
+    std::array<std::vector<double>, 32> werte;
+    for (const laufergebnis& l : e.ergebnisse[k]) {
+      const auto alle = statistikwerte(l.stat);
+      for (std::size_t j = 0; j < alle.size(); ++j) werte[j].push_back(alle[j].wert);
+    }
+    for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
+    for (int32_t welcher = 0; welcher < 4; ++welcher) {
+      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), anteiltext);
+    }
+    ((text += ',') += csvfeld(auswahltext(e, k))) += "\r\n";
   }
   return text;
 }

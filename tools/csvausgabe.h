@@ -19,4 +19,12 @@ extern const char* const csvanteilnamen[4];
 // replication, the 32 values in minutes and the shares (0..1).
 std::string csvtext(const vergleichsergebnis& e);
 
+// One row per design point: "Konfiguration,Schichtbeginn,Zufall,
+// Einschwingtage,Laeufe", then for each of the 32 panel values and the four
+// shares NAME, NAME_unten, NAME_oben (the mean over the point's
+// replications and its 95% interval; minutes or 0..1), and "Auswahl":
+// gewaehlt, ununterscheidbar, "ausgeschieden nach N", "bester Kandidat ohne
+// Garantie" or empty.
+std::string zusammenfassungstext(const vergleichsergebnis& e);
+
 } // namespace vellmark

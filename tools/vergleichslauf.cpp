@@ -40,7 +40,8 @@ struct ausgabe {
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {
-      {"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
+      {"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei}, {"--grafik", o.grafikdatei},
+      {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
   for (const ausgabe& a : ausgaben) {
     if (!a.pfad) continue;
@@ -76,9 +77,11 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
 
 void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   std::optional<vorbereitetedatei> csv;
+  std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
   std::optional<vorbereitetedatei> bericht;
   if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
+  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, zusammenfassungstext(e));
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);
@@ -93,6 +96,7 @@ void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
   if (mappe) mappe->uebernehmen();
   if (csv) csv->uebernehmen();
+  if (zusammenfassung) zusammenfassung->uebernehmen();
   if (grafik) grafik->uebernehmen();
   if (bericht) bericht->uebernehmen();
 }

@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An estimate with the symmetric interval mittel +- halbbreite.
+schaetzung um(double mittel, double halbbreite) { return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false}; }
+
 using test::dateilesen;
 
 class ordnertest : public ::testing::Test {
@@ -121,7 +124,7 @@ TEST(Csv, EineZeileJeLauf) {
 
 TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   // Means 2 h and 4 h; waiting 2 h +- 0.5 h, lying 4 h +- 1 h; second group 1 h each, no spread.
-  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", {120, 30}, {240, 60}}, {"P123_faul", {60, 0}, {60, 0}}};
+  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", um(120, 30), um(240, 60)}, {"P123_faul", um(60, 0), um(60, 0)}};
   const std::string svg = balkengrafik(gruppen, 10);
 
   std::vector<double> oben, hoehe;
@@ -161,7 +164,7 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
 
 TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
   // Highest whisker 5.5 h: steps of 2 h up to the next one above it.
-  const std::string svg = balkengrafik({{"FIFO_fleissig", {300, 30}, {60, 6}}}, 3);
+  const std::string svg = balkengrafik({{"FIFO_fleissig", um(300, 30), um(60, 6)}}, 3);
   auto marken = [](const std::string& grafik) {
     std::vector<std::string> texte;
     for (const element& e : elemente(grafik, "<text class=\"achse\"")) texte.push_back(e.text);
@@ -170,9 +173,9 @@ TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
   EXPECT_EQ(marken(svg), (std::vector<std::string>{"0", "2", "4", "6"}));
 
   // Small times get a decimal comma; all zero still gives an axis.
-  const std::string klein = balkengrafik({{"FIFO_fleissig", {30, 3}, {15, 3}}}, 3);
+  const std::string klein = balkengrafik({{"FIFO_fleissig", um(30, 3), um(15, 3)}}, 3);
   EXPECT_EQ(marken(klein), (std::vector<std::string>{"0", "0,2", "0,4", "0,6"}));
-  const std::string null = balkengrafik({{"FIFO_fleissig", {0, 0}, {0, 0}}}, 3);
+  const std::string null = balkengrafik({{"FIFO_fleissig", um(0, 0), um(0, 0)}}, 3);
   EXPECT_NE(null.find(">1<"), std::string::npos);
   EXPECT_EQ(null.find("nan"), std::string::npos);
 }

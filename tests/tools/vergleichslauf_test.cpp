@@ -165,7 +165,7 @@ TEST_F(vergleichslauf, CsvEnthaeltDieEinzelnenLaeufe) {
   // The table's mean waiting time of a configuration is the CSV's mean.
   double summe = 0;
   for (int i = 1; i <= 3; ++i) summe += std::stod(csv.at("P123_faul/" + std::to_string(i)).at("mwzall"));
-  const std::string mittel = vellmark::dauertext(static_cast<int32_t>(std::nearbyint(summe / 3))) + " ± ";
+  const std::string mittel = vellmark::dauertext(static_cast<int32_t>(std::nearbyint(summe / 3))) + " [";
   bool gefunden = false;
   for (const std::string& z : teilen(e.aus, "\n")) {
     if (z.rfind("P123_faul ", 0) == 0 && z.find(mittel) != std::string::npos) gefunden = true;
@@ -381,7 +381,7 @@ TEST_F(vergleichslauf, VersuchUnabhaengigVonDenThreads) {
   EXPECT_EQ(tabellen[2], tabellen[0]);
   EXPECT_EQ(dateien[1], dateien[0]);
   EXPECT_EQ(dateien[2], dateien[0]);
-  EXPECT_NE(tabellen[0].find("Bester Punkt"), std::string::npos) << tabellen[0];
+  EXPECT_NE(tabellen[0].find("(kleinste mittlere Wartezeit, Kim-Nelson"), std::string::npos) << tabellen[0];
 }
 
 TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
@@ -423,7 +423,7 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
       bester = punkt;
     }
   }
-  EXPECT_NE(e.aus.find("Bester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 100000 Minuten): " + bester + ", "),
+  EXPECT_NE(e.aus.find("Gewählt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 100000 Minuten): " + bester + " nach 10 Läufen.\n"),
             std::string::npos)
       << e.aus;
   EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
@@ -446,23 +446,28 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
   }
 }
 
-TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
-  // auto picks a day by MSER-5 and then runs exactly as that fixed warm-up.
-  const ergebnis automatisch = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
-  ASSERT_EQ(automatisch.code, 0) << automatisch.fehler;
-  const std::string merkmal = "Einschwingzeit ";
-  const auto stelle = automatisch.aus.find(merkmal);
-  ASSERT_NE(stelle, std::string::npos) << automatisch.aus;
-  const std::string tage = automatisch.aus.substr(stelle + merkmal.size(), automatisch.aus.find(' ', stelle + merkmal.size()) - stelle - merkmal.size());
+TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
+  // auto picks each point's own day by MSER-5, whatever else is compared,
+  // and then runs exactly as that fixed warm-up.
+  const ergebnis alle = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --zusammenfassung ausgabe/z.csv");
+  ASSERT_EQ(alle.code, 0) << alle.fehler;
+  const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
+  ASSERT_EQ(zusammenfassung.size(), 6u);
+  const std::string tage = zusammenfassung.at("P321_faul/beschrieben").at("Einschwingtage");
   ASSERT_GT(std::stoi(tage), 0) << "the queue of an empty harbour fills over the first weeks";
-  EXPECT_NE(automatisch.aus.find(merkmal + tage + " Tage (MSER-5): gezählt wird ab Tag " + std::to_string(std::stoi(tage) + 1) + ", 00:00\n"),
-            std::string::npos) << automatisch.aus;
 
-  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
+  const ergebnis allein = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
+  ASSERT_EQ(allein.code, 0) << allein.fehler;
+  EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von " + tage + " Tagen (MSER-5): ab Tag " +
+                            std::to_string(std::stoi(tage) + 1) + ", 00:00.\n"),
+            std::string::npos)
+      << allein.aus;
+
+  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
   ASSERT_EQ(fest.code, 0) << fest.fehler;
   EXPECT_EQ(ausgabe()["f.csv"], ausgabe()["a.csv"]);
 
-  // Replication 2 of P321_faul is the single run with the same warm-up.
+  // Replication 2 is the single run with the same warm-up.
   const ergebnis einzel = lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul --einschwingen " + tage);
   ASSERT_EQ(einzel.code, 0) << einzel.fehler;
   const auto werte = einzelwerte(einzel.aus);
