@@ -199,6 +199,9 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
       {"--bericht ausgabe/fehlt/b.html", "Den Ordner 'ausgabe/fehlt' für --bericht gibt es nicht"},
       {"--csv ausgabe/alt.csv --bericht ausgabe/alt.csv", "--csv und --bericht nennen dieselbe Datei"},
       {"--grafik ausgabe/unterordner", "ist ein Ordner"},
+      {"--csv ausgabe/alt.csv --zusammenfassung ausgabe/alt.csv", "--csv und --zusammenfassung nennen dieselbe Datei"},
+      {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
+      {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
       {"--laeufe 1", "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
       {"--faul --csv ausgabe/alt.csv", "verträgt sich nicht"},
@@ -477,4 +480,83 @@ TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
   // The warm-up changes the figures: fewer tankers counted than over the whole run.
   const auto ganz = einzelwerte(lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul").aus);
   EXPECT_LT(std::stoi(werte.at("arrivedall")), std::stoi(ganz.at("arrivedall")));
+}
+
+TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
+  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --zusammenfassung ausgabe/z.csv --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto laeufe = csvlesen(ausgabe()["v.csv"]);
+  const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
+  ASSERT_EQ(zeilen.size(), 7u);
+  ASSERT_EQ(teilen(zeilen[0], ",").size(), 5u + 36u * 3u + 1u);
+  EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
+                                    "arrivedall_oben,arrivedtyp1,")) << zeilen[0];
+  const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
+  int gewaehlt = 0;
+  for (const char* punkt : sechs) {
+    const auto& z = zusammenfassung.at(std::string(punkt) + "/beschrieben");
+    EXPECT_EQ(z.at("Schichtbeginn"), "06:00");
+    EXPECT_EQ(z.at("Einschwingtage"), "0");
+    EXPECT_EQ(z.at("Laeufe"), std::to_string(csvlaeufe(laeufe, punkt)));
+    for (const char* wert : {"mwzall", "maxlztyp3", "Anteil Station 2 belegt"}) {
+      const double mittel = std::stod(z.at(wert));
+      EXPECT_NEAR(mittel, csvmittel(laeufe, punkt, wert, csvlaeufe(laeufe, punkt)), 1e-3) << punkt << " " << wert;
+      EXPECT_LE(std::stod(z.at(std::string(wert) + "_unten")), mittel) << punkt << " " << wert;
+      EXPECT_GE(std::stod(z.at(std::string(wert) + "_oben")), mittel) << punkt << " " << wert;
+    }
+    // Every point but the selected one falls at the first screening.
+    if (z.at("Auswahl") == "gewaehlt") {
+      ++gewaehlt;
+    } else {
+      EXPECT_EQ(z.at("Auswahl"), "ausgeschieden nach 10") << punkt;
+    }
+  }
+  EXPECT_EQ(gewaehlt, 1);
+}
+
+TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
+  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  // "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte 19 bis 28): mittlere Wartezeit 1:23 h [...]."
+  const std::string merkmal = "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte ";
+  const auto stelle = e.aus.find(merkmal);
+  ASSERT_NE(stelle, std::string::npos) << e.aus;
+  const int erster = std::stoi(e.aus.substr(stelle + merkmal.size()));
+  int hoechster = 0;
+  for (const auto& [schluessel, zeile] : csvlesen(ausgabe()["v.csv"])) hoechster = std::max(hoechster, std::stoi(zeile.at("Startwert")));
+  EXPECT_GT(erster, hoechster) << "the confirmation must not reuse a seed of the selection";
+
+  // Its mean is that of the selected configuration run alone from those seeds.
+  const std::string gewaehlt = e.aus.substr(e.aus.find(": ", e.aus.find("Gewählt (")) + 2);
+  const std::string name = gewaehlt.substr(0, gewaehlt.find(' '));
+  const int strategie = name.starts_with("FIFO") ? 0 : name.starts_with("P123") ? 1 : 2;
+  const ergebnis allein = lauf("--stopp 20:00:00 --laeufe 10 --seed " + std::to_string(erster) + " --strategie " +
+                               std::to_string(strategie) + (name.ends_with("_faul") ? " --faul" : ""));
+  ASSERT_EQ(allein.code, 0) << allein.fehler;
+  const std::string zeile = allein.aus.substr(allein.aus.find("\n" + name + " ") + 1);
+  const auto zellen = teilen(zeile.substr(0, zeile.find('\n')), "  ");
+  std::string wartezeit;
+  for (const std::string& z : zellen) {
+    if (z.find(" h [") != std::string::npos) {
+      wartezeit = z.substr(z.find_first_not_of(' '));
+      break;
+    }
+  }
+  ASSERT_FALSE(wartezeit.empty()) << zeile;
+  EXPECT_NE(e.aus.find("mittlere Wartezeit " + wartezeit + ".\n"), std::string::npos) << wartezeit << "\n" << e.aus;
+}
+
+TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
+  for (const bool synchron : {false, true}) {
+    const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 12 --zusammenfassung ausgabe/z.csv") +
+                            (synchron ? " --synchron" : ""));
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) (kleinste mittlere Wartezeit"), std::string::npos) << e.aus;
+    EXPECT_EQ(e.aus.find("Gewählt ("), std::string::npos) << e.aus;
+    EXPECT_EQ(e.aus.find("Mit --synchron sehen alle Punkte dieselben Tanker") != std::string::npos, !synchron) << e.aus;
+    EXPECT_NE(e.aus.find(synchron ? "Zufallszahlen synchron: " : "Zufallszahlen wie im Fenster: "), std::string::npos);
+    const std::string z = ausgabe()["z.csv"];
+    EXPECT_NE(z.find(",bester Kandidat ohne Garantie\r\n"), std::string::npos) << z;
+    EXPECT_NE(z.find(synchron ? ",synchron," : ",beschrieben,"), std::string::npos) << z;
+  }
 }
