@@ -56,7 +56,8 @@ const std::array<const char*, 11> vergleichsoptionen = {
     "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung"};
 
 bool istvergleichsoption(const std::string& a) {
-  return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), a) != vergleichsoptionen.end();
+  const std::string name = a.substr(0, a.find('='));
+  return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), name) != vergleichsoptionen.end();
 }
 
 std::vector<std::string> teilen(const std::string& text, char trenner) {
@@ -147,17 +148,29 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   bool hoechstensgesetzt = false;
   std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
+    // A long option may carry its value as --name=value.
+    const std::size_t gleich = argumente[i].rfind("--", 0) == 0 ? argumente[i].find('=') : std::string::npos;
+    const std::string a = argumente[i].substr(0, gleich);
+    const std::optional<std::string> angehaengt =
+        gleich == std::string::npos ? std::nullopt : std::optional<std::string>(argumente[i].substr(gleich + 1));
     auto wert = [&]() -> const std::string& {
+      if (angehaengt) return *angehaengt;
       if (i + 1 >= argumente.size()) throw fehler("Zur Option " + a + " fehlt der Wert");
       return argumente[++i];
     };
     // A file name that looks like an option is almost surely a forgotten one.
     auto dateiname = [&]() -> std::string {
+      if (angehaengt) {
+        if (angehaengt->empty()) throw fehler("Zur Option " + a + " fehlt der Dateiname");
+        return *angehaengt;
+      }
       if (i + 1 >= argumente.size() || argumente[i + 1].empty() || argumente[i + 1].rfind("--", 0) == 0) {
         throw fehler("Zur Option " + a + " fehlt der Dateiname");
       }
       return argumente[++i];
+    };
+    auto ohnewert = [&] {
+      if (angehaengt) throw fehler("Die Option " + a + " nimmt keinen Wert ('" + argumente[i] + "')");
     };
     if (istvergleichsoption(a) && erstevergleichsoption.empty()) erstevergleichsoption = a;
     if (a == "--stopp") {
@@ -179,6 +192,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.einstellungen.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
       strategiegesetzt = true;
     } else if (a == "--faul") {
+      ohnewert();
       o.einstellungen.fleissig = false;
     } else if (a == "--schichtbeginn") {
       o.schichtbeginne = schichtbeginnelesen(wert());
@@ -194,8 +208,10 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       }
       o.einschwingen = v;
     } else if (a == "--synchron") {
+      ohnewert();
       o.einstellungen.synchron = true;
     } else if (a == "--protokoll") {
+      ohnewert();
       o.protokoll = true;
     } else if (a == "--laeufe") {
       // One run gives no interval; two are the least that do.
@@ -209,6 +225,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.hoechstens = feldpruefen(wert(), "Die Höchstzahl der Läufe (--hoechstens)", 10, 10000);
       hoechstensgesetzt = true;
     } else if (a == "--alle") {
+      ohnewert();
       o.alle = true;
     } else if (a == "--csv") {
       o.csvdatei = dateiname();
@@ -218,6 +235,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.tabellendatei = dateiname();
     } else if (a == "--grafik") {
       o.grafikdatei = dateiname();
+      if (!o.grafikdatei->ends_with(".svg")) {
+        throw fehler("--grafik schreibt eine SVG-Datei; ihr Name muss auf .svg enden (eingegeben: '" + *o.grafikdatei + "')");
+      }
     } else if (a == "--bericht") {
       o.berichtdatei = dateiname();
     } else if (a == "--threads") {

@@ -52,6 +52,15 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
       throw fehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
     }
     if (fs::is_directory(pfad, f)) throw fehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
+    if (a.pfad != o.tabellendatei) {
+      // A trial of the very save that follows the runs (a read-only file, a
+      // device, a full or read-only disk), leaving nothing behind.
+      try {
+        vorbereitetedatei probe(*a.pfad, std::string_view("\n"));
+      } catch (const std::exception& grund) {
+        throw fehler(std::string(a.option) + ": " + grund.what());
+      }
+    }
     const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
     for (const auto& [option, anderer] : gesehen) {
       if (anderer == echt) {
@@ -135,9 +144,11 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
 
   try {
     const vergleichsergebnis e = laufen(o, startwert, meldungen, fehlerterminal);
-    const std::string tabelle = vergleichstabelle(e);
+    // The table first: a file that still cannot be written after the runs
+    // must not cost the results.
+    aus << vergleichstabelle(e);
+    aus.flush();
     ausgabenschreiben(o, e);
-    aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {
     meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

@@ -190,16 +190,21 @@ TEST_F(vergleichslauf, OhneSeedWirdDerStartwertGenanntUndWiederholbar) {
 
 TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
+  std::ofstream(ordner / "ausgabe" / "schreibgeschuetzt.csv") << "bleibt\r\n";
+  fs::permissions(ordner / "ausgabe" / "schreibgeschuetzt.csv", fs::perms::owner_read | fs::perms::group_read);
   fs::create_directory(ordner / "ausgabe" / "unterordner");
   const auto vorher = ausgabe();
   struct fall { std::string argumente; const char* meldungsteil; };
   const fall faelle[] = {
       {"--csv ausgabe/fehlt/werte.csv", "Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht"},
-      {"--csv ausgabe/alt.csv --grafik ./ausgabe/alt.csv", "--csv und --grafik nennen dieselbe Datei"},
+      {"--csv ausgabe/alt.csv --zusammenfassung ./ausgabe/alt.csv", "--csv und --zusammenfassung nennen dieselbe Datei"},
       {"--bericht ausgabe/fehlt/b.html", "Den Ordner 'ausgabe/fehlt' für --bericht gibt es nicht"},
       {"--csv ausgabe/alt.csv --bericht ausgabe/alt.csv", "--csv und --bericht nennen dieselbe Datei"},
-      {"--grafik ausgabe/unterordner", "ist ein Ordner"},
-      {"--csv ausgabe/alt.csv --zusammenfassung ausgabe/alt.csv", "--csv und --zusammenfassung nennen dieselbe Datei"},
+      {"--bericht ausgabe/unterordner", "ist ein Ordner"},
+      {"--grafik ausgabe/g.png", "ihr Name muss auf .svg enden"},
+      {"--csv ausgabe/schreibgeschuetzt.csv", "Die Datei 'ausgabe/schreibgeschuetzt.csv' kann nicht geschrieben werden: sie ist schreibgeschützt"},
+      {"--bericht /dev/full", "--bericht: Die Datei '/dev/full' kann nicht geschrieben werden: sie ist keine gewöhnliche Datei"},
+      {"--alle=ja", "Die Option --alle nimmt keinen Wert ('--alle=ja')"},
       {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
       {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
@@ -227,8 +232,8 @@ TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
       {"--stopp 2:00:00 --tempo", "vellmark-lauf: Unbekannte Option '--tempo'", 2},
       {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/fehlt/x.csv",
        "vellmark-lauf: Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht.", 2},
-      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --grafik ausgabe/a.csv",
-       "vellmark-lauf: --csv und --grafik nennen dieselbe Datei 'ausgabe/a.csv'", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --bericht ausgabe/a.csv",
+       "vellmark-lauf: --csv und --bericht nennen dieselbe Datei 'ausgabe/a.csv'", 2},
   };
   for (const fall& f : faelle) {
     const ergebnis e = lauf(f.argumente);
@@ -315,8 +320,8 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
   const ergebnis e = lauf(std::string(grundaufruf) +
                           " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
   EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: "), std::string::npos) << e.fehler;
-  EXPECT_EQ(e.aus, "");
+  EXPECT_NE(e.fehler.find("vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls'"), std::string::npos) << e.fehler;
+  EXPECT_EQ(e.aus, lauf(grundaufruf).aus) << "the results table stays on stdout";
   EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
 }
 
@@ -437,6 +442,15 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   EXPECT_NE(e.aus.find("Nicht um 100000 Minuten von ihm zu unterscheiden: " + andere + ".\n"), std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("Ausgeschieden:\n  nach 10 Läufen: " + andere + "\n"), std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("Gepaarte Differenz zu " + bester + " "), std::string::npos);
+}
+
+TEST_F(vergleichslauf, LangeOptionenMitGleichheitszeichen) {
+  const ergebnis getrennt = lauf(std::string(grundaufruf) + " --csv ausgabe/a.csv");
+  const ergebnis verbunden = lauf("--stopp=40:00:00 --seed=7 --schichtbeginn=07:30 --alle --laeufe=3 --csv=ausgabe/b.csv");
+  ASSERT_EQ(verbunden.code, 0) << verbunden.fehler;
+  EXPECT_EQ(verbunden.aus, getrennt.aus);
+  EXPECT_EQ(ausgabe()["b.csv"], ausgabe()["a.csv"]);
+  EXPECT_NE(lauf("--stopp=2:00:00 --csv=").fehler.find("Zur Option --csv fehlt der Dateiname"), std::string::npos);
 }
 
 TEST_F(vergleichslauf, HilfeAufStdout) {
