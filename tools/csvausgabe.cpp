@@ -57,12 +57,13 @@ std::string csvfeld(std::string_view wert) {
 }
 
 std::string csvtext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Lauf,Startwert";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
   for (const statistikwert& w : statistikwerte(statistik{})) (text += ',') += csvfeld(w.name);
   for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn);
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
+                             "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
       text += kopf + "," + zahlzutext(i) + "," + std::to_string(e.laufstartwert(i));
@@ -76,7 +77,7 @@ std::string csvtext(const vergleichsergebnis& e) {
 }
 
 std::string zusammenfassungstext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Zufall,Einschwingtage,Laeufe";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
   auto spalten = [&text](const std::string& name) {
     for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
   };
@@ -85,7 +86,7 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
-            zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
+            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
     std::array<std::vector<double>, 32> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {
       const auto alle = statistikwerte(l.stat);

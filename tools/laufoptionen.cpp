@@ -12,12 +12,12 @@ namespace vellmark {
 
 const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
-    "                      [--schichtbeginn HH:MM] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
+    "                      [--schichtbeginn HH:MM] [--verkehr PROZENT] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M])\n"
-    "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN]\n"
+    "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN] [--verkehr PROZENT]\n"
     "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI]\n"
     "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
@@ -31,6 +31,7 @@ const char* const hilfetext =
     "  --strategie 0|1|2          Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)\n"
     "  --faul                     Mannschaften faul statt fleißig\n"
     "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 (Schritt in Minuten)\n"
+    "  --verkehr PROZENT          Ankünfte in Prozent der üblichen (Vorgabe 100), eine Liste 80,100,120 oder ein Bereich 80-140/20\n"
     "  --einschwingen TAGE|auto   Statistik erst ab Tag TAGE + 1 zählen; auto: Tag nach MSER-5 (nur im Vergleich)\n"
     "  --synchron                Ankunftsabstand, Typ und Beladezeit jedes Tankers zusammen ziehen, wenn er entsteht:\n"
     "                             jeder Versuchspunkt sieht mit demselben Startwert dieselben Tanker\n"
@@ -111,6 +112,34 @@ std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
     }
   }
   return zeiten;
+}
+
+// One traffic level, a list, or ranges with a step (80-140/20).
+std::vector<int32_t> verkehrlesen(const std::string& text) {
+  constexpr const char* formen = "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT";
+  std::vector<int32_t> stufen;
+  auto stufe = [](const std::string& t) { return feldpruefen(t, "Der Verkehr (--verkehr, Prozent)", 1, 1000); };
+  for (const std::string& teil : teilen(text, ',')) {
+    const auto bereich = teilen(teil, '/');
+    if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
+      stufen.push_back(stufe(teil));
+      continue;
+    }
+    const auto grenzen = teilen(bereich[0], '-');
+    if (bereich.size() != 2 || grenzen.size() != 2) throw fehler(std::string("--verkehr erwartet ") + formen + ", nicht '" + text + "'");
+    const int32_t von = stufe(grenzen[0]);
+    const int32_t bis = stufe(grenzen[1]);
+    const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --verkehr (Prozent)", 1, 1000);
+    if (bis < von) throw fehler("Der Bereich '" + teil + "' von --verkehr endet vor seinem Anfang");
+    for (int32_t p = von; p <= bis; p += schritt) stufen.push_back(p);
+  }
+  for (std::size_t i = 0; i < stufen.size(); ++i) {
+    if (std::find(stufen.begin(), stufen.begin() + static_cast<std::ptrdiff_t>(i), stufen[i]) !=
+        stufen.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw fehler("--verkehr nennt " + zahlzutext(stufen[i]) + " % mehr als einmal");
+    }
+  }
+  return stufen;
 }
 
 // A positive decimal number with a point or a comma, at most obergrenze.
@@ -198,6 +227,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.schichtbeginne = schichtbeginnelesen(wert());
       o.einstellungen.schichtbeginnstunde = o.schichtbeginne.front() / 60;
       o.einstellungen.schichtbeginnminute = o.schichtbeginne.front() % 60;
+    } else if (a == "--verkehr") {
+      o.verkehrsstufen = verkehrlesen(wert());
     } else if (a == "--einschwingen") {
       const std::string& text = wert();
       einschwingvorgabe v;
@@ -265,6 +296,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       throw fehler("Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich mit --laeufe N, "
                               "--genauigkeit P oder --bester D");
     }
+    if (o.verkehrsstufen.size() > 1) {
+      throw fehler("Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
+    }
     if (o.einschwingen && o.einschwingen->automatisch) {
       throw fehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
     }
@@ -282,8 +316,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.
-  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1)) {
-    throw fehler("--tabelle gilt nur mit --laeufe N und einem Schichtbeginn");
+  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
+    throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe");
   }
   return o;
 }

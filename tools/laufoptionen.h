@@ -24,6 +24,9 @@ struct laufoptionen {
   // Every shift begin given, in minutes since 00:00, in the order given
   // (a range ascending); never empty.
   std::vector<int32_t> schichtbeginne{6 * 60};
+  // Every traffic level given (--verkehr), percent of the usual arrival
+  // rate, in the order given; never empty.
+  std::vector<int32_t> verkehrsstufen{100};
   bool protokoll = false;
   std::optional<einschwingvorgabe> einschwingen;
   bool hilfe = false; // --help or -h: print the usage, nothing else

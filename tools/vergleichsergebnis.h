@@ -33,6 +33,7 @@ struct vergleichsergebnis {
   std::vector<versuchspunkt> punkte;
   std::size_t konfigurationszahl = 1;
   std::size_t schichtbeginnzahl = 1;
+  std::size_t verkehrzahl = 1;
   uint32_t startwert = 0; // replication i uses startwert + i - 1 in every point
   zeitpunkt stopp;
 
@@ -49,6 +50,7 @@ struct vergleichsergebnis {
 
   std::vector<std::vector<laufergebnis>> ergebnisse; // per point, replications 1..n
   std::vector<bool> gekappt;                         // per point: --genauigkeit not reached within --hoechstens
+  std::vector<bool> waechst;                         // per point: the queue at sea grows to the end of the runs
   std::optional<auswahlergebnis> auswahl;
 
   // Daily mean queue length at sea (all types), averaged over
@@ -58,6 +60,9 @@ struct vergleichsergebnis {
   std::size_t gerechnet = 0; // runs computed, pilot and runs past a decision included
 
   bool mehrereschichtbeginne() const { return schichtbeginnzahl > 1; }
+  bool mehrereverkehrsstufen() const { return verkehrzahl > 1; }
+  // More than one design point per configuration.
+  bool mehrerepunkteje() const { return mehrereschichtbeginne() || mehrereverkehrsstufen(); }
   bool synchron() const { return !punkte.empty() && punkte[0].synchron; }
   // Counting begins after a warm-up in some point, not with the empty harbour.
   bool miteinschwingen() const {
@@ -66,7 +71,7 @@ struct vergleichsergebnis {
   bool einschwinggrenzeerreicht() const {
     return std::find(einschwinggrenze.begin(), einschwinggrenze.end(), true) != einschwinggrenze.end();
   }
-  std::string name(std::size_t k) const { return punktname(punkte[k], mehrereschichtbeginne()); }
+  std::string name(std::size_t k) const { return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen()); }
   int32_t laufzahl(std::size_t k) const { return static_cast<int32_t>(ergebnisse[k].size()); }
   // Replication i counts from 1, as in the workbook and the CSV.
   const laufergebnis& lauf(std::size_t k, int32_t i) const { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; }

@@ -150,6 +150,18 @@ std::string zufallssatz(const vergleichsergebnis& e) {
                         "darum nicht dieselben Tanker (--synchron gleicht das an).";
 }
 
+std::string verkehrtext(const vergleichsergebnis& e) {
+  int32_t wenig = e.punkte[0].verkehr;
+  int32_t viel = wenig;
+  for (const versuchspunkt& p : e.punkte) {
+    wenig = std::min(wenig, p.verkehr);
+    viel = std::max(viel, p.verkehr);
+  }
+  if (viel == 100 && wenig == 100) return "";
+  if (viel == wenig) return ", Verkehr " + std::to_string(viel) + " %";
+  return ", Verkehr " + std::to_string(wenig) + " % bis " + std::to_string(viel) + " %";
+}
+
 std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   if (!e.miteinschwingen()) {
     return std::string("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit") +
@@ -165,6 +177,18 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
   return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
          " bis " + mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
+}
+
+std::string wachstumssatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.waechst[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Bei " + aufzaehlung(namen) + " wächst die Warteschlange auf See bis zum Ende der Läufe (" +
+         "in der Tabelle „(wächst)“" +
+         "): Der Hafen wird mit diesem Verkehr nicht fertig, es gibt keinen eingeschwungenen Zustand. Ihre "
+         "Mittelwerte wachsen mit der Laufdauer und gelten nicht auf Dauer.";
 }
 
 std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
@@ -187,10 +211,11 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     meiste = std::max(meiste, e.laufzahl(k));
   }
   std::string text = "Vergleich von ";
-  if (e.mehrereschichtbeginne()) {
+  if (e.mehrerepunkteje()) {
     text += mehrzahl(anzahl, "Versuchspunkt", "Versuchspunkten") + " (" +
             mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") + " × " +
-            std::to_string(e.schichtbeginnzahl) + " Schichtbeginne)";
+            mehrzahl(e.schichtbeginnzahl, "Schichtbeginn", "Schichtbeginne") +
+            (e.mehrereverkehrsstufen() ? " × " + std::to_string(e.verkehrzahl) + " Verkehrsstufen" : "") + ")";
   } else {
     text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
   }
@@ -208,6 +233,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   } else {
     text += ", Schichtbeginn " + uhrzeittext(e.punkte[0].schichtbeginn);
   }
+  text += verkehrtext(e);
   text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
   text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";
   text += "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
@@ -215,7 +241,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
 
   tabelle zeilen(2);
   zeilen[0].push_back("");
-  zeilen[1].push_back(e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration");
+  zeilen[1].push_back(e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration");
   if (!gleich) {
     zeilen[0].push_back("");
     zeilen[1].push_back("Läufe");
@@ -232,7 +258,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen[1].push_back(std::move(unten));
   }
   for (std::size_t k = 0; k < anzahl; ++k) {
-    std::vector<std::string> zeile{e.name(k)};
+    std::vector<std::string> zeile{e.name(k) + (e.waechst[k] ? " (wächst)" : "")};
     if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
     if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
     for (const statistikblock& b : statistikbloecke) {
@@ -248,7 +274,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     const std::size_t bezug = differenzbezug(e);
     text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
     const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
-    tabelle differenzen{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration"}};
+    tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
     for (kennzahl art : differenzarten) differenzen[0].push_back(statistikblockvon(art).titel);
     for (std::size_t k = 0; k < anzahl; ++k) {
       if (k == bezug) continue;
@@ -265,7 +291,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   }
 
   text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert [95-%-Konfidenzintervall]\n\n";
-  tabelle auslastung{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
+  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
                       "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
   for (std::size_t k = 0; k < anzahl; ++k) {
     std::vector<std::string> zeile{e.name(k)};
@@ -294,6 +320,7 @@ std::string bestaetigungssatz(const vergleichsergebnis& e) {
 std::string entscheidungstext(const vergleichsergebnis& e) {
   std::string text;
   if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) text += "\nHinweis: " + grenze + "\n";
+  if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
   if (e.genauigkeit) {
     std::vector<std::string> gekappt;
     for (std::size_t k = 0; k < e.punkte.size(); ++k) {

@@ -62,9 +62,14 @@ extern const char* const zuwenighinweis;
 const char* zufallsname(const vergleichsergebnis& e);
 std::string zufallssatz(const vergleichsergebnis& e);
 
+// ", Verkehr 80 % bis 140 %" (empty at the usual traffic alone).
+std::string verkehrtext(const vergleichsergebnis& e);
+
 // Where counting began: "ab leerem Hafen" or after the warm-up (one count
 // of days for all points, or each point's own), as a sentence.
 std::string zaehlbeginnsatz(const vergleichsergebnis& e);
+// The points whose queue grows to the end of the runs, or empty.
+std::string wachstumssatz(const vergleichsergebnis& e);
 // The points at which MSER-5 hit its limit, and the advice, or empty.
 std::string einschwinggrenzesatz(const vergleichsergebnis& e);
 

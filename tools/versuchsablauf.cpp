@@ -161,6 +161,7 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.punkte = versuchsplan(o);
   v.konfigurationszahl = konfigurationenwaehlen(o).size();
   v.schichtbeginnzahl = o.schichtbeginne.size();
+  v.verkehrzahl = o.verkehrsstufen.size();
   v.startwert = startwert;
   v.stopp = o.stopp;
   v.laeufe = o.laeufe;
@@ -182,6 +183,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.punkte = v.punkte;
   e.konfigurationszahl = v.konfigurationszahl;
   e.schichtbeginnzahl = v.schichtbeginnzahl;
+  e.verkehrzahl = v.verkehrzahl;
   e.startwert = v.startwert;
   e.stopp = v.stopp;
   e.festelaeufe = v.laeufe;
@@ -292,6 +294,11 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
     }
   }
   if (!v.einschwingen.automatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  for (std::size_t p = 0; p < k; ++p) {
+    std::vector<std::vector<double>> reihen;
+    for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i) reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
+    e.waechst.push_back(schlangewaechst(reihen));
+  }
   return e;
 }
 

@@ -25,6 +25,7 @@ struct versuchsvorgabe {
   std::vector<versuchspunkt> punkte;
   std::size_t konfigurationszahl = 1;
   std::size_t schichtbeginnzahl = 1;
+  std::size_t verkehrzahl = 1;
   uint32_t startwert = 0;
   zeitpunkt stopp;
   std::optional<int32_t> laeufe;

@@ -97,28 +97,29 @@ TEST(Csv, EineZeileJeLauf) {
   ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
 
   const auto kopf = felder(z[0]);
-  ASSERT_EQ(kopf.size(), 40u);
-  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 5)),
-            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Lauf", "Startwert", "arrivedall"}));
-  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 35, kopf.end())),
+  ASSERT_EQ(kopf.size(), 41u);
+  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 6)),
+            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Verkehr", "Lauf", "Startwert", "arrivedall"}));
+  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 36, kopf.end())),
             (std::vector<std::string>{"maxlztyp3", "Anteil Schlepper schleppt", "Anteil Station 1 belegt",
                                       "Anteil Station 2 belegt", "Anteil Station 3 belegt"}));
 
   // Row 5: P321_fleissig, replication 2, seed 42; every value as the panel names it.
   const auto zeile = felder(z[5]);
-  ASSERT_EQ(zeile.size(), 40u);
+  ASSERT_EQ(zeile.size(), 41u);
   EXPECT_EQ(zeile[0], "P321_fleissig");
   EXPECT_EQ(zeile[1], "07:30");
-  EXPECT_EQ(zeile[2], "2");
-  EXPECT_EQ(zeile[3], "42");
+  EXPECT_EQ(zeile[2], "100");
+  EXPECT_EQ(zeile[3], "2");
+  EXPECT_EQ(zeile[4], "42");
   const auto werte = statistikwerte(e.lauf(1, 2).stat);
   for (std::size_t w = 0; w < werte.size(); ++w) {
-    EXPECT_EQ(kopf[w + 4], werte[w].name);
-    EXPECT_EQ(zeile[w + 4], zahlzutext(werte[w].wert)) << werte[w].name;
+    EXPECT_EQ(kopf[w + 5], werte[w].name);
+    EXPECT_EQ(zeile[w + 5], zahlzutext(werte[w].wert)) << werte[w].name;
   }
-  EXPECT_EQ(zeile[4 + 8], "140"); // mwzall in minutes, not h:mm
+  EXPECT_EQ(zeile[5 + 8], "140"); // mwzall in minutes, not h:mm
   // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6.
-  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 36, zeile.end())),
+  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.end())),
             (std::vector<std::string>{"0.500000", "0.200000", "0.400000", "0.600000"}));
 }
 

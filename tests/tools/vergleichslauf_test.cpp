@@ -98,10 +98,13 @@ std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::st
   const auto z = teilen(text, "\r\n");
   if (z.empty()) return zeilen;
   const auto kopf = teilen(z[0], ",");
+  // Runs by their replication, a summary's points by their order of draws.
+  const std::string zweiter = std::find(kopf.begin(), kopf.end(), "Lauf") != kopf.end() ? "Lauf" : "Zufall";
   for (std::size_t n = 1; n < z.size(); ++n) {
     const auto felder = teilen(z[n], ",");
-    auto& zeile = zeilen[felder.at(0) + (mitschicht ? " " + felder.at(1) : std::string()) + "/" + felder.at(2)];
+    std::map<std::string, std::string> zeile;
     for (std::size_t f = 0; f < kopf.size() && f < felder.size(); ++f) zeile[kopf[f]] = felder[f];
+    zeilen[zeile["Konfiguration"] + (mitschicht ? " " + zeile["Schichtbeginn"] : std::string()) + "/" + zeile[zweiter]] = zeile;
   }
   return zeilen;
 }
@@ -453,6 +456,42 @@ TEST_F(vergleichslauf, LangeOptionenMitGleichheitszeichen) {
   EXPECT_NE(lauf("--stopp=2:00:00 --csv=").fehler.find("Zur Option --csv fehlt der Dateiname"), std::string::npos);
 }
 
+TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
+  // The usual traffic is today's run, figure for figure.
+  EXPECT_EQ(lauf("--stopp 100:00:00 --seed 4 --verkehr 100").aus, lauf("--stopp 100:00:00 --seed 4").aus);
+
+  const ergebnis e = lauf("--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_NE(e.aus.find("Vergleich von 2 Versuchspunkten (1 Konfiguration × 1 Schichtbeginn × 2 Verkehrsstufen)"),
+            std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Verkehr 60 % bis 140 %"), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("\nP123_fleissig 140 % "), std::string::npos) << e.aus;
+  const auto zeilen = teilen(ausgabe()["v.csv"], "\r\n");
+  ASSERT_EQ(zeilen.size(), 9u);
+  int mehr = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const auto wenig = teilen(zeilen[static_cast<std::size_t>(i)], ",");
+    const auto viel = teilen(zeilen[static_cast<std::size_t>(4 + i)], ",");
+    EXPECT_EQ(wenig[2], "60");
+    EXPECT_EQ(viel[2], "140");
+    mehr += std::stoi(viel[5]) > std::stoi(wenig[5]) ? 1 : 0; // arrivedall
+  }
+  EXPECT_EQ(mehr, 4) << "more traffic, more arrivals in every replication";
+  EXPECT_EQ(e.aus.find("(wächst)"), std::string::npos) << "four replications cannot tell";
+
+  // Traffic the harbour cannot keep up with: the queue grows in every run.
+  const ergebnis voll = lauf("--stopp 200:00:00 --seed 4 --strategie 1 --verkehr 100,180 --laeufe 8");
+  ASSERT_EQ(voll.code, 0) << voll.fehler;
+  EXPECT_NE(voll.aus.find("\nP123_fleissig 180 % (wächst) "), std::string::npos) << voll.aus;
+  EXPECT_EQ(voll.aus.find("P123_fleissig 100 % (wächst)"), std::string::npos) << voll.aus;
+  EXPECT_NE(voll.aus.find("Hinweis: Bei P123_fleissig 180 % wächst die Warteschlange auf See bis zum Ende der Läufe"),
+            std::string::npos) << voll.aus;
+
+  // Replication 3 at 140 % is the single run with that traffic.
+  const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 6 --strategie 1 --verkehr 140").aus);
+  EXPECT_EQ(einzel.at("arrivedall"), teilen(zeilen[7], ",")[5]);
+}
+
 TEST_F(vergleichslauf, HilfeAufStdout) {
   for (const char* aufruf : {"--help", "-h", "--stopp 3:00:00 --laeufe 1 --help"}) {
     const ergebnis e = lauf(aufruf);
@@ -502,8 +541,8 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
   const auto laeufe = csvlesen(ausgabe()["v.csv"]);
   const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 7u);
-  ASSERT_EQ(teilen(zeilen[0], ",").size(), 5u + 36u * 3u + 1u);
-  EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
+  ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 36u * 3u + 1u);
+  EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
                                     "arrivedall_oben,arrivedtyp1,")) << zeilen[0];
   const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
   int gewaehlt = 0;
