@@ -83,64 +83,55 @@ int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
          feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
 }
 
-// One time, a list, or ranges with a step; items of a list may be ranges.
-std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
-  std::vector<int32_t> zeiten;
+// How one of the factors of a design is written: its option, the forms it
+// takes, one value read from text, the field of the step and its largest
+// value, and a value as text.
+struct faktorschreibweise {
+  const char* option;
+  const char* formen;
+  int32_t (*wertlesen)(const std::string& text, const std::string& ganz);
+  const char* schrittfeld;
+  int32_t groessterschritt;
+  std::string (*werttext)(int32_t wert);
+};
+
+// One value, a list, or ranges with a step; items of a list may be ranges.
+// The end belongs to a range when the step meets it; a value named twice
+// is refused.
+std::vector<int32_t> faktorlesen(const std::string& text, const faktorschreibweise& art) {
+  std::vector<int32_t> werte;
   for (const std::string& teil : teilen(text, ',')) {
     const auto bereich = teilen(teil, '/');
     if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
-      zeiten.push_back(uhrzeitlesen(teil, text));
+      werte.push_back(art.wertlesen(teil, text));
       continue;
     }
     const auto grenzen = teilen(bereich[0], '-');
     if (bereich.size() != 2 || grenzen.size() != 2) {
-      throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + text + "'");
+      throw fehler(std::string(art.option) + " erwartet " + art.formen + ", nicht '" + text + "'");
     }
-    const int32_t von = uhrzeitlesen(grenzen[0], text);
-    const int32_t bis = uhrzeitlesen(grenzen[1], text);
-    const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --schichtbeginn (Minuten)", 1, 1439);
-    if (bis < von) {
-      throw fehler("Der Bereich '" + teil + "' von --schichtbeginn endet vor seinem Anfang");
-    }
-    // The end belongs to the range when the step meets it.
-    for (int32_t z = von; z <= bis; z += schritt) zeiten.push_back(z);
+    const int32_t von = art.wertlesen(grenzen[0], text);
+    const int32_t bis = art.wertlesen(grenzen[1], text);
+    const int32_t schritt = feldpruefen(bereich[1], art.schrittfeld, 1, art.groessterschritt);
+    if (bis < von) throw fehler("Der Bereich '" + teil + "' von " + art.option + " endet vor seinem Anfang");
+    for (int32_t w = von; w <= bis; w += schritt) werte.push_back(w);
   }
-  for (std::size_t i = 0; i < zeiten.size(); ++i) {
-    if (std::find(zeiten.begin(), zeiten.begin() + static_cast<std::ptrdiff_t>(i), zeiten[i]) !=
-        zeiten.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw fehler("--schichtbeginn nennt " + uhrzeittext(zeiten[i]) + " mehr als einmal");
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (std::find(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(i), werte[i]) !=
+        werte.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw fehler(std::string(art.option) + " nennt " + art.werttext(werte[i]) + " mehr als einmal");
     }
   }
-  return zeiten;
+  return werte;
 }
 
-// One traffic level, a list, or ranges with a step (80-140/20).
-std::vector<int32_t> verkehrlesen(const std::string& text) {
-  constexpr const char* formen = "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT";
-  std::vector<int32_t> stufen;
-  auto stufe = [](const std::string& t) { return feldpruefen(t, "Der Verkehr (--verkehr, Prozent)", 1, 1000); };
-  for (const std::string& teil : teilen(text, ',')) {
-    const auto bereich = teilen(teil, '/');
-    if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
-      stufen.push_back(stufe(teil));
-      continue;
-    }
-    const auto grenzen = teilen(bereich[0], '-');
-    if (bereich.size() != 2 || grenzen.size() != 2) throw fehler(std::string("--verkehr erwartet ") + formen + ", nicht '" + text + "'");
-    const int32_t von = stufe(grenzen[0]);
-    const int32_t bis = stufe(grenzen[1]);
-    const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --verkehr (Prozent)", 1, 1000);
-    if (bis < von) throw fehler("Der Bereich '" + teil + "' von --verkehr endet vor seinem Anfang");
-    for (int32_t p = von; p <= bis; p += schritt) stufen.push_back(p);
-  }
-  for (std::size_t i = 0; i < stufen.size(); ++i) {
-    if (std::find(stufen.begin(), stufen.begin() + static_cast<std::ptrdiff_t>(i), stufen[i]) !=
-        stufen.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw fehler("--verkehr nennt " + zahlzutext(stufen[i]) + " % mehr als einmal");
-    }
-  }
-  return stufen;
-}
+const faktorschreibweise schichtbeginnschreibweise{
+    "--schichtbeginn", schichtformen, uhrzeitlesen, "Die Schrittweite von --schichtbeginn (Minuten)", 1439, uhrzeittext};
+
+const faktorschreibweise verkehrschreibweise{
+    "--verkehr", "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT",
+    [](const std::string& text, const std::string&) { return feldpruefen(text, "Der Verkehr (--verkehr, Prozent)", 1, 1000); },
+    "Die Schrittweite von --verkehr (Prozent)", 1000, [](int32_t p) { return zahlzutext(p) + " %"; }};
 
 // A positive decimal number with a point or a comma, at most obergrenze.
 double dezimalpruefen(const std::string& text, const std::string& feldname, double obergrenze) {
@@ -224,11 +215,11 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       ohnewert();
       o.einstellungen.fleissig = false;
     } else if (a == "--schichtbeginn") {
-      o.schichtbeginne = schichtbeginnelesen(wert());
+      o.schichtbeginne = faktorlesen(wert(), schichtbeginnschreibweise);
       o.einstellungen.schichtbeginnstunde = o.schichtbeginne.front() / 60;
       o.einstellungen.schichtbeginnminute = o.schichtbeginne.front() % 60;
     } else if (a == "--verkehr") {
-      o.verkehrsstufen = verkehrlesen(wert());
+      o.verkehrsstufen = faktorlesen(wert(), verkehrschreibweise);
     } else if (a == "--einschwingen") {
       const std::string& text = wert();
       einschwingvorgabe v;
