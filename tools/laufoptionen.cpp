@@ -16,7 +16,7 @@ const char* const laufaufruf =
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
-    "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M])\n"
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME])\n"
     "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN] [--verkehr PROZENT]\n"
     "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI]\n"
     "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
@@ -40,6 +40,7 @@ const char* const hilfetext =
     "  --genauigkeit P            Läufe hinzufügen, bis das 95-%-Intervall der Wartezeit höchstens P % ihres Mittels ist\n"
     "  --bester D                 den Punkt mit der kürzesten Wartezeit wählen, sicher bis auf D Minuten (95 %)\n"
     "  --hoechstens M             höchstens M Läufe je Versuchspunkt bei --genauigkeit und --bester (Vorgabe 1000)\n"
+    "  --ziel NAME                der Wert, den --genauigkeit und --bester betrachten (Vorgabe mwzall; etwa mwztyp3, maxwzall, mlzall)\n"
     "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
     "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
     "  --zusammenfassung DATEI    jeden Versuchspunkt als eine Zeile mit Mittelwerten und 95-%-Intervallen (CSV)\n"
@@ -52,9 +53,9 @@ const char* const hilfetext =
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 11> vergleichsoptionen = {
+const std::array<const char*, 12> vergleichsoptionen = {
     "--laeufe",  "--alle",        "--csv",    "--tabelle",    "--grafik",  "--threads",
-    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung"};
+    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung", "--ziel"};
 
 bool istvergleichsoption(const std::string& a) {
   const std::string name = a.substr(0, a.find('='));
@@ -166,6 +167,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   bool stoppgesetzt = false;
   bool strategiegesetzt = false; // clashes with --alle
   bool hoechstensgesetzt = false;
+  bool zielgesetzt = false;
   std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
     // A long option may carry its value as --name=value.
@@ -242,6 +244,15 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.genauigkeit = dezimalpruefen(wert(), "Die Genauigkeit (--genauigkeit, Prozent)", 100.0);
     } else if (a == "--bester") {
       o.bester = dezimalpruefen(wert(), "Der Abstand (--bester, Minuten)", 1000000.0);
+    } else if (a == "--ziel") {
+      const std::string& name = wert();
+      const std::optional<zielgroesse> z = zielgroesselesen(name);
+      if (!z) {
+        throw fehler("--ziel nennt '" + name + "'; möglich sind die Werte, bei denen weniger besser ist: " +
+                     zielgroessenliste);
+      }
+      o.ziel = *z;
+      zielgesetzt = true;
     } else if (a == "--hoechstens") {
       // The rounds begin with ten replications per point.
       o.hoechstens = feldpruefen(wert(), "Die Höchstzahl der Läufe (--hoechstens)", 10, 10000);
@@ -302,6 +313,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   if (hoechstensgesetzt && o.laeufe) {
     throw fehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
   }
+  if (zielgesetzt && o.laeufe) throw fehler("--ziel gilt nur zusammen mit --genauigkeit P oder --bester D");
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
   if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");

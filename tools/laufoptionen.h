@@ -7,6 +7,7 @@
 
 #include "laufeinstellungen.h"
 #include "uhr.h"
+#include "zielgroesse.h"
 
 namespace vellmark {
 
@@ -37,6 +38,7 @@ struct laufoptionen {
   std::optional<double> genauigkeit; // percent of the mean, > 0
   std::optional<double> bester;      // indifference zone in minutes, > 0
   int32_t hoechstens = 1000;         // cap per point for the two above
+  zielgroesse ziel;                  // what the two above look at (--ziel)
   bool alle = false;
   std::optional<std::string> csvdatei;
   std::optional<std::string> zusammenfassungsdatei;

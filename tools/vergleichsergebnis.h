@@ -11,6 +11,7 @@
 #include "punktlauf.h"
 #include "uhr.h"
 #include "versuchsplan.h"
+#include "zielgroesse.h"
 
 namespace vellmark {
 
@@ -41,6 +42,7 @@ struct vergleichsergebnis {
   std::optional<int32_t> festelaeufe;
   std::optional<double> genauigkeit; // percent
   int32_t hoechstens = 0;
+  zielgroesse ziel; // what --genauigkeit and --bester looked at
   // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
   // pilot), and whether MSER-5 picked the latest day it can, so that the
   // warm-up may be longer than the run shows.

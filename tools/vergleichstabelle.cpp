@@ -307,14 +307,17 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   return text + entscheidungstext(e);
 }
 
+std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel() + "“"; }
+
 std::string bestaetigungssatz(const vergleichsergebnis& e) {
   const auswahlergebnis& a = *e.auswahl;
   std::vector<double> werte;
-  for (const laufergebnis& l : a.bestaetigung) werte.push_back(l.stat.mwz.all);
+  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l.stat));
   const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
+  const schaetzung s = mittelschaetzen(werte);
   return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +
-         std::to_string(a.bestaetigungsstartwert) + " bis " + std::to_string(letzter) + "): mittlere Wartezeit " +
-         dauermitintervall(mittelschaetzen(werte)) + ".";
+         std::to_string(a.bestaetigungsstartwert) + " bis " + std::to_string(letzter) + "): " + zieltext(e) + " " +
+         (statistikblockvon(e.ziel.art).dauer ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
 }
 
 std::string entscheidungstext(const vergleichsergebnis& e) {
@@ -326,8 +329,8 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
     for (std::size_t k = 0; k < e.punkte.size(); ++k) {
       if (e.gekappt[k]) gekappt.push_back(e.name(k));
     }
-    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (halbe Breite des 95-%-Intervalls der mittleren "
-            "Wartezeit höchstens so viel vom Mittel): ";
+    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
+            zieltext(e) + " höchstens so viel vom Mittel): ";
     if (gekappt.empty()) {
       text += "in allen Punkten erreicht.\n";
     } else {
@@ -339,7 +342,7 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
     const auswahlergebnis& a = *e.auswahl;
     const std::string abstand = abstandtext(a.abstand);
     text += std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
-            " (kleinste mittlere Wartezeit, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
+            " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
             std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
     if (a.abgeschlossen) {
       text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +

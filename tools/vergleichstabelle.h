@@ -29,6 +29,10 @@ schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::si
 // The point the differences are taken to: the selected one, else the first.
 std::size_t differenzbezug(const vergleichsergebnis& e);
 
+// The goal measure in quotes, for sentences: "„Mittlere Wartezeit (See),
+// alle Tankertypen“".
+std::string zieltext(const vergleichsergebnis& e);
+
 // The selected point's mean waiting time with its interval from the fresh
 // confirmation replications, as a sentence; only with a selection that
 // has them.

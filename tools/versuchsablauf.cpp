@@ -22,8 +22,6 @@ namespace {
 // point at most; more add little to the picture of the warm-up.
 constexpr int32_t welchhoechstens = 10;
 
-double wartezeit(const laufergebnis& l) { return l.stat.mwz.all; }
-
 class rechner {
 public:
   // Replications 1..welchlaeufe keep their daily queue series.
@@ -141,7 +139,7 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   int32_t ziel = n + schritt(n);
   if (n >= 2) {
     std::vector<double> werte;
-    for (const laufergebnis& l : laeufe) werte.push_back(wartezeit(l));
+    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l.stat));
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     // The wider side of the interval is the one the rule waits for.
@@ -168,6 +166,7 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.genauigkeit = o.genauigkeit;
   v.bester = o.bester;
   v.hoechstens = o.hoechstens;
+  v.ziel = o.ziel;
   if (o.einschwingen) v.einschwingen = *o.einschwingen;
   return v;
 }
@@ -189,6 +188,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.festelaeufe = v.laeufe;
   e.genauigkeit = v.genauigkeit;
   e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
+  e.ziel = v.ziel;
   e.ergebnisse.resize(v.punkte.size());
   e.gekappt.assign(v.punkte.size(), false);
 
@@ -226,7 +226,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
       if (v.genauigkeit) {
         for (std::size_t p = 0; p < k; ++p) {
           std::vector<double> werte;
-          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(wartezeit(l));
+          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l.stat));
           for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
             if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
                                     *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
@@ -248,7 +248,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
             alleda = false;
             break;
           }
-          werte[q] = wartezeit(e.lauf(q, naechste));
+          werte[q] = v.ziel.wert(e.lauf(q, naechste).stat);
         }
         if (!alleda) break;
         auswahl->hinzufuegen(werte);

@@ -32,6 +32,7 @@ struct versuchsvorgabe {
   std::optional<double> genauigkeit; // percent
   std::optional<double> bester;      // minutes
   int32_t hoechstens = 1000;
+  zielgroesse ziel;
   einschwingvorgabe einschwingen;
 };
 

@@ -197,7 +197,7 @@ def main():
                     fehler("%s: %s '%s', aus der CSV '%s'" % (punkt, spalte, z["anteil%d" % i], erwartet))
 
         # The selected point of stdout is the page's.
-        gewaehlt = re.split(r"(?:Gewählt|Bester Kandidat \(ohne Garantie\)) \(kleinste mittlere Wartezeit, Kim-Nelson, "
+        gewaehlt = re.split(r"(?:Gewählt|Bester Kandidat \(ohne Garantie\)) nach „[^“]*“ \(kleinstes Mittel, Kim-Nelson, "
                             r"Abstand 120 Minuten\): ", r.stdout)
         if len(gewaehlt) != 2:
             fehler("keine Auswahl auf stdout")

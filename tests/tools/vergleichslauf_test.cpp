@@ -392,15 +392,15 @@ TEST_F(vergleichslauf, VersuchUnabhaengigVonDenThreads) {
   EXPECT_EQ(tabellen[2], tabellen[0]);
   EXPECT_EQ(dateien[1], dateien[0]);
   EXPECT_EQ(dateien[2], dateien[0]);
-  EXPECT_NE(tabellen[0].find("(kleinste mittlere Wartezeit, Kim-Nelson"), std::string::npos) << tabellen[0];
+  EXPECT_NE(tabellen[0].find("(kleinstes Mittel, Kim-Nelson"), std::string::npos) << tabellen[0];
 }
 
 TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
   // Half a per cent cannot be reached in eleven replications.
   const ergebnis e = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 0,5 --hoechstens 11 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (halbe Breite des 95-%-Intervalls der mittleren Wartezeit höchstens so viel "
-                       "vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
+  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (die größere halbe Breite des 95-%-Intervalls von „Mittlere Wartezeit (See), "
+                       "alle Tankertypen“ höchstens so viel vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
                        "P123_fleissig, P321_fleissig, FIFO_faul, P123_faul, P321_faul.\n"),
             std::string::npos)
       << e.aus;
@@ -434,7 +434,8 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
       bester = punkt;
     }
   }
-  EXPECT_NE(e.aus.find("Gewählt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 100000 Minuten): " + bester + " nach 10 Läufen.\n"),
+  EXPECT_NE(e.aus.find("Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
+                       "100000 Minuten): " + bester + " nach 10 Läufen.\n"),
             std::string::npos)
       << e.aus;
   EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
@@ -490,6 +491,31 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
   // Replication 3 at 140 % is the single run with that traffic.
   const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 6 --strategie 1 --verkehr 140").aus);
   EXPECT_EQ(einzel.at("arrivedall"), teilen(zeilen[7], ",")[5]);
+}
+
+TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
+  // With the longest waiting time of type 3 as the goal, the precision rule
+  // and the selection look at that column of the runs, not at mwzall.
+  const ergebnis e = lauf("--stopp 60:00:00 --seed 2 --alle --bester 100000 --ziel maxwztyp3 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto csv = csvlesen(ausgabe()["v.csv"]);
+  std::string bester;
+  double kleinstes = 1e300;
+  for (const char* punkt : sechs) {
+    const double m = csvmittel(csv, punkt, "maxwztyp3", 10);
+    if (m < kleinstes) {
+      kleinstes = m;
+      bester = punkt;
+    }
+  }
+  EXPECT_NE(e.aus.find("Gewählt nach „Maximale Wartezeit (See), Typ 3“ (kleinstes Mittel, Kim-Nelson, Abstand 100000 "
+                       "Minuten): " + bester + " nach 10 Läufen.\n"),
+            std::string::npos)
+      << e.aus;
+  const ergebnis falsch = lauf("--stopp 60:00:00 --seed 2 --alle --bester 60 --ziel arrivedall");
+  EXPECT_EQ(falsch.code, 2);
+  EXPECT_NE(falsch.fehler.find("--ziel nennt 'arrivedall'; möglich sind die Werte, bei denen weniger besser ist"),
+            std::string::npos) << falsch.fehler;
 }
 
 TEST_F(vergleichslauf, HilfeAufStdout) {
@@ -570,7 +596,7 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
 TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
   const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  // "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte 19 bis 28): mittlere Wartezeit 1:23 h [...]."
+  // "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte 19 bis 28): „Mittlere ...“ 1:23 h [...]."
   const std::string merkmal = "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte ";
   const auto stelle = e.aus.find(merkmal);
   ASSERT_NE(stelle, std::string::npos) << e.aus;
@@ -580,7 +606,7 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
   EXPECT_GT(erster, hoechster) << "the confirmation must not reuse a seed of the selection";
 
   // Its mean is that of the selected configuration run alone from those seeds.
-  const std::string gewaehlt = e.aus.substr(e.aus.find(": ", e.aus.find("Gewählt (")) + 2);
+  const std::string gewaehlt = e.aus.substr(e.aus.find("Minuten): ", e.aus.find("Gewählt nach")) + 10);
   const std::string name = gewaehlt.substr(0, gewaehlt.find(' '));
   const int strategie = name.starts_with("FIFO") ? 0 : name.starts_with("P123") ? 1 : 2;
   const ergebnis allein = lauf("--stopp 20:00:00 --laeufe 10 --seed " + std::to_string(erster) + " --strategie " +
@@ -596,7 +622,7 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
     }
   }
   ASSERT_FALSE(wartezeit.empty()) << zeile;
-  EXPECT_NE(e.aus.find("mittlere Wartezeit " + wartezeit + ".\n"), std::string::npos) << wartezeit << "\n" << e.aus;
+  EXPECT_NE(e.aus.find("alle Tankertypen“ " + wartezeit + ".\n"), std::string::npos) << wartezeit << "\n" << e.aus;
 }
 
 TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
@@ -604,7 +630,7 @@ TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
     const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 12 --zusammenfassung ausgabe/z.csv") +
                             (synchron ? " --synchron" : ""));
     ASSERT_EQ(e.code, 0) << e.fehler;
-    EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) (kleinste mittlere Wartezeit"), std::string::npos) << e.aus;
+    EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) nach „Mittlere Wartezeit"), std::string::npos) << e.aus;
     EXPECT_EQ(e.aus.find("Gewählt ("), std::string::npos) << e.aus;
     EXPECT_EQ(e.aus.find("Mit --synchron sehen alle Punkte dieselben Tanker") != std::string::npos, !synchron) << e.aus;
     EXPECT_NE(e.aus.find(synchron ? "Zufallszahlen synchron: " : "Zufallszahlen wie im Fenster: "), std::string::npos);
