@@ -352,6 +352,21 @@ int csvlaeufe(const std::map<std::string, std::map<std::string, std::string>>& c
 
 const char* const sechs[] = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "P123_faul", "P321_faul"};
 
+// Of the six configurations, the one whose first n runs have the smallest mean in the column.
+std::string kleinstesmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& spalte,
+                            int n) {
+  std::string bester;
+  double kleinstes = 1e300;
+  for (const char* punkt : sechs) {
+    const double m = csvmittel(csv, punkt, spalte, n);
+    if (m < kleinstes) {
+      kleinstes = m;
+      bester = punkt;
+    }
+  }
+  return bester;
+}
+
 } // namespace
 
 TEST_F(vergleichslauf, VersuchspunkteSindDieEinzellaeufe) {
@@ -424,16 +439,8 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto csv = csvlesen(ausgabe()["v.csv"]);
-  std::string bester;
-  double kleinstes = 1e300;
-  for (const char* punkt : sechs) {
-    ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
-    const double m = csvmittel(csv, punkt, "mwzall", 10);
-    if (m < kleinstes) {
-      kleinstes = m;
-      bester = punkt;
-    }
-  }
+  for (const char* punkt : sechs) ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
+  const std::string bester = kleinstesmittel(csv, "mwzall", 10);
   EXPECT_NE(e.aus.find("Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
                        "100000 Minuten): " + bester + " nach 10 Läufen.\n"),
             std::string::npos)
@@ -498,16 +505,7 @@ TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
   // and the selection look at that column of the runs, not at mwzall.
   const ergebnis e = lauf("--stopp 60:00:00 --seed 2 --alle --bester 100000 --ziel maxwztyp3 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  const auto csv = csvlesen(ausgabe()["v.csv"]);
-  std::string bester;
-  double kleinstes = 1e300;
-  for (const char* punkt : sechs) {
-    const double m = csvmittel(csv, punkt, "maxwztyp3", 10);
-    if (m < kleinstes) {
-      kleinstes = m;
-      bester = punkt;
-    }
-  }
+  const std::string bester = kleinstesmittel(csvlesen(ausgabe()["v.csv"]), "maxwztyp3", 10);
   EXPECT_NE(e.aus.find("Gewählt nach „Maximale Wartezeit (See), Typ 3“ (kleinstes Mittel, Kim-Nelson, Abstand 100000 "
                        "Minuten): " + bester + " nach 10 Läufen.\n"),
             std::string::npos)
