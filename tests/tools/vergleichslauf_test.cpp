@@ -338,7 +338,7 @@ const char* const versuchsaufruf =
 
 // Mean of a CSV column over the rows of one point.
 double csvmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& punkt,
-                 const char* spalte, int laeufe) {
+                 const std::string& spalte, int laeufe) {
   double summe = 0;
   for (int i = 1; i <= laeufe; ++i) summe += std::stod(csv.at(punkt + "/" + std::to_string(i)).at(spalte));
   return summe / laeufe;
