@@ -1,5 +1,6 @@
 #include "anzeigepruefung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,8 +50,9 @@ std::optional<std::string> anzeigefehlt(const zerlegtebefehlszeile& befehlszeile
   } else if (gesetzt(umgebung, "QT_QPA_PLATFORM")) {
     angabe = umgebung("QT_QPA_PLATFORM");
   }
-  const bool vorgegeben = !plattformen(angabe).empty();
-  const std::vector<std::string> namen = vorgegeben ? plattformen(angabe) : std::vector<std::string>{"xcb", "wayland"};
+  std::vector<std::string> namen = plattformen(angabe);
+  // None named: Qt takes X11, or Wayland in a Wayland session.
+  if (namen.empty()) namen = {"xcb", "wayland"};
   std::vector<std::string> gruende;
   for (const std::string& name : namen) {
     if (name == "xcb") {

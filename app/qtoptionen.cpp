@@ -12,9 +12,9 @@ namespace {
 // platform; a name left out here would make a valid start fail.
 constexpr std::array<std::string_view, 5> schalter = {"widgetcount", "reverse", "sync", "nograb", "dograb"};
 constexpr std::array<std::string_view, 19> mitwert = {
-    "style",   "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual",
-    "ncols",   "cmap",       "im"};
+    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "ncols",
+    "cmap", "im"};
 // Written as -NAME=VALUE.
 constexpr std::array<std::string_view, 3> mitgleich = {"style", "stylesheet", "qmljsdebugger"};
 
