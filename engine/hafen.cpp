@@ -35,6 +35,9 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   tankerelement* t = warteschlange.entnehmen(typ);
   schlepperladung = t;
   stat.statistikwarteende(*t, jetztminuten());
+  if (einzelzeitenan_ && t->gezaehlt) {
+    einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - berechneminuten(t->ankunftszeit));
+  }
   anzeige_->warteschlangezeigen(t->typ, stat.wslaenge[t->typ]);
   anzeige_->schlepperladungzeigen(t);
 }
@@ -50,6 +53,9 @@ void simulation::tankerimhafenuebernehmen() {
       anzeige_->stationzeigen(n, nullptr);
       schlepperzustandsetzen(schlepptaufsee);
       stat.statistikliegeende(*t, jetztminuten());
+      if (einzelzeitenan_ && t->gezaehlt) {
+        einzelzeiten_.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->belademinuten);
+      }
       anzeige_->schlepperladungzeigen(t);
     }
   }

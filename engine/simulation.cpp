@@ -17,6 +17,7 @@ void simulation::zuruecksetzen() {
   zeit.zuruecksetzen();
   anzeige_->uhranzeigen(1, "00", "00");
   stat.statistikzuruecksetzen();
+  einzelzeiten_.leeren();
   beladestation.fill(nullptr);
   anzeige_->bildzuruecksetzen();
   schichtendeminuten = 1000000;
@@ -172,6 +173,7 @@ void simulation::statistikneubeginnen() {
   const jetyp laenge = stat.wslaenge;
   stat.statistikzuruecksetzen();
   stat.wslaenge = laenge;
+  einzelzeiten_.leeren();
   warteschlange.zaehlungneubeginnen();
   for (tankerelement* t : beladestation) {
     if (t != nullptr) t->gezaehlt = false;
@@ -180,6 +182,19 @@ void simulation::statistikneubeginnen() {
   periodenbeginn_ = jetzt;
   schleppanteil_.neubeginnen(jetzt);
   for (anteil& a : stationsanteil_) a.neubeginnen(jetzt);
+}
+
+einzelzeiten simulation::einzelzeitenlesen() const {
+  einzelzeiten z = einzelzeiten_;
+  if (!einzelzeitenan_) return z;
+  const int32_t jetzt = stat.stand.jetzt;
+  for (const tankerelement* t : warteschlange.inreihenfolge()) {
+    if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - berechneminuten(t->ankunftszeit));
+  }
+  for (const tankerelement* t : beladestation) {
+    if (t != nullptr && t->gezaehlt) z.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->belademinuten);
+  }
+  return z;
 }
 
 zeitanteile simulation::zeitanteilemessen() const {

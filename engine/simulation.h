@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "anzeige.h"
+#include "einzelzeiten.h"
 #include "ereignisliste.h"
 #include "fehler.h"
 #include "laufeinstellungen.h"
@@ -136,6 +137,14 @@ public:
   // Time shares of the counted period up to the clock.
   zeitanteile zeitanteilemessen() const;
 
+  // Keep every counted tanker's waiting and lying time from the next run
+  // begin on (or not); they begin anew with the statistics.
+  void einzelzeitenaufzeichnen(bool an) { einzelzeitenan_ = an; }
+  // The times the means average at their last refresh: the finished ones
+  // and those of the counted tankers still waiting or lying, up to the
+  // refresh's minute. Empty unless recorded.
+  einzelzeiten einzelzeitenlesen() const;
+
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
   int32_t tankertypauswuerfeln();
@@ -218,6 +227,8 @@ private:
   void uhrendeanhalten();
 
   std::vector<tankerelement*> freietanker_;
+  bool einzelzeitenan_ = false;
+  einzelzeiten einzelzeiten_;
   int32_t periodenbeginn_ = 1440;
   anteil schleppanteil_;
   std::array<anteil, 3> stationsanteil_;

@@ -60,6 +60,7 @@ std::string csvtext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
   for (const statistikwert& w : statistikwerte(statistik{})) (text += ',') += csvfeld(w.name);
   for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
+  for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
@@ -70,6 +71,8 @@ std::string csvtext(const vergleichsergebnis& e) {
       for (const statistikwert& w : statistikwerte(l.stat)) (text += ',') += zahlzutext(w.wert);
       (text += ',') += anteiltext(l.mess.schleppanteil);
       for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
+      // Empty where no tanker counted, or when the runs did not keep them.
+      for (const std::optional<int32_t>& q : l.mess.quantile) (text += ',') += q ? zahlzutext(*q) : "";
       text += "\r\n";
     }
   }
@@ -83,6 +86,7 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   };
   for (const statistikwert& w : statistikwerte(statistik{})) spalten(w.name);
   for (const char* name : csvanteilnamen) spalten(name);
+  for (const std::string& name : quantilnamen()) spalten(name);
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
@@ -95,6 +99,14 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
     for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
       text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), anteiltext);
+    }
+    // A quantile over the runs that have one; empty with fewer than two.
+    for (std::size_t q = 0; q < quantilzahl; ++q) {
+      std::vector<double> reihe;
+      for (const laufergebnis& l : e.ergebnisse[k]) {
+        if (l.mess.quantile[q]) reihe.push_back(*l.mess.quantile[q]);
+      }
+      text += reihe.size() >= 2 ? schaetzungsfelder(mittelschaetzen(reihe), minutentext) : std::string(",,,");
     }
     ((text += ',') += csvfeld(auswahltext(e, k))) += "\r\n";
   }

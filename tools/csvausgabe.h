@@ -14,15 +14,18 @@ std::string csvfeld(std::string_view wert);
 // The header of the measures taken beside the panel's, in their CSV order.
 extern const char* const csvanteilnamen[4];
 
-// Header "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert", the panel's 32 value
-// names and the four time shares; then point by point, replication by
-// replication, the 32 values in minutes and the shares (0..1).
+// Header "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert", the panel's
+// 32 value names, the four time shares and the 24 quantiles of single
+// tankers' times; then point by point, replication by replication, the 32
+// values in minutes, the shares (0..1) and the quantiles in minutes (empty
+// where no tanker counted).
 std::string csvtext(const vergleichsergebnis& e);
 
 // One row per design point: "Konfiguration,Schichtbeginn,Verkehr,Zufall,
-// Einschwingtage,Laeufe", then for each of the 32 panel values and the four
-// shares NAME, NAME_unten, NAME_oben (the mean over the point's
-// replications and its 95% interval; minutes or 0..1), and "Auswahl":
+// Einschwingtage,Laeufe", then for each of the 32 panel values, the four
+// shares and the 24 quantiles NAME, NAME_unten, NAME_oben (the mean over
+// the point's replications and its 95% interval; minutes or 0..1; a
+// quantile over the runs that have one), and "Auswahl":
 // gewaehlt, ununterscheidbar, "ausgeschieden nach N", "bester Kandidat ohne
 // Garantie" or empty.
 std::string zusammenfassungstext(const vergleichsergebnis& e);

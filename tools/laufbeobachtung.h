@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "quantilwerte.h"
 #include "simulation.h"
 
 namespace vellmark {
@@ -18,6 +19,8 @@ struct laufmesswerte {
   // Time-weighted mean queue length at sea of each day of the run, index
   // d - 1 for day d; [0] all types, [1..3] per type. Empty unless asked for.
   std::array<std::vector<double>, 4> tagesschlange;
+  // The quantiles of single tankers' times; only when asked for.
+  quantilreihe quantile;
 };
 
 class laufbeobachter {

@@ -12,7 +12,8 @@ namespace vellmark {
 
 const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
-    "                      [--schichtbeginn HH:MM] [--verkehr PROZENT] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
+    "                      [--schichtbeginn HH:MM] [--verkehr PROZENT] [--einschwingen TAGE] [--synchron]\n"
+    "                      [--protokoll] [--quantile]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
@@ -36,6 +37,7 @@ const char* const hilfetext =
     "  --synchron                Ankunftsabstand, Typ und Beladezeit jedes Tankers zusammen ziehen, wenn er entsteht:\n"
     "                             jeder Versuchspunkt sieht mit demselben Startwert dieselben Tanker\n"
     "  --protokoll                jedes ausgewertete Ereignis ausgeben (nur ein einzelner Lauf)\n"
+    "  --quantile                 dazu 50-, 90- und 95-%-Quantile der Warte- und Liegezeiten einzelner Tanker (ein Lauf)\n"
     "  --laeufe N                 Vergleich mit N Läufen je Versuchspunkt (2 bis 10000)\n"
     "  --genauigkeit P            Läufe hinzufügen, bis das 95-%-Intervall der Wartezeit höchstens P % ihres Mittels ist\n"
     "  --bester D                 den Punkt mit der kürzesten Wartezeit wählen, sicher bis auf D Minuten (95 %)\n"
@@ -237,6 +239,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     } else if (a == "--protokoll") {
       ohnewert();
       o.protokoll = true;
+    } else if (a == "--quantile") {
+      ohnewert();
+      o.quantile = true;
     } else if (a == "--laeufe") {
       // One run gives no interval; two are the least that do.
       o.laeufe = feldpruefen(wert(), "Die Zahl der Läufe", 2, 10000);
@@ -315,6 +320,7 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   }
   if (zielgesetzt && o.laeufe) throw fehler("--ziel gilt nur zusammen mit --genauigkeit P oder --bester D");
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
+  if (o.quantile) throw fehler("--quantile gilt nur für einen einzelnen Lauf; im Vergleich stehen die Quantile in --csv und --zusammenfassung");
   if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }

@@ -29,6 +29,7 @@ struct laufoptionen {
   // rate, in the order given; never empty.
   std::vector<int32_t> verkehrsstufen{100};
   bool protokoll = false;
+  bool quantile = false; // --quantile: a single run prints the 24 quantiles too
   std::optional<einschwingvorgabe> einschwingen;
   bool hilfe = false; // --help or -h: print the usage, nothing else
 

@@ -14,6 +14,7 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
   sim->startwert = a.startwert;
   sim->laufnummer = a.laufnummer;
+  sim->einzelzeitenaufzeichnen(a.quantile);
   sim->simulationstarten(a.stopp);
   const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
   laufbeobachter beobachter(*sim, ende, a.tagesreihen);
@@ -22,7 +23,9 @@ laufergebnis punktlaufen(const laufauftrag& a) {
     beobachter.nachereignis();
     if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
   });
-  return {sim->stat, beobachter.ergebnis()};
+  laufergebnis l{sim->stat, beobachter.ergebnis()};
+  if (a.quantile) l.mess.quantile = quantileberechnen(sim->einzelzeitenlesen());
+  return l;
 }
 
 } // namespace vellmark

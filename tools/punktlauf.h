@@ -21,6 +21,7 @@ struct laufauftrag {
   zeitpunkt stopp;
   int32_t einschwingtage = 0;
   bool tagesreihen = false; // keep the daily queue per type
+  bool quantile = false;    // work out the quantiles of single tankers' times
 };
 
 // From day 1, 00:00 to the stop, as vellmark-lauf --seed --schichtbeginn

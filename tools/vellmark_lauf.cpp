@@ -13,6 +13,7 @@
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
+#include "quantilwerte.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
 #include "vergleichslauf.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   sim.einstellungen = o.einstellungen;
   sim.ankunftsrate = ankunftsratebei(o.verkehrsstufen.front());
   sim.laufnummer = 1;
+  sim.einzelzeitenaufzeichnen(o.quantile);
 
   try {
     sim.simulationstarten(o.stopp);
@@ -98,6 +100,15 @@ int main(int argc, char** argv) {
   if (sim.uhrendeerreicht) std::cerr << "vellmark-lauf: " << uhrendetext << "\n";
   for (const statistikwert& w : statistikwerte(sim.stat)) {
     ausgabe += w.name + " " + zahlzutext(w.wert) + "\n";
+  }
+  if (o.quantile) {
+    // A quantile of a type no tanker of which counted has no value.
+    const quantilreihe q = quantileberechnen(sim.einzelzeitenlesen());
+    for (std::size_t i = 0; i < quantilzahl; ++i) {
+      ausgabe += quantilnamen()[i];
+      if (q[i]) (ausgabe += ' ') += zahlzutext(*q[i]);
+      ausgabe += '\n';
+    }
   }
   std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -43,6 +43,7 @@ struct vergleichsergebnis {
   std::optional<double> genauigkeit; // percent
   int32_t hoechstens = 0;
   zielgroesse ziel; // what --genauigkeit and --bester looked at
+  bool quantile = false; // the runs carry the quantiles of single tankers' times
   // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
   // pilot), and whether MSER-5 picked the latest day it can, so that the
   // warm-up may be longer than the run shows.

@@ -312,12 +312,12 @@ std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel(
 std::string bestaetigungssatz(const vergleichsergebnis& e) {
   const auswahlergebnis& a = *e.auswahl;
   std::vector<double> werte;
-  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l.stat));
+  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l.stat, l.mess.quantile));
   const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
   const schaetzung s = mittelschaetzen(werte);
   return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +
          std::to_string(a.bestaetigungsstartwert) + " bis " + std::to_string(letzter) + "): " + zieltext(e) + " " +
-         (statistikblockvon(e.ziel.art).dauer ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
+         (e.ziel.dauer() ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
 }
 
 std::string entscheidungstext(const vergleichsergebnis& e) {

@@ -87,6 +87,7 @@ private:
       a.stopp = v_.stopp;
       a.einschwingtage = tage[k];
       a.tagesreihen = i <= welchlaeufe_;
+      a.quantile = v_.quantile;
       try {
         // Each run writes only its own slot.
         platz(k, i) = punktlaufen(a);
@@ -139,7 +140,7 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   int32_t ziel = n + schritt(n);
   if (n >= 2) {
     std::vector<double> werte;
-    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l.stat));
+    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l.stat, l.mess.quantile));
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     // The wider side of the interval is the one the rule waits for.
@@ -167,6 +168,7 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.bester = o.bester;
   v.hoechstens = o.hoechstens;
   v.ziel = o.ziel;
+  v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.ziel.quantil >= 0;
   if (o.einschwingen) v.einschwingen = *o.einschwingen;
   return v;
 }
@@ -189,6 +191,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.genauigkeit = v.genauigkeit;
   e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
   e.ziel = v.ziel;
+  e.quantile = v.quantile;
   e.ergebnisse.resize(v.punkte.size());
   e.gekappt.assign(v.punkte.size(), false);
 
@@ -226,7 +229,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
       if (v.genauigkeit) {
         for (std::size_t p = 0; p < k; ++p) {
           std::vector<double> werte;
-          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l.stat));
+          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l.stat, l.mess.quantile));
           for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
             if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
                                     *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
@@ -248,7 +251,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
             alleda = false;
             break;
           }
-          werte[q] = v.ziel.wert(e.lauf(q, naechste).stat);
+          werte[q] = v.ziel.wert(e.lauf(q, naechste).stat, e.lauf(q, naechste).mess.quantile);
         }
         if (!alleda) break;
         auswahl->hinzufuegen(werte);

@@ -34,6 +34,9 @@ struct versuchsvorgabe {
   int32_t hoechstens = 1000;
   zielgroesse ziel;
   einschwingvorgabe einschwingen;
+  // Work out the quantiles of single tankers' times in every run (for the
+  // CSV, the summary or a quantile as the goal); costs a little per run.
+  bool quantile = false;
 };
 
 versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert);

@@ -1,7 +1,11 @@
 // Statistics: samples, running times, means and their rounding.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "ausgabetexte.h"
+#include "einzelzeiten.h"
 #include "hilfen.h"
 
 using namespace vellmark;
@@ -146,5 +150,67 @@ TEST(Statistik, BloeckeNachKennzahl) {
     EXPECT_STREQ(b.schluessel, f.name);
     EXPECT_EQ((s.*(b.wert)).all, f.wert) << f.name;
     EXPECT_EQ(b.dauer, f.dauer) << f.name;
+  }
+}
+
+TEST(Einzelzeiten, QuantilIstDieKleinsteMinuteMitGenugWertenDarunter) {
+  struct fall { std::vector<int32_t> werte; int32_t prozent; std::optional<int32_t> erwartet; };
+  const fall faelle[] = {
+      {{5, 1, 3, 2, 4}, 50, 3},  // at least 2.5 of 5 values: the third smallest
+      {{5, 1, 3, 2, 4}, 90, 5},  // 4.5 of 5: all
+      {{5, 1, 3, 2, 4}, 20, 1},  // exactly 1 of 5
+      {{5, 1, 3, 2, 4}, 21, 2},
+      {{7}, 95, 7},
+      {{0, 0, 0, 10}, 75, 0},
+      {{0, 0, 0, 10}, 76, 10},
+      {{9, 8}, 100, 9},
+      {{}, 50, std::nullopt},
+  };
+  for (fall f : faelle) EXPECT_EQ(quantil(f.werte, f.prozent), f.erwartet) << f.prozent;
+}
+
+TEST(Einzelzeiten, SindGenauDieWerteDerMittel) {
+  // The recorded times, with those still running at the last refresh, are
+  // exactly what the means average: their count and their floored mean agree,
+  // per type and overall, from the run begin and after a reset.
+  for (const bool zuruecksetzen : {false, true}) {
+    simulation sim;
+    sim.startwert = 31;
+    sim.einstellungen.strategie = prioritaet321;
+    sim.einstellungen.fleissig = false;
+    sim.einzelzeitenaufzeichnen(true);
+    sim.simulationstarten(zeitpunkt{300, 7, 13});
+    bool neubegonnen = !zuruecksetzen;
+    sim.diskreterablauf([&] {
+      if (!neubegonnen && sim.zeit.simtag >= 100) {
+        sim.statistikneubeginnen();
+        neubegonnen = true;
+      }
+    });
+    einzelzeiten z = sim.einzelzeitenlesen();
+    auto pruefen = [&](const std::array<std::vector<int32_t>, 3>& werte, const jetyp& anzahl, const jetyp& mittel, const char* was) {
+      std::size_t alle = 0;
+      int64_t summeall = 0;
+      for (int32_t t = 1; t <= 3; ++t) {
+        const auto& w = werte[static_cast<std::size_t>(t - 1)];
+        int64_t summe = 0;
+        for (int32_t x : w) summe += x;
+        EXPECT_EQ(static_cast<int32_t>(w.size()), anzahl[t]) << was << " typ " << t;
+        if (!w.empty()) {
+          EXPECT_EQ(summe / static_cast<int64_t>(w.size()), mittel[t]) << was << " typ " << t;
+        }
+        alle += w.size();
+        summeall += summe;
+      }
+      EXPECT_EQ(static_cast<int32_t>(alle), anzahl.all) << was;
+      EXPECT_EQ(summeall / static_cast<int64_t>(alle), mittel.all) << was;
+    };
+    ASSERT_GT(sim.stat.arrived.all, 100);
+    pruefen(z.warte, sim.stat.arrived, sim.stat.mwz, "Wartezeit");
+    pruefen(z.liege, sim.stat.angelegt, sim.stat.mlz, "Liegezeit");
+    // The longest of them is the panel's maximum.
+    std::vector<int32_t> alle;
+    for (const auto& w : z.warte) alle.insert(alle.end(), w.begin(), w.end());
+    EXPECT_EQ(quantil(alle, 100), sim.stat.maxwz.all);
   }
 }

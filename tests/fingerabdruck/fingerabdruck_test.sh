@@ -22,12 +22,13 @@ ausgabe() { # ARGUMENTE...: what the line pins, into $tmp/aus
   if printf '%s\n' "${args[@]}" | grep -q -- '--csv'; then
     "$programm" "${args[@]}" >/dev/null 2>&1
     # The run's own columns: point, replication, seed, the 32 values and
-    # the four time shares; the traffic column (always 100 here) and
-    # columns added at the end do not move them.
-    if head -n 1 "$tmp/f.csv" | grep -q '^Konfiguration,Schichtbeginn,Verkehr,'; then
-      cut -d, -f1,2,4-41 "$tmp/f.csv" >"$tmp/aus"
+    # the four time shares; the traffic column (always 100 here), columns
+    # added at the end and the CRs of the line ends do not move them.
+    tr -d '\r' <"$tmp/f.csv" >"$tmp/f.txt"
+    if head -n 1 "$tmp/f.txt" | grep -q '^Konfiguration,Schichtbeginn,Verkehr,'; then
+      cut -d, -f1,2,4-41 "$tmp/f.txt" >"$tmp/aus"
     else
-      cut -d, -f1-40 "$tmp/f.csv" >"$tmp/aus"
+      cut -d, -f1-40 "$tmp/f.txt" >"$tmp/aus"
     fi
   else
     "$programm" "${args[@]}" --protokoll >"$tmp/aus"

@@ -68,9 +68,13 @@ std::vector<element> elemente(const std::string& svg, const std::string& anfang)
 }
 
 std::vector<std::string> felder(const std::string& zeile) {
+  // Empty fields count, the last one too.
   std::vector<std::string> f;
-  std::stringstream ein(zeile);
-  for (std::string feld; std::getline(ein, feld, ',');) f.push_back(feld);
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = zeile.find(',', anfang)) != std::string::npos; anfang = ende + 1) {
+    f.push_back(zeile.substr(anfang, ende - anfang));
+  }
+  f.push_back(zeile.substr(anfang));
   return f;
 }
 
@@ -86,7 +90,8 @@ TEST(Csv, FelderNachRfc4180) {
 }
 
 TEST(Csv, EineZeileJeLauf) {
-  const vergleichsergebnis e = test::kleinervergleich();
+  vergleichsergebnis e = test::kleinervergleich();
+  e.ergebnisse[1][1].mess.quantile[1] = 777; // q90wzall of P321_fleissig, replication 2
   const std::string text = csvtext(e);
   std::vector<std::string> z;
   for (std::size_t anfang = 0, ende; (ende = text.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2) {
@@ -97,16 +102,16 @@ TEST(Csv, EineZeileJeLauf) {
   ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
 
   const auto kopf = felder(z[0]);
-  ASSERT_EQ(kopf.size(), 41u);
+  ASSERT_EQ(kopf.size(), 41u + 24u);
   EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 6)),
             (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Verkehr", "Lauf", "Startwert", "arrivedall"}));
-  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 36, kopf.end())),
+  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 36, kopf.begin() + 41)),
             (std::vector<std::string>{"maxlztyp3", "Anteil Schlepper schleppt", "Anteil Station 1 belegt",
                                       "Anteil Station 2 belegt", "Anteil Station 3 belegt"}));
 
   // Row 5: P321_fleissig, replication 2, seed 42; every value as the panel names it.
   const auto zeile = felder(z[5]);
-  ASSERT_EQ(zeile.size(), 41u);
+  ASSERT_EQ(zeile.size(), 41u + 24u);
   EXPECT_EQ(zeile[0], "P321_fleissig");
   EXPECT_EQ(zeile[1], "07:30");
   EXPECT_EQ(zeile[2], "100");
@@ -119,8 +124,15 @@ TEST(Csv, EineZeileJeLauf) {
   }
   EXPECT_EQ(zeile[5 + 8], "140"); // mwzall in minutes, not h:mm
   // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6.
-  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.end())),
+  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.begin() + 41)),
             (std::vector<std::string>{"0.500000", "0.200000", "0.400000", "0.600000"}));
+  // Then the quantiles, empty where the run has none.
+  EXPECT_EQ(kopf[41], "q50wzall");
+  EXPECT_EQ(kopf[42], "q90wzall");
+  EXPECT_EQ(kopf[64], "q95lztyp3");
+  EXPECT_EQ(zeile[42], "777");
+  EXPECT_EQ(zeile[41], "");
+  EXPECT_EQ(zeile[64], "");
 }
 
 TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {

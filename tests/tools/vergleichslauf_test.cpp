@@ -565,7 +565,7 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
   const auto laeufe = csvlesen(ausgabe()["v.csv"]);
   const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 7u);
-  ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 36u * 3u + 1u);
+  ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 60u * 3u + 1u);
   EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
                                     "arrivedall_oben,arrivedtyp1,")) << zeilen[0];
   const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
@@ -575,7 +575,7 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
     EXPECT_EQ(z.at("Schichtbeginn"), "06:00");
     EXPECT_EQ(z.at("Einschwingtage"), "0");
     EXPECT_EQ(z.at("Laeufe"), std::to_string(csvlaeufe(laeufe, punkt)));
-    for (const char* wert : {"mwzall", "maxlztyp3", "Anteil Station 2 belegt"}) {
+    for (const char* wert : {"mwzall", "maxlztyp3", "Anteil Station 2 belegt", "q90wzall", "q50lztyp2"}) {
       const double mittel = std::stod(z.at(wert));
       EXPECT_NEAR(mittel, csvmittel(laeufe, punkt, wert, csvlaeufe(laeufe, punkt)), 1e-3) << punkt << " " << wert;
       EXPECT_LE(std::stod(z.at(std::string(wert) + "_unten")), mittel) << punkt << " " << wert;
@@ -636,4 +636,36 @@ TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
     EXPECT_NE(z.find(",bester Kandidat ohne Garantie\r\n"), std::string::npos) << z;
     EXPECT_NE(z.find(synchron ? ",synchron," : ",beschrieben,"), std::string::npos) << z;
   }
+}
+
+TEST_F(vergleichslauf, QuantileImEinzellaufUndInDerCsv) {
+  // A single run prints them only when asked, after the 32 values.
+  const ergebnis ohne = lauf("--stopp 120:00:00 --seed 5 --strategie 1");
+  const ergebnis mit = lauf("--stopp 120:00:00 --seed 5 --strategie 1 --quantile");
+  ASSERT_EQ(mit.code, 0) << mit.fehler;
+  ASSERT_TRUE(mit.aus.starts_with(ohne.aus));
+  const auto zeilen = teilen(mit.aus.substr(ohne.aus.size()), "\n");
+  ASSERT_EQ(zeilen.size(), 24u);
+  EXPECT_TRUE(zeilen[0].starts_with("q50wzall ")) << zeilen[0];
+  EXPECT_TRUE(zeilen[23].starts_with("q95lztyp3 ")) << zeilen[23];
+  const auto werte = einzelwerte(mit.aus);
+  // Quantiles of the values the mean averages: ordered, and the 95 % one
+  // at most the maximum.
+  for (const char* typ : {"all", "typ1", "typ2", "typ3"}) {
+    for (const char* zeit : {"wz", "lz"}) {
+      const int q50 = std::stoi(werte.at(std::string("q50") + zeit + typ));
+      const int q90 = std::stoi(werte.at(std::string("q90") + zeit + typ));
+      const int q95 = std::stoi(werte.at(std::string("q95") + zeit + typ));
+      EXPECT_LE(q50, q90) << zeit << typ;
+      EXPECT_LE(q90, q95) << zeit << typ;
+      EXPECT_LE(q95, std::stoi(werte.at(std::string("max") + zeit + typ))) << zeit << typ;
+    }
+  }
+  // A comparison's replication carries the same quantiles in its CSV row.
+  const ergebnis vergleich = lauf("--stopp 120:00:00 --seed 4 --strategie 1 --laeufe 2 --csv ausgabe/v.csv");
+  ASSERT_EQ(vergleich.code, 0) << vergleich.fehler;
+  const auto zeile = csvlesen(ausgabe()["v.csv"]).at("P123_fleissig/2");
+  for (const char* name : {"q50wzall", "q95wztyp3", "q90lztyp2"}) EXPECT_EQ(zeile.at(name), werte.at(name)) << name;
+  // A run of two days: no tanker of type 1 has waited yet.
+  EXPECT_NE(lauf("--stopp 2:00:00 --seed 1 --quantile").aus.find("\nq50wztyp1\n"), std::string::npos);
 }
