@@ -14,6 +14,7 @@
 // the bias of the selected point's sample mean (minutes).
 //
 //   auswahlsicherheit [--daten ORDNER] [--laeufe6 N] [--laeufe24 N] [--makro M] [--hoechstens H]
+//                     [--erststufe N0] [--charge B]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -53,11 +54,13 @@ int main(int argc, char** argv) {
   const int32_t laeufe24 = std::stoi(option(argc, argv, "--laeufe24", "3000"));
   const int64_t makro = std::stoll(option(argc, argv, "--makro", "1000"));
   const int32_t hoechstens = std::stoi(option(argc, argv, "--hoechstens", "1000"));
-  const int32_t n0 = std::max(genauigkeitmindestlaeufe, auswahlerststufe); // the runner's first round
+  // The runner's first round; other first stages and batch sizes to compare.
+  const int32_t n0 = std::stoi(option(argc, argv, "--erststufe", std::to_string(std::max(genauigkeitmindestlaeufe, auswahlerststufe))));
+  const int32_t charge = std::stoi(option(argc, argv, "--charge", std::to_string(auswahlcharge)));
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 
-  std::printf("Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Runde %d, höchstens %d\n",
-              static_cast<long long>(makro), n0, hoechstens);
+  std::printf("Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Stufe %d Läufe, Chargen zu %d, höchstens %d\n",
+              static_cast<long long>(makro), n0, charge, hoechstens);
   std::printf("%-3s %-5s %-11s %-16s %-9s %-13s %-11s %-s\n", "k", "D", "Zufall", "PCS", "am Deckel", "PCS beendet",
               "Läufe/Punkt", "Verzerrung des Gewählten (min)");
   for (bool synchron : {false, true}) {
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
         std::vector<ausgang> a(static_cast<std::size_t>(makro));
         parallelausfuehren(a.size(), threads, [&](std::size_t m) {
           std::mt19937_64 g(9000011u * (m + 1) + k);
-          kimnelson kn(f.k, d, 0.05, n0);
+          kimnelson kn(f.k, d, 0.05, n0, charge);
           std::vector<double> werte(k);
           while (!kn.fertig() && kn.runde() < hoechstens) {
             const auto j = static_cast<int32_t>(zufallsindex(g, static_cast<std::size_t>(f.p->laeufe)));
