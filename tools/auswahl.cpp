@@ -1,5 +1,6 @@
 #include "auswahl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -38,6 +39,8 @@ kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0, int32_t 
   summen_.assign(n, 0.0);
   ausgeschieden_.assign(n, 0);
   s2_.assign(n * n, 0.0);
+  laufmittel_.assign(n * n, 0.0);
+  laufquadrate_.assign(n * n, 0.0);
 }
 
 void kimnelson::pruefen(int32_t punkt) const {
@@ -90,6 +93,26 @@ void kimnelson::ersterstufeabschliessen() {
         quadrate += abweichung * abweichung;
       }
       s2_[i * n + l] = s2_[l * n + i] = quadrate / static_cast<double>(n0 - 1);
+      laufmittel_[i * n + l] = mitteldifferenz;
+      laufquadrate_[i * n + l] = quadrate;
+    }
+  }
+}
+
+void kimnelson::varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen) {
+  // Welford on the batch differences of every pair still in the race
+  // (i < l), with the latest batch; a constant difference keeps exactly 0.
+  const auto n = static_cast<std::size_t>(k_);
+  const auto letzte = static_cast<std::size_t>(chargen - 1);
+  std::vector<double> mittel;
+  for (int32_t i : aktiv) mittel.push_back(chargenmittel(static_cast<std::size_t>(i), letzte));
+  for (std::size_t a = 0; a < aktiv.size(); ++a) {
+    for (std::size_t b = a + 1; b < aktiv.size(); ++b) {
+      const std::size_t paar = static_cast<std::size_t>(aktiv[a]) * n + static_cast<std::size_t>(aktiv[b]);
+      const double d = mittel[a] - mittel[b];
+      const double abweichung = d - laufmittel_[paar];
+      laufmittel_[paar] += abweichung / chargen;
+      laufquadrate_[paar] += abweichung * (d - laufmittel_[paar]);
     }
   }
 }
@@ -100,6 +123,7 @@ void kimnelson::aussieben() {
   const std::vector<int32_t> alt = aktive();
   const auto n = static_cast<std::size_t>(k_);
   const int32_t chargen = r_ / charge_;
+  if (chargen > n0_) varianzennachfuehren(alt, chargen);
   std::vector<int32_t> gehen;
   for (int32_t i : alt) {
     const auto ui = static_cast<std::size_t>(i);
@@ -108,7 +132,9 @@ void kimnelson::aussieben() {
       if (l == i) continue;
       const auto ul = static_cast<std::size_t>(l);
       const double ml = summen_[ul] / r_;
-      const double w = knw(delta_, hquadrat_, s2_[ui * n + ul], chargen);
+      const std::size_t paar = std::min(ui, ul) * n + std::max(ui, ul);
+      const double varianz = std::max(s2_[paar], laufquadrate_[paar] / (chargen - 1));
+      const double w = knw(delta_, hquadrat_, varianz, chargen);
       if (mi > ml + w || (w == 0.0 && mi == ml && l < i)) {
         gehen.push_back(i);
         break;

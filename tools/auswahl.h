@@ -13,6 +13,7 @@
 //   S^2_il = 1 / (n0 - 1) * sum_{j=1..n0} (X_ij - X_lj - [Xbar_i(n0) - Xbar_l(n0)])^2
 //            (first stage only, fixed from then on)
 //   W_il(r) = max{ 0, delta / (2 r) * (h^2 S^2_il / delta^2 - r) }
+//   (here with max{S^2_il, the variance over all r batches}, see below)
 // From r = n0 on, after each replication r (all active points have r
 // values), with I_old the points active before this screening, point i in
 // I_old is eliminated when for some l in I_old, l != i,
@@ -35,16 +36,22 @@ namespace vellmark {
 // The procedure runs on batch means: the mean of auswahlcharge consecutive
 // replications counts as one observation, with n0 = auswahlerststufe /
 // auswahlcharge = 10 batches in the first stage (Kim and Nelson's own
-// experiments use ten). One-year waiting times are skewed (skewness about
-// 2, excess kurtosis about 8), so a first-stage variance from ten single
-// replications is often far too small or, after one extreme year, far too
-// large: in the least favourable case built from 1000 resamplings of real
-// output the probability of correct selection was 0.90 for six
-// configurations 600 minutes apart (0.93 with synchronous draws), below the
-// promised 0.95. Means of five replications are near enough to normal:
-// 0.97 to 1.00 in every case that ends before the cap, for 2, 6 and 24
-// points, with either draw order (bench/sicherheit). Batches of ten did
-// not do better where it mattered and cost a first stage of 100.
+// experiments use ten), and each pair's variance is the larger of its
+// first-stage S^2 and that of all batches so far.
+// Why: one-year waiting times are skewed (skewness about 2, excess
+// kurtosis about 8), so a first-stage variance from ten single
+// replications is often far too small. In the least favourable case built
+// from real output (bench/sicherheit, 1000 resamplings) the classic
+// procedure selected right with probability 0.90 for six configurations
+// 600 minutes apart (0.93 with synchronous draws). Batch means of five fix
+// the short races (0.97 to 1.00); in long races (thousands of replications
+// without a cap, D = 60) a first-stage S^2 that came out too small still
+// ended 5 to 6 % of them wrongly, which the variance carried along fixes:
+// 0.97 to 1.00 in every case, 2, 6 and 24 points, either draw order. The
+// variance update alone, on single replications, left six points 600
+// minutes apart at 0.93 with synchronous draws. Taking the larger variance
+// never narrows the race below the classic procedure's, so its guarantee
+// for normal output stays.
 constexpr int32_t auswahlcharge = 5;
 constexpr int32_t auswahlerststufe = 10 * auswahlcharge;
 
@@ -114,6 +121,7 @@ private:
   double chargenmittel(std::size_t punkt, std::size_t charge) const;
   void ersterstufeabschliessen();
   void aussieben();
+  void varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen);
 
   int32_t k_;
   double delta_;
@@ -125,6 +133,10 @@ private:
   std::vector<double> summen_;              // per point
   std::vector<int32_t> ausgeschieden_;      // per point, 0 = active
   std::vector<double> s2_;                  // k x k, row-major
+  // Per pair (i < l, row-major): mean and sum of squared deviations of the
+  // batch differences over all batches so far.
+  std::vector<double> laufmittel_;
+  std::vector<double> laufquadrate_;
   int32_t aktivzahl_;
 };
 

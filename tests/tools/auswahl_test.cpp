@@ -104,6 +104,27 @@ TEST(Auswahl, ChargenmittelVonHand) {
   EXPECT_EQ(kn.ausgewaehlt(), 0);
 }
 
+TEST(Auswahl, VarianzWaechstMitDenLaeufen) {
+  // k = 2, delta = 1, n0 = 3 single replications: h^2 = 2 * 4.5 * 2 = 18.
+  // Differences point 1 - point 0: first stage {0, 2, 1}, S^2 = 1, W(3) =
+  // 2.5 keeps point 1. Then a difference of 9: mean 3 > W(4) = 1.75 with
+  // the first-stage S^2, so the classic procedure would drop point 1 now;
+  // the variance of all four, 50/3, gives W(4) = 37 and keeps it.
+  kimnelson kn(2, 1.0, 0.05, 3, 1);
+  for (double d : {0.0, 2.0, 1.0, 9.0}) kn.hinzufuegen(std::vector<double>{10.0, 10.0 + d});
+  EXPECT_DOUBLE_EQ(kn.hquadrat(), 18.0);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 1), 1.0);
+  EXPECT_GT(kn.mittel(1) - kn.mittel(0), knw(1.0, 18.0, 1.0, 4));
+  EXPECT_TRUE(kn.aktiv(1));
+  // Ordinary differences of 3 again: the variance falls back towards its
+  // first-stage size and point 1 goes once the mean clears W.
+  while (!kn.fertig()) {
+    ASSERT_LT(kn.runde(), 200);
+    kn.hinzufuegen(std::vector<double>{10.0, 13.0});
+  }
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+}
+
 TEST(Auswahl, ObergrenzeNenntNurAktiveMitIntervallUnterDelta) {
   // Stopped by a cap. Point 1 is 0.5 worse than point 0 with a noisy
   // difference, point 3 is 1.1 worse (its point estimate beyond delta) but
