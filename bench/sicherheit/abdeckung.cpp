@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
   const int32_t laeufe = std::stoi(option(argc, argv, "--laeufe", "40000"));
   const int64_t makro = std::stoll(option(argc, argv, "--makro", "4000"));
   const int64_t genmakro = std::stoll(option(argc, argv, "--genauigkeitmakro", "2000"));
-  const std::vector<int32_t> nliste = {3, 5, 10, 15, 20, 30, 50, 100};
+  const std::vector<int32_t> nliste = {3, 5, 10, 15, 20, 25, 30, 40, 50, 100};
 
   std::printf("Abdeckung der 95-%%-Intervalle, mwz.all, ein Jahr (--stopp 366:00:00), Pool %d Läufe je Punkt, Startwerte ab 500000001\n", laeufe);
   std::printf("%-28s %-11s %6s %-10s %-15s %-8s %-8s %-8s %-15s %-15s\n", "Reihe", "Zufall", "n", "Ziehung", "Abdeckung",
