@@ -10,8 +10,9 @@ namespace vellmark {
 
 // Replications every point gets before the rule is asked at all. With fewer
 // the sample variance is so rough (t(9) = 2.26, t(2) = 4.30) that an early
-// underestimate stops the run too soon; ten is also the first stage of the
-// selection procedure, so one first round serves both.
+// underestimate stops the run too soon. The rule itself holds only from
+// intervallmindestlaeufe + vorausschau replications on (unless the values
+// do not vary), since an interval flagged zuwenig never counts as precise.
 constexpr int32_t genauigkeitmindestlaeufe = 10;
 
 // How many further replication counts the criterion must keep holding after

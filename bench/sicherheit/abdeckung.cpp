@@ -122,9 +122,9 @@ std::vector<treffer> genauigkeitsregel(const std::vector<double>& werte, int64_t
 
 int main(int argc, char** argv) {
   const std::string ordner = option(argc, argv, "--daten", "build/sicherheit-daten");
-  const int32_t laeufe = std::stoi(option(argc, argv, "--laeufe", "40000"));
-  const int64_t makro = std::stoll(option(argc, argv, "--makro", "4000"));
-  const int64_t genmakro = std::stoll(option(argc, argv, "--genauigkeitmakro", "2000"));
+  const auto laeufe = static_cast<int32_t>(zahloption(argc, argv, "--laeufe", 40000));
+  const int64_t makro = zahloption(argc, argv, "--makro", 4000);
+  const int64_t genmakro = zahloption(argc, argv, "--genauigkeitmakro", 2000);
   const std::vector<int32_t> nliste = {3, 5, 10, 15, 20, 25, 30, 40, 50, 100};
 
   std::printf("Abdeckung der 95-%%-Intervalle, mwz.all, ein Jahr (--stopp 366:00:00), Pool %d Läufe je Punkt, Startwerte ab 500000001\n", laeufe);

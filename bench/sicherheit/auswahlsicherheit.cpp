@@ -50,13 +50,13 @@ double anteil(const std::vector<ausgang>& a, bool (*wahr)(const ausgang&)) {
 
 int main(int argc, char** argv) {
   const std::string ordner = option(argc, argv, "--daten", "build/sicherheit-daten");
-  const int32_t laeufe6 = std::stoi(option(argc, argv, "--laeufe6", "6000"));
-  const int32_t laeufe24 = std::stoi(option(argc, argv, "--laeufe24", "3000"));
-  const int64_t makro = std::stoll(option(argc, argv, "--makro", "1000"));
-  const int32_t hoechstens = std::stoi(option(argc, argv, "--hoechstens", "1000"));
+  const auto laeufe6 = static_cast<int32_t>(zahloption(argc, argv, "--laeufe6", 6000));
+  const auto laeufe24 = static_cast<int32_t>(zahloption(argc, argv, "--laeufe24", 3000));
+  const int64_t makro = zahloption(argc, argv, "--makro", 1000);
+  const auto hoechstens = static_cast<int32_t>(zahloption(argc, argv, "--hoechstens", 1000));
   // The runner's first round; other first stages and batch sizes to compare.
-  const int32_t n0 = std::stoi(option(argc, argv, "--erststufe", std::to_string(std::max(genauigkeitmindestlaeufe, auswahlerststufe))));
-  const int32_t charge = std::stoi(option(argc, argv, "--charge", std::to_string(auswahlcharge)));
+  const auto n0 = static_cast<int32_t>(zahloption(argc, argv, "--erststufe", std::max(genauigkeitmindestlaeufe, auswahlerststufe)));
+  const auto charge = static_cast<int32_t>(zahloption(argc, argv, "--charge", auswahlcharge));
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 
   std::printf("Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Stufe %d Läufe, Chargen zu %d, höchstens %d\n",

@@ -112,4 +112,8 @@ std::string option(int argc, char** argv, const std::string& name, const std::st
   return vorgabe;
 }
 
+int64_t zahloption(int argc, char** argv, const std::string& name, int64_t vorgabe) {
+  return std::stoll(option(argc, argv, name, std::to_string(vorgabe)));
+}
+
 } // namespace vellmark::bench

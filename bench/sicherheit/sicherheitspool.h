@@ -37,6 +37,7 @@ versuchspunkt punkt(int32_t konfiguration, int32_t schichtbeginn, bool synchron)
 // Options as NAME WERT pairs after the program name: the value of name, or
 // vorgabe when it is not given.
 std::string option(int argc, char** argv, const std::string& name, const std::string& vorgabe);
+int64_t zahloption(int argc, char** argv, const std::string& name, int64_t vorgabe);
 
 // An index below n from the generator, the same sequence on every platform
 // (unlike std::uniform_int_distribution); for pools far below 2^64 the
