@@ -38,9 +38,13 @@ kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0, int32_t 
   werte_.resize(n);
   summen_.assign(n, 0.0);
   ausgeschieden_.assign(n, 0);
-  s2_.assign(n * n, 0.0);
-  laufmittel_.assign(n * n, 0.0);
-  laufquadrate_.assign(n * n, 0.0);
+  paare_.assign(n * (n - 1) / 2, paar{});
+}
+
+std::size_t kimnelson::paarindex(std::size_t i, std::size_t l) const {
+  if (i > l) std::swap(i, l);
+  const auto n = static_cast<std::size_t>(k_);
+  return i * (2 * n - i - 1) / 2 + (l - i - 1);
 }
 
 void kimnelson::pruefen(int32_t punkt) const {
@@ -92,9 +96,10 @@ void kimnelson::ersterstufeabschliessen() {
         const double abweichung = mittel[i * n0 + m] - mittel[l * n0 + m] - mitteldifferenz;
         quadrate += abweichung * abweichung;
       }
-      s2_[i * n + l] = s2_[l * n + i] = quadrate / static_cast<double>(n0 - 1);
-      laufmittel_[i * n + l] = mitteldifferenz;
-      laufquadrate_[i * n + l] = quadrate;
+      paar& p = paare_[paarindex(i, l)];
+      p.erststufe = quadrate / static_cast<double>(n0 - 1);
+      p.mittel = mitteldifferenz;
+      p.quadrate = quadrate;
     }
   }
 }
@@ -102,17 +107,16 @@ void kimnelson::ersterstufeabschliessen() {
 void kimnelson::varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen) {
   // Welford on the batch differences of every pair still in the race
   // (i < l), with the latest batch; a constant difference keeps exactly 0.
-  const auto n = static_cast<std::size_t>(k_);
   const auto letzte = static_cast<std::size_t>(chargen - 1);
   std::vector<double> mittel;
   for (int32_t i : aktiv) mittel.push_back(chargenmittel(static_cast<std::size_t>(i), letzte));
   for (std::size_t a = 0; a < aktiv.size(); ++a) {
     for (std::size_t b = a + 1; b < aktiv.size(); ++b) {
-      const std::size_t paar = static_cast<std::size_t>(aktiv[a]) * n + static_cast<std::size_t>(aktiv[b]);
+      paar& p = paare_[paarindex(static_cast<std::size_t>(aktiv[a]), static_cast<std::size_t>(aktiv[b]))];
       const double d = mittel[a] - mittel[b];
-      const double abweichung = d - laufmittel_[paar];
-      laufmittel_[paar] += abweichung / chargen;
-      laufquadrate_[paar] += abweichung * (d - laufmittel_[paar]);
+      const double abweichung = d - p.mittel;
+      p.mittel += abweichung / chargen;
+      p.quadrate += abweichung * (d - p.mittel);
     }
   }
 }
@@ -121,7 +125,6 @@ void kimnelson::aussieben() {
   // Every comparison uses the points active before this screening (I_old),
   // so the order in which points go within one screening does not matter.
   const std::vector<int32_t> alt = aktive();
-  const auto n = static_cast<std::size_t>(k_);
   const int32_t chargen = r_ / charge_;
   if (chargen > n0_) varianzennachfuehren(alt, chargen);
   std::vector<int32_t> gehen;
@@ -132,8 +135,8 @@ void kimnelson::aussieben() {
       if (l == i) continue;
       const auto ul = static_cast<std::size_t>(l);
       const double ml = summen_[ul] / r_;
-      const std::size_t paar = std::min(ui, ul) * n + std::max(ui, ul);
-      const double varianz = std::max(s2_[paar], laufquadrate_[paar] / (chargen - 1));
+      const paar& p = paare_[paarindex(ui, ul)];
+      const double varianz = std::max(p.erststufe, p.quadrate / (chargen - 1));
       const double w = knw(delta_, hquadrat_, varianz, chargen);
       if (mi > ml + w || (w == 0.0 && mi == ml && l < i)) {
         gehen.push_back(i);
@@ -206,7 +209,8 @@ std::vector<int32_t> kimnelson::ununterscheidbar() const {
 double kimnelson::differenzvarianz(int32_t i, int32_t l) const {
   pruefen(i);
   pruefen(l);
-  return s2_[static_cast<std::size_t>(i) * static_cast<std::size_t>(k_) + static_cast<std::size_t>(l)];
+  if (i == l) return 0.0;
+  return paare_[paarindex(static_cast<std::size_t>(i), static_cast<std::size_t>(l))].erststufe;
 }
 
 double kimnelson::hquadrat() const { return hquadrat_; }

@@ -122,6 +122,7 @@ private:
   void ersterstufeabschliessen();
   void aussieben();
   void varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen);
+  std::size_t paarindex(std::size_t i, std::size_t l) const;
 
   int32_t k_;
   double delta_;
@@ -132,11 +133,15 @@ private:
   std::vector<std::vector<double>> werte_;  // per point, in replication order
   std::vector<double> summen_;              // per point
   std::vector<int32_t> ausgeschieden_;      // per point, 0 = active
-  std::vector<double> s2_;                  // k x k, row-major
-  // Per pair (i < l, row-major): mean and sum of squared deviations of the
-  // batch differences over all batches so far.
-  std::vector<double> laufmittel_;
-  std::vector<double> laufquadrate_;
+  // Per pair i < l (packed upper triangle, paarindex): S^2_il of the first
+  // stage, and the mean and sum of squared deviations of the batch
+  // differences X_i - X_l over all batches so far.
+  struct paar {
+    double erststufe = 0.0;
+    double mittel = 0.0;
+    double quadrate = 0.0;
+  };
+  std::vector<paar> paare_;
   int32_t aktivzahl_;
 };
 
