@@ -1,11 +1,19 @@
 #include "auswahl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "kennzahlen.h"
+
 namespace vellmark {
+
+static_assert(auswahlcharge == 5, "auswahlannahme names the batch size");
+const char* const auswahlannahme =
+    "Die Garantie setzt voraus, dass Mittelwerte aus je 5 Läufen annähernd normalverteilt sind und alle Punkte im "
+    "selben Lauf denselben Startwert haben; sie gilt nur, wenn die Auswahl vor der Höchstzahl der Läufe endet.";
 
 double knhquadrat(int32_t k, double alpha, int32_t n0) {
   if (k < 2 || !(alpha > 0.0 && alpha < 1.0) || n0 < 2) throw std::invalid_argument("knhquadrat");
@@ -18,17 +26,25 @@ double knw(double delta, double hquadrat, double differenzvarianz, int32_t r) {
   return std::max(0.0, delta / (2.0 * r) * (hquadrat * differenzvarianz / (delta * delta) - r));
 }
 
-kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0) : k_(k), delta_(delta), n0_(n0), aktivzahl_(k) {
+kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0, int32_t charge)
+    : k_(k), delta_(delta), charge_(charge), n0_(charge > 0 ? n0 / charge : 0), aktivzahl_(k) {
   if (k < 1) throw std::invalid_argument("Auswahl: mindestens ein Punkt nötig");
   if (!std::isfinite(delta) || !(delta > 0.0)) throw std::invalid_argument("Auswahl: die Indifferenzzone muss größer als 0 sein");
   if (!(alpha > 0.0 && alpha < 1.0)) throw std::invalid_argument("Auswahl: die Irrtumswahrscheinlichkeit muss zwischen 0 und 1 liegen");
-  if (n0 < 2) throw std::invalid_argument("Auswahl: die erste Stufe braucht mindestens zwei Läufe");
-  if (k > 1) hquadrat_ = knhquadrat(k, alpha, n0);
+  if (charge < 1) throw std::invalid_argument("Auswahl: eine Charge braucht mindestens einen Lauf");
+  if (n0_ < 2) throw std::invalid_argument("Auswahl: die erste Stufe braucht mindestens zwei Chargen");
+  if (k > 1) hquadrat_ = knhquadrat(k, alpha, n0_);
   const auto n = static_cast<std::size_t>(k);
   werte_.resize(n);
   summen_.assign(n, 0.0);
   ausgeschieden_.assign(n, 0);
-  s2_.assign(n * n, 0.0);
+  paare_.assign(n * (n - 1) / 2, paar{});
+}
+
+std::size_t kimnelson::paarindex(std::size_t i, std::size_t l) const {
+  if (i > l) std::swap(i, l);
+  const auto n = static_cast<std::size_t>(k_);
+  return i * (2 * n - i - 1) / 2 + (l - i - 1);
 }
 
 void kimnelson::pruefen(int32_t punkt) const {
@@ -49,23 +65,58 @@ void kimnelson::hinzufuegen(std::span<const double> werte) {
     summen_[u] += werte[u];
   }
   ++r_;
-  if (r_ == n0_) ersterstufeabschliessen();
-  if (r_ >= n0_) aussieben();
+  // Screening only at the end of a batch: the procedure sees batch means.
+  if (r_ % charge_ != 0) return;
+  if (r_ / charge_ == n0_) ersterstufeabschliessen();
+  if (r_ / charge_ >= n0_) aussieben();
+}
+
+double kimnelson::chargenmittel(std::size_t punkt, std::size_t charge) const {
+  const auto b = static_cast<std::size_t>(charge_);
+  double summe = 0.0;
+  for (std::size_t j = charge * b; j < (charge + 1) * b; ++j) summe += werte_[punkt][j];
+  return summe / static_cast<double>(b);
 }
 
 void kimnelson::ersterstufeabschliessen() {
   // All points are still active here: nothing is eliminated before n0.
   const auto n = static_cast<std::size_t>(k_);
   const auto n0 = static_cast<std::size_t>(n0_);
+  std::vector<double> mittel(n * n0);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t m = 0; m < n0; ++m) mittel[i * n0 + m] = chargenmittel(i, m);
+  }
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t l = i + 1; l < n; ++l) {
-      const double mitteldifferenz = (summen_[i] - summen_[l]) / static_cast<double>(n0);
+      double mitteldifferenz = 0.0;
+      for (std::size_t m = 0; m < n0; ++m) mitteldifferenz += mittel[i * n0 + m] - mittel[l * n0 + m];
+      mitteldifferenz /= static_cast<double>(n0);
       double quadrate = 0.0;
-      for (std::size_t j = 0; j < n0; ++j) {
-        const double abweichung = werte_[i][j] - werte_[l][j] - mitteldifferenz;
+      for (std::size_t m = 0; m < n0; ++m) {
+        const double abweichung = mittel[i * n0 + m] - mittel[l * n0 + m] - mitteldifferenz;
         quadrate += abweichung * abweichung;
       }
-      s2_[i * n + l] = s2_[l * n + i] = quadrate / static_cast<double>(n0 - 1);
+      paar& p = paare_[paarindex(i, l)];
+      p.erststufe = quadrate / static_cast<double>(n0 - 1);
+      p.mittel = mitteldifferenz;
+      p.quadrate = quadrate;
+    }
+  }
+}
+
+void kimnelson::varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen) {
+  // Welford on the batch differences of every pair still in the race
+  // (i < l), with the latest batch; a constant difference keeps exactly 0.
+  const auto letzte = static_cast<std::size_t>(chargen - 1);
+  std::vector<double> mittel;
+  for (int32_t i : aktiv) mittel.push_back(chargenmittel(static_cast<std::size_t>(i), letzte));
+  for (std::size_t a = 0; a < aktiv.size(); ++a) {
+    for (std::size_t b = a + 1; b < aktiv.size(); ++b) {
+      paar& p = paare_[paarindex(static_cast<std::size_t>(aktiv[a]), static_cast<std::size_t>(aktiv[b]))];
+      const double d = mittel[a] - mittel[b];
+      const double abweichung = d - p.mittel;
+      p.mittel += abweichung / chargen;
+      p.quadrate += abweichung * (d - p.mittel);
     }
   }
 }
@@ -74,7 +125,8 @@ void kimnelson::aussieben() {
   // Every comparison uses the points active before this screening (I_old),
   // so the order in which points go within one screening does not matter.
   const std::vector<int32_t> alt = aktive();
-  const auto n = static_cast<std::size_t>(k_);
+  const int32_t chargen = r_ / charge_;
+  if (chargen > n0_) varianzennachfuehren(alt, chargen);
   std::vector<int32_t> gehen;
   for (int32_t i : alt) {
     const auto ui = static_cast<std::size_t>(i);
@@ -83,7 +135,9 @@ void kimnelson::aussieben() {
       if (l == i) continue;
       const auto ul = static_cast<std::size_t>(l);
       const double ml = summen_[ul] / r_;
-      const double w = knw(delta_, hquadrat_, s2_[ui * n + ul], r_);
+      const paar& p = paare_[paarindex(ui, ul)];
+      const double varianz = std::max(p.erststufe, p.quadrate / (chargen - 1));
+      const double w = knw(delta_, hquadrat_, varianz, chargen);
       if (mi > ml + w || (w == 0.0 && mi == ml && l < i)) {
         gehen.push_back(i);
         break;
@@ -142,14 +196,12 @@ std::vector<int32_t> kimnelson::ununterscheidbar() const {
   if (k_ == 1 || r_ == 0) return aus;
   const int32_t b = ausgewaehlt();
   const std::vector<double>& bester = werte_[static_cast<std::size_t>(b)];
-  for (int32_t i = 0; i < k_; ++i) {
+  // Only points still in the race: an eliminated one was told apart by the
+  // procedure itself. Every active point has all r_ replications.
+  for (int32_t i : aktive()) {
     if (i == b) continue;
     const std::vector<double>& eigene = werte_[static_cast<std::size_t>(i)];
-    // The selected point stays active longest, so it has every replication
-    // point i has.
-    double differenz = 0.0;
-    for (std::size_t j = 0; j < eigene.size(); ++j) differenz += eigene[j] - bester[j];
-    if (differenz / static_cast<double>(eigene.size()) < delta_) aus.push_back(i);
+    if (r_ < 2 || differenzschaetzen(eigene, bester).unten < delta_) aus.push_back(i);
   }
   return aus;
 }
@@ -157,7 +209,8 @@ std::vector<int32_t> kimnelson::ununterscheidbar() const {
 double kimnelson::differenzvarianz(int32_t i, int32_t l) const {
   pruefen(i);
   pruefen(l);
-  return s2_[static_cast<std::size_t>(i) * static_cast<std::size_t>(k_) + static_cast<std::size_t>(l)];
+  if (i == l) return 0.0;
+  return paare_[paarindex(static_cast<std::size_t>(i), static_cast<std::size_t>(l))].erststufe;
 }
 
 double kimnelson::hquadrat() const { return hquadrat_; }

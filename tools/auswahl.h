@@ -6,12 +6,14 @@
 // makes small.
 //
 // With k points, indifference zone delta > 0, confidence 1 - alpha and a
-// first stage of n0 replications:
+// first stage of n0 observations (batch means, see auswahlcharge; r counts
+// them too):
 //   eta  = 1/2 * [ (2 alpha / (k - 1))^(-2 / (n0 - 1)) - 1 ]
 //   h^2  = 2 eta (n0 - 1)
 //   S^2_il = 1 / (n0 - 1) * sum_{j=1..n0} (X_ij - X_lj - [Xbar_i(n0) - Xbar_l(n0)])^2
 //            (first stage only, fixed from then on)
 //   W_il(r) = max{ 0, delta / (2 r) * (h^2 S^2_il / delta^2 - r) }
+//   (here with max{S^2_il, the variance over all r batches}, see below)
 // From r = n0 on, after each replication r (all active points have r
 // values), with I_old the points active before this screening, point i in
 // I_old is eliminated when for some l in I_old, l != i,
@@ -31,11 +33,30 @@
 
 namespace vellmark {
 
-// First-stage replications: Kim and Nelson's own experiments use ten. Fewer
-// inflate h^2 and so the replications needed (k = 144, alpha = 0.05: h^2 is
-// about 147 with n0 = 5, 36 with 10, 22 with 20); more are spent on every
-// point, the clearly bad ones included, before any can go.
-constexpr int32_t auswahlerststufe = 10;
+// The procedure runs on batch means: the mean of auswahlcharge consecutive
+// replications counts as one observation, with n0 = auswahlerststufe /
+// auswahlcharge = 10 batches in the first stage (Kim and Nelson's own
+// experiments use ten), and each pair's variance is the larger of its
+// first-stage S^2 and that of all batches so far.
+// Why: one-year waiting times are skewed (skewness about 2, excess
+// kurtosis about 8), so a first-stage variance from ten single
+// replications is often far too small. In the least favourable case built
+// from real output (bench/sicherheit, 1000 resamplings) the classic
+// procedure selected right with probability 0.90 for six configurations
+// 600 minutes apart (0.93 with synchronous draws). Batch means of five fix
+// the short races (0.97 to 1.00); in long races (thousands of replications
+// without a cap, D = 60) a first-stage S^2 that came out too small still
+// ended 5 to 6 % of them wrongly, which the variance carried along fixes:
+// 0.97 to 1.00 in every case, 2, 6 and 24 points, either draw order. The
+// variance update alone, on single replications, left six points 600
+// minutes apart at 0.93 with synchronous draws. Taking the larger variance
+// never narrows the race below the classic procedure's, so its guarantee
+// for normal output stays.
+constexpr int32_t auswahlcharge = 5;
+constexpr int32_t auswahlerststufe = 10 * auswahlcharge;
+
+// What the guarantee of the selection assumes, to print beside it.
+extern const char* const auswahlannahme;
 
 // h^2 as above; k >= 2, 0 < alpha < 1, n0 >= 2, else std::invalid_argument.
 double knhquadrat(int32_t k, double alpha, int32_t n0);
@@ -46,19 +67,23 @@ double knw(double delta, double hquadrat, double differenzvarianz, int32_t r);
 class kimnelson {
 public:
   // k >= 1 points (0..k-1), delta > 0 and finite (same unit as the values),
-  // 0 < alpha < 1, n0 >= 2; otherwise std::invalid_argument with a German
-  // message. k = 1 is finished at once with point 0 selected.
-  kimnelson(int32_t k, double delta, double alpha = 0.05, int32_t n0 = auswahlerststufe);
+  // 0 < alpha < 1, n0 replications in the first stage, charge >= 1
+  // replications per batch with n0 / charge >= 2 batches (a remainder is
+  // not part of the first stage); otherwise std::invalid_argument with a
+  // German message. k = 1 is finished at once with point 0 selected.
+  kimnelson(int32_t k, double delta, double alpha = 0.05, int32_t n0 = auswahlerststufe, int32_t charge = auswahlcharge);
 
   // One replication: werte[i] is point i's value; werte.size() must be k.
   // Only the active points' entries are read (eliminated ones may hold
-  // anything, NaN included). Screens once r >= n0. Throws
+  // anything, NaN included). Screens at the end of every batch from the
+  // end of the first stage on, so points fall only at multiples of the
+  // batch size. Throws
   // std::invalid_argument on a wrong size or a non-finite active value, and
   // std::logic_error when already finished; the state is unchanged then.
   void hinzufuegen(std::span<const double> werte);
 
   int32_t punkte() const;   // k
-  int32_t runde() const;    // r: replications fed so far
+  int32_t runde() const;    // replications fed so far
   bool fertig() const;      // one point left
   bool aktiv(int32_t punkt) const;
   std::vector<int32_t> aktive() const; // ascending
@@ -68,7 +93,7 @@ public:
   // index on a tie. Throws std::logic_error when k > 1 and nothing was fed.
   int32_t ausgewaehlt() const;
 
-  // The replication count r at whose screening the point was eliminated;
+  // The replication count at whose screening the point was eliminated;
   // 0 while it is active.
   int32_t ausgeschiedenbei(int32_t punkt) const;
 
@@ -77,32 +102,46 @@ public:
   int32_t laeufe(int32_t punkt) const;
   double mittel(int32_t punkt) const;
 
-  // The points (ascending, not the selected one) that cannot be told apart
-  // from the selected point b within delta: the paired difference of the
-  // sample means over the replications both have,
-  //   Xbar_i(n_i) - Xbar_b(n_i) with n_i = laeufe(i),
-  // is below delta. They are, as far as the data say, not worse than the
-  // selection by delta or more, so the guarantee does not rank them.
+  // The points (ascending, not the selected one b) that cannot be told
+  // apart from b within delta: those still active whose 95% interval of the
+  // paired difference X_i - X_b over their common replications
+  // (differenzschaetzen) reaches below +delta, so the data do not show them
+  // worse by delta or more. Never an eliminated point: the procedure told
+  // it apart. Empty once finished; with one replication every other active
+  // point.
   std::vector<int32_t> ununterscheidbar() const;
 
-  // S^2_il from the first stage (0 before r reaches n0) and h^2.
+  // S^2_il of the batch means from the first stage (0 before its end) and
+  // h^2.
   double differenzvarianz(int32_t i, int32_t l) const;
   double hquadrat() const;
 
 private:
   void pruefen(int32_t punkt) const;
+  double chargenmittel(std::size_t punkt, std::size_t charge) const;
   void ersterstufeabschliessen();
   void aussieben();
+  void varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen);
+  std::size_t paarindex(std::size_t i, std::size_t l) const;
 
   int32_t k_;
   double delta_;
-  int32_t n0_;
+  int32_t charge_; // replications per batch
+  int32_t n0_;     // first-stage batches
   double hquadrat_ = 0.0;
   int32_t r_ = 0;
   std::vector<std::vector<double>> werte_;  // per point, in replication order
   std::vector<double> summen_;              // per point
   std::vector<int32_t> ausgeschieden_;      // per point, 0 = active
-  std::vector<double> s2_;                  // k x k, row-major
+  // Per pair i < l (packed upper triangle, paarindex): S^2_il of the first
+  // stage, and the mean and sum of squared deviations of the batch
+  // differences X_i - X_l over all batches so far.
+  struct paar {
+    double erststufe = 0.0;
+    double mittel = 0.0;
+    double quadrate = 0.0;
+  };
+  std::vector<paar> paare_;
   int32_t aktivzahl_;
 };
 

@@ -1,5 +1,6 @@
 #include "genauigkeit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,18 +17,11 @@ bool genauigkeiterreicht(std::span<const double> werte, double anteil, int32_t v
   const std::size_t n = werte.size();
   const auto schau = static_cast<std::size_t>(vorausschau);
   if (n < 2 + schau) return false;
-  // One pass over the prefixes (Welford), since the runner asks this after
-  // every replication of every point; a constant series keeps exactly 0.
-  double mittel = 0.0;
-  double quadrate = 0.0;
-  for (std::size_t m = 1; m <= n; ++m) {
-    const double abweichung = werte[m - 1] - mittel;
-    mittel += abweichung / static_cast<double>(m);
-    quadrate += abweichung * (werte[m - 1] - mittel);
-    if (m < n - schau) continue;
-    const double standardfehler = std::sqrt(quadrate / static_cast<double>(m - 1) / static_cast<double>(m));
-    const double halbbreite = tzweiseitig(static_cast<int32_t>(m - 1), 0.95) * standardfehler;
-    if (!(halbbreite <= anteil * std::fabs(mittel))) return false;
+  // The program's own interval (widened towards a skewed sample's long
+  // tail), so the precision is the one the output shows; O(n) per prefix.
+  for (std::size_t m = n - schau; m <= n; ++m) {
+    const schaetzung s = mittelschaetzen(werte.first(m));
+    if (s.zuwenig || !(std::max(s.oben - s.mittel, s.mittel - s.unten) <= anteil * std::fabs(s.mittel))) return false;
   }
   return true;
 }

@@ -10,8 +10,9 @@ namespace vellmark {
 
 // Replications every point gets before the rule is asked at all. With fewer
 // the sample variance is so rough (t(9) = 2.26, t(2) = 4.30) that an early
-// underestimate stops the run too soon; ten is also the first stage of the
-// selection procedure, so one first round serves both.
+// underestimate stops the run too soon. The rule itself holds only from
+// intervallmindestlaeufe + vorausschau replications on (unless the values
+// do not vary), since an interval flagged zuwenig never counts as precise.
 constexpr int32_t genauigkeitmindestlaeufe = 10;
 
 // How many further replication counts the criterion must keep holding after
@@ -21,10 +22,13 @@ constexpr int32_t genauigkeitmindestlaeufe = 10;
 constexpr int32_t genauigkeitvorausschau = 5;
 
 // True when for every prefix length m = n - vorausschau, ..., n of the
-// n = werte.size() values (replication order), the half-width of the 95%
-// Student-t interval of the mean of werte[0..m) is at most anteil * |mean|
-// (anteil 0.1 for 10%). So the criterion holds on the last vorausschau + 1
-// replication counts.
+// n = werte.size() values (replication order), the 95% interval of the mean
+// of werte[0..m) (mittelschaetzen) is not flagged zuwenig and its larger
+// distance of a bound from the mean is at most anteil * |mean| (anteil 0.1
+// for 10%). So the criterion holds on the last vorausschau + 1 replication
+// counts, and a point never stops with an interval the output must warn
+// about (at least intervallmindestlaeufe + vorausschau replications unless
+// the values do not vary).
 // - Fewer than 2 + vorausschau values: false (the shortest prefix needs two
 //   values for a variance).
 // - A prefix with mean 0 holds only if its half-width is 0 as well (all

@@ -1,5 +1,6 @@
 #include "kennzahlen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -119,13 +120,70 @@ double stichprobenvarianz(std::span<const double> werte) {
   return quadrate / static_cast<double>(werte.size() - 1);
 }
 
+// The interval of the mean. One-year mean waiting times are skewed to the
+// right (skewness about 2, excess kurtosis about 8-11, single points and
+// paired differences under synchronous draws alike): a large value is rare,
+// so a small sample mostly lacks one, its mean lies below the truth and its
+// spread is small. The plain t interval then misses on one side (the truth
+// above it): measured on 40 000 real one-year runs (bench/sicherheit,
+// 4000 macro-replications), 90 % coverage at 10 replications, 92 % at 30,
+// 94 % at 100.
+//
+// So the interval is the hull of the t interval and Hall's (1992)
+// skewness-corrected interval. Hall turns W = (mean - mu) / s into
+//   g(W) = W + G W^2 / 3 + G^2 W^3 / 27 + G / (6 n),
+// whose studentized form sqrt(n) g(W) has no skewness term left, and
+// inverts it in closed form (g is a shifted cube); G is the sample skewness
+// with the usual small-sample adjustment, the quantile t(n - 1). For G > 0
+// Hall's upper bound lies well above t's; the hull keeps t's lower bound
+// (Hall's alone lies above it and then misses below more often). G = 0
+// gives exactly the t interval, and the hull is never narrower than t. No
+// resampling: deterministic and O(n), as the precision rule asks for it
+// after every replication. A bootstrap-t would cost a thousand resamples
+// per call and is itself erratic at ten replications.
+//
+// Measured coverage with this interval: 94.0 % at 10 replications for
+// FIFO_fleissig, but 93.2 % at 10 and 93.6 % at 20 for the synchronous
+// paired difference FIFO - P123 (skewness 2.3, excess kurtosis 11); from 30
+// on at least 94.0 % everywhere (95.0-95.8 % for the single point). So
+// fewer than intervallmindestlaeufe replications are flagged zuwenig. A
+// skewness-driven flag (e.g. n < 25 G^2) was measured and rejected: the
+// samples that miss are exactly those without a large value, they look
+// symmetric, so such a flag warns the wrong samples (at 10 replications the
+// unflagged ones covered only 83 %).
 schaetzung mittelschaetzen(std::span<const double> werte) {
   const std::size_t n = werte.size();
   if (n < 2) throw std::invalid_argument("mittelschaetzen: weniger als zwei Werte");
-  const double standardfehler = std::sqrt(stichprobenvarianz(werte) / static_cast<double>(n));
   const double mittel = mittelwert(werte);
-  const double halbbreite = tzweiseitig(static_cast<int32_t>(n - 1), 0.95) * standardfehler;
-  return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false};
+  double quadrate = 0.0;
+  double kuben = 0.0;
+  for (double w : werte) {
+    const double d = w - mittel;
+    quadrate += d * d;
+    kuben += d * d * d;
+  }
+  const double anzahl = static_cast<double>(n);
+  const double s = std::sqrt(quadrate / (anzahl - 1.0));
+  const double t = tzweiseitig(static_cast<int32_t>(n - 1), 0.95);
+  const double thalb = t * s / std::sqrt(anzahl);
+  double unten = mittel - thalb;
+  double oben = mittel + thalb;
+  if (n > 2 && quadrate > 0.0) {
+    const double g1 = (kuben / anzahl) / std::pow(quadrate / anzahl, 1.5);
+    const double schiefe = g1 * std::sqrt(anzahl * (anzahl - 1.0)) / (anzahl - 2.0);
+    const double a = schiefe / 3.0;
+    const double verschiebung = schiefe / (6.0 * anzahl);
+    // W with sqrt(n) g(W) = y.
+    auto umkehr = [&](double y) {
+      const double z = y / std::sqrt(anzahl) - verschiebung;
+      return a == 0.0 ? z : (std::cbrt(1.0 + 3.0 * a * z) - 1.0) / a;
+    };
+    unten = std::min(unten, mittel - s * umkehr(t));
+    oben = std::max(oben, mittel - s * umkehr(-t));
+  }
+  // Without any spread there is nothing to be skewed (nobody ever waited).
+  const bool zuwenig = quadrate > 0.0 && static_cast<int32_t>(n) < intervallmindestlaeufe;
+  return {mittel, std::max(oben - mittel, mittel - unten), unten, oben, zuwenig};
 }
 
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b) {

@@ -1,6 +1,7 @@
 #pragma once
-// Mean over replications with the half-width of its 95% confidence
-// interval (Student's t), for single measures and paired differences.
+// Mean over replications with its 95% confidence interval (Student's t,
+// widened on the side of a skewed sample's long tail), for single measures
+// and paired differences.
 #include <cstdint>
 #include <span>
 
@@ -22,9 +23,14 @@ double mittelwert(std::span<const double> werte);
 // exactly 0.
 double stichprobenvarianz(std::span<const double> werte);
 
+// Fewer replications than this: the interval of a sample with any spread
+// is flagged zuwenig (measured: below 30 the interval's coverage on skewed
+// one-year output can fall under 94 %; see mittelschaetzen).
+constexpr int32_t intervallmindestlaeufe = 30;
+
 struct schaetzung {
   double mittel = 0.0;
-  double halbbreite = 0.0; // of the 95% interval, mittel +- halbbreite
+  double halbbreite = 0.0; // the larger distance of a bound from the mean
   // The 95% interval; not always symmetric about the mean.
   double unten = 0.0;
   double oben = 0.0;
@@ -33,7 +39,10 @@ struct schaetzung {
   bool zuwenig = false;
 };
 
-// At least two values; throws std::invalid_argument otherwise.
+// At least two values; throws std::invalid_argument otherwise. The t
+// interval where the sample is symmetric (sample skewness 0), else the hull
+// of the t interval and Hall's skewness-corrected one: never narrower than
+// t, extended towards the long tail. Deterministic and O(n).
 schaetzung mittelschaetzen(std::span<const double> werte);
 
 // The same for the differences a[i] - b[i] of two paired series of equal

@@ -1,5 +1,6 @@
-// The Kim-Nelson selection: h^2, S^2 and W by hand, a run traced by hand,
-// and synthetic normal data with known means where the best must win.
+// The Kim-Nelson selection: h^2, S^2 and W by hand, a run traced by hand
+// on single replications and one on batch means, the points listed at a
+// cap, and synthetic normal data with known means where the best must win.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "auswahl.h"
+#include "kennzahlen.h"
 #include "normalzahlen.h"
 
 using namespace vellmark;
@@ -44,7 +46,7 @@ TEST(Auswahl, LaufVonHandNachvollzogen) {
   // W_10 = (38 - 3) / 6 = 5.83 keeps point 1.
   // Then point 0 gets 2 and point 1 gets 3 each time: the difference of the
   // means stays 1, and W_10(r) = (38 - r) / (2r) drops below 1 at r = 13.
-  kimnelson kn(3, 1.0, 0.05, 3);
+  kimnelson kn(3, 1.0, 0.05, 3, 1);
   EXPECT_DOUBLE_EQ(kn.hquadrat(), 38.0);
   const std::vector<std::vector<double>> erste = {{1, 2, 11}, {2, 2, 12}, {3, 5, 13}};
   for (const auto& zeile : erste) {
@@ -75,19 +77,90 @@ TEST(Auswahl, LaufVonHandNachvollzogen) {
   EXPECT_THROW(kn.hinzufuegen(std::vector<double>{2, 3, 4}), std::logic_error);
 }
 
-TEST(Auswahl, UnunterscheidbarUndAbbruchDurchObergrenze) {
-  // Point 1 is 0.5 worse than point 0 with a noisy difference: before the
-  // procedure can decide, a cap stops it; the smaller mean is selected and
-  // point 1 is listed, point 2 (clearly worse) eliminated and not listed.
-  kimnelson kn(3, 1.0, 0.05, 5);
+TEST(Auswahl, ChargenmittelVonHand) {
+  // Batches of 2, first stage 4 replications = 2 batches, k = 2, delta = 1,
+  // alpha = 0.05: h^2 = 2 * eta * 1 with eta = [(0.1)^-2 - 1] / 2 = 49.5,
+  // so 99. Point 0 {0, 2 | 1, 1}, point 1 {5, 5 | 5, 7}: batch means 1, 1
+  // and 5, 6, differences -4, -5, S^2 = 0.5; W(2) = (99 * 0.5 - 2) / 4 =
+  // 11.875 keeps both, screening only after replications 4, 6, 8, ...
+  kimnelson kn(2, 1.0, 0.05, 4, 2);
+  EXPECT_DOUBLE_EQ(kn.hquadrat(), 99.0);
+  for (const auto& zeile : std::vector<std::vector<double>>{{0, 5}, {2, 5}, {1, 5}, {1, 7}}) kn.hinzufuegen(zeile);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 1), 0.5);
+  EXPECT_EQ(kn.aktive().size(), 2u);
+  // From here the difference of the means stays 4.5 (batch differences
+  // -4.5); W(m) = (49.5 - m) / (2m) falls below 4.5 at m = 5 batches, so
+  // point 1 goes at replication 10, not at an odd count.
+  int32_t runden = 4;
+  while (!kn.fertig()) {
+    ASSERT_LT(runden, 40);
+    kn.hinzufuegen(std::vector<double>{1, 5.5});
+    ++runden;
+    if (runden % 2 == 1) {
+      EXPECT_FALSE(kn.fertig()) << runden;
+    }
+  }
+  EXPECT_EQ(kn.ausgeschiedenbei(1), 10);
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+}
+
+TEST(Auswahl, VarianzWaechstMitDenLaeufen) {
+  // k = 2, delta = 1, n0 = 3 single replications: h^2 = 2 * 4.5 * 2 = 18.
+  // Differences point 1 - point 0: first stage {0, 2, 1}, S^2 = 1, W(3) =
+  // 2.5 keeps point 1. Then a difference of 9: mean 3 > W(4) = 1.75 with
+  // the first-stage S^2, so the classic procedure would drop point 1 now;
+  // the variance of all four, 50/3, gives W(4) = 37 and keeps it.
+  kimnelson kn(2, 1.0, 0.05, 3, 1);
+  for (double d : {0.0, 2.0, 1.0, 9.0}) kn.hinzufuegen(std::vector<double>{10.0, 10.0 + d});
+  EXPECT_DOUBLE_EQ(kn.hquadrat(), 18.0);
+  EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 1), 1.0);
+  EXPECT_GT(kn.mittel(1) - kn.mittel(0), knw(1.0, 18.0, 1.0, 4));
+  EXPECT_TRUE(kn.aktiv(1));
+  // Ordinary differences of 3 again: the variance falls back towards its
+  // first-stage size and point 1 goes once the mean clears W.
+  while (!kn.fertig()) {
+    ASSERT_LT(kn.runde(), 200);
+    kn.hinzufuegen(std::vector<double>{10.0, 13.0});
+  }
+  EXPECT_EQ(kn.ausgewaehlt(), 0);
+}
+
+TEST(Auswahl, ObergrenzeNenntNurAktiveMitIntervallUnterDelta) {
+  // Stopped by a cap. Point 1 is 0.5 worse than point 0 with a noisy
+  // difference, point 3 is 1.1 worse (its point estimate beyond delta) but
+  // so noisy that its paired interval reaches below delta: both listed.
+  // Point 2 (30 worse) is eliminated at the first screening and never
+  // listed; point 4 is 3 worse with a steady difference: active, but its
+  // whole interval lies beyond delta (3 -+ 1.6), though its first-stage
+  // variance keeps it in the race (W = 4.7 at r = 8): told apart.
+  kimnelson kn(5, 1.0, 0.05, 5, 1);
   for (int j = 0; j < 8; ++j) {
     const double rauschen = j % 2 == 0 ? 3.0 : -3.0;
-    kn.hinzufuegen(std::vector<double>{10, 10.5 + rauschen, 40});
+    kn.hinzufuegen(std::vector<double>{10, 10.5 + rauschen, 40, 11.1 - 2.0 * rauschen, 13.0 - 0.6 * rauschen});
   }
   EXPECT_FALSE(kn.fertig());
   EXPECT_EQ(kn.ausgeschiedenbei(2), 5);
+  EXPECT_TRUE(kn.aktiv(3));
+  EXPECT_TRUE(kn.aktiv(4));
   EXPECT_EQ(kn.ausgewaehlt(), 0);
-  EXPECT_EQ(kn.ununterscheidbar(), (std::vector<int32_t>{1}));
+  EXPECT_GT(kn.mittel(3) - kn.mittel(0), 1.0);
+  std::vector<double> vier, null;
+  for (int j = 0; j < 8; ++j) {
+    vier.push_back(13.0 - 0.6 * (j % 2 == 0 ? 3.0 : -3.0));
+    null.push_back(10.0);
+  }
+  EXPECT_GT(differenzschaetzen(vier, null).unten, 1.0);
+  EXPECT_EQ(kn.ununterscheidbar(), (std::vector<int32_t>{1, 3}));
+
+  // An eliminated point is not listed even when its own difference to the
+  // candidate would be within delta: here point 1 falls at the first
+  // screening (W = 0, identical twin of point 0 as in the twins case) while
+  // its mean equals the candidate's.
+  kimnelson zwillinge(3, 1.0, 0.05, 3, 1);
+  for (int j = 0; j < 3; ++j) zwillinge.hinzufuegen(std::vector<double>{5.0 + j, 5.0 + j, 5.0 + 10.0 * (j % 2)});
+  EXPECT_EQ(zwillinge.ausgeschiedenbei(1), 3);
+  EXPECT_TRUE(zwillinge.aktiv(2));
+  EXPECT_EQ(zwillinge.ununterscheidbar(), (std::vector<int32_t>{2}));
   // Before anything was fed there is nothing to select.
   EXPECT_THROW(kimnelson(2, 1.0).ausgewaehlt(), std::logic_error);
 }
@@ -95,7 +168,7 @@ TEST(Auswahl, UnunterscheidbarUndAbbruchDurchObergrenze) {
 TEST(Auswahl, ZwillingeUndEinzelnerPunkt) {
   // Points 0 and 2 give identical outputs: S^2 = 0, W = 0, equal means; the
   // later one goes at once instead of both running to a cap.
-  kimnelson kn(3, 1.0, 0.05, 4);
+  kimnelson kn(3, 1.0, 0.05, 4, 1);
   test::normalzahlen z(7);
   while (!kn.fertig()) {
     ASSERT_LT(kn.runde(), 1000);
@@ -117,9 +190,11 @@ TEST(Auswahl, FalscheEingabenAendernNichts) {
   EXPECT_THROW(kimnelson(3, 0.0), std::invalid_argument);
   EXPECT_THROW(kimnelson(3, std::numeric_limits<double>::infinity()), std::invalid_argument);
   EXPECT_THROW(kimnelson(3, 1.0, 1.0), std::invalid_argument);
-  EXPECT_THROW(kimnelson(3, 1.0, 0.05, 1), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, 1.0, 0.05, 1, 1), std::invalid_argument);
+  EXPECT_THROW(kimnelson(3, 1.0, 0.05, 9, 5), std::invalid_argument); // one batch
+  EXPECT_THROW(kimnelson(3, 1.0, 0.05, 10, 0), std::invalid_argument);
 
-  kimnelson kn(3, 1.0, 0.05, 2);
+  kimnelson kn(3, 1.0, 0.05, 2, 1);
   EXPECT_THROW(kn.hinzufuegen(std::vector<double>{1, 2}), std::invalid_argument);
   EXPECT_THROW(kn.hinzufuegen(std::vector<double>{1, keinezahl, 3}), std::invalid_argument);
   EXPECT_EQ(kn.runde(), 0);
@@ -149,7 +224,7 @@ TEST(Auswahl, WaehltDasBesteBeiBekanntenMitteln) {
       kn.hinzufuegen(werte);
     }
     EXPECT_EQ(kn.ausgewaehlt(), 0) << startwert;
-    EXPECT_LE(kn.ausgeschiedenbei(k - 1), 12) << startwert;
+    EXPECT_LE(kn.ausgeschiedenbei(k - 1), auswahlerststufe + 2 * auswahlcharge) << startwert;
     for (int32_t i = 1; i < k; ++i) EXPECT_GT(kn.ausgeschiedenbei(i), 0) << startwert << " " << i;
   }
 }

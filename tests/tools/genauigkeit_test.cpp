@@ -1,36 +1,85 @@
-// The precision stopping rule against hand-computed intervals.
+// The precision stopping rule: the interval's long side, the minimum count
+// and the look-ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <limits>
 #include <stdexcept>
 #include <vector>
 
 #include "genauigkeit.h"
+#include "kennzahlen.h"
 
 using namespace vellmark;
 
-// Prefixes of {1, 3, 2, 2}, all with mean 2:
-//   2 values: s^2 = 2,   hw = 12.706 * sqrt(2/2)   = 12.71, relative 6.35
-//   3 values: s^2 = 1,   hw = 4.3027 * sqrt(1/3)   = 2.484, relative 1.242
-//   4 values: s^2 = 2/3, hw = 3.1824 * sqrt(1/6)   = 1.299, relative 0.6496
-TEST(Genauigkeit, VorausschauVerlangtJedesLetztePraefix) {
-  const std::vector<double> werte = {1, 3, 2, 2};
-  struct fall { double anteil; int32_t vorausschau; bool erreicht; };
+namespace {
+
+// 99, 101, 99, ...: symmetric, mean 100 at every even count.
+std::vector<double> wechselnd(std::size_t n) {
+  std::vector<double> w;
+  for (std::size_t i = 0; i < n; ++i) w.push_back(i % 2 == 0 ? 99.0 : 101.0);
+  return w;
+}
+
+double relativ(std::span<const double> werte) {
+  const schaetzung s = mittelschaetzen(werte);
+  return std::max(s.oben - s.mittel, s.mittel - s.unten) / std::fabs(s.mittel);
+}
+
+} // namespace
+
+TEST(Genauigkeit, GrenzeIstDerWeitereAbstandDesIntervalls) {
+  // One year far above 39 ordinary ones (and its mirror, far below): the t
+  // half-width alone would meet a precision the interval's long side does
+  // not; the rule asks the long side, on either side of the mean.
+  for (const double vorzeichen : {1.0, -1.0}) {
+    std::vector<double> werte(40, 100.0);
+    werte[0] = 100.0 + vorzeichen * 300.0;
+    const double mittel = mittelwert(werte);
+    const double thalb = tzweiseitig(39, 0.95) * std::sqrt(stichprobenvarianz(werte) / 40.0);
+    const double lang = relativ(werte);
+    ASSERT_GT(lang, 1.5 * thalb / mittel) << vorzeichen;
+    EXPECT_FALSE(genauigkeiterreicht(werte, 1.01 * thalb / mittel, 0)) << vorzeichen;
+    EXPECT_FALSE(genauigkeiterreicht(werte, 0.999 * lang, 0)) << vorzeichen;
+    EXPECT_TRUE(genauigkeiterreicht(werte, 1.001 * lang, 0)) << vorzeichen;
+  }
+}
+
+TEST(Genauigkeit, NieMitEinemIntervallDasWarnt) {
+  // However wide the wanted precision: every prefix in the look-ahead needs
+  // intervallmindestlaeufe values, unless the values do not vary.
+  struct fall { std::size_t n; int32_t vorausschau; bool erreicht; };
+  const auto mindest = static_cast<std::size_t>(intervallmindestlaeufe);
   const fall faelle[] = {
-      {0.65, 0, true},   {0.649, 0, false}, // only the full series counts
-      {0.65, 1, false},                     // three values are still too wide
-      {1.25, 1, true},   {1.24, 1, false},
-      {1.25, 2, false},                     // two values are far too wide
-      {100.0, 2, true},
-      {100.0, 3, false},                    // fewer than 2 + 3 values
+      {mindest - 1, 0, false}, {mindest, 0, true},
+      {mindest + 4, 5, false}, {mindest + 5, 5, true},
   };
   for (const fall& f : faelle) {
-    EXPECT_EQ(genauigkeiterreicht(werte, f.anteil, f.vorausschau), f.erreicht) << f.anteil << " " << f.vorausschau;
+    EXPECT_EQ(genauigkeiterreicht(wechselnd(f.n), 1000.0, f.vorausschau), f.erreicht) << f.n << " " << f.vorausschau;
   }
+  const std::vector<double> gleich(6, 7.0);
+  EXPECT_TRUE(genauigkeiterreicht(gleich, 0.01, 2));
+}
+
+TEST(Genauigkeit, VorausschauVerlangtJedesLetztePraefix) {
+  // A first year far off, then ordinary ones: the interval narrows with
+  // every replication. A precision the last prefix meets but the one five
+  // before does not is reached without look-ahead only.
+  std::vector<double> werte = wechselnd(45);
+  werte[0] = 160.0;
+  const std::span<const double> alle(werte);
+  const double anteil = 1.0001 * relativ(alle);
+  ASSERT_GT(relativ(alle.first(40)), anteil);
+  EXPECT_TRUE(genauigkeiterreicht(werte, anteil, 0));
+  EXPECT_FALSE(genauigkeiterreicht(werte, anteil, 5));
+  EXPECT_TRUE(genauigkeiterreicht(werte, relativ(alle.first(40)) * 1.0001, 5));
   // Held before, lost with the last value: not reached.
-  const std::vector<double> ausreisser = {1, 3, 2, 2, 40};
-  EXPECT_FALSE(genauigkeiterreicht(ausreisser, 0.65, 0));
+  std::vector<double> ausreisser = wechselnd(40);
+  EXPECT_TRUE(genauigkeiterreicht(ausreisser, 0.01, 5));
+  ausreisser.push_back(400.0);
+  EXPECT_FALSE(genauigkeiterreicht(ausreisser, 0.01, 5));
 }
 
 TEST(Genauigkeit, MittelNullUndFehler) {

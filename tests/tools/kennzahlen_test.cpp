@@ -1,5 +1,6 @@
-// Means, Student-t intervals and paired differences, against published
-// quantiles and hand-computed cases.
+// Means, intervals and paired differences, against published quantiles and
+// hand-computed cases: Student t where the sample is symmetric, the hull
+// with Hall's skewness-corrected interval where it is not.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,13 +55,95 @@ TEST(Kennzahlen, GepaarteDifferenzNutztDiePaare) {
   EXPECT_EQ(d.halbbreite, 0.0);
   EXPECT_GT(mittelschaetzen(a).halbbreite, 100.0);
 
-  // Differences 30, 20, 20: mean 70/3, s = sqrt(100/3), t(2) = 4.302652730.
+  // Differences 30, 20, 10 (symmetric): mean 20, s = 10, t(2) = 4.302652730.
   const std::vector<double> c = {90, 140, 200};
-  const std::vector<double> e = {60, 120, 180};
+  const std::vector<double> e = {60, 120, 190};
   const schaetzung d2 = differenzschaetzen(c, e);
-  EXPECT_NEAR(d2.mittel, 70.0 / 3.0, 1e-12);
-  EXPECT_NEAR(d2.halbbreite, 4.302652730 * std::sqrt(100.0 / 3.0 / 3.0), 1e-8);
+  EXPECT_NEAR(d2.mittel, 20.0, 1e-12);
+  EXPECT_NEAR(d2.halbbreite, 4.302652730 * 10.0 / std::sqrt(3.0), 1e-8);
+  // A skewed series of differences gets the same interval as the series
+  // itself: the method is mittelschaetzen's.
+  const std::vector<double> f = {101, 102, 103, 104, 120};
+  const std::vector<double> hundert = {100, 100, 100, 100, 100};
+  const schaetzung d3 = differenzschaetzen(f, hundert);
+  EXPECT_NEAR(d3.oben, 30.709666096, 1e-6);
+  EXPECT_TRUE(d3.zuwenig);
 
   const std::vector<double> kurz = {1, 2};
   EXPECT_THROW(differenzschaetzen(a, kurz), std::invalid_argument);
+}
+
+TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
+  // Sample skewness 0: exactly mean -+ t(n-1) s / sqrt(n), on both sides.
+  struct fall { std::vector<double> werte; double mittel; double halbbreite; };
+  std::vector<double> lang; // 1..31, s^2 = 31 * 32 / 12, t(30) = 2.042272456
+  for (int i = 1; i <= 31; ++i) lang.push_back(i);
+  const fall faelle[] = {
+      {{1, 3}, 2.0, 12.706204736 * 1.0},
+      {{-3, -1, 1, 3}, 0.0, 3.182446305 * std::sqrt(20.0 / 3.0 / 4.0)},
+      {lang, 16.0, 2.042272456 * std::sqrt(31.0 * 32.0 / 12.0 / 31.0)},
+  };
+  for (const fall& f : faelle) {
+    const schaetzung s = mittelschaetzen(f.werte);
+    EXPECT_NEAR(s.mittel, f.mittel, 1e-12);
+    EXPECT_NEAR(s.unten, f.mittel - f.halbbreite, 1e-8 * f.halbbreite) << f.werte.size();
+    EXPECT_NEAR(s.oben, f.mittel + f.halbbreite, 1e-8 * f.halbbreite) << f.werte.size();
+    EXPECT_NEAR(s.halbbreite, f.halbbreite, 1e-8 * f.halbbreite);
+    // Below the minimum count a sample with any spread is flagged.
+    EXPECT_EQ(s.zuwenig, static_cast<int32_t>(f.werte.size()) < intervallmindestlaeufe) << f.werte.size();
+  }
+  // No spread (nobody ever waited): a point, and nothing to warn about.
+  const std::vector<double> nullen(5, 0.0);
+  const schaetzung n = mittelschaetzen(nullen);
+  EXPECT_EQ(n.unten, 0.0);
+  EXPECT_EQ(n.oben, 0.0);
+  EXPECT_FALSE(n.zuwenig);
+}
+
+TEST(Kennzahlen, SchiefeStichprobeReichtWeiterNachOben) {
+  // {1, 2, 3, 4, 20}: mean 6, s = sqrt(62.5), adjusted skewness 2.12505.
+  // t interval 6 -+ 9.8162; Hall's [0.2347; 30.7097]. The hull keeps the
+  // t lower bound and takes Hall's upper one.
+  const std::vector<double> schief = {1, 2, 3, 4, 20};
+  const schaetzung s = mittelschaetzen(schief);
+  EXPECT_DOUBLE_EQ(s.mittel, 6.0);
+  EXPECT_NEAR(s.unten, -3.816215807, 1e-6);
+  EXPECT_NEAR(s.oben, 30.709666096, 1e-6);
+  EXPECT_NEAR(s.halbbreite, 24.709666096, 1e-6);
+  EXPECT_GT((s.unten + s.oben) / 2.0, s.mittel); // moved up
+
+  // Mirrored data give the mirrored interval; a shift and a positive scale
+  // carry over; the order of the values does not matter.
+  struct fall { double faktor; double summand; };
+  for (const fall f : {fall{-1.0, 0.0}, fall{60.0, 1000.0}, fall{0.001, -5.0}}) {
+    std::vector<double> umgerechnet;
+    for (double w : schief) umgerechnet.push_back(f.faktor * w + f.summand);
+    const schaetzung u = mittelschaetzen(umgerechnet);
+    const double unten = f.faktor > 0 ? f.faktor * s.unten + f.summand : f.faktor * s.oben + f.summand;
+    const double oben = f.faktor > 0 ? f.faktor * s.oben + f.summand : f.faktor * s.unten + f.summand;
+    const double mass = std::fabs(f.faktor) * 1e-9 * 30.0;
+    EXPECT_NEAR(u.unten, unten, mass) << f.faktor;
+    EXPECT_NEAR(u.oben, oben, mass) << f.faktor;
+  }
+  const std::vector<double> umgestellt = {20, 3, 1, 4, 2};
+  const schaetzung v = mittelschaetzen(umgestellt);
+  EXPECT_NEAR(v.unten, s.unten, 1e-9);
+  EXPECT_NEAR(v.oben, s.oben, 1e-9);
+  // The same input gives the same bits: no random resampling inside.
+  const schaetzung w = mittelschaetzen(schief);
+  EXPECT_EQ(w.unten, s.unten);
+  EXPECT_EQ(w.oben, s.oben);
+}
+
+TEST(Kennzahlen, ZuwenigHaengtAnDerZahlDerLaeufe) {
+  // One large value among small ones, the shape of a year's waiting times:
+  // flagged with fewer than intervallmindestlaeufe values, not from there
+  // on; the interval reaches further above than below either way.
+  for (const int32_t n : {3, 10, intervallmindestlaeufe - 1, intervallmindestlaeufe, 100}) {
+    std::vector<double> werte;
+    for (int32_t i = 0; i < n; ++i) werte.push_back(i == 0 ? 900.0 : 100.0 + i % 7);
+    const schaetzung s = mittelschaetzen(werte);
+    EXPECT_EQ(s.zuwenig, n < intervallmindestlaeufe) << n;
+    EXPECT_GT(s.oben - s.mittel, s.mittel - s.unten) << n;
+  }
 }
