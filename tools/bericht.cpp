@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "ausgabetexte.h"
+#include "auswahl.h"
 #include "berichtsgrafiken.h"
 #include "konvertierung.h"
 #include "svgbausteine.h"
@@ -13,9 +14,15 @@ namespace vellmark {
 
 namespace {
 
-double mittlerewartezeit(const vergleichsergebnis& e, std::size_t k) {
-  const std::vector<double> r = messreihe(e, k, kennzahl::mwz);
-  return std::accumulate(r.begin(), r.end(), 0.0) / static_cast<double>(r.size());
+// The mean of the goal measure over the point's runs, and as text.
+double zielmittel(const vergleichsergebnis& e, std::size_t k) {
+  double summe = 0.0;
+  for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l.stat, l.mess.quantile);
+  return summe / static_cast<double>(e.ergebnisse[k].size());
+}
+std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
+  const double m = zielmittel(e, k);
+  return e.ziel.dauer() ? mitteldauertext(m) : zahltext(m);
 }
 
 std::string zeitpunkttext(const zeitpunkt& z) {
@@ -40,7 +47,7 @@ std::size_t besterpunkt(const vergleichsergebnis& e) {
   if (e.auswahl) return e.auswahl->gewaehlt;
   std::size_t b = 0;
   for (std::size_t k = 1; k < e.punkte.size(); ++k) {
-    if (mittlerewartezeit(e, k) < mittlerewartezeit(e, b)) b = k;
+    if (zielmittel(e, k) < zielmittel(e, b)) b = k;
   }
   return b;
 }
@@ -48,7 +55,7 @@ std::size_t besterpunkt(const vergleichsergebnis& e) {
 std::size_t schlechtesterpunkt(const vergleichsergebnis& e) {
   std::size_t s = 0;
   for (std::size_t k = 1; k < e.punkte.size(); ++k) {
-    if (mittlerewartezeit(e, k) > mittlerewartezeit(e, s)) s = k;
+    if (zielmittel(e, k) > zielmittel(e, s)) s = k;
   }
   return s;
 }
@@ -75,7 +82,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   } else {
     s += "Wie lange warten die Tanker im Mittel auf See?";
   }
-  s += " Gemessen wird die mittlere Wartezeit auf See aller Tanker eines Laufs; jeder Versuchspunkt wird mehrmals "
+  s += " Gemessen wird " + svg::xmltext(zieltext(e)) + " in jedem Lauf; jeder Versuchspunkt wird mehrmals "
        "mit denselben Startwerten simuliert, damit die Punkte unter gleichen Bedingungen verglichen werden.</p>\n";
   s += "<table class=\"einstellungen\">\n";
   auto einstellung = [&s](const std::string& name, const std::string& wert) {
@@ -112,18 +119,19 @@ std::string berichttext(const vergleichsergebnis& e) {
 
   // The answer in one sentence.
   s += "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">";
-  const std::string wartezeit = mitteldauertext(mittlerewartezeit(e, bester));
+  const std::string ziel = svg::xmltext(zieltext(e));
+  const std::string wert = zielmitteltext(e, bester);
   if (e.auswahl && e.auswahl->abgeschlossen) {
-    s += "Gewählt ist <strong>" + svg::xmltext(bestername) + "</strong> mit einer mittleren Wartezeit von " + wartezeit +
-         ". Mit einer Wahrscheinlichkeit von mindestens 95 % ist das der Punkt mit der kürzesten mittleren Wartezeit "
-         "oder seine mittlere Wartezeit ist höchstens " + abstandtext(e.auswahl->abstand) + " länger als die des besten.";
+    s += "Gewählt ist <strong>" + svg::xmltext(bestername) + "</strong> nach " + ziel + " (Mittel aus den Läufen der Auswahl: " +
+         wert + "). Mit einer Wahrscheinlichkeit von mindestens 95 % hat er das kleinste Mittel oder eines, das höchstens " +
+         abstandtext(e.auswahl->abstand) + " über dem kleinsten liegt. " + svg::xmltext(auswahlannahme);
   } else if (e.auswahl) {
     s += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen, bevor ein Punkt übrig war. "
-         "Bester Kandidat (ohne Garantie) ist <strong>" + svg::xmltext(bestername) + "</strong>, die kürzeste mittlere "
-         "Wartezeit der noch verbliebenen Punkte (" + wartezeit + ").";
+         "Bester Kandidat (ohne Garantie) ist <strong>" + svg::xmltext(bestername) + "</strong>, das kleinste Mittel von " +
+         ziel + " der noch verbliebenen Punkte (" + wert + ").";
     if (!e.synchron()) s += " Mit synchronen Zufallszahlen (--synchron) käme die Auswahl mit weniger Läufen aus.";
   } else {
-    s += "Die kürzeste mittlere Wartezeit hat <strong>" + svg::xmltext(bestername) + "</strong> (" + wartezeit +
+    s += "Das kleinste Mittel von " + ziel + " hat <strong>" + svg::xmltext(bestername) + "</strong> (" + wert +
          "). Ohne Auswahlverfahren (--bester) ist das keine Garantie: ob der Abstand zu den anderen echt ist, zeigen "
          "die gepaarten Differenzen.";
   }
@@ -139,7 +147,7 @@ std::string berichttext(const vergleichsergebnis& e) {
          " vom gewählten Punkt zu unterscheiden: " + svg::xmltext(nah.empty() ? std::string("keiner") : nah) + ".</p>\n";
   }
   s += "<p>Schlechtester Punkt: " + svg::xmltext(e.name(schlechtester)) + " (" +
-       mitteldauertext(mittlerewartezeit(e, schlechtester)) + ").</p>\n</section>\n";
+       zielmitteltext(e, schlechtester) + ").</p>\n</section>\n";
 
   // The chart to discuss first: waiting time over the shift begin.
   if (e.mehrereschichtbeginne()) {
@@ -201,7 +209,8 @@ std::string berichttext(const vergleichsergebnis& e) {
   std::vector<std::size_t> reihenfolge(n);
   std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
   std::vector<double> mittel(n);
-  for (std::size_t k = 0; k < n; ++k) mittel[k] = mittlerewartezeit(e, k);
+  // The chart shows the mean waiting time, whatever the goal was.
+  for (std::size_t k = 0; k < n; ++k) mittel[k] = mittelwert(messreihe(e, k, kennzahl::mwz));
   std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) { return mittel[a] < mittel[b]; });
   std::vector<differenzzeile> differenzen;
   for (std::size_t k : reihenfolge) {

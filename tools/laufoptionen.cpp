@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "auswahl.h"
 #include "eingabepruefung.h"
 #include "konvertierung.h"
 
@@ -319,6 +320,10 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
     throw fehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
   }
   if (zielgesetzt && o.laeufe) throw fehler("--ziel gilt nur zusammen mit --genauigkeit P oder --bester D");
+  if (o.bester && o.hoechstens < auswahlerststufe) {
+    throw fehler("--bester braucht mindestens " + zahlzutext(auswahlerststufe) + " Läufe je Punkt für seine erste Stufe; "
+                 "--hoechstens " + zahlzutext(o.hoechstens) + " ist zu wenig");
+  }
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
   if (o.quantile) throw fehler("--quantile gilt nur für einen einzelnen Lauf; im Vergleich stehen die Quantile in --csv und --zusammenfassung");
   if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ausgabetexte.h"
+#include "auswahl.h"
 #include "kennzahlen.h"
 #include "konvertierung.h"
 #include "uhr.h"
@@ -346,7 +347,7 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
             std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
     if (a.abgeschlossen) {
       text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
-              " schlechter als der beste.\n";
+              " schlechter als der beste. " + auswahlannahme + "\n";
     } else {
       std::size_t imrennen = 0;
       for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;

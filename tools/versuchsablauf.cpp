@@ -144,9 +144,8 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     // The wider side of the interval is the one the rule waits for.
-    const double halbbreite = std::max(s.oben - s.mittel, s.mittel - s.unten);
     if (gewuenscht > 0.0) {
-      const double noetig = n * (halbbreite / gewuenscht) * (halbbreite / gewuenscht) + genauigkeitvorausschau;
+      const double noetig = n * (s.halbbreite / gewuenscht) * (s.halbbreite / gewuenscht) + genauigkeitvorausschau;
       if (noetig > ziel) ziel = static_cast<int32_t>(std::min<double>(1.5 * n, std::ceil(noetig)));
     }
   }
@@ -175,7 +174,10 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
 
 int32_t ersterunde(const versuchsvorgabe& v) {
   if (v.laeufe) return *v.laeufe;
-  return std::max(genauigkeitmindestlaeufe, auswahlerststufe);
+  // The precision rule cannot hold before its interval stops warning and
+  // the look-ahead has passed; the selection needs its whole first stage.
+  const int32_t genau = std::max(genauigkeitmindestlaeufe, intervallmindestlaeufe + genauigkeitvorausschau);
+  return std::min(v.hoechstens, v.bester ? std::max(genau, auswahlerststufe) : genau);
 }
 
 vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
@@ -220,7 +222,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
     r.runde(std::vector<int32_t>(k, *v.laeufe));
   } else {
     std::optional<kimnelson> auswahl;
-    if (v.bester) auswahl.emplace(static_cast<int32_t>(k), *v.bester, 0.05, n0);
+    if (v.bester) auswahl.emplace(static_cast<int32_t>(k), *v.bester, 0.05, auswahlerststufe);
     std::vector<int32_t> genauab(k, 0); // the count at which the precision holds; 0 not yet
     std::vector<int32_t> geprueft(k, 0);
     std::vector<int32_t> ziel(k, n0);

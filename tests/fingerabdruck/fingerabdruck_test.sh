@@ -20,7 +20,7 @@ trap 'rm -rf "$tmp"' EXIT
 ausgabe() { # ARGUMENTE...: what the line pins, into $tmp/aus
   local args=("$@")
   if printf '%s\n' "${args[@]}" | grep -q -- '--csv'; then
-    "$programm" "${args[@]}" >/dev/null 2>&1
+    "$programm" "${args[@]}" >/dev/null 2>"$tmp/fehler" || { echo "gescheitert: ${args[*]}" >&2; cat "$tmp/fehler" >&2; exit 1; }
     # The run's own columns: point, replication, seed, the 32 values and
     # the four time shares; the traffic column (always 100 here), columns
     # added at the end and the CRs of the line ends do not move them.

@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 AUFRUF = ["--stopp", "20:00:00", "--seed", "4", "--alle", "--schichtbeginn", "05:00,08:00",
-          "--genauigkeit", "50", "--bester", "120", "--hoechstens", "14", "--einschwingen", "auto"]
+          "--genauigkeit", "50", "--bester", "120", "--hoechstens", "54", "--einschwingen", "auto"]
 
 # Charts the report of AUFRUF shows: differences, waiting over the shift
 # begin, Welch, the queue of the best and of the worst point, utilisation.

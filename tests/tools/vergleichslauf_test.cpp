@@ -334,7 +334,7 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
 namespace {
 
 const char* const versuchsaufruf =
-    "--stopp 20:00:00 --seed 3 --alle --schichtbeginn 05:00,07:30 --genauigkeit 40 --bester 30 --hoechstens 12";
+    "--stopp 20:00:00 --seed 3 --alle --schichtbeginn 05:00,07:30 --genauigkeit 40 --bester 30 --hoechstens 52";
 
 // Mean of a CSV column over the rows of one point.
 double csvmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& punkt,
@@ -377,7 +377,7 @@ TEST_F(vergleichslauf, VersuchspunkteSindDieEinzellaeufe) {
   const fall faelle[] = {
       {"FIFO_fleissig 05:00/1", "3", "--schichtbeginn 05:00"},
       {"P123_faul 07:30/2", "4", "--schichtbeginn 07:30 --strategie 1 --faul"},
-      {"P321_fleissig 07:30/10", "12", "--schichtbeginn 07:30 --strategie 2"},
+      {"P321_fleissig 07:30/50", "52", "--schichtbeginn 07:30 --strategie 2"},
       {"FIFO_faul 05:00/7", "9", "--schichtbeginn 05:00 --faul"},
   };
   for (const fall& f : faelle) {
@@ -422,15 +422,13 @@ TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
   const auto csv = csvlesen(ausgabe()["v.csv"]);
   for (const char* punkt : sechs) EXPECT_EQ(csvlaeufe(csv, punkt), 11) << punkt;
 
-  // A loose target is met within the first stage and the look-ahead.
+  // A loose target is met as soon as the interval no longer warns and the
+  // look-ahead has passed: 30 + 5 replications.
   const ergebnis locker = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 100 --csv ausgabe/w.csv");
   ASSERT_EQ(locker.code, 0) << locker.fehler;
   EXPECT_NE(locker.aus.find("in allen Punkten erreicht."), std::string::npos) << locker.aus;
   const auto wenige = csvlesen(ausgabe()["w.csv"]);
-  for (const char* punkt : sechs) {
-    EXPECT_GE(csvlaeufe(wenige, punkt), 10) << punkt;
-    EXPECT_LE(csvlaeufe(wenige, punkt), 16) << punkt;
-  }
+  for (const char* punkt : sechs) EXPECT_EQ(csvlaeufe(wenige, punkt), 35) << punkt;
 }
 
 TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
@@ -439,10 +437,10 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto csv = csvlesen(ausgabe()["v.csv"]);
-  for (const char* punkt : sechs) ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
-  const std::string bester = kleinstesmittel(csv, "mwzall", 10);
+  for (const char* punkt : sechs) ASSERT_EQ(csvlaeufe(csv, punkt), 50) << punkt << " gets the first stage only";
+  const std::string bester = kleinstesmittel(csv, "mwzall", 50);
   EXPECT_NE(e.aus.find("Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
-                       "100000 Minuten): " + bester + " nach 10 Läufen.\n"),
+                       "100000 Minuten): " + bester + " nach 50 Läufen.\n"),
             std::string::npos)
       << e.aus;
   EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
@@ -450,8 +448,9 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   for (const char* punkt : sechs) {
     if (punkt != bester) andere += (andere.empty() ? "" : ", ") + std::string(punkt);
   }
-  EXPECT_NE(e.aus.find("Nicht um 100000 Minuten von ihm zu unterscheiden: " + andere + ".\n"), std::string::npos) << e.aus;
-  EXPECT_NE(e.aus.find("Ausgeschieden:\n  nach 10 Läufen: " + andere + "\n"), std::string::npos) << e.aus;
+  // Eliminated points are never listed as indistinguishable.
+  EXPECT_NE(e.aus.find("Nicht um 100000 Minuten von ihm zu unterscheiden: keiner.\n"), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Ausgeschieden:\n  nach 50 Läufen: " + andere + "\n"), std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("Gepaarte Differenz zu " + bester + " "), std::string::npos);
 }
 
@@ -505,9 +504,9 @@ TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
   // and the selection look at that column of the runs, not at mwzall.
   const ergebnis e = lauf("--stopp 60:00:00 --seed 2 --alle --bester 100000 --ziel maxwztyp3 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  const std::string bester = kleinstesmittel(csvlesen(ausgabe()["v.csv"]), "maxwztyp3", 10);
+  const std::string bester = kleinstesmittel(csvlesen(ausgabe()["v.csv"]), "maxwztyp3", 50);
   EXPECT_NE(e.aus.find("Gewählt nach „Maximale Wartezeit (See), Typ 3“ (kleinstes Mittel, Kim-Nelson, Abstand 100000 "
-                       "Minuten): " + bester + " nach 10 Läufen.\n"),
+                       "Minuten): " + bester + " nach 50 Läufen.\n"),
             std::string::npos)
       << e.aus;
   const ergebnis falsch = lauf("--stopp 60:00:00 --seed 2 --alle --bester 60 --ziel arrivedall");
@@ -585,7 +584,7 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
     if (z.at("Auswahl") == "gewaehlt") {
       ++gewaehlt;
     } else {
-      EXPECT_EQ(z.at("Auswahl"), "ausgeschieden nach 10") << punkt;
+      EXPECT_EQ(z.at("Auswahl"), "ausgeschieden nach 50") << punkt;
     }
   }
   EXPECT_EQ(gewaehlt, 1);
@@ -594,8 +593,8 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
 TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
   const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  // "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte 19 bis 28): „Mittlere ...“ 1:23 h [...]."
-  const std::string merkmal = "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte ";
+  // "Ohne Auswahlverzerrung, aus 50 neuen Läufen (Startwerte 59 bis 108): „Mittlere ...“ 1:23 h [...]."
+  const std::string merkmal = "Ohne Auswahlverzerrung, aus 50 neuen Läufen (Startwerte ";
   const auto stelle = e.aus.find(merkmal);
   ASSERT_NE(stelle, std::string::npos) << e.aus;
   const int erster = std::stoi(e.aus.substr(stelle + merkmal.size()));
@@ -607,7 +606,7 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
   const std::string gewaehlt = e.aus.substr(e.aus.find("Minuten): ", e.aus.find("Gewählt nach")) + 10);
   const std::string name = gewaehlt.substr(0, gewaehlt.find(' '));
   const int strategie = name.starts_with("FIFO") ? 0 : name.starts_with("P123") ? 1 : 2;
-  const ergebnis allein = lauf("--stopp 20:00:00 --laeufe 10 --seed " + std::to_string(erster) + " --strategie " +
+  const ergebnis allein = lauf("--stopp 20:00:00 --laeufe 50 --seed " + std::to_string(erster) + " --strategie " +
                                std::to_string(strategie) + (name.ends_with("_faul") ? " --faul" : ""));
   ASSERT_EQ(allein.code, 0) << allein.fehler;
   const std::string zeile = allein.aus.substr(allein.aus.find("\n" + name + " ") + 1);
@@ -625,7 +624,7 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
 
 TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
   for (const bool synchron : {false, true}) {
-    const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 12 --zusammenfassung ausgabe/z.csv") +
+    const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 55 --zusammenfassung ausgabe/z.csv") +
                             (synchron ? " --synchron" : ""));
     ASSERT_EQ(e.code, 0) << e.fehler;
     EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) nach „Mittlere Wartezeit"), std::string::npos) << e.aus;

@@ -112,11 +112,11 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
   EXPECT_EQ(stuendlich.schichtbeginne.back(), 23 * 60);
 
   const laufoptionen o = laufoptionenlesen({"--stopp", "366:00:00", "--genauigkeit", "2,5", "--bester", "60.5",
-                                            "--hoechstens", "40", "--einschwingen", "auto", "--bericht", "b.html"});
+                                            "--hoechstens", "60", "--einschwingen", "auto", "--bericht", "b.html"});
   EXPECT_TRUE(o.vergleich()) << "--genauigkeit and --bester start the comparison without --laeufe";
   EXPECT_EQ(o.genauigkeit, 2.5);
   EXPECT_EQ(o.bester, 60.5);
-  EXPECT_EQ(o.hoechstens, 40);
+  EXPECT_EQ(o.hoechstens, 60);
   ASSERT_TRUE(o.einschwingen.has_value());
   EXPECT_TRUE(o.einschwingen->automatisch);
   EXPECT_EQ(o.berichtdatei, "b.html");
@@ -162,6 +162,7 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
       {{"--bester", "0"}, "Der Abstand (--bester, Minuten) muss eine Zahl größer als 0"},
       {{"--bester", "inf"}, "Der Abstand (--bester, Minuten)"},
       {{"--bester", "60", "--hoechstens", "9"}, "Die Höchstzahl der Läufe (--hoechstens) muss zwischen 10 und 10000"},
+      {{"--bester", "60", "--hoechstens", "49"}, "--bester braucht mindestens 50 Läufe je Punkt für seine erste Stufe; --hoechstens 49 ist zu wenig"},
       {{"--laeufe", "5", "--hoechstens", "20"}, "--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D"},
       {{"--hoechstens", "20"}, "Die Option --hoechstens gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D"},
       {{"--laeufe", "5", "--genauigkeit", "10"}, "--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit --genauigkeit"},
