@@ -88,15 +88,10 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     const bytefolge alt = dateilesen(ziel_, &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
-    for (const zeilenauftrag& z : zeilen) strom = zeilesetzen(strom, z.blatt, z.zeile, z.werte);
+    strom = zeilensetzen(strom, zeilen);
     // A later order for the same row wins; each row is checked as it should end.
-    for (auto z = zeilen.begin(); z != zeilen.end(); ++z) {
-      const bool ueberschrieben = std::any_of(z + 1, zeilen.end(), [&](const zeilenauftrag& spaeter) {
-        return spaeter.blatt == z->blatt && spaeter.zeile == z->zeile;
-      });
-      if (!ueberschrieben && !zeilestimmt(strom, z->blatt, z->zeile, z->werte))
-        mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
-    }
+    if (const zeilenauftrag* z = falschezeile(strom, zeilen))
+      mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
     neuberechnungverlangen(strom);
     const bytefolge neu = verbunddateischreiben(d);
     auto soll = std::make_shared<const verbunddatei>(std::move(d));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "blattzeile.h"
 #include "fehler.h"
 #include "mappensperre.h"
 
@@ -28,14 +29,6 @@ constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
   if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
   return strategie == 0 ? 3 : 4;
 }
-
-// One row of thirteen numbers, columns 1..13, row counted from 1 (the
-// engine's exportwerte makes them from a run).
-struct zeilenauftrag {
-  std::string blatt;
-  int32_t zeile = 0;
-  std::array<int32_t, 13> werte{};
-};
 
 // The checks the window makes at the click, before any question: a run
 // number below 1 (its row would be a heading or none) or one whose row lies
