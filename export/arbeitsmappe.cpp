@@ -82,10 +82,11 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
 
     ziel_ = ausgabeziel(pfad_);
     sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
-    liegengebliebenesicherungzurueck(ziel_);
+    hinweise_ = liegengebliebenesicherungzurueck(ziel_);
     fremdsperrenpruefen();
 
-    const bytefolge alt = dateilesen(ziel_, &gelesen_);
+    // The file that was locked: the name may lead elsewhere by now.
+    const bytefolge alt = offenedateilesen(sperre_->fd(), &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
     strom = zeilensetzen(strom, zeilen);
@@ -124,9 +125,10 @@ void vorbereitetemappe::uebernehmen() {
   sperre_.reset();
 }
 
-void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
   vorbereitetemappe mappe(pfad, zeilen);
   mappe.uebernehmen();
+  return mappe.hinweise();
 }
 
 void mappenpfadpruefen(const std::string& pfad) {

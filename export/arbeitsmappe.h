@@ -58,6 +58,9 @@ public:
   vorbereitetemappe(const vorbereitetemappe&) = delete;
   vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;
   void uebernehmen();
+  // Notes for the user that are no failure (a stale backup of a killed save
+  // that was not put back), German sentences without full stop.
+  const std::vector<std::string>& hinweise() const { return hinweise_; }
 
 private:
   [[noreturn]] void scheitern(const char* grund) const;
@@ -66,11 +69,12 @@ private:
   struct stat gelesen_ {};
   std::unique_ptr<mappensperre> sperre_;
   std::unique_ptr<vorbereitetedatei> datei_;
+  std::vector<std::string> hinweise_;
 };
 
 // Both steps at once: writes all rows into the workbook at pfad and saves it
-// once, atomically.
-void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
+// once, atomically; returns the notes.
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
 
 // Whether pfad names a workbook this program can write: present, an ordinary
 // file (a link is followed), readable and not write-protected. Throws

@@ -121,7 +121,7 @@ TEST(eigentum, abgebrochenesschreibenindiedateiwirdzurueckgeholt) {
   });
   ASSERT_EQ(ergebnis, 128 + SIGKILL);
   ASSERT_EQ(test::dateiinhalt(mappe), bytefolge(100, 0x42)) << "der Abbruch traf das Schreiben in die Datei";
-  ASSERT_EQ(ordner.dateien(), 3u) << "mit Sicherungskopie";
+  ASSERT_EQ(ordner.dateien(), 4u) << "mit Sicherungskopie und neuer Fassung daneben";
 
   zeilenschreiben(mappe, einezeile);
   const test::zellkarte karte = test::freexllesen(mappe);

@@ -95,7 +95,7 @@ TEST(gleichzeitig, keinezeilegehtverloren) {
 class gesperrt : public ::testing::Test {
 protected:
   void sperren() {
-    halter.ersetzen(::open(sperrdateiname(pfad).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    halter.ersetzen(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_GE(halter.fd(), 0);
     ASSERT_EQ(::flock(halter.fd(), LOCK_EX), 0);
   }
