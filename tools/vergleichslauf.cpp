@@ -130,6 +130,11 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
     if (csv) csv->uebernehmen();
     if (grafik) grafik->uebernehmen();
     if (bericht) bericht->uebernehmen();
+    // A killed earlier save's stale backup that was not put back is said, not hidden.
+    std::vector<std::string> hinweise = mappe ? mappe->hinweise() : std::vector<std::string>{};
+    for (const auto* datei : {&csv, &grafik, &bericht})
+      if (*datei) hinweise.insert(hinweise.end(), (*datei)->hinweise().begin(), (*datei)->hinweise().end());
+    for (const std::string& hinweis : hinweise) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
     aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {

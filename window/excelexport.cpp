@@ -28,5 +28,6 @@ void TForm1::excelbuttonClick() {
   zeile.blatt = tabellennamen[static_cast<std::size_t>(blattindex)];
   zeile.zeile = exportzeile(laufnummer);
   zeile.werte = exportwerte(laufnummer, sim_.stat);
-  zeilenschreiben((ordner + u'/').toStdString() + arbeitsmappenname, {zeile});
+  for (const std::string& hinweis : zeilenschreiben((ordner + u'/').toStdString() + arbeitsmappenname, {zeile}))
+    hinweisanzeigen(QString::fromStdString(hinweis));
 }
