@@ -196,9 +196,12 @@ def main():
     schreiber, vorlagen, mitgeliefert = sys.argv[1:4]
     drei = [("Erstes", 3, werte(1)), ("Zweites", 20, werte(2)), ("Drittes", 1, werte(3)), ("Erstes", 65536, werte(4))]
     vier = drei + [("Viertes", z, werte(z)) for z in (100, 33, 400)]
+    # Hundreds of rows in one save: full blocks, gaps, past the end.
+    stapel = ([("Viertes", z, werte(z)) for z in range(280, 421)] + [("Zweites", z, werte(z + 1000)) for z in range(2, 121)]
+              + [("Erstes", z, werte(z)) for z in range(65500, 65537, 3)] + [("Drittes", 1, werte(3))])
     faelle = [
         ("xlwt_klein.xls", drei), ("xlwt_gross.xls", vier), ("gnumeric_klein.xls", drei),
-        ("gnumeric_grenze.xls", drei), ("gnumeric.xls", vier),
+        ("gnumeric_grenze.xls", drei), ("gnumeric.xls", vier), ("xlwt_gross.xls", stapel), ("gnumeric.xls", stapel),
     ]
     with tempfile.TemporaryDirectory() as ordner:
         for datei, auftraege in faelle:

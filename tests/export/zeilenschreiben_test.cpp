@@ -110,6 +110,32 @@ TEST(zeilenschreiben, stapelmitvielenzeilenundwiederholterzeile) {
   EXPECT_EQ(nachher.at({"FIFO_faul", 5, 1}), "z:9900");
 }
 
+// Hundreds of rows in one save: into full blocks, past the last, into the
+// gaps around a sheet's few rows, before its first and at its very end.
+std::vector<zeilenauftrag> grosserstapel() {
+  std::vector<zeilenauftrag> z;
+  for (int32_t zeile = 280; zeile <= 420; ++zeile) z.push_back({"Viertes", zeile, werte(zeile)});
+  for (int32_t zeile = 2; zeile <= 120; ++zeile) z.push_back({"Zweites", zeile, werte(zeile + 1000)});
+  for (int32_t zeile = 65500; zeile <= 65536; zeile += 3) z.push_back({"Erstes", zeile, werte(zeile)});
+  z.push_back({"Drittes", 1, werte(3)});
+  return z;
+}
+
+TEST(zeilenschreiben, hundertezeileneinmalgespeichert) {
+  for (const char* name : {"xlwt_gross.xls", "gnumeric.xls"}) {
+    SCOPED_TRACE(name);
+    const testordner ordner;
+    const std::string pfad = vorlage(ordner, name);
+    const std::string original = pfad + ".original";
+    std::filesystem::copy_file(pfad, original);
+    const test::zellkarte vorher = freexllesen(pfad);
+    const std::vector<zeilenauftrag> zeilen = grosserstapel();
+    zeilenschreiben(pfad, zeilen);
+    EXPECT_EQ(freexllesen(pfad), erwartet(vorher, zeilen));
+    restgleich(original, pfad);
+  }
+}
+
 // An empty cell whose format index points past the format table: readers
 // pass over it, but a number in that format cannot be read (xlrd refuses the
 // whole workbook). The number gets the default format instead.
