@@ -73,7 +73,8 @@ void uebertragen(const std::string& quelle, int neu, mode_t modus) {
     }
   }
   struct stat st {};
-  if (::fstat(neu, &st) != 0 || (st.st_mode & 07777) != modus)
+  // Set-id bits the system does not let this user set are no right widened.
+  if (::fstat(neu, &st) != 0 || (st.st_mode & 0777) != (modus & 0777))
     mappenfehler("die neue Fassung bekommt nicht dieselben Rechte wie die alte; es wurde nichts geschrieben");
 }
 
