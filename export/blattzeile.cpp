@@ -515,7 +515,11 @@ std::map<std::size_t, std::map<uint16_t, const zeilenauftrag*>> nachblatt(const 
   std::map<std::size_t, std::map<uint16_t, const zeilenauftrag*>> aus;
   for (const zeilenauftrag& z : zeilen) {
     zeilepruefen(z.zeile);
-    const std::size_t blatt = static_cast<std::size_t>(&blattsuchen(g, z.blatt) - g.blaetter.data());
+    const blatteintrag& e = blattsuchen(g, z.blatt);
+    // The sheet list may call a worksheet's substream something else; such
+    // an entry is not checked against the others, so it is not written.
+    if (e.art != blattart::arbeitsblatt) mappenfehler("'" + e.name + "' ist kein Tabellenblatt im Format BIFF8");
+    const std::size_t blatt = static_cast<std::size_t>(&e - g.blaetter.data());
     aus[blatt][static_cast<uint16_t>(z.zeile - 1)] = &z;
   }
   return aus;

@@ -103,6 +103,13 @@ const std::vector<ablehnungsfall> faelle = {
        });
      },
      {{"Drittes", 3, zahlen}}, "Tabellen überlappen sich"},
+    // The sheet list calls the worksheet a VB module: a sheet list that does
+    // not fit its substreams is not written through.
+    {"blattartfalsch", "xlwt_klein.xls",
+     [](const std::string& p) {
+       workbookaendern(p, [](bytefolge& w) { w[globalslesen(w).blaetter.at(0).feld + 5] = blattart::vbmodul; });
+     },
+     {{"Erstes", 3, zahlen}}, "'Erstes' ist kein Tabellenblatt im Format BIFF8"},
     {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
