@@ -82,21 +82,17 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
 
     ziel_ = ausgabeziel(pfad_);
     sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
-    liegengebliebenesicherungzurueck(ziel_);
+    hinweise_ = liegengebliebenesicherungzurueck(ziel_);
     fremdsperrenpruefen();
 
-    const bytefolge alt = dateilesen(ziel_, &gelesen_);
+    // The file that was locked: the name may lead elsewhere by now.
+    const bytefolge alt = offenedateilesen(sperre_->fd(), &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
-    for (const zeilenauftrag& z : zeilen) strom = zeilesetzen(strom, z.blatt, z.zeile, z.werte);
+    strom = zeilensetzen(strom, zeilen);
     // A later order for the same row wins; each row is checked as it should end.
-    for (auto z = zeilen.begin(); z != zeilen.end(); ++z) {
-      const bool ueberschrieben = std::any_of(z + 1, zeilen.end(), [&](const zeilenauftrag& spaeter) {
-        return spaeter.blatt == z->blatt && spaeter.zeile == z->zeile;
-      });
-      if (!ueberschrieben && !zeilestimmt(strom, z->blatt, z->zeile, z->werte))
-        mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
-    }
+    if (const zeilenauftrag* z = falschezeile(strom, zeilen))
+      mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
     neuberechnungverlangen(strom);
     const bytefolge neu = verbunddateischreiben(d);
     auto soll = std::make_shared<const verbunddatei>(std::move(d));
@@ -129,9 +125,10 @@ void vorbereitetemappe::uebernehmen() {
   sperre_.reset();
 }
 
-void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
   vorbereitetemappe mappe(pfad, zeilen);
   mappe.uebernehmen();
+  return mappe.hinweise();
 }
 
 void mappenpfadpruefen(const std::string& pfad) {

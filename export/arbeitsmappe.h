@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "blattzeile.h"
 #include "fehler.h"
 #include "mappensperre.h"
 
@@ -28,14 +29,6 @@ constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
   if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
   return strategie == 0 ? 3 : 4;
 }
-
-// One row of thirteen numbers, columns 1..13, row counted from 1 (the
-// engine's exportwerte makes them from a run).
-struct zeilenauftrag {
-  std::string blatt;
-  int32_t zeile = 0;
-  std::array<int32_t, 13> werte{};
-};
 
 // The checks the window makes at the click, before any question: a run
 // number below 1 (its row would be a heading or none) or one whose row lies
@@ -65,6 +58,9 @@ public:
   vorbereitetemappe(const vorbereitetemappe&) = delete;
   vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;
   void uebernehmen();
+  // Notes for the user that are no failure (a stale backup of a killed save
+  // that was not put back), German sentences without full stop.
+  const std::vector<std::string>& hinweise() const { return hinweise_; }
 
 private:
   [[noreturn]] void scheitern(const char* grund) const;
@@ -73,11 +69,12 @@ private:
   struct stat gelesen_ {};
   std::unique_ptr<mappensperre> sperre_;
   std::unique_ptr<vorbereitetedatei> datei_;
+  std::vector<std::string> hinweise_;
 };
 
 // Both steps at once: writes all rows into the workbook at pfad and saves it
-// once, atomically.
-void zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
+// once, atomically; returns the notes.
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
 
 // Whether pfad names a workbook this program can write: present, an ordinary
 // file (a link is followed), readable and not write-protected. Throws

@@ -1,7 +1,10 @@
 // Temporary files and backup copies are hidden beside their target, named
 // ".NAME.~vellmark-XXXXXX" and ".NAME.~vellmark-sicherung-XXXXXX". Each is
 // held open with an flock while its save runs, so a file of that pattern that
-// nobody holds was left by a killed save.
+// nobody holds was left by a killed save. A save into the file itself keeps
+// both: the backup holds the old content, the temporary file of the same
+// XXXXXX the new one, so that a later save can tell a half-written file from
+// one saved anew since.
 #include "atomaredatei.h"
 
 #include <algorithm>
@@ -10,10 +13,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "dateirechte.h"
 #include "mappenfehler.h"
 
 namespace vellmark {
@@ -95,30 +100,61 @@ std::pair<std::string, int> zwischendateianlegen(const std::string& ziel) {
   systemfehler("im Ordner '" + ordner.string() + "' kann keine Datei angelegt werden");
 }
 
-// The leftovers of one pattern that nobody holds: opened and locked, so the
-// caller can use them before they go.
-template <typename F>
-void liegengebliebene(const std::string& ziel, bool sicherungen, const std::string& ausser, F&& behandeln) {
+// A name of that pattern: the document it belongs to, its XXXXXX, and
+// whether it is a backup.
+struct zwischenname {
+  std::string dokument, kennzeichen;
+  bool sicherung = false;
+};
+
+std::optional<zwischenname> zerlegen(const std::string& name) {
+  if (name.size() <= kennzeichenlaenge || name[0] != '.') return std::nullopt;
+  const std::string vorne = name.substr(0, name.size() - kennzeichenlaenge);
+  const std::string sicherung = std::string(zwischenkennung) + std::string(sicherungskennung);
+  for (const auto& [kennung, istsicherung] : {std::pair{sicherung, true}, std::pair{std::string(zwischenkennung), false}})
+    if (vorne.size() > kennung.size() + 1 && vorne.ends_with(kennung))
+      return zwischenname{vorne.substr(1, vorne.size() - 1 - kennung.size()), name.substr(vorne.size()), istsicherung};
+  return std::nullopt;
+}
+
+std::string zwischenpfad(const std::string& ordner, const zwischenname& z) {
+  std::string name = ".";
+  name += z.dokument;
+  name += zwischenkennung;
+  if (z.sicherung) name += sicherungskennung;
+  name += z.kennzeichen;
+  return (fs::path(ordner) / name).string();
+}
+
+// The leftovers beside ziel that nobody holds and that passen() accepts:
+// opened and locked, so the caller can use them before they go.
+template <typename P, typename F>
+void liegengebliebene(const std::string& ziel, P&& passen, F&& behandeln) {
   const std::string ordner = ordnervon(ziel);
-  std::string anfang = namensanfang(ziel);
-  if (sicherungen) anfang += sicherungskennung;
-  std::vector<std::string> namen;
+  std::vector<zwischenname> gefunden;
   if (DIR* d = ::opendir(ordner.c_str())) {
-    while (const dirent* e = ::readdir(d)) {
-      const std::string name = e->d_name;
-      if (name.size() == anfang.size() + kennzeichenlaenge && name.rfind(anfang, 0) == 0) namen.push_back(name);
-    }
+    while (const dirent* e = ::readdir(d))
+      if (const auto z = zerlegen(e->d_name)) gefunden.push_back(*z);
     ::closedir(d);
   }
-  for (const std::string& name : namen) {
-    const std::string pfad = (fs::path(ordner) / name).string();
-    if (pfad == ausser) continue;
+  for (const zwischenname& z : gefunden) {
+    if (!passen(z, gefunden)) continue;
+    const std::string pfad = zwischenpfad(ordner, z);
     dateideskriptor fd(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat st {};
     if (fd.fd() < 0 || ::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (::flock(fd.fd(), LOCK_EX | LOCK_NB) != 0) continue; // its save is still running
-    behandeln(pfad, fd.fd());
+    behandeln(pfad, z, fd.fd());
   }
+}
+
+// What a save into the file itself can leave when it is killed: at every
+// byte the old or the new content, the length between theirs.
+bool halbgeschrieben(std::span<const uint8_t> jetzt, std::span<const uint8_t> alt, std::span<const uint8_t> neu) {
+  if (jetzt.size() < std::min(alt.size(), neu.size()) || jetzt.size() > std::max(alt.size(), neu.size())) return false;
+  for (std::size_t i = 0; i < jetzt.size(); ++i)
+    if ((i >= alt.size() || jetzt[i] != alt[i]) && (i >= neu.size() || jetzt[i] != neu[i])) return false;
+  return true;
 }
 
 void indateischreiben(const std::string& ziel, std::span<const uint8_t> inhalt) {
@@ -137,15 +173,19 @@ bytefolge dateilesen(const std::string& pfad, struct stat* stausgabe) {
   // instead of waiting for a writer; regular files read as usual.
   dateideskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (d.fd() < 0) systemfehler("sie kann nicht geöffnet werden");
+  return offenedateilesen(d.fd(), stausgabe);
+}
+
+bytefolge offenedateilesen(int fd, struct stat* stausgabe) {
   struct stat st {};
-  if (::fstat(d.fd(), &st) != 0) systemfehler("sie kann nicht gelesen werden");
+  if (::fstat(fd, &st) != 0) systemfehler("sie kann nicht gelesen werden");
   if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
   if (static_cast<std::size_t>(st.st_size) > groesstedatei) mappenfehler("sie ist größer als 256 MiB");
   bytefolge inhalt(static_cast<std::size_t>(st.st_size));
   std::size_t gelesen = 0;
   while (true) {
     if (gelesen == inhalt.size()) inhalt.resize(std::min(groesstedatei + 1, inhalt.size() + 65536));
-    const ssize_t n = ::read(d.fd(), inhalt.data() + gelesen, inhalt.size() - gelesen);
+    const ssize_t n = ::pread(fd, inhalt.data() + gelesen, inhalt.size() - gelesen, static_cast<off_t>(gelesen));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) systemfehler("sie kann nicht gelesen werden");
     if (n == 0) break;
@@ -170,7 +210,7 @@ vorbereitetedatei::vorbereitetedatei(std::string pfad, std::string_view inhalt)
     : pfad_(std::move(pfad)), vorsatz_("Die Datei '" + pfad_ + "' kann nicht geschrieben werden: ") {
   try {
     ziel_ = ausgabeziel(pfad_);
-    liegengebliebenesicherungzurueck(ziel_);
+    hinweise_ = liegengebliebenesicherungzurueck(ziel_);
   } catch (const fehler& f) {
     scheitern(f.what());
   }
@@ -184,7 +224,16 @@ vorbereitetedatei::vorbereitetedatei(std::string pfad, std::span<const uint8_t> 
 }
 
 vorbereitetedatei::~vorbereitetedatei() {
-  if (!uebernommen_ && !zwischen_.empty()) ::unlink(zwischen_.c_str());
+  if (uebernommen_) return;
+  aufraeumen();
+}
+
+void vorbereitetedatei::aufraeumen() {
+  // The backup first: a new content without it is an ordinary leftover.
+  if (!sicherung_.empty()) ::unlink(sicherung_.c_str());
+  if (!zwischen_.empty()) ::unlink(zwischen_.c_str());
+  sicherung_.clear();
+  zwischen_.clear();
 }
 
 void vorbereitetedatei::scheitern(const std::string& grund) const { throw fehler(vorsatz_ + grund); }
@@ -201,64 +250,69 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
     }
     // A rename would give the other names of a hard-linked file the old content.
     inderdatei_ = vorhanden_ && alt_.st_nlink > 1;
-    if (!inderdatei_) ersatzvorbereiten(inhalt);
+    ersatzvorbereiten(inhalt);
     if (inderdatei_) {
       inhalt_.assign(inhalt.begin(), inhalt.end());
       sicherungvorbereiten();
     }
   } catch (const fehler& f) {
-    if (!zwischen_.empty()) ::unlink(zwischen_.c_str());
-    zwischen_.clear();
+    aufraeumen();
     scheitern(f.what());
   }
 }
 
-// The new content in a file of its own beside the target, with the target's
-// owner, group and rights, flushed and read back.
+// The new content in a file of its own beside the target, flushed and read
+// back: to be renamed over the target with the target's owner, group,
+// rights and attributes, or, for a write into the target itself, kept
+// beside its backup until the write is done.
 void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
   auto [name, fd] = zwischendateianlegen(ziel_);
   zwischen_ = name;
   zwischenfd_.ersetzen(fd);
-  if (vorhanden_) {
+  if (vorhanden_ && !inderdatei_) {
     struct stat neu {};
     if (::fstat(fd, &neu) != 0) systemfehler("die neue Fassung kann nicht angelegt werden");
-    if ((neu.st_uid != alt_.st_uid || neu.st_gid != alt_.st_gid) && ::fchown(fd, alt_.st_uid, alt_.st_gid) != 0) {
-      // Not permitted to hand the file to its owner: it is written into itself.
-      ::unlink(zwischen_.c_str());
-      zwischen_.clear();
-      zwischenfd_.ersetzen(-1);
+    // Not permitted to hand the file to its owner: it is written into itself.
+    if ((neu.st_uid != alt_.st_uid || neu.st_gid != alt_.st_gid) && ::fchown(fd, alt_.st_uid, alt_.st_gid) != 0)
       inderdatei_ = true;
-      return;
-    }
+  }
+  if (vorhanden_) {
     // After the owner, since a change of owner clears the set-id bits.
-    if (::fchmod(fd, alt_.st_mode & 07777) != 0) systemfehler("die neue Fassung kann nicht angelegt werden");
+    if (inderdatei_) {
+      rechteuebernehmenwennmoeglich(ziel_, fd, alt_.st_mode & 0777);
+    } else {
+      rechteuebernehmen(ziel_, fd, alt_.st_mode & 07777);
+    }
   }
   allesschreiben(fd, inhalt, "die neue Fassung kann nicht geschrieben werden");
   if (::fsync(fd) != 0) systemfehler("die neue Fassung kann nicht auf den Datenträger gebracht werden");
-  if (pruefen_) {
-    const bytefolge zurueck = dateilesen(zwischen_);
-    if (!std::equal(zurueck.begin(), zurueck.end(), inhalt.begin(), inhalt.end()))
-      mappenfehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
-    pruefen_(zurueck);
-  }
+  const bytefolge zurueck = dateilesen(zwischen_);
+  if (!std::equal(zurueck.begin(), zurueck.end(), inhalt.begin(), inhalt.end()))
+    mappenfehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
+  // Written into the file itself, it is checked there.
+  if (pruefen_ && !inderdatei_) pruefen_(zurueck);
 }
 
 // The old content as a backup beside the target, complete and flushed before
-// it gets its backup name, so that a backup of that name is always whole.
+// it gets its backup name (that of the new content's file), so that a
+// backup of that name is always whole.
 void vorbereitetedatei::sicherungvorbereiten() {
   const bytefolge alt = dateilesen(ziel_);
   auto [name, fd] = zwischendateianlegen(ziel_);
-  zwischen_ = name;
-  zwischenfd_.ersetzen(fd);
-  ::fchmod(fd, alt_.st_mode & 0777);
-  allesschreiben(fd, alt, "die Sicherungskopie kann nicht geschrieben werden");
-  if (::fsync(fd) != 0) systemfehler("die Sicherungskopie kann nicht auf den Datenträger gebracht werden");
-  const fs::path p(zwischen_);
-  const std::string sicherung =
-      (p.parent_path() / (namensanfang(ziel_) + std::string(sicherungskennung) + p.filename().string().substr(namensanfang(ziel_).size())))
-          .string();
-  if (::rename(zwischen_.c_str(), sicherung.c_str()) != 0) systemfehler("die Sicherungskopie kann nicht angelegt werden");
-  zwischen_ = sicherung;
+  sicherungfd_.ersetzen(fd);
+  try {
+    rechteuebernehmenwennmoeglich(ziel_, fd, alt_.st_mode & 0777);
+    allesschreiben(fd, alt, "die Sicherungskopie kann nicht geschrieben werden");
+    if (::fsync(fd) != 0) systemfehler("die Sicherungskopie kann nicht auf den Datenträger gebracht werden");
+    zwischenname z = *zerlegen(fs::path(zwischen_).filename().string());
+    z.sicherung = true;
+    const std::string sicherung = zwischenpfad(ordnervon(ziel_), z);
+    if (::rename(name.c_str(), sicherung.c_str()) != 0) systemfehler("die Sicherungskopie kann nicht angelegt werden");
+    sicherung_ = sicherung;
+  } catch (const fehler&) {
+    ::unlink(name.c_str());
+    throw;
+  }
   ordnersichern(ordnervon(ziel_));
 }
 
@@ -273,10 +327,12 @@ void vorbereitetedatei::hineinschreiben() {
   } catch (const fehler& f) {
     // The backup holds the old content; it goes back before anything else.
     try {
-      indateischreiben(ziel_, dateilesen(zwischen_));
+      indateischreiben(ziel_, dateilesen(sicherung_));
     } catch (const fehler&) {
-      const std::string sicherung = zwischen_;
-      zwischen_.clear(); // kept: it is the only whole copy now
+      const std::string sicherung = sicherung_;
+      // Kept, with the new content beside it: it is the only whole copy now.
+      sicherung_.clear();
+      zwischen_.clear();
       throw fehler(std::string(f.what()) + "; die alte Fassung liegt in '" + sicherung + "'");
     }
     throw;
@@ -294,17 +350,28 @@ void vorbereitetedatei::uebernehmen() {
   } catch (const fehler& f) {
     scheitern(f.what());
   }
-  if (inderdatei_) ::unlink(zwischen_.c_str());
+  const std::string eigene = zwischen_;
+  if (inderdatei_) aufraeumen();
   uebernommen_ = true;
   ordnersichern(ordnervon(ziel_));
-  // Leftovers of killed saves of this file; a backup among them was put back
-  // before this save read the file, so only temporary files remain.
+  // Temporary files of killed saves of this file; a backup among them was
+  // dealt with before this save read the file, and a temporary file beside
+  // a backup that is still there belongs to it.
+  const std::string dokument = fs::path(ziel_).filename().string();
   bool entfernt = false;
-  liegengebliebene(ziel_, false, zwischen_, [&](const std::string& pfad, int) {
-    entfernt = ::unlink(pfad.c_str()) == 0 || entfernt;
-  });
+  liegengebliebene(
+      ziel_,
+      [&](const zwischenname& z, const std::vector<zwischenname>& alle) {
+        return !z.sicherung && z.dokument == dokument && std::none_of(alle.begin(), alle.end(), [&](const zwischenname& s) {
+          return s.sicherung && s.dokument == z.dokument && s.kennzeichen == z.kennzeichen;
+        });
+      },
+      [&](const std::string& pfad, const zwischenname&, int) {
+        if (pfad != eigene) entfernt = ::unlink(pfad.c_str()) == 0 || entfernt;
+      });
   if (entfernt) ordnersichern(ordnervon(ziel_));
   zwischenfd_.ersetzen(-1);
+  sicherungfd_.ersetzen(-1);
 }
 
 void dateiatomarschreiben(const std::string& pfad, std::string_view inhalt) {
@@ -312,14 +379,44 @@ void dateiatomarschreiben(const std::string& pfad, std::string_view inhalt) {
   datei.uebernehmen();
 }
 
-void liegengebliebenesicherungzurueck(const std::string& ziel) {
-  struct stat st {};
-  if (::stat(ziel.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return; // nothing to put it back into
-  liegengebliebene(ziel, true, "", [&](const std::string& pfad, int) {
-    indateischreiben(ziel, dateilesen(pfad));
-    ::unlink(pfad.c_str());
-    ordnersichern(ordnervon(ziel));
-  });
+std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& ziel) {
+  struct stat selbst {};
+  if (::stat(ziel.c_str(), &selbst) != 0 || !S_ISREG(selbst.st_mode)) return {}; // nothing to put it back into
+  const std::string ordner = ordnervon(ziel);
+  std::vector<std::string> hinweise;
+  // Backups of any name of this file in its folder: a save through a hard
+  // link leaves its backup under that name.
+  liegengebliebene(
+      ziel,
+      [&](const zwischenname& z, const std::vector<zwischenname>&) {
+        struct stat st {};
+        return z.sicherung && ::stat((fs::path(ordner) / z.dokument).c_str(), &st) == 0 && st.st_dev == selbst.st_dev &&
+               st.st_ino == selbst.st_ino;
+      },
+      [&](const std::string& pfad, const zwischenname& z, int fd) {
+        const bytefolge alt = offenedateilesen(fd);
+        const bytefolge jetzt = dateilesen(ziel);
+        zwischenname begleiter = z;
+        begleiter.sicherung = false;
+        const std::string neupfad = zwischenpfad(ordner, begleiter);
+        struct stat st {};
+        const bool mitneu = ::lstat(neupfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        if (jetzt != alt) {
+          if (mitneu && halbgeschrieben(jetzt, alt, dateilesen(neupfad))) {
+            indateischreiben(ziel, alt);
+          } else {
+            // Saved anew since the save was killed, by another program or
+            // an export: that content is newer than the backup.
+            hinweise.push_back("Die Sicherungskopie '" + pfad + "' eines abgebrochenen Speicherns von '" + ziel +
+                               "' wurde nicht zurückgespielt, weil die Datei seitdem neu gespeichert wurde; die Datei "
+                               "bleibt, wie sie ist, die veraltete Sicherungskopie wurde gelöscht");
+          }
+        }
+        ::unlink(pfad.c_str());
+        if (mitneu) ::unlink(neupfad.c_str());
+        ordnersichern(ordner);
+      });
+  return hinweise;
 }
 
 } // namespace vellmark

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 #include "bytefolge.h"
@@ -18,6 +19,8 @@ namespace vellmark {
 // receives what fstat said about the file that was read. Throws
 // fehler with a German reason ("sie ...").
 bytefolge dateilesen(const std::string& pfad, struct stat* st = nullptr);
+// The same for a file already open (read from its start).
+bytefolge offenedateilesen(int fd, struct stat* st = nullptr);
 
 // Where a path really leads: a link is followed to its target, which is what
 // gets written; a link to nowhere is refused.
@@ -49,12 +52,15 @@ public:
   // Whether the content is written into the file itself (hard links, or an
   // owner the new file could not be given).
   bool inderdatei() const { return inderdatei_; }
+  // Notes for the user from dealing with a killed save's leftovers.
+  const std::vector<std::string>& hinweise() const { return hinweise_; }
 
 private:
   void vorbereiten(std::span<const uint8_t> inhalt);
   void ersatzvorbereiten(std::span<const uint8_t> inhalt);
   void sicherungvorbereiten();
   void hineinschreiben();
+  void aufraeumen();
   [[noreturn]] void scheitern(const std::string& grund) const;
 
   std::string pfad_, ziel_, vorsatz_;
@@ -62,16 +68,22 @@ private:
   bytefolge inhalt_;             // kept only for writing into the file itself
   struct stat alt_ {};
   bool vorhanden_ = false, inderdatei_ = false, uebernommen_ = false;
-  std::string zwischen_;         // temporary file or backup copy beside the target
-  dateideskriptor zwischenfd_{-1}; // held, and locked, while it exists
+  std::string zwischen_;           // the new content's file beside the target
+  std::string sicherung_;          // the backup copy, for a write into the file itself
+  dateideskriptor zwischenfd_{-1}; // each held, and locked, while it exists
+  dateideskriptor sicherungfd_{-1};
+  std::vector<std::string> hinweise_;
 };
 
 // Both steps at once.
 void dateiatomarschreiben(const std::string& pfad, std::string_view inhalt);
 
 // Before a file is read for a change: a backup copy left by a save that was
-// killed while writing into the file itself holds the last sound content;
-// it is put back. Throws a German reason if that fails.
-void liegengebliebenesicherungzurueck(const std::string& ziel);
+// killed while writing into the file itself holds the last sound content.
+// It is put back if the file is still as that save left it (at every byte
+// the old or the new content); a file saved anew since stays, and the stale
+// backup goes with a German note for the user, which is returned. Throws a
+// German reason if putting back fails.
+std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& ziel);
 
 } // namespace vellmark

@@ -19,12 +19,13 @@ biffsatz satzlesen(std::span<const uint8_t> strom, std::size_t pos) {
   return s;
 }
 
-void ordnen(std::vector<aenderung>& a) {
-  std::stable_sort(a.begin(), a.end(), [](const aenderung& x, const aenderung& y) {
-    if (x.pos != y.pos) return x.pos < y.pos;
-    return x.altlaenge == 0 && y.altlaenge != 0;
-  });
+// By position; at one position insertions before the replacement there.
+bool frueher(const aenderung& x, const aenderung& y) {
+  if (x.pos != y.pos) return x.pos < y.pos;
+  return x.altlaenge == 0 && y.altlaenge != 0;
 }
+
+void ordnen(std::vector<aenderung>& a) { std::stable_sort(a.begin(), a.end(), frueher); }
 
 } // namespace
 
@@ -73,11 +74,26 @@ bytefolge aenderungenanwenden(std::span<const uint8_t> strom, std::vector<aender
   return neu;
 }
 
-std::size_t neueposition(const std::vector<aenderung>& aenderungen, std::size_t alt) {
-  std::size_t neu = alt;
-  for (const aenderung& a : aenderungen)
-    if (a.pos < alt || (a.pos == alt && a.altlaenge == 0)) neu = neu + a.neu.size() - a.altlaenge;
-  return neu;
+verschiebung::verschiebung(const std::vector<aenderung>& aenderungen) {
+  std::vector<std::size_t> reihe(aenderungen.size());
+  for (std::size_t k = 0; k < reihe.size(); ++k) reihe[k] = k;
+  std::stable_sort(reihe.begin(), reihe.end(),
+                   [&](std::size_t x, std::size_t y) { return frueher(aenderungen[x], aenderungen[y]); });
+  stellen_.reserve(reihe.size());
+  std::ptrdiff_t summe = 0;
+  for (std::size_t k : reihe) {
+    const aenderung& a = aenderungen[k];
+    summe += static_cast<std::ptrdiff_t>(a.neu.size()) - static_cast<std::ptrdiff_t>(a.altlaenge);
+    stellen_.push_back({a.pos, a.altlaenge == 0, summe});
+  }
+}
+
+std::size_t verschiebung::operator()(std::size_t alt) const {
+  const auto davor = std::partition_point(stellen_.begin(), stellen_.end(), [&](const stelle& s) {
+    return s.pos < alt || (s.pos == alt && s.einfuegen);
+  });
+  if (davor == stellen_.begin()) return alt;
+  return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(alt) + std::prev(davor)->summe);
 }
 
 } // namespace vellmark

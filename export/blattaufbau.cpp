@@ -31,6 +31,13 @@ bool istzellfolge(uint16_t art) {
          art == satzart::mehrfachoperation;
 }
 
+// MERGEDCELLS: a count, then per area first and last row, first and last column.
+void verbundelesen(std::span<const uint8_t> strom, const biffsatz& s, std::vector<verbundbereich>& verbunde) {
+  if (s.laenge < 2 || 2 + std::size_t{8} * lesen16(strom, s.daten()) > s.laenge) beschaedigt("MERGEDCELLS-Satz zu kurz");
+  for (std::size_t i = 0, d = s.daten() + 2; i < lesen16(strom, s.daten()); ++i, d += 8)
+    verbunde.push_back({lesen16(strom, d), lesen16(strom, d + 2), lesen16(strom, d + 4), lesen16(strom, d + 6)});
+}
+
 void bloeckebilden(std::span<const uint8_t> strom, blattaufbau& b) {
   zeilenblock* offen = nullptr;
   auto neuerblock = [&] {
@@ -77,6 +84,7 @@ mappenglobals globalslesen(std::span<const uint8_t> strom) {
     if (s.art == satzart::xf && s.laenge >= 6) stilformat.push_back((lesen16(strom, s.daten() + 4) & 4) != 0);
   }
   g.ende = saetze.back().ende;
+  g.formate = stilformat.size();
   // Format 15 is the usual default for cells; else the first cell format.
   if (stilformat.size() <= 15 || stilformat[15]) {
     for (std::size_t i = 0; i < stilformat.size(); ++i)
@@ -129,6 +137,7 @@ blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const st
     if (art == satzart::standardhoehe && b.saetze[i].laenge >= 4) b.standardhoehe = i;
     if (art == satzart::spalteninfo && b.saetze[i].laenge >= 8) b.spalteninfos.push_back(i);
     if (art == satzart::schutz && b.saetze[i].laenge >= 2 && lesen16(strom, b.saetze[i].daten()) == 1) b.geschuetzt = true;
+    if (art == satzart::verbundzellen) verbundelesen(strom, b.saetze[i], b.verbunde);
   }
   bloeckebilden(strom, b);
   return b;

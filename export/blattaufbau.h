@@ -30,6 +30,7 @@ struct mappenglobals {
   std::vector<blatteintrag> blaetter;
   std::size_t ende = 0;       // end of the globals' EOF
   uint16_t standardxf = 15;   // cell format for cells that had none
+  std::size_t formate = 0;    // XF records: valid cell formats are 0..formate-1
 };
 
 // Throws for a BOF other than BIFF8 globals and for an encrypted workbook.
@@ -43,12 +44,18 @@ struct zeilenblock {
   std::size_t erster = keiner, letzter = keiner, dbcell = keiner;
 };
 
+// A merged area, rows and columns counted from 0, both ends included.
+struct verbundbereich {
+  uint16_t vonzeile = 0, biszeile = 0, vonspalte = 0, bisspalte = 0;
+};
+
 struct blattaufbau {
   std::vector<biffsatz> saetze;
   std::size_t dimensionen = keiner, index = keiner, standardhoehe = keiner;
   std::vector<std::size_t> spalteninfos;
   std::vector<zeilenblock> bloecke;
   bool geschuetzt = false; // PROTECT with value 1: the sheet's cells are locked
+  std::vector<verbundbereich> verbunde; // from MERGEDCELLS
 };
 
 // The worksheet whose BOF is at pos; throws if it is not a BIFF8 worksheet.

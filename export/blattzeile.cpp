@@ -1,10 +1,16 @@
-// One row write: the cells of columns 1..13 are replaced by NUMBER records,
-// the row's ROW record and the sheet's DIMENSIONS widened, and every offset
-// that points past the change (DBCELL, INDEX, the sheet list) moved with it.
+// Row writes: in every sheet with orders, the cells of columns 1..13 of each
+// ordered row are replaced by NUMBER records, its ROW record added or
+// widened, the sheet's DIMENSIONS widened; then every offset that points
+// past a change (DBCELL, INDEX, the sheet list) moves with it. All rows of a
+// save are planned on the old stream and applied in one rewrite, so many
+// rows cost no more than a pass over the stream each.
 #include "blattzeile.h"
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "blattaufbau.h"
 #include "mappenfehler.h"
@@ -22,17 +28,13 @@ constexpr uint32_t neuezeile = 0x000F0100; // default cell format 15, no own for
 // Row height in twips where the sheet gives no DEFAULTROWHEIGHT.
 constexpr uint16_t standardzeilenhoehe = 0x00FF;
 
-const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt) {
-  for (const blatteintrag& b : g.blaetter)
-    if (b.name == blatt) return b;
-  mappenfehler("die Tabelle '" + blatt + "' gibt es darin nicht");
-}
-
-std::string zellname(uint16_t zeile, uint16_t spalte) {
-  std::string name(1, static_cast<char>('A' + spalte));
-  name += std::to_string(zeile + 1);
+std::string spaltenname(uint16_t spalte) {
+  std::string name;
+  for (uint32_t s = spalte + 1u; s > 0; s = (s - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (s - 1) % 26));
   return name;
 }
+
+std::string zellname(uint16_t zeile, uint16_t spalte) { return spaltenname(spalte) + std::to_string(zeile + 1); }
 
 bytefolge zahlsatz(uint16_t zeile, uint16_t spalte, uint16_t format, int32_t wert) {
   bytefolge d;
@@ -62,57 +64,6 @@ bytefolge mehrfachrest(std::span<const uint8_t> strom, const biffsatz& s, const 
   return satz(s.art, d);
 }
 
-struct zeilenplan {
-  const blattaufbau& b;
-  std::span<const uint8_t> strom;
-  uint16_t zeile;
-
-  uint16_t satzzeile(std::size_t i) const { return lesen16(strom, b.saetze[i].daten()); }
-  const biffsatz& bei(std::size_t i) const { return b.saetze[i]; }
-
-  // Where the row's new cells go in block k: before the first cell of a
-  // later row, else at the end of the block's cells.
-  std::size_t zellenstelle(const zeilenblock& k) const {
-    for (std::size_t i : k.zellen)
-      if (satzzeile(i) > zeile) return bei(i).pos;
-    if (k.dbcell != keiner) return bei(k.dbcell).pos;
-    return bei(k.letzter).ende;
-  }
-
-  std::size_t zeilenstelle(const zeilenblock& k) const {
-    for (std::size_t i : k.zeilen)
-      if (satzzeile(i) > zeile) return bei(i).pos;
-    return k.zeilen.empty() ? bei(k.erster).pos : bei(k.zeilen.back()).ende;
-  }
-
-  // The block a new row joins: one whose rows enclose it, else the one just
-  // before or after with room left; nullptr when a new block is needed.
-  const zeilenblock* blockwaehlen() const {
-    const zeilenblock* davor = nullptr;
-    const zeilenblock* danach = nullptr;
-    for (const zeilenblock& k : b.bloecke) {
-      if (k.zeilen.empty()) continue;
-      const uint16_t erste = satzzeile(k.zeilen.front()), letzte = satzzeile(k.zeilen.back());
-      if (erste < zeile && zeile < letzte) return &k;
-      if (letzte < zeile) davor = &k;
-      if (erste > zeile && !danach) danach = &k;
-    }
-    if (davor && davor->zeilen.size() < volleblockgroesse) return davor;
-    if (danach && danach->zeilen.size() < volleblockgroesse) return danach;
-    return nullptr;
-  }
-
-  std::size_t neuerblockstelle() const {
-    const zeilenblock* davor = nullptr;
-    for (const zeilenblock& k : b.bloecke) {
-      if (!k.zeilen.empty() && satzzeile(k.zeilen.front()) > zeile) return bei(k.erster).pos;
-      davor = &k;
-    }
-    if (davor) return bei(davor->letzter).ende;
-    return bei(b.dimensionen).ende;
-  }
-};
-
 bytefolge zeilensatz(uint16_t zeile, uint16_t hoehe) {
   bytefolge d;
   anhaengen16(d, zeile);
@@ -131,8 +82,9 @@ aenderung zeilenbreite(std::span<const uint8_t> strom, const biffsatz& s) {
   return {s.daten(), s.laenge, d};
 }
 
-// DIMENSIONS in BIFF8 (32-bit rows) or the short form some writers use.
-aenderung dimensionenbreite(std::span<const uint8_t> strom, const biffsatz& s, uint16_t zeile) {
+// DIMENSIONS in BIFF8 (32-bit rows) or the short form some writers use,
+// widened to the rows erste..letzte.
+aenderung dimensionenbreite(std::span<const uint8_t> strom, const biffsatz& s, uint16_t erste, uint16_t letzte) {
   bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge));
   const bool lang = d.size() >= 14;
   if (!lang && d.size() < 10) beschaedigt("DIMENSIONS-Satz zu kurz");
@@ -140,8 +92,8 @@ aenderung dimensionenbreite(std::span<const uint8_t> strom, const biffsatz& s, u
   const uint32_t von = lang ? lesen32(d, 0) : lesen16(d, 0);
   const uint32_t bis = lang ? lesen32(d, 4) : lesen16(d, 2);
   const bool leer = bis == 0;
-  const uint32_t neuvon = leer ? zeile : std::min<uint32_t>(von, zeile);
-  const uint32_t neubis = std::max<uint32_t>(bis, zeile + 1u);
+  const uint32_t neuvon = leer ? erste : std::min<uint32_t>(von, erste);
+  const uint32_t neubis = std::max<uint32_t>(bis, letzte + 1u);
   if (lang) {
     schreiben32(d, 0, neuvon);
     schreiben32(d, 4, neubis);
@@ -191,116 +143,340 @@ bytefolge dbcellberechnen(std::span<const uint8_t> strom, const blattaufbau& b, 
   return satz(satzart::dbcell, d);
 }
 
-// The block that holds the row's ROW record, else its cells.
-const zeilenblock* blockderzeile(std::span<const uint8_t> strom, const blattaufbau& b, uint16_t zeile) {
-  for (const zeilenblock& k : b.bloecke)
-    for (std::size_t i : k.zeilen)
-      if (lesen16(strom, b.saetze[i].daten()) == zeile) return &k;
-  for (const zeilenblock& k : b.bloecke)
-    for (std::size_t i : k.zellen)
-      if (lesen16(strom, b.saetze[i].daten()) == zeile) return &k;
-  return nullptr;
-}
-
 bool biff8bof(std::span<const uint8_t> strom, std::size_t pos) {
   return pos + 8 <= strom.size() && istbof(strom, pos, lesen16(strom, pos + 6));
 }
 
-std::vector<aenderung> zellenersetzen(std::span<const uint8_t> strom, const blattaufbau& b, uint16_t zeile,
-                                      const std::array<int32_t, 13>& werte, uint16_t standardxf,
-                                      const std::string& blatt) {
-  std::vector<aenderung> aenderungen;
-  std::array<int32_t, spalten> format;
-  format.fill(-1);
-  std::size_t erstezelle = keiner;
-  std::size_t zeilenindex = keiner;
-  for (const zeilenblock& k : b.bloecke) {
+// One ordered row of a sheet, with what the old stream holds of it.
+struct zielzeile {
+  uint16_t zeile = 0;
+  const std::array<int32_t, 13>* werte = nullptr;
+  std::size_t zeilensatz = keiner;   // its ROW record
+  std::size_t zeilenblock = keiner;  // the block that has or gets its ROW record
+  std::size_t zellblock = keiner;    // the block its new cells go into
+  std::size_t erstezelle = keiner;   // stream position of its first old cell
+  bool neuerzeilensatz = false;      // gets a ROW record in an existing block
+  std::array<int32_t, spalten> format{};
+};
+
+// A row write may not hide values under merged cells: only a merged
+// area's first cell shows.
+void verbundpruefen(const blattaufbau& b, const std::vector<zielzeile>& ziele, const std::string& blatt) {
+  for (const verbundbereich& v : b.verbunde) {
+    if (v.vonspalte >= spalten || v.bisspalte < v.vonspalte) continue;
+    auto z = std::lower_bound(ziele.begin(), ziele.end(), v.vonzeile,
+                              [](const zielzeile& a, uint16_t zeile) { return a.zeile < zeile; });
+    for (; z != ziele.end() && z->zeile <= v.biszeile; ++z) {
+      const uint16_t versteckt = z->zeile == v.vonzeile ? v.vonspalte + 1 : v.vonspalte;
+      if (versteckt > v.bisspalte || versteckt >= spalten) continue;
+      mappenfehler("Zelle " + zellname(z->zeile, versteckt) + " der Tabelle '" + blatt + "' liegt im verbundenen Bereich " +
+                   zellname(v.vonzeile, v.vonspalte) + ":" + zellname(v.biszeile, v.bisspalte) +
+                   " und wird nicht überschrieben; heben Sie den Zellverbund in der Tabellenkalkulation auf, dann kann "
+                   "exportiert werden");
+    }
+  }
+}
+
+// The changes of one sheet, planned on the old stream and given in the
+// order in which what is inserted at one place must follow each other.
+class blattplan {
+public:
+  blattplan(std::span<const uint8_t> strom, const mappenglobals& g, const blatteintrag& e, std::vector<zielzeile> ziele)
+      : strom_(strom), g_(g), b_(blattlesen(strom, e.pos, e.name)), blatt_(e.name), ziele_(std::move(ziele)) {
+    if (b_.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt_ + "' fehlt der DIMENSIONS-Satz");
+    // A spreadsheet program would refuse to change a cell there; so does the export.
+    if (b_.geschuetzt)
+      mappenfehler("die Tabelle '" + blatt_ + "' ist geschützt (Blattschutz); heben Sie den Blattschutz in der "
+                   "Tabellenkalkulation auf, dann kann exportiert werden");
+    verbundpruefen(b_, ziele_, blatt_);
+    enthaeltziel_.assign(b_.bloecke.size(), false);
+    altesuchen();
+    zeilenverteilen();
+  }
+
+  void aenderungenanhaengen(std::vector<aenderung>& aus);
+
+private:
+  uint16_t satzzeile(std::size_t i) const { return lesen16(strom_, b_.saetze[i].daten()); }
+  const biffsatz& bei(std::size_t i) const { return b_.saetze[i]; }
+  uint16_t erste(std::size_t block) const { return satzzeile(b_.bloecke[block].zeilen.front()); }
+  uint16_t letzte(std::size_t block) const { return satzzeile(b_.bloecke[block].zeilen.back()); }
+
+  // Where a row's new cells go in block k: before the first cell of a later
+  // row, else at the end of the block's cells.
+  std::size_t zellenstelle(const zeilenblock& k, uint16_t zeile) const {
+    for (std::size_t i : k.zellen)
+      if (satzzeile(i) > zeile) return bei(i).pos;
+    if (k.dbcell != keiner) return bei(k.dbcell).pos;
+    return bei(k.letzter).ende;
+  }
+
+  std::size_t zeilenstelle(const zeilenblock& k, uint16_t zeile) const {
     for (std::size_t i : k.zeilen)
-      if (lesen16(strom, b.saetze[i].daten()) == zeile) zeilenindex = i;
-    for (std::size_t i : k.zellen) {
-      const biffsatz& s = b.saetze[i];
-      const zellort o = zellortlesen(strom, s);
-      if (o.zeile != zeile) continue;
-      erstezelle = std::min(erstezelle, s.pos);
-      if (o.von >= spalten) continue;
-      if (s.art == satzart::formel)
-        mappenfehler("Zelle " + zellname(zeile, o.von) + " der Tabelle '" + blatt + "' enthält eine Formel, die nicht überschrieben wird");
-      for (uint16_t c = o.von; c <= o.bis && c < spalten; ++c) format[c] = lesen16(strom, zelleintrag(s, o, c));
-      aenderungen.push_back({s.pos, s.ende - s.pos, istmehrfach(s.art) ? mehrfachrest(strom, s, o) : bytefolge{}});
-    }
+      if (satzzeile(i) > zeile) return bei(i).pos;
+    return k.zeilen.empty() ? bei(k.erster).pos : bei(k.zeilen.back()).ende;
   }
 
-  bytefolge zellen;
-  for (uint16_t c = 0; c < spalten; ++c) {
-    const uint16_t f = format[c] >= 0 ? static_cast<uint16_t>(format[c]) : ersatzformat(strom, b, zeilenindex, c, standardxf);
-    const bytefolge z = zahlsatz(zeile, c, f, werte[c]);
-    zellen.insert(zellen.end(), z.begin(), z.end());
-  }
+  void altesuchen();
+  void zeilenverteilen();
+  void zuweisen(zielzeile& z, std::size_t block);
+  bytefolge zellen(const zielzeile& z) const;
+  bytefolge neuerblock(const std::vector<std::size_t>& zeilen) const;
+  std::size_t zeilenlaeufe(std::size_t block) const;
 
-  const zeilenplan plan{b, strom, zeile};
-  if (zeilenindex != keiner) aenderungen.push_back(zeilenbreite(strom, b.saetze[zeilenindex]));
-  if (erstezelle != keiner) {
-    // Cells of the row exist: the new ones go first, columns 1..13 being the lowest.
-    aenderungen.push_back({erstezelle, 0, zellen});
-  } else if (zeilenindex != keiner) {
-    aenderungen.push_back({plan.zellenstelle(*blockderzeile(strom, b, zeile)), 0, zellen});
-  } else {
-    const uint16_t hoehe = b.standardhoehe != keiner ? lesen16(strom, b.saetze[b.standardhoehe].daten() + 2) : standardzeilenhoehe;
-    if (const zeilenblock* k = plan.blockwaehlen()) {
-      aenderungen.push_back({plan.zeilenstelle(*k), 0, zeilensatz(zeile, hoehe)});
-      aenderungen.push_back({plan.zellenstelle(*k), 0, zellen});
-    } else {
-      bytefolge block = zeilensatz(zeile, hoehe);
-      block.insert(block.end(), zellen.begin(), zellen.end());
-      bool mitdbcell = b.index != keiner;
-      for (const zeilenblock& k : b.bloecke) mitdbcell = mitdbcell || k.dbcell != keiner;
-      if (mitdbcell) {
-        const bytefolge platzhalter = satz(satzart::dbcell, bytefolge(6, 0));
-        block.insert(block.end(), platzhalter.begin(), platzhalter.end());
+  std::span<const uint8_t> strom_;
+  const mappenglobals& g_;
+  const blattaufbau b_;
+  const std::string blatt_;
+  std::vector<zielzeile> ziele_;
+  std::vector<aenderung> entfernt_;      // old cells of columns 1..13
+  std::vector<std::size_t> entferntesatz_; // their record indices, fully gone
+  std::vector<bool> enthaeltziel_;        // per block: holds an ordered row afterwards
+  std::vector<std::size_t> groesse_;      // per block: ROW records afterwards
+  std::vector<std::vector<std::vector<std::size_t>>> neubloecke_; // per gap: new blocks of target indices
+  std::vector<std::size_t> lueckevor_;    // per block: the gap just before it, or keiner
+  std::vector<std::vector<std::pair<std::size_t, uint16_t>>> zelleneinfuegungen_; // per block: (pos, row) of new cells
+};
+
+void blattplan::altesuchen() {
+  std::unordered_map<uint16_t, std::size_t> nummer;
+  for (std::size_t i = 0; i < ziele_.size(); ++i) nummer.emplace(ziele_[i].zeile, i);
+  for (zielzeile& z : ziele_) z.format.fill(-1);
+  for (std::size_t bi = 0; bi < b_.bloecke.size(); ++bi) {
+    const zeilenblock& k = b_.bloecke[bi];
+    for (std::size_t i : k.zeilen)
+      if (const auto f = nummer.find(satzzeile(i)); f != nummer.end() && ziele_[f->second].zeilensatz == keiner) {
+        ziele_[f->second].zeilensatz = i;
+        ziele_[f->second].zeilenblock = bi;
+        enthaeltziel_[bi] = true;
       }
-      aenderungen.push_back({plan.neuerblockstelle(), 0, block});
+    for (std::size_t i : k.zellen) {
+      const biffsatz& s = bei(i);
+      const zellort o = zellortlesen(strom_, s);
+      const auto f = nummer.find(o.zeile);
+      if (f == nummer.end()) continue;
+      zielzeile& z = ziele_[f->second];
+      if (z.erstezelle == keiner) {
+        z.erstezelle = s.pos;
+        z.zellblock = bi;
+        enthaeltziel_[bi] = true; // the new cells go here
+      }
+      if (o.von >= spalten) {
+        enthaeltziel_[bi] = true;
+        continue;
+      }
+      if (s.art == satzart::formel)
+        mappenfehler("Zelle " + zellname(o.zeile, o.von) + " der Tabelle '" + blatt_ + "' enthält eine Formel, die nicht überschrieben wird");
+      for (uint16_t c = o.von; c <= o.bis && c < spalten; ++c) z.format[c] = lesen16(strom_, zelleintrag(s, o, c));
+      entfernt_.push_back({s.pos, s.ende - s.pos, istmehrfach(s.art) ? mehrfachrest(strom_, s, o) : bytefolge{}});
+      if (entfernt_.back().neu.empty()) {
+        entferntesatz_.push_back(i);
+      } else {
+        enthaeltziel_[bi] = true;
+      }
     }
   }
-  aenderungen.push_back(dimensionenbreite(strom, b.saetze[b.dimensionen], zeile));
-  return aenderungen;
+  for (zielzeile& z : ziele_)
+    if (z.zellblock == keiner) z.zellblock = z.zeilenblock;
 }
 
-// Second step, on the stream with the cells in place: the row's DBCELL and
-// the size of INDEX follow the new layout.
-std::vector<aenderung> blockverweisefolgen(std::span<const uint8_t> strom, const blattaufbau& b, uint16_t zeile) {
-  std::vector<aenderung> aenderungen;
-  if (const zeilenblock* k = blockderzeile(strom, b, zeile); k && k->dbcell != keiner) {
-    const biffsatz& s = b.saetze[k->dbcell];
-    aenderungen.push_back({s.pos, s.ende - s.pos, dbcellberechnen(strom, b, *k)});
+void blattplan::zuweisen(zielzeile& z, std::size_t block) {
+  z.zeilenblock = z.zellblock = block;
+  z.neuerzeilensatz = true;
+  enthaeltziel_[block] = true;
+  ++groesse_[block];
+}
+
+// Rows with neither ROW record nor cells: into the block whose rows enclose
+// them, else into the block before or after while it has room, else into
+// new blocks of at most 32 rows between the two.
+void blattplan::zeilenverteilen() {
+  groesse_.resize(b_.bloecke.size());
+  std::vector<std::size_t> sortiert;
+  for (std::size_t bi = 0; bi < b_.bloecke.size(); ++bi) {
+    groesse_[bi] = b_.bloecke[bi].zeilen.size();
+    if (!b_.bloecke[bi].zeilen.empty()) sortiert.push_back(bi);
   }
-  if (b.index != keiner) {
-    const biffsatz& s = b.saetze[b.index];
+  std::stable_sort(sortiert.begin(), sortiert.end(), [&](std::size_t a, std::size_t c) { return erste(a) < erste(c); });
+  std::vector<std::vector<std::size_t>> luecken(sortiert.size() + 1);
+  for (std::size_t i = 0; i < ziele_.size(); ++i) {
+    zielzeile& z = ziele_[i];
+    if (z.zeilensatz != keiner || z.erstezelle != keiner) continue;
+    const std::size_t l = static_cast<std::size_t>(
+        std::partition_point(sortiert.begin(), sortiert.end(), [&](std::size_t bi) { return erste(bi) < z.zeile; }) -
+        sortiert.begin());
+    if (l > 0 && z.zeile < letzte(sortiert[l - 1])) {
+      zuweisen(z, sortiert[l - 1]);
+    } else {
+      luecken[l].push_back(i);
+    }
+  }
+  neubloecke_.resize(luecken.size());
+  lueckevor_.assign(b_.bloecke.size(), keiner);
+  for (std::size_t l = 0; l < luecken.size(); ++l) {
+    const std::vector<std::size_t>& zeilen = luecken[l];
+    std::size_t von = 0, bis = zeilen.size();
+    if (l > 0)
+      for (const std::size_t davor = sortiert[l - 1]; von < bis && groesse_[davor] < volleblockgroesse; ++von)
+        zuweisen(ziele_[zeilen[von]], davor);
+    if (l < sortiert.size()) {
+      const std::size_t danach = sortiert[l];
+      lueckevor_[danach] = l;
+      const std::size_t platz = volleblockgroesse - std::min(volleblockgroesse, groesse_[danach]);
+      const std::size_t n = std::min(platz, bis - von);
+      for (std::size_t j = bis - n; j < bis; ++j) zuweisen(ziele_[zeilen[j]], danach);
+      bis -= n;
+    }
+    for (; von < bis; von += volleblockgroesse)
+      neubloecke_[l].emplace_back(zeilen.begin() + static_cast<std::ptrdiff_t>(von),
+                                  zeilen.begin() + static_cast<std::ptrdiff_t>(std::min(bis, von + volleblockgroesse)));
+  }
+}
+
+bytefolge blattplan::zellen(const zielzeile& z) const {
+  bytefolge aus;
+  for (uint16_t c = 0; c < spalten; ++c) {
+    uint16_t f = z.format[c] >= 0 ? static_cast<uint16_t>(z.format[c]) : ersatzformat(strom_, b_, z.zeilensatz, c, g_.standardxf);
+    // An index past the format table is tolerated in an empty cell, but a
+    // number in that format cannot be read: it takes the default.
+    if (f >= g_.formate) f = g_.standardxf;
+    const bytefolge zelle = zahlsatz(z.zeile, c, f, (*z.werte)[c]);
+    aus.insert(aus.end(), zelle.begin(), zelle.end());
+  }
+  return aus;
+}
+
+bool mitdbcell(const blattaufbau& b) {
+  if (b.index != keiner) return true;
+  return std::any_of(b.bloecke.begin(), b.bloecke.end(), [](const zeilenblock& k) { return k.dbcell != keiner; });
+}
+
+bytefolge blattplan::neuerblock(const std::vector<std::size_t>& zeilen) const {
+  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2) : standardzeilenhoehe;
+  bytefolge block;
+  for (std::size_t i : zeilen) {
+    const bytefolge r = zeilensatz(ziele_[i].zeile, hoehe);
+    block.insert(block.end(), r.begin(), r.end());
+  }
+  for (std::size_t i : zeilen) {
+    const bytefolge c = zellen(ziele_[i]);
+    block.insert(block.end(), c.begin(), c.end());
+  }
+  if (mitdbcell(b_)) {
+    // Filled in once the new positions are known.
+    const bytefolge platzhalter = satz(satzart::dbcell, bytefolge(4 + 2 * zeilen.size(), 0));
+    block.insert(block.end(), platzhalter.begin(), platzhalter.end());
+  }
+  return block;
+}
+
+// How many runs of one row the block's cells make once the changes are in:
+// the length of its DBCELL.
+std::size_t blattplan::zeilenlaeufe(std::size_t block) const {
+  // (position, inserted before the old record there, order, row)
+  std::vector<std::tuple<std::size_t, int, std::size_t, uint16_t>> folge;
+  for (std::size_t i : b_.bloecke[block].zellen)
+    if (!std::binary_search(entferntesatz_.begin(), entferntesatz_.end(), i)) folge.emplace_back(bei(i).pos, 1, 0, satzzeile(i));
+  const auto& neu = zelleneinfuegungen_[block];
+  for (std::size_t n = 0; n < neu.size(); ++n) folge.emplace_back(neu[n].first, 0, n, neu[n].second);
+  std::sort(folge.begin(), folge.end());
+  std::size_t laeufe = 0;
+  int32_t vorige = -1;
+  for (const auto& eintrag : folge) {
+    if (std::get<3>(eintrag) != vorige) ++laeufe;
+    vorige = std::get<3>(eintrag);
+  }
+  return laeufe;
+}
+
+void blattplan::aenderungenanhaengen(std::vector<aenderung>& aus) {
+  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2) : standardzeilenhoehe;
+  std::vector<std::vector<std::size_t>> zeilenje(b_.bloecke.size()), zellenje(b_.bloecke.size());
+  for (std::size_t i = 0; i < ziele_.size(); ++i) {
+    if (ziele_[i].neuerzeilensatz) zeilenje[ziele_[i].zeilenblock].push_back(i);
+    if (ziele_[i].zellblock != keiner) zellenje[ziele_[i].zellblock].push_back(i);
+  }
+  const auto bloeckeeinfuegen = [&](std::size_t l, std::size_t pos) {
+    for (const std::vector<std::size_t>& zeilen : neubloecke_[l]) aus.push_back({pos, 0, neuerblock(zeilen)});
+  };
+  // In the stream's order: before a block the new blocks of the gap before
+  // it, in a block its new ROW records ahead of its new cells.
+  zelleneinfuegungen_.assign(b_.bloecke.size(), {});
+  for (std::size_t bi = 0; bi < b_.bloecke.size(); ++bi) {
+    const zeilenblock& k = b_.bloecke[bi];
+    if (lueckevor_[bi] != keiner) bloeckeeinfuegen(lueckevor_[bi], bei(k.erster).pos);
+    for (std::size_t i : zeilenje[bi]) aus.push_back({zeilenstelle(k, ziele_[i].zeile), 0, zeilensatz(ziele_[i].zeile, hoehe)});
+    for (std::size_t i : zellenje[bi]) {
+      const zielzeile& z = ziele_[i];
+      const std::size_t pos = z.erstezelle != keiner ? z.erstezelle : zellenstelle(k, z.zeile);
+      aus.push_back({pos, 0, zellen(z)});
+      zelleneinfuegungen_[bi].emplace_back(pos, z.zeile);
+    }
+  }
+  const std::size_t ende = b_.bloecke.empty() ? bei(b_.dimensionen).ende : bei(b_.bloecke.back().letzter).ende;
+  bloeckeeinfuegen(neubloecke_.size() - 1, ende);
+
+  aus.insert(aus.end(), entfernt_.begin(), entfernt_.end());
+  std::sort(entferntesatz_.begin(), entferntesatz_.end());
+  for (const zielzeile& z : ziele_)
+    if (z.zeilensatz != keiner) aus.push_back(zeilenbreite(strom_, bei(z.zeilensatz)));
+  aus.push_back(dimensionenbreite(strom_, bei(b_.dimensionen), ziele_.front().zeile, ziele_.back().zeile));
+  // DBCELLs of changed blocks get their new length now and their content
+  // once the positions are known.
+  std::size_t dbcells = 0;
+  for (std::size_t bi = 0; bi < b_.bloecke.size(); ++bi) {
+    const zeilenblock& k = b_.bloecke[bi];
+    if (k.dbcell == keiner) continue;
+    ++dbcells;
+    if (!enthaeltziel_[bi]) continue;
+    const biffsatz& s = bei(k.dbcell);
+    aus.push_back({s.pos, s.ende - s.pos, satz(satzart::dbcell, bytefolge(4 + 2 * zeilenlaeufe(bi), 0))});
+  }
+  if (b_.index != keiner) {
+    const biffsatz& s = bei(b_.index);
     if (s.laenge < 16) beschaedigt("INDEX-Satz zu kurz");
-    std::size_t dbcells = 0;
-    for (const biffsatz& t : b.saetze) dbcells += t.art == satzart::dbcell ? 1 : 0;
+    if (mitdbcell(b_))
+      for (const auto& bloecke : neubloecke_) dbcells += bloecke.size();
     if (s.laenge != 16 + 4 * dbcells) {
-      bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + 16));
+      bytefolge d(strom_.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom_.begin() + static_cast<std::ptrdiff_t>(s.daten() + 16));
       d.resize(16 + 4 * dbcells, 0);
-      aenderungen.push_back({s.pos, s.ende - s.pos, satz(satzart::index, d)});
+      aus.push_back({s.pos, s.ende - s.pos, satz(satzart::index, d)});
     }
   }
-  return aenderungen;
 }
 
-void indexfolgen(std::span<uint8_t> strom, const biffsatz& s, const auto& neu) {
+void indexfolgen(std::span<uint8_t> strom, const biffsatz& s, const verschiebung& neu) {
   schreiben32(strom, s.daten() + 12, static_cast<uint32_t>(neu(lesen32(strom, s.daten() + 12))));
   for (std::size_t p = s.daten() + 16; p + 4 <= s.daten() + s.laenge; p += 4)
     schreiben32(strom, p, static_cast<uint32_t>(neu(lesen32(strom, p))));
 }
 
-// The target sheet's INDEX is worked out from its own records: row range and
-// the DBCELL positions as they now are.
-void eigenerindex(std::span<uint8_t> strom, const blattaufbau& b, uint16_t zeile) {
+// A written sheet's INDEX and DBCELLs are worked out from its own records:
+// row range, the DBCELL positions as they now are, and the steps inside
+// every block that holds a written row.
+void blockverweisefolgen(std::span<uint8_t> strom, std::size_t pos, const std::string& name,
+                         const std::unordered_set<uint16_t>& zeilen) {
+  const blattaufbau b = blattlesen(strom, pos, name);
+  const auto geschrieben = [&](std::size_t i) { return zeilen.contains(lesen16(strom, b.saetze[i].daten())); };
+  for (const zeilenblock& k : b.bloecke) {
+    if (k.dbcell == keiner || (std::none_of(k.zeilen.begin(), k.zeilen.end(), geschrieben) &&
+                               std::none_of(k.zellen.begin(), k.zellen.end(), geschrieben)))
+      continue;
+    const bytefolge d = dbcellberechnen(strom, b, k);
+    const biffsatz& s = b.saetze[k.dbcell];
+    if (d.size() != s.ende - s.pos) beschaedigt("DBCELL-Satz passt nicht zu seinem Block");
+    std::copy(d.begin(), d.end(), strom.begin() + static_cast<std::ptrdiff_t>(s.pos));
+  }
+  if (b.index == keiner) return;
   const biffsatz& s = b.saetze[b.index];
   const std::size_t d = s.daten();
-  const uint32_t von = lesen32(strom, d + 4), bis = lesen32(strom, d + 8);
-  schreiben32(strom, d + 4, bis == 0 ? zeile : std::min<uint32_t>(von, zeile));
-  schreiben32(strom, d + 8, std::max<uint32_t>(bis, zeile + 1u));
+  uint32_t von = lesen32(strom, d + 4), bis = lesen32(strom, d + 8);
+  for (uint16_t z : zeilen) {
+    von = bis == 0 ? z : std::min<uint32_t>(von, z);
+    bis = std::max<uint32_t>(bis, z + 1u);
+  }
+  schreiben32(strom, d + 4, von);
+  schreiben32(strom, d + 8, bis);
   std::size_t p = d + 16;
   for (const biffsatz& t : b.saetze)
     if (t.art == satzart::dbcell && p + 4 <= d + s.laenge) {
@@ -326,6 +502,29 @@ void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
   }
 }
 
+const blatteintrag& blattsuchen(const mappenglobals& g, const std::string& blatt) {
+  for (const blatteintrag& b : g.blaetter)
+    if (b.name == blatt) return b;
+  mappenfehler("die Tabelle '" + blatt + "' gibt es darin nicht");
+}
+
+// The orders by sheet (in the sheet list's order), each sheet's rows
+// ascending, a later order for a row in place of an earlier one.
+std::map<std::size_t, std::map<uint16_t, const zeilenauftrag*>> nachblatt(const mappenglobals& g,
+                                                                          const std::vector<zeilenauftrag>& zeilen) {
+  std::map<std::size_t, std::map<uint16_t, const zeilenauftrag*>> aus;
+  for (const zeilenauftrag& z : zeilen) {
+    zeilepruefen(z.zeile);
+    const blatteintrag& e = blattsuchen(g, z.blatt);
+    // The sheet list may call a worksheet's substream something else; such
+    // an entry is not checked against the others, so it is not written.
+    if (e.art != blattart::arbeitsblatt) mappenfehler("'" + e.name + "' ist kein Tabellenblatt im Format BIFF8");
+    const std::size_t blatt = static_cast<std::size_t>(&e - g.blaetter.data());
+    aus[blatt][static_cast<uint16_t>(z.zeile - 1)] = &z;
+  }
+  return aus;
+}
+
 } // namespace
 
 void zeilepruefen(int32_t zeile) {
@@ -333,27 +532,25 @@ void zeilepruefen(int32_t zeile) {
     mappenfehler("Zeile " + std::to_string(zeile) + " gibt es nicht (erlaubt sind 1 bis 65536)");
 }
 
-bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
-                      const std::array<int32_t, 13>& werte) {
-  zeilepruefen(zeile);
-  const uint16_t z = static_cast<uint16_t>(zeile - 1);
+bytefolge zeilensetzen(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen) {
   const mappenglobals g = globalslesen(strom);
-  const blatteintrag& ziel = blattsuchen(g, blatt);
+  const auto auftraege = nachblatt(g, zeilen);
+  if (auftraege.empty()) return bytefolge(strom.begin(), strom.end());
   blaetterpruefen(strom, g);
-  const blattaufbau b = blattlesen(strom, ziel.pos, blatt);
-  if (b.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt + "' fehlt der DIMENSIONS-Satz");
-  // A spreadsheet program would refuse to change a cell there; so does the export.
-  if (b.geschuetzt)
-    mappenfehler("die Tabelle '" + blatt + "' ist geschützt (Blattschutz); heben Sie den Blattschutz in der "
-                 "Tabellenkalkulation auf, dann kann exportiert werden");
 
-  const std::vector<aenderung> erste = zellenersetzen(strom, b, z, werte, g.standardxf, blatt);
-  const bytefolge zwischen = aenderungenanwenden(strom, erste);
-  const blattaufbau b1 = blattlesen(zwischen, ziel.pos, blatt);
-  const std::vector<aenderung> zweite = blockverweisefolgen(zwischen, b1, z);
-  bytefolge neu = aenderungenanwenden(zwischen, zweite);
+  std::vector<aenderung> aenderungen;
+  for (const auto& [blatt, zeilenvonblatt] : auftraege) {
+    std::vector<zielzeile> ziele;
+    for (const auto& [zeile, auftrag] : zeilenvonblatt) {
+      ziele.emplace_back();
+      ziele.back().zeile = zeile;
+      ziele.back().werte = &auftrag->werte;
+    }
+    blattplan(strom, g, g.blaetter[blatt], std::move(ziele)).aenderungenanhaengen(aenderungen);
+  }
+  const verschiebung verschoben(aenderungen);
+  bytefolge neu = aenderungenanwenden(strom, std::move(aenderungen));
 
-  const auto verschoben = [&](std::size_t alt) { return neueposition(zweite, neueposition(erste, alt)); };
   for (const blatteintrag& e : g.blaetter) {
     const std::size_t pos = verschoben(e.pos);
     schreiben32(neu, e.feld, static_cast<uint32_t>(pos));
@@ -364,33 +561,40 @@ bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, 
         break;
       }
   }
-  // The target's INDEX also has its row range to widen and perhaps a new
-  // DBCELL, which no old offset moves to: it is worked out from its records.
-  const blattaufbau b2 = blattlesen(neu, ziel.pos, blatt);
-  if (b2.index != keiner) eigenerindex(neu, b2, z);
+  for (const auto& [blatt, zeilenvonblatt] : auftraege) {
+    std::unordered_set<uint16_t> geschrieben;
+    for (const auto& eintrag : zeilenvonblatt) geschrieben.insert(eintrag.first);
+    blockverweisefolgen(neu, verschoben(g.blaetter[blatt].pos), g.blaetter[blatt].name, geschrieben);
+  }
   return neu;
 }
 
-bool zeilestimmt(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
-                 const std::array<int32_t, 13>& werte) {
+const zeilenauftrag* falschezeile(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen) {
   const mappenglobals g = globalslesen(strom);
   for (const blatteintrag& e : g.blaetter)
-    if (e.art != blattart::vbmodul && !biff8bof(strom, e.pos)) return false;
-  const blattaufbau b = blattlesen(strom, blattsuchen(g, blatt).pos, blatt);
-  std::array<int, spalten> gefunden{};
-  for (const zeilenblock& k : b.bloecke)
-    for (std::size_t i : k.zellen) {
-      const biffsatz& s = b.saetze[i];
-      const zellort o = zellortlesen(strom, s);
-      if (o.zeile != zeile - 1 || o.von >= spalten) continue;
-      if (s.art != satzart::number || s.laenge != 14) return false;
-      uint64_t bits = lesen64(strom, s.daten() + 6);
-      double zahl = 0;
-      std::memcpy(&zahl, &bits, sizeof zahl);
-      if (zahl != werte[o.von]) return false;
-      ++gefunden[o.von];
-    }
-  return std::all_of(gefunden.begin(), gefunden.end(), [](int n) { return n == 1; });
+    if (e.art != blattart::vbmodul && !biff8bof(strom, e.pos)) return zeilen.empty() ? nullptr : &zeilen.front();
+  for (const auto& [blatt, zeilenvonblatt] : nachblatt(g, zeilen)) {
+    const blattaufbau b = blattlesen(strom, g.blaetter[blatt].pos, g.blaetter[blatt].name);
+    std::unordered_map<uint16_t, std::array<int, spalten>> gefunden;
+    for (const auto& eintrag : zeilenvonblatt) gefunden[eintrag.first] = {};
+    for (const zeilenblock& k : b.bloecke)
+      for (std::size_t i : k.zellen) {
+        const biffsatz& s = b.saetze[i];
+        const zellort o = zellortlesen(strom, s);
+        const auto f = gefunden.find(o.zeile);
+        if (f == gefunden.end() || o.von >= spalten) continue;
+        const zeilenauftrag* z = zeilenvonblatt.at(o.zeile);
+        if (s.art != satzart::number || s.laenge != 14) return z;
+        const uint64_t bits = lesen64(strom, s.daten() + 6);
+        double zahl = 0;
+        std::memcpy(&zahl, &bits, sizeof zahl);
+        if (zahl != z->werte[o.von]) return z;
+        ++f->second[o.von];
+      }
+    for (const auto& [zeile, anzahl] : gefunden)
+      if (!std::all_of(anzahl.begin(), anzahl.end(), [](int n) { return n == 1; })) return zeilenvonblatt.at(zeile);
+  }
+  return nullptr;
 }
 
 } // namespace vellmark

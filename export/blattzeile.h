@@ -1,10 +1,11 @@
 #pragma once
-// Setting thirteen numbers into one row of a sheet of a BIFF8 workbook
-// stream, in memory.
+// Setting rows of thirteen numbers into the sheets of a BIFF8 workbook
+// stream, in memory: all rows of a save in one pass over the stream.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "bytefolge.h"
 
@@ -12,18 +13,28 @@ namespace vellmark {
 
 inline constexpr int32_t hoechstezeile = 65536;
 
+// One row of thirteen numbers, columns 1..13, row counted from 1 (the
+// engine's exportwerte makes them from a run).
+struct zeilenauftrag {
+  std::string blatt;
+  int32_t zeile = 0;
+  std::array<int32_t, 13> werte{};
+};
+
 // Throws fehler unless the row (counted from 1) lies in 1..65536.
 void zeilepruefen(int32_t zeile);
 
-// The stream with the row (counted from 1) of the named sheet holding the
-// numbers in columns 1..13 as NUMBER cells. Throws fehler with a
-// German reason for anything it cannot write soundly.
-bytefolge zeilesetzen(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
-                      const std::array<int32_t, 13>& werte);
+// The stream with every ordered row holding its numbers in columns 1..13 as
+// NUMBER cells; a later order for the same row of the same sheet wins. The
+// time grows with the stream and the number of rows, not with their
+// product. Throws fehler with a German reason for anything it cannot write
+// soundly, before anything is changed.
+bytefolge zeilensetzen(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen);
 
-// Whether that row of the named sheet holds exactly those numbers in
-// columns 1..13 and every sheet still begins where the workbook says.
-bool zeilestimmt(std::span<const uint8_t> strom, const std::string& blatt, int32_t zeile,
-                 const std::array<int32_t, 13>& werte);
+// The first order whose row does not hold exactly its numbers in columns
+// 1..13 (a later order for the same row counts instead of an earlier one),
+// or whose sheet no longer begins where the workbook says; nullptr if every
+// row reads back.
+const zeilenauftrag* falschezeile(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen);
 
 } // namespace vellmark

@@ -1,6 +1,7 @@
 #include "fremdsperre.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -127,21 +128,63 @@ fremdsperre officesperrelesen(const std::string& sperrdatei, const std::string& 
   return s;
 }
 
-void fremdsperrepruefen(const std::string& ziel) {
-  const std::filesystem::path p(ziel);
-  const std::filesystem::path ordner = p.parent_path();
-  const std::string name = p.filename().string();
-  struct stat st {};
+namespace {
+
+std::string libreofficesperrname(const std::string& name) {
   std::string sperrname = ".~lock."; // step by step: GCC 12 warns wrongly on "..." + string
   sperrname += name;
   sperrname += '#';
-  const std::string libreoffice = (ordner / sperrname).string();
+  return sperrname;
+}
+
+std::string officesperrname(const std::string& name) {
+  std::string sperrname = "~$";
+  sperrname += name;
+  return sperrname;
+}
+
+// The office lock file of the document named name in ordner, if there is one.
+void sperrepruefen(const std::filesystem::path& ordner, const std::string& name) {
+  struct stat st {};
+  const std::string libreoffice = (ordner / libreofficesperrname(name)).string();
   if (::lstat(libreoffice.c_str(), &st) == 0)
     mappenfehler(beschreibung(libreofficesperrelesen(libreoffice, anfanglesen(libreoffice))));
-  std::string officename = "~$";
-  officename += name;
-  const std::string office = (ordner / officename).string();
+  const std::string office = (ordner / officesperrname(name)).string();
   if (::lstat(office.c_str(), &st) == 0) mappenfehler(beschreibung(officesperrelesen(office, anfanglesen(office))));
+}
+
+// The document an office lock file's name stands for, or "".
+std::string gesperrtesdokument(const std::string& sperrname) {
+  if (sperrname.size() > 8 && sperrname.starts_with(".~lock.") && sperrname.ends_with('#'))
+    return sperrname.substr(7, sperrname.size() - 8);
+  if (sperrname.size() > 2 && sperrname.starts_with("~$")) return sperrname.substr(2);
+  return {};
+}
+
+} // namespace
+
+void fremdsperrepruefen(const std::string& pfad) {
+  const std::filesystem::path p(pfad);
+  const std::filesystem::path ordner = p.parent_path();
+  const std::string name = p.filename().string();
+  sperrepruefen(ordner, name);
+  // The same file may be open under another name beside it: a link to it or
+  // a hard link, whose lock file carries that name.
+  struct stat selbst {};
+  if (::stat(pfad.c_str(), &selbst) != 0) return;
+  std::vector<std::string> andere;
+  if (DIR* d = ::opendir(ordner.empty() ? "." : ordner.c_str())) {
+    while (const dirent* e = ::readdir(d)) {
+      const std::string dokument = gesperrtesdokument(e->d_name);
+      if (!dokument.empty() && dokument != name) andere.push_back(dokument);
+    }
+    ::closedir(d);
+  }
+  for (const std::string& dokument : andere) {
+    struct stat st {};
+    if (::stat((ordner / dokument).c_str(), &st) == 0 && st.st_dev == selbst.st_dev && st.st_ino == selbst.st_ino)
+      sperrepruefen(ordner, dokument);
+  }
 }
 
 } // namespace vellmark

@@ -24,8 +24,10 @@ fremdsperre libreofficesperrelesen(const std::string& sperrdatei, const std::str
 fremdsperre officesperrelesen(const std::string& sperrdatei, const std::string& inhalt);
 
 // Throws fehler with a German reason that names the holder and
-// asks to close the workbook there, if an office lock lies beside ziel (the
-// workbook's real path).
-void fremdsperrepruefen(const std::string& ziel);
+// asks to close the workbook there, if an office lock lies beside pfad for
+// it or for another name in that folder that leads to the same file (a
+// link or a hard link). A caller given a link checks the link's path and
+// its target's.
+void fremdsperrepruefen(const std::string& pfad);
 
 } // namespace vellmark

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <thread>
 
@@ -10,42 +9,42 @@
 
 namespace vellmark {
 
-std::string sperrdateiname(const std::string& ziel) {
-  const std::filesystem::path p(ziel);
-  std::string name = "."; // step by step: GCC 12 warns wrongly on "." + string
-  name += p.filename().string();
-  name += ".sperre";
-  return (p.parent_path() / name).string();
-}
+namespace {
+
+bool gleicherknoten(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+} // namespace
 
 mappensperre::mappensperre(const std::string& ziel, std::chrono::milliseconds wartezeit) {
-  const std::string name = sperrdateiname(ziel);
-  // Everyone who may write the workbook must be able to open its lock file:
-  // created as the umask allows; read-only suffices for an flock.
-  int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0 && errno == EACCES) {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == ENOENT) errno = EACCES; // not there, and may not be made
-  }
-  if (fd < 0) {
-    const std::filesystem::path p(name);
-    mappenfehler("im Ordner '" + p.parent_path().string() + "' kann keine Datei angelegt werden (" + systemgrund(errno) +
-                 "), auch nicht ihre Sperrdatei '" + p.filename().string() + "'");
-  }
-  fd_.ersetzen(fd);
-
   const auto ende = std::chrono::steady_clock::now() + wartezeit;
   auto pause = std::chrono::milliseconds(1);
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK)
-      mappenfehler("ihre Sperrdatei '" + name + "' kann nicht gesperrt werden (" + systemgrund(errno) + ")");
+  const auto warten = [&] {
     if (std::chrono::steady_clock::now() >= ende)
       mappenfehler("ein anderer Export schreibt gerade in sie und ist nach " +
                    std::to_string(static_cast<int32_t>((wartezeit.count() + 999) / 1000)) +
                    " Sekunden Warten nicht fertig; es wurde nichts geschrieben, bitte versuchen Sie es gleich noch einmal");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  };
+  while (true) {
+    // Non-blocking, so that a named pipe is refused instead of waited on.
+    fd_.ersetzen(::open(ziel.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd_.fd() < 0) mappenfehler("sie kann nicht geöffnet werden (" + systemgrund(errno) + ")");
+    struct stat gesperrt {};
+    if (::fstat(fd_.fd(), &gesperrt) != 0) mappenfehler("sie kann nicht gelesen werden (" + systemgrund(errno) + ")");
+    if (!S_ISREG(gesperrt.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
+    while (::flock(fd_.fd(), LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) mappenfehler("sie kann nicht gesperrt werden (" + systemgrund(errno) + ")");
+      warten();
+    }
+    // The one who held the lock may have put a new file under the name, or
+    // someone removed the name: then the lock guards nothing, and the file
+    // that the name now leads to is locked instead.
+    struct stat jetzt {};
+    if (::stat(ziel.c_str(), &jetzt) == 0 && gleicherknoten(jetzt, gesperrt)) return;
+    fd_.ersetzen(-1);
+    warten();
   }
 }
 

@@ -3,12 +3,14 @@
 // that exports at the same instant (windows and runners, any number of
 // processes) follow each other and each builds on the other's rows.
 //
-// It is an flock on ".NAME.sperre" beside the workbook: the workbook itself
-// is replaced by a rename, which a lock on it would not survive. The lock
-// file stays there (it is empty); removing it while no export runs is
-// harmless. Its name differs from the office programs' lock files.
+// It is an flock on the workbook file itself, so that every name of the
+// file (hard links, bind mounts, links to it) shares one lock, and no lock
+// file beside it can be deleted from under a holder. A save by rename puts a
+// new file under the name; a writer that got the lock on the old one sees
+// that and locks the new one instead.
 #include <chrono>
 #include <string>
+#include <sys/stat.h>
 
 #include "systemdatei.h"
 
@@ -16,18 +18,20 @@ namespace vellmark {
 
 inline constexpr std::chrono::milliseconds sperrwartezeit{5000};
 
-// The lock file of a workbook (its real path, a link already followed).
-std::string sperrdateiname(const std::string& ziel);
-
 class mappensperre {
 public:
-  // Waits up to wartezeit for the lock; throws fehler with a
-  // German reason if it stays taken or the lock file cannot be opened.
+  // Opens ziel (the workbook's real path) for reading and waits up to
+  // wartezeit for its lock; throws fehler with a German reason if it stays
+  // taken or the file cannot be opened or is no ordinary file.
   explicit mappensperre(const std::string& ziel, std::chrono::milliseconds wartezeit = sperrwartezeit);
   mappensperre(const mappensperre&) = delete;
   mappensperre& operator=(const mappensperre&) = delete;
   // Closing the descriptor releases the lock.
   ~mappensperre() = default;
+
+  // The locked file, open for reading: the file that the name led to when
+  // the lock was taken.
+  int fd() const { return fd_.fd(); }
 
 private:
   dateideskriptor fd_{-1};

@@ -24,17 +24,25 @@ void zeilenversuchen(std::span<const uint8_t> strom) {
     return;
   }
   const std::array<int32_t, 13> werte = {1, -2, 3, 2147483647, -2147483647 - 1, 6, 7, 8, 9, 10, 11, 12, 13};
-  for (int32_t zeile : {3, 1 + static_cast<int32_t>(strom.size() % 70), 65536}) {
+  // One row at a time, and all of them in one call with a row ordered twice.
+  const int32_t mitte = 1 + static_cast<int32_t>(strom.size() % 70);
+  std::vector<zeilenauftrag> alle;
+  for (int32_t zeile : {3, mitte, 65536, mitte + 1, 3}) alle.push_back({blatt, zeile, werte});
+  alle.back().werte[0] = 5;
+  std::vector<std::vector<zeilenauftrag>> versuche;
+  for (std::size_t i = 0; i < 3; ++i) versuche.push_back({alle[i]});
+  versuche.push_back(alle);
+  for (const std::vector<zeilenauftrag>& zeilen : versuche) {
     bytefolge neu;
     try {
-      neu = zeilesetzen(strom, blatt, zeile, werte);
+      neu = zeilensetzen(strom, zeilen);
     } catch (const fehler&) {
       continue;
     }
-    if (!zeilestimmt(neu, blatt, zeile, werte)) std::abort();
-    // The recalculation flags change no length: the row must still read back.
+    if (falschezeile(neu, zeilen)) std::abort();
+    // The recalculation flags change no length: the rows must still read back.
     neuberechnungverlangen(neu);
-    if (!zeilestimmt(neu, blatt, zeile, werte)) std::abort();
+    if (falschezeile(neu, zeilen)) std::abort();
   }
 }
 

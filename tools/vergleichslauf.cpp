@@ -84,7 +84,7 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   }
 }
 
-void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
+std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   std::optional<vorbereitetedatei> csv;
   std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
@@ -108,6 +108,11 @@ void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   if (zusammenfassung) zusammenfassung->uebernehmen();
   if (grafik) grafik->uebernehmen();
   if (bericht) bericht->uebernehmen();
+  std::vector<std::string> hinweise = mappe ? mappe->hinweise() : std::vector<std::string>{};
+  for (const auto* datei : {&csv, &zusammenfassung, &grafik, &bericht}) {
+    if (*datei) hinweise.insert(hinweise.end(), (*datei)->hinweise().begin(), (*datei)->hinweise().end());
+  }
+  return hinweise;
 }
 
 namespace {
@@ -148,7 +153,8 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
     // must not cost the results.
     aus << vergleichstabelle(e);
     aus.flush();
-    ausgabenschreiben(o, e);
+    // A killed earlier save's stale backup that was not put back is said, not hidden.
+    for (const std::string& hinweis : ausgabenschreiben(o, e)) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
     aus.flush();
   } catch (const std::exception& f) {
     meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

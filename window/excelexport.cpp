@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "bedienelemente.h"
 #include "form1.h"
@@ -36,11 +39,14 @@ void TForm1::excelbuttonClick() {
   zeile.werte = exportwerte(laufnummer, sim_.stat);
   const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
 
-  exportarbeit_.starten([pfad, zeile] { zeilenschreiben(pfad, {zeile}); },
-                        [this](std::exception_ptr fehler) {
-                          abgesichert([this, fehler] {
+  // The notes (a stale backup of a killed save removed) are said once the export ends.
+  auto hinweise = std::make_shared<std::vector<std::string>>();
+  exportarbeit_.starten([pfad, zeile, hinweise] { *hinweise = zeilenschreiben(pfad, {zeile}); },
+                        [this, hinweise](std::exception_ptr fehler) {
+                          abgesichert([this, fehler, hinweise] {
                             exportendet();
                             if (fehler) std::rethrow_exception(fehler);
+                            for (const std::string& hinweis : *hinweise) hinweisanzeigen(QString::fromStdString(hinweis));
                           })();
                         });
   // The end comes through the event loop, so this is always before it.

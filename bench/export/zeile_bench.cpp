@@ -32,7 +32,7 @@ void zeileimspeicher(benchmark::State& state) {
   for (auto _ : state) {
     vellmark::verbunddatei d = vellmark::verbunddateilesen(datei);
     vellmark::bytefolge& strom = d.eintraege[static_cast<std::size_t>(vellmark::wurzeleintrag(d, u"Workbook"))].inhalt;
-    strom = vellmark::zeilesetzen(strom, "P321_fleissig", 5, werte);
+    strom = vellmark::zeilensetzen(strom, {{"P321_fleissig", 5, werte}});
     benchmark::DoNotOptimize(vellmark::verbunddateischreiben(d));
   }
 }

@@ -36,6 +36,24 @@ void schutzsetzen(const std::string& pfad, const std::string& blatt, uint16_t we
   });
 }
 
+// Adds a MERGEDCELLS record with the areas (first and last row, first and
+// last column, from 0) to the sheet "Drittes", the last in the stream of
+// xlwt_klein.xls, so that no offset moves.
+void verbundsetzen(const std::string& pfad, const std::vector<std::array<uint16_t, 4>>& bereiche) {
+  workbookaendern(pfad, [&](bytefolge& w) {
+    const mappenglobals g = globalslesen(w);
+    const auto letztes = std::max_element(g.blaetter.begin(), g.blaetter.end(),
+                                          [](const blatteintrag& a, const blatteintrag& b) { return a.pos < b.pos; });
+    ASSERT_EQ(letztes->name, "Drittes");
+    bytefolge d;
+    anhaengen16(d, static_cast<uint16_t>(bereiche.size()));
+    for (const auto& b : bereiche)
+      for (uint16_t feld : b) anhaengen16(d, feld);
+    const bytefolge verbund = satz(satzart::verbundzellen, d);
+    w.insert(w.begin() + static_cast<std::ptrdiff_t>(teilstrom(w, letztes->pos).back().pos), verbund.begin(), verbund.end());
+  });
+}
+
 struct ablehnungsfall {
   const char* name;
   const char* vorlage;
@@ -85,6 +103,13 @@ const std::vector<ablehnungsfall> faelle = {
        });
      },
      {{"Drittes", 3, zahlen}}, "Tabellen überlappen sich"},
+    // The sheet list calls the worksheet a VB module: a sheet list that does
+    // not fit its substreams is not written through.
+    {"blattartfalsch", "xlwt_klein.xls",
+     [](const std::string& p) {
+       workbookaendern(p, [](bytefolge& w) { w[globalslesen(w).blaetter.at(0).feld + 5] = blattart::vbmodul; });
+     },
+     {{"Erstes", 3, zahlen}}, "'Erstes' ist kein Tabellenblatt im Format BIFF8"},
     {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
@@ -100,6 +125,13 @@ const std::vector<ablehnungsfall> faelle = {
     {"blattgeschuetzt", "xlwt_klein.xls", [](const std::string& p) { schutzsetzen(p, "Zweites", 1); },
      {{"Erstes", 3, zahlen}, {"Zweites", 4, zahlen}},
      "die Tabelle 'Zweites' ist geschützt (Blattschutz); heben Sie den Blattschutz"},
+    // A value under merged cells would be hidden: refused, naming the area.
+    {"verbundenezellen", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{5, 5, 0, 1}, {2, 2, 1, 2}}); },
+     {{"Drittes", 3, zahlen}}, "Zelle C3 der Tabelle 'Drittes' liegt im verbundenen Bereich B3:C3 und wird nicht überschrieben"},
+    {"verbundvondarueber", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{1, 2, 0, 0}}); },
+     {{"Drittes", 3, zahlen}}, "Zelle A3 der Tabelle 'Drittes' liegt im verbundenen Bereich A2:A3"},
+    {"verbundbreit", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{0, 39, 10, 27}}); },
+     {{"Drittes", 1, zahlen}, {"Drittes", 3, zahlen}}, "Zelle L1 der Tabelle 'Drittes' liegt im verbundenen Bereich K1:AB40"},
     // One bad order refuses the whole call: nothing of the good ones is written.
     {"stapelmiteinemfehler", MITGELIEFERT, nullptr,
      {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
@@ -138,6 +170,17 @@ TEST(blattschutz, andererschutzhindertnicht) {
   schutzsetzen(pfad, "Drittes", 1);
   zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
   EXPECT_EQ(test::freexllesen(pfad).at({"Erstes", 3, 13}), "z:13");
+}
+
+// Merged areas whose only cell among columns 1..13 of the row is their
+// first one, or that lie beside the row, hide nothing written.
+TEST(verbundenezellen, sichtbarezellenwerdengeschrieben) {
+  const testordner ordner;
+  const std::string pfad = vorlage(ordner, "xlwt_klein.xls");
+  verbundsetzen(pfad, {{2, 3, 0, 0}, {2, 2, 12, 27}, {2, 4, 13, 15}, {3, 4, 0, 2}});
+  zeilenschreiben(pfad, {{"Drittes", 3, zahlen}});
+  const test::zellkarte karte = test::freexllesen(pfad);
+  for (int32_t c = 1; c <= 13; ++c) EXPECT_EQ(karte.at({"Drittes", 3, c}), "z:" + std::to_string(c));
 }
 
 // A workbook cut off anywhere in its used sectors is refused as damaged;

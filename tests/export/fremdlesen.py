@@ -2,6 +2,8 @@
 """Reads what the workbook writer wrote with python3-xlrd, a reader that
 shares no code with it, and checks against the template:
 
+- an empty cell with a format index past the format table in a written row
+  gives a number in a valid format;
 - every cell of every sheet is as before, apart from the written rows, which
   hold the numbers, in the old cell's format where a cell was there;
 - every directory entry keeps its bytes apart from start sector and size, and
@@ -158,22 +160,58 @@ def fall(schreiber, vorlage, auftraege, ordner):
     blockverweise_pruefen(neudoc.get_named_stream("Workbook"), auftraege, name)
 
 
+def ungueltigesformat(schreiber, vorlage, ordner):
+    """A blank cell of a written row whose format index lies past the format
+    table: xlrd opens such a template, and must open the written workbook,
+    whose number there has a valid format."""
+    name = "xf_" + os.path.basename(vorlage)
+    pfad = os.path.join(ordner, name)
+    with open(vorlage, "rb") as f:
+        daten = bytearray(f.read())
+    # The MULBLANK of row 3, columns 7 to 16, of "Erstes": its first format index.
+    muster = struct.pack("<HHHH", 0x00BE, 26, 2, 6)
+    pruefen(daten.count(muster) == 1, f"{name}: MULBLANK der Zeile 3 nicht genau einmal gefunden")
+    if daten.count(muster) != 1:
+        return
+    struct.pack_into("<H", daten, daten.find(muster) + len(muster), 999)
+    with open(pfad, "wb") as f:
+        f.write(daten)
+    vorher = xlrd.open_workbook(pfad, formatting_info=True)
+    pruefen(vorher.sheet_by_name("Erstes").cell_xf_index(2, 6) == 999, f"{name}: Format 999 nicht gesetzt")
+    lauf = subprocess.run([schreiber, pfad, "Erstes", "3"] + [str(z) for z in werte(1)], capture_output=True, text=True)
+    pruefen(lauf.returncode == 0, f"{name}: zeilenschreiber: {lauf.stderr.strip()}")
+    try:
+        neu = xlrd.open_workbook(pfad, formatting_info=True)
+    except Exception as grund:  # xlrd's KeyError for an unknown format, among others
+        pruefen(False, f"{name}: xlrd kann die geschriebene Arbeitsmappe nicht öffnen: {grund!r}")
+        return
+    blatt = neu.sheet_by_name("Erstes")
+    for c, wert in enumerate(werte(1)):
+        zelle = blatt.cell(2, c)
+        pruefen(zelle.ctype == xlrd.XL_CELL_NUMBER and zelle.value == wert, f"{name}: R3C{c + 1} ist {zelle}")
+        pruefen(zelle.xf_index < len(neu.xf_list), f"{name}: R3C{c + 1} hat Format {zelle.xf_index}")
+
+
 def main():
     schreiber, vorlagen, mitgeliefert = sys.argv[1:4]
     drei = [("Erstes", 3, werte(1)), ("Zweites", 20, werte(2)), ("Drittes", 1, werte(3)), ("Erstes", 65536, werte(4))]
     vier = drei + [("Viertes", z, werte(z)) for z in (100, 33, 400)]
+    # Hundreds of rows in one save: full blocks, gaps, past the end.
+    stapel = ([("Viertes", z, werte(z)) for z in range(280, 421)] + [("Zweites", z, werte(z + 1000)) for z in range(2, 121)]
+              + [("Erstes", z, werte(z)) for z in range(65500, 65537, 3)] + [("Drittes", 1, werte(3))])
     faelle = [
         ("xlwt_klein.xls", drei), ("xlwt_gross.xls", vier), ("gnumeric_klein.xls", drei),
-        ("gnumeric_grenze.xls", drei), ("gnumeric.xls", vier),
+        ("gnumeric_grenze.xls", drei), ("gnumeric.xls", vier), ("xlwt_gross.xls", stapel), ("gnumeric.xls", stapel),
     ]
     with tempfile.TemporaryDirectory() as ordner:
         for datei, auftraege in faelle:
             fall(schreiber, os.path.join(vorlagen, datei), auftraege, ordner)
         fall(schreiber, mitgeliefert,
              [("P321_fleissig", 5, werte(3)), ("FIFO_fleissig", 12, werte(10)), ("Sonstige", 13, werte(11))], ordner)
+        ungueltigesformat(schreiber, os.path.join(vorlagen, "xlwt_klein.xls"), ordner)
     for f in fehler:
         print("FEHLER:", f)
-    print(f"{len(faelle) + 1} Vorlagen geprüft, {len(fehler)} Fehler")
+    print(f"{len(faelle) + 2} Vorlagen geprüft, {len(fehler)} Fehler")
     return 1 if fehler else 0
 
 

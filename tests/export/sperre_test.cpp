@@ -40,53 +40,62 @@ std::string meldungvon(const std::function<void()>& teil) {
 // Four processes, one sheet each, ten rows each: three write a row per
 // export as the window does, one writes its rows five at a time as a batch.
 // Every row of every writer must be there at the end, and nothing else left.
+// With two hard-linked names, half the writers use each: one file, one lock.
 TEST(gleichzeitig, keinezeilegehtverloren) {
   constexpr int32_t schreiber = 4, zeilen = 10, runden = 5;
-  for (int runde = 0; runde < runden; ++runde) {
-    SCOPED_TRACE("Runde " + std::to_string(runde));
-    const testordner ordner;
-    const std::string pfad = vorlage(ordner, MITGELIEFERT);
-    std::vector<pid_t> kinder;
-    for (int32_t k = 0; k < schreiber; ++k) {
-      const pid_t kind = fork();
-      ASSERT_GE(kind, 0);
-      if (kind == 0) {
-        int code = 0;
-        try {
-          const std::string blatt = tabellennamen[static_cast<std::size_t>(k)];
-          std::vector<zeilenauftrag> stapel;
-          for (int32_t z = 3; z < 3 + zeilen; ++z) {
-            stapel.push_back({blatt, z, werte(k, z)});
-            if (k != 3 || stapel.size() == 5) {
-              // A slow disk must not make a writer give up: here only lost rows count.
-              vorbereitetemappe(pfad, stapel, 60s).uebernehmen();
-              stapel.clear();
-            }
-          }
-        } catch (const std::exception& f) {
-          std::fprintf(stderr, "Schreiber %d: %s\n", k, f.what());
-          code = 1;
-        }
-        _exit(code);
+  for (const bool zweinamen : {false, true}) {
+    for (int runde = 0; runde < runden; ++runde) {
+      SCOPED_TRACE(std::string(zweinamen ? "zwei Namen, " : "ein Name, ") + "Runde " + std::to_string(runde));
+      const testordner ordner;
+      const std::string pfad = vorlage(ordner, MITGELIEFERT);
+      std::vector<std::string> namen = {pfad};
+      if (zweinamen) {
+        namen.push_back(ordner.datei("zweitname.xls"));
+        std::filesystem::create_hard_link(pfad, namen.back());
       }
-      kinder.push_back(kind);
-    }
-    for (pid_t kind : kinder) {
-      int status = 0;
-      waitpid(kind, &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    const test::zellkarte karte = test::freexllesen(pfad);
-    int fehlend = 0;
-    for (int32_t k = 0; k < schreiber; ++k)
-      for (int32_t z = 3; z < 3 + zeilen; ++z)
-        for (int32_t c = 1; c <= 13; ++c) {
-          const auto zelle = karte.find({tabellennamen[static_cast<std::size_t>(k)], z, c});
-          const std::string soll = "z:" + std::to_string(werte(k, z)[static_cast<std::size_t>(c - 1)]);
-          fehlend += zelle == karte.end() || zelle->second != soll ? 1 : 0;
+      std::vector<pid_t> kinder;
+      for (int32_t k = 0; k < schreiber; ++k) {
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+          int code = 0;
+          try {
+            const std::string blatt = tabellennamen[static_cast<std::size_t>(k)];
+            const std::string& name = namen[static_cast<std::size_t>(k) % namen.size()];
+            std::vector<zeilenauftrag> stapel;
+            for (int32_t z = 3; z < 3 + zeilen; ++z) {
+              stapel.push_back({blatt, z, werte(k, z)});
+              if (k != 3 || stapel.size() == 5) {
+                // A slow disk must not make a writer give up: here only lost rows count.
+                vorbereitetemappe(name, stapel, 60s).uebernehmen();
+                stapel.clear();
+              }
+            }
+          } catch (const std::exception& f) {
+            std::fprintf(stderr, "Schreiber %d: %s\n", k, f.what());
+            code = 1;
+          }
+          _exit(code);
         }
-    EXPECT_EQ(fehlend, 0) << "Zellen fehlen oder sind falsch";
-    EXPECT_EQ(ordner.dateien(), 1u);
+        kinder.push_back(kind);
+      }
+      for (pid_t kind : kinder) {
+        int status = 0;
+        waitpid(kind, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      }
+      const test::zellkarte karte = test::freexllesen(pfad);
+      int fehlend = 0;
+      for (int32_t k = 0; k < schreiber; ++k)
+        for (int32_t z = 3; z < 3 + zeilen; ++z)
+          for (int32_t c = 1; c <= 13; ++c) {
+            const auto zelle = karte.find({tabellennamen[static_cast<std::size_t>(k)], z, c});
+            const std::string soll = "z:" + std::to_string(werte(k, z)[static_cast<std::size_t>(c - 1)]);
+            fehlend += zelle == karte.end() || zelle->second != soll ? 1 : 0;
+          }
+      EXPECT_EQ(fehlend, 0) << "Zellen fehlen oder sind falsch";
+      EXPECT_EQ(ordner.dateien(), namen.size());
+    }
   }
 }
 
@@ -95,7 +104,7 @@ TEST(gleichzeitig, keinezeilegehtverloren) {
 class gesperrt : public ::testing::Test {
 protected:
   void sperren() {
-    halter.ersetzen(::open(sperrdateiname(pfad).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    halter.ersetzen(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_GE(halter.fd(), 0);
     ASSERT_EQ(::flock(halter.fd(), LOCK_EX), 0);
   }
@@ -119,6 +128,16 @@ TEST_F(gesperrt, wartendergibtaufundschreibtnichts) {
   halter.ersetzen(-1);
   zeilenschreiben(pfad, zeile);
   EXPECT_EQ(test::freexllesen(pfad).at({"Sonstige", 4, 13}), "z:40412");
+}
+
+// The lock belongs to the file, not to a file beside it that could be
+// deleted while it is held.
+TEST_F(gesperrt, sperrebleibtwenndanebengeloeschtwird) {
+  vorbereitetemappe erste(pfad, zeile);
+  for (const auto& e : std::filesystem::directory_iterator(ordner.pfad()))
+    if (e.path() != pfad) std::filesystem::remove(e.path());
+  EXPECT_NE(meldungvon([&] { vorbereitetemappe(pfad, {{"FIFO_faul", 3, werte(3, 3)}}, 200ms); }).find("ein anderer Export"),
+            std::string::npos);
 }
 
 // The two-step form holds the lock from reading to taking over: a second
@@ -222,6 +241,40 @@ TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {
 
 INSTANTIATE_TEST_SUITE_P(faelle, fremdgeoeffnet, ::testing::ValuesIn(fremdsperren),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The workbook open in LibreOffice under another name beside it (a link to
+// it, a hard link): its lock file carries that name and still counts when
+// the export goes through the real name. A link to another file does not.
+TEST(fremdgeoeffnet, untereinemanderennamen) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string& mappe, const std::string& anderer, const std::string& fremd)> anlegen;
+    bool abgelehnt;
+  } faelle[] = {
+      {"Verweis", [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_symlink(m, a); }, true},
+      {"harter Link", [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_hard_link(m, a); }, true},
+      {"Verweis auf eine andere Datei",
+       [](const std::string&, const std::string& a, const std::string& f) { std::filesystem::create_symlink(f, a); }, false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const testordner ordner;
+    const std::string pfad = vorlage(ordner, MITGELIEFERT);
+    const std::string fremd = vorlage(ordner, "gnumeric_klein.xls");
+    fall.anlegen(pfad, ordner.datei("auswertung.xls"), fremd);
+    std::ofstream(ordner.pfad() / ".~lock.auswertung.xls#") << "Erika,erika,buero,14.12.2026 10:00,x;";
+    const bytefolge vorher = test::dateiinhalt(pfad);
+    const std::string meldung = meldungvon([&] { zeilenschreiben(pfad, {{"Sonstige", 3, werte(1, 3)}}); });
+    if (fall.abgelehnt) {
+      EXPECT_NE(meldung.find("sie ist in LibreOffice geöffnet, von Erika (erika)"), std::string::npos) << meldung;
+      EXPECT_NE(meldung.find(".~lock.auswertung.xls#"), std::string::npos) << meldung;
+      EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+    } else {
+      EXPECT_EQ(meldung, "");
+      EXPECT_EQ(test::freexllesen(pfad).at({"Sonstige", 3, 1}), "z:10300");
+    }
+  }
+}
 
 // Another document's lock in the same folder does not hold this one.
 TEST(fremdgeoeffnet, sperreeineranderendateistoertnicht) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arbeitsmappe.h"
+#include "blattaufbau.h"
 #include "testmappe.h"
 #include "verbunddatei.h"
 
@@ -107,6 +108,67 @@ TEST(zeilenschreiben, stapelmitvielenzeilenundwiederholterzeile) {
   const test::zellkarte nachher = freexllesen(pfad);
   EXPECT_EQ(nachher, erwartet(vorher, zeilen));
   EXPECT_EQ(nachher.at({"FIFO_faul", 5, 1}), "z:9900");
+}
+
+// Hundreds of rows in one save: into full blocks, past the last, into the
+// gaps around a sheet's few rows, before its first and at its very end.
+std::vector<zeilenauftrag> grosserstapel() {
+  std::vector<zeilenauftrag> z;
+  for (int32_t zeile = 280; zeile <= 420; ++zeile) z.push_back({"Viertes", zeile, werte(zeile)});
+  for (int32_t zeile = 2; zeile <= 120; ++zeile) z.push_back({"Zweites", zeile, werte(zeile + 1000)});
+  for (int32_t zeile = 65500; zeile <= 65536; zeile += 3) z.push_back({"Erstes", zeile, werte(zeile)});
+  z.push_back({"Drittes", 1, werte(3)});
+  return z;
+}
+
+TEST(zeilenschreiben, hundertezeileneinmalgespeichert) {
+  for (const char* name : {"xlwt_gross.xls", "gnumeric.xls"}) {
+    SCOPED_TRACE(name);
+    const testordner ordner;
+    const std::string pfad = vorlage(ordner, name);
+    const std::string original = pfad + ".original";
+    std::filesystem::copy_file(pfad, original);
+    const test::zellkarte vorher = freexllesen(pfad);
+    const std::vector<zeilenauftrag> zeilen = grosserstapel();
+    zeilenschreiben(pfad, zeilen);
+    EXPECT_EQ(freexllesen(pfad), erwartet(vorher, zeilen));
+    restgleich(original, pfad);
+  }
+}
+
+// An empty cell whose format index points past the format table: readers
+// pass over it, but a number in that format cannot be read (xlrd refuses the
+// whole workbook). The number gets the default format instead.
+TEST(zeilenschreiben, formatindexhinterdertabellewirdstandard) {
+  const testordner ordner;
+  const std::string pfad = vorlage(ordner, "xlwt_klein.xls");
+  constexpr uint16_t ungueltig = 999;
+  verbunddatei d = verbunddateilesen(test::dateiinhalt(pfad));
+  bytefolge& w = d.eintraege[static_cast<std::size_t>(wurzeleintrag(d, u"Workbook"))].inhalt;
+  const mappenglobals g = globalslesen(w);
+  ASSERT_LT(g.formate, ungueltig);
+  int gesetzt = 0;
+  for (const biffsatz& s : teilstrom(w, g.blaetter.at(0).pos)) {
+    if (s.art != satzart::blank && s.art != satzart::mulblank) continue;
+    const zellort o = zellortlesen(w, s);
+    if (o.zeile != 2) continue;
+    for (uint16_t c = o.von; c <= o.bis && c < 13; ++c, ++gesetzt) schreiben16(w, zelleintrag(s, o, c), ungueltig);
+  }
+  ASSERT_GT(gesetzt, 0) << "keine leere Zelle in Zeile 3 von 'Erstes'";
+  test::dateischreiben(pfad, verbunddateischreiben(d));
+
+  zeilenschreiben(pfad, {{"Erstes", 3, werte(1)}});
+
+  EXPECT_EQ(freexllesen(pfad).at({"Erstes", 3, 13}), "z:112");
+  const verbunddatei nachher = verbunddateilesen(test::dateiinhalt(pfad));
+  const bytefolge& n = nachher.eintraege[static_cast<std::size_t>(wurzeleintrag(nachher, u"Workbook"))].inhalt;
+  int zahlen = 0;
+  for (const biffsatz& s : teilstrom(n, globalslesen(n).blaetter.at(0).pos)) {
+    if (s.art != satzart::number || lesen16(n, s.daten()) != 2 || lesen16(n, s.daten() + 2) >= 13) continue;
+    ++zahlen;
+    EXPECT_LT(lesen16(n, s.daten() + 4), g.formate) << "Spalte " << lesen16(n, s.daten() + 2) + 1;
+  }
+  EXPECT_EQ(zahlen, 13);
 }
 
 TEST(zeilenschreiben, zweimalgleicheswertgibtgleichedatei) {

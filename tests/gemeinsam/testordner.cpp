@@ -35,12 +35,8 @@ std::string testordner::kopie(const std::filesystem::path& quelle) const {
 }
 
 std::size_t testordner::dateien() const {
-  // The workbook's lock file (".NAME.sperre") stays on purpose.
   std::size_t n = 0;
-  for (const auto& e : std::filesystem::directory_iterator(pfad_)) {
-    const std::string name = e.path().filename().string();
-    n += name.size() > 8 && name[0] == '.' && name.ends_with(".sperre") ? 0 : 1;
-  }
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(pfad_)) ++n;
   return n;
 }
 

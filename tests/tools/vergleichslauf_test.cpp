@@ -67,13 +67,12 @@ protected:
     return e;
   }
 
-  // The output folder's files with their contents; a workbook's lock file
-  // (".NAME.sperre", empty) stays by design and is left out.
+  // The output folder's files with their contents, hidden ones included:
+  // an export leaves nothing beside the workbook.
   std::map<std::string, std::string> ausgabe() const {
     std::map<std::string, std::string> dateien;
     for (const auto& e : fs::directory_iterator(ordner / "ausgabe")) {
       const std::string name = e.path().filename().string();
-      if (name.starts_with('.') && name.ends_with(".sperre")) continue;
       dateien[name] = e.is_regular_file() ? dateilesen(e.path()) : "<ordner>";
     }
     return dateien;
