@@ -66,6 +66,7 @@ QString ausgabenliste(const laufoptionen& o) {
 versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
     : QWidget(eltern), formular_(new versuchsformular(this)), threads_(aufruf.optionen.threads) {
   setObjectName(QStringLiteral("versuchsfenster"));
+  formular_->setObjectName(QStringLiteral("formular"));
   setWindowTitle(QStringLiteral("Vellmark – Strategien vergleichen"));
   setWindowIcon(QIcon(QStringLiteral(":/vellmark/vellmark.svg")));
   oeffnen = [](const QUrl& adresse) { return QDesktopServices::openUrl(adresse); };
@@ -242,9 +243,9 @@ void versuchsfenster::abbrechen() {
 void versuchsfenster::fortschrittzeigen(std::size_t erledigt, std::size_t geplant) {
   if (!arbeit_.laeuft() || !abbrechen_->isEnabled()) return;
   const int gesamt = static_cast<int>(std::min<std::size_t>(geplant, 1u << 30));
+  zustandsetzen(text(fortschrittstext(erledigt, geplant, static_cast<double>(uhr_.elapsed()) / 1000.0)));
   balken_->setRange(0, std::max(gesamt, 1));
   balken_->setValue(static_cast<int>(std::min(erledigt, geplant)));
-  zustandsetzen(text(fortschrittstext(erledigt, geplant, static_cast<double>(uhr_.elapsed()) / 1000.0)));
 }
 
 void versuchsfenster::laufende(const QString& zustand) {
