@@ -12,9 +12,10 @@ trap 'rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 # The main window: at start (with the settings dialog), a continuous run at
-# 6000x, and a discrete run stopped automatically.
+# 6000x after 40 seconds (almost three days, so tankers are about), and a
+# discrete run stopped automatically.
 "$bau/tests-bin/vellmark-bildschirmfoto" "$tmp/hauptfenster.png"
-"$bau/tests-bin/vellmark-bildschirmfoto" "$tmp/stetig.png" stetig
+"$bau/tests-bin/vellmark-bildschirmfoto" "$tmp/stetig.png" stetig 40
 "$bau/tests-bin/vellmark-bildschirmfoto" "$tmp/diskret.png" 30
 
 # The experiment window: the first comparison of the guide, before, during
@@ -24,10 +25,10 @@ versuch=(--stopp 366:00:00 --alle --schichtbeginn 05:00-08:00/60 --genauigkeit 1
 "$bau/tests-bin/vellmark-versuchsfoto" "$tmp/versuch" "${versuch[@]}"
 
 # The report of the same comparison, its top part as a browser shows it.
-"$bau/bin/vellmark-lauf" "${versuch[@]}" --bericht "$tmp/bericht.html" >/dev/null
+"$bau/bin/vellmark-lauf" "${versuch[@]}" --bericht "$tmp/bericht.html" >/dev/null 2>&1
 chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-background-networking \
   --disable-component-update --disable-sync --user-data-dir="$tmp/profil" --hide-scrollbars \
-  --window-size=1000,1500 --screenshot="$tmp/bericht.png" "file://$tmp/bericht.html" 2>/dev/null
+  --window-size=1150,1500 --screenshot="$tmp/bericht.png" "file://$tmp/bericht.html" 2>/dev/null
 
 mkdir -p "$ziel"
 cp "$tmp/hauptfenster.png" "$ziel/hauptfenster.png"

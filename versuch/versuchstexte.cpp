@@ -35,13 +35,15 @@ std::string ergebnissatz(const vergleichsergebnis& e) {
            mitteldauertext(mittelschaetzen(messreihe(e, k, kennzahl::mwz)).mittel) + ").";
     if (e.punkte.size() > 1) text += " Ob der Abstand zu den anderen echt ist, zeigen die gepaarten Differenzen.";
   }
-  // The decision lines begin with an empty line each; one paragraph here.
+  // The decision lines, one paragraph without their empty lines; the list
+  // of eliminations and the run count stay in the table below.
   std::string entscheidung = entscheidungstext(e);
   std::string zeilen;
   std::size_t anfang = 0;
   while (anfang < entscheidung.size()) {
     std::size_t ende = entscheidung.find('\n', anfang);
     if (ende == std::string::npos) ende = entscheidung.size();
+    if (entscheidung.compare(anfang, 13, "Ausgeschieden") == 0) break;
     if (ende > anfang) {
       if (!zeilen.empty()) zeilen += '\n';
       zeilen.append(entscheidung, anfang, ende - anfang);

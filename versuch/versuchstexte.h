@@ -16,7 +16,8 @@ std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double v
 std::string restzeittext(double sekunden);
 
 // The point with the shortest mean waiting time at sea and what that
-// means, then the lines on precision and selection.
+// means, then the lines on precision and selection up to the list of
+// eliminated points.
 std::string ergebnissatz(const vergleichsergebnis& e);
 
 } // namespace vellmark

@@ -1,10 +1,12 @@
 // Saves pictures of the experiment window as the user sees it, for the
 // guide and for checking the layout by eye (not a test):
 //   vellmark-versuchsfoto PREFIX [options of vellmark-versuch]
-// PREFIX-formular.png before the start, PREFIX-laeuft.png while it runs (if
-// it runs long enough to be seen) and PREFIX-ergebnis.png at its end.
+// PREFIX-formular.png before the start, PREFIX-laeuft.png while it runs and
+// PREFIX-ergebnis.png at its end; exit code 1 when the experiment was too
+// short to be seen running.
 #include <QApplication>
-#include <QPushButton>
+#include <QImage>
+#include <QProgressBar>
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +15,15 @@
 #include "mitpunkt.h"
 #include "versuchsaufruf.h"
 #include "versuchsfenster.h"
+
+namespace {
+
+// A window's picture in 256 colours: the same to the eye, a third of the file.
+void speichern(QWidget& fenster, const QString& datei) {
+  fenster.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(datei);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -34,23 +45,28 @@ int main(int argc, char** argv) {
   vellmark::versuchsfenster fenster(aufruf);
   fenster.resize(1180, 640);
   fenster.show();
+  // A move of the bar short of its end, so the picture shows a remaining
+  // time; one from the middle of the way where there is one. Grabbed in the
+  // signal, before the next report.
+  auto* balken = fenster.findChild<QProgressBar*>("fortschrittsbalken");
   bool laufbild = false;
+  bool mittig = false;
+  QObject::connect(balken, &QProgressBar::valueChanged, [&](int wert) {
+    if (mittig || !fenster.laeuft() || wert <= 0 || wert >= balken->maximum()) return;
+    const double anteil = static_cast<double>(wert) / balken->maximum();
+    mittig = anteil >= 0.2 && anteil <= 0.8;
+    if (laufbild && !mittig) return;
+    speichern(fenster, praefix + "-laeuft.png");
+    laufbild = true;
+  });
   QTimer abfrage;
   QObject::connect(&abfrage, &QTimer::timeout, [&] {
-    if (fenster.laeuft()) {
-      // Once the bar has moved, so the picture shows a remaining time.
-      if (!laufbild && fenster.findChild<QWidget*>("fortschrittsbalken")->property("value").toInt() > 0) {
-        fenster.grab().save(praefix + "-laeuft.png");
-        laufbild = true;
-      }
-      return;
-    }
-    if (fenster.ergebnis() == nullptr) return;
-    fenster.grab().save(praefix + "-ergebnis.png");
-    app.quit();
+    if (fenster.laeuft() || fenster.ergebnis() == nullptr) return;
+    speichern(fenster, praefix + "-ergebnis.png");
+    app.exit(laufbild ? 0 : 1);
   });
   QTimer::singleShot(300, [&] {
-    fenster.grab().save(praefix + "-formular.png");
+    speichern(fenster, praefix + "-formular.png");
     if (!fenster.starten()) {
       app.exit(1);
       return;
