@@ -2,6 +2,7 @@
 # Makes the pictures of doc/anleitung.md from the real programs, on Qt's
 # offscreen platform and in headless Chromium, so they show what the
 # programs show:  bash doc/bilder_erzeugen.sh [BUILD_FOLDER]
+# (a configured build folder, e.g. after bash scripts/bauen.sh build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bau="${1:-build}"

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -103,7 +104,15 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   ergebnistext_->setObjectName(QStringLiteral("ergebnislabel"));
   ergebnistext_->setWordWrap(true);
   ergebnistext_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  rechts->addWidget(ergebnistext_);
+  ergebnistext_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  // Long lists of points (precision missed in many) scroll; the table keeps its room.
+  ergebnisflaeche_ = new QScrollArea(this);
+  ergebnisflaeche_->setWidget(ergebnistext_);
+  ergebnisflaeche_->setWidgetResizable(true);
+  ergebnisflaeche_->setFrameShape(QFrame::NoFrame);
+  ergebnisflaeche_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ergebnisflaeche_->setFixedHeight(0);
+  rechts->addWidget(ergebnisflaeche_);
   tabelle_ = new QPlainTextEdit(this);
   tabelle_->setObjectName(QStringLiteral("tabellentext"));
   tabelle_->setReadOnly(true);
@@ -127,6 +136,8 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   auto* ganz = new QHBoxLayout(this);
   ganz->addWidget(einstellungen);
   ganz->addWidget(ergebnis, 1);
+  // Room for the table's first columns beside the fields.
+  resize(1180, 640);
 
   connect(starten_, &QPushButton::clicked, this, abgesichert([this] { starten(); }));
   connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
@@ -216,7 +227,7 @@ bool versuchsfenster::starten() {
       o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
 
   ergebnis_.reset();
-  ergebnistext_->clear();
+  ergebniszeigen(QString());
   tabelle_->clear();
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(false);
   formular_->setEnabled(false);
@@ -263,7 +274,7 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
   ergebnis_ = std::move(e);
   balken_->setRange(0, 1);
   balken_->setValue(1);
-  ergebnistext_->setText(text(ergebnissatz(*ergebnis_)));
+  ergebniszeigen(text(ergebnissatz(*ergebnis_)));
   tabelle_->setPlainText(text(vergleichstabelle(*ergebnis_)));
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(true);
   QString zustand = QStringLiteral("Fertig: %1 Läufe in %2.")
@@ -279,6 +290,13 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
       fehleranzeigen(f);
     }
   }
+}
+
+void versuchsfenster::ergebniszeigen(const QString& satz) {
+  ergebnistext_->setText(satz);
+  // As high as the text, at most eight lines; more scroll.
+  const int hoehe = satz.isEmpty() ? 0 : ergebnistext_->heightForWidth(ergebnisflaeche_->viewport()->width());
+  ergebnisflaeche_->setFixedHeight(std::min(hoehe, 8 * fontMetrics().lineSpacing()));
 }
 
 void versuchsfenster::berichtoeffnen() {

@@ -15,6 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QUrl;
 
 namespace vellmark {
@@ -48,6 +49,7 @@ private:
   void laufende(const QString& zustand);
   // The state line above the seed of the experiment.
   void zustandsetzen(const QString& zustand);
+  void ergebniszeigen(const QString& satz);
   void berichtoeffnen();
   // Saves one output of the result where the user chooses; ziel picks the
   // option's field in a copy of the options that names only that file.
@@ -60,6 +62,7 @@ private:
   QProgressBar* balken_;
   QLabel* zustand_;
   QLabel* ergebnistext_;
+  QScrollArea* ergebnisflaeche_;
   QPlainTextEdit* tabelle_;
   QPushButton* berichtoeffnen_;
   std::vector<QPushButton*> ergebnisknoepfe_;

@@ -1,7 +1,6 @@
 #include "versuchsformular.h"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "uhr.h"
 

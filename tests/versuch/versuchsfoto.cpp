@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
   aufruf.sofort = false;
   vellmark::anwendung app(argc, argv);
   vellmark::versuchsfenster fenster(aufruf);
-  fenster.resize(1180, 640);
   fenster.show();
   // A move of the bar short of its end, so the picture shows a remaining
   // time; one from the middle of the way where there is one. Grabbed in the
