@@ -39,6 +39,15 @@ QPushButton* schaltflaeche(QWidget* eltern, const char* name, const QString& tex
   return k;
 }
 
+// Text the user may select and copy (a seed, a figure), wrapped.
+QLabel* lesetext(QWidget* eltern, const char* name) {
+  auto* l = new QLabel(eltern);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
+
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // The outputs the command line names, in the order the runner checks them.
@@ -91,19 +100,13 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   balken_->setRange(0, 1);
   balken_->setValue(0);
   links->addWidget(balken_);
-  zustand_ = new QLabel(this);
-  zustand_->setObjectName(QStringLiteral("zustandlabel"));
-  zustand_->setWordWrap(true);
-  zustand_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  zustand_ = lesetext(this, "zustandlabel");
   links->addWidget(zustand_);
   links->addStretch(1);
 
   auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
   auto* rechts = new QVBoxLayout(ergebnis);
-  ergebnistext_ = new QLabel(this);
-  ergebnistext_->setObjectName(QStringLiteral("ergebnislabel"));
-  ergebnistext_->setWordWrap(true);
-  ergebnistext_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ergebnistext_ = lesetext(this, "ergebnislabel");
   ergebnistext_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   // Long lists of points (precision missed in many) scroll; the table keeps its room.
   ergebnisflaeche_ = new QScrollArea(this);
