@@ -5,28 +5,44 @@
 #include <QDir>
 #include <QTranslator>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "arbeitsmappe.h"
+#include "qtoptionen.h"
 #include "uebersetzung.h"
 
 namespace vellmark {
 
-std::optional<int> befehlszeileauswerten(int argc, char** argv) {
-  QStringList argumente;
-  for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+namespace {
 
-  QCommandLineParser leser;
-  // Qt's own options come with one dash (-style Fusion); read them as
-  // unknown long options and leave them to Qt.
-  leser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption hilfe({QStringLiteral("h"), QStringLiteral("help")},
-                                 QStringLiteral("Zeigt diese Hilfe und endet, ohne ein Fenster zu öffnen."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Zeigt die Versionsnummer und endet."));
-  leser.addOption(hilfe);
-  leser.addOption(version);
-  leser.parse(argumente);
-  if (!leser.isSet(hilfe) && !leser.isSet(version)) return std::nullopt;
+enum class wunsch { fenster, hilfe, version };
+
+} // namespace
+
+std::optional<int> befehlszeileauswerten(int argc, char** argv) {
+  const std::string name = std::filesystem::path(argc > 0 ? argv[0] : "vellmark").filename().string();
+  const zerlegtebefehlszeile befehlszeile = befehlszeilezerlegen(argc, argv);
+  // Anything not understood ends the program before a window opens, as a
+  // mistyped option of vellmark-lauf does: a typo should not go unnoticed.
+  const auto falsch = [&](const std::string& was) {
+    std::fprintf(stderr, "%s: %s. Hilfe: %s --help\n", name.c_str(), was.c_str(), name.c_str());
+    return 2;
+  };
+  if (befehlszeile.ohnewert) return falsch("Der Qt-Option '" + *befehlszeile.ohnewert + "' fehlt ihr Wert");
+  wunsch w = wunsch::fenster;
+  for (const std::string& arg : befehlszeile.eigene) {
+    if (arg == "-h" || arg == "--help" || arg == "-help") {
+      w = wunsch::hilfe;
+    } else if (arg == "-v" || arg == "--version" || arg == "-version") {
+      if (w == wunsch::fenster) w = wunsch::version;
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
+      return falsch("Unbekannte Option '" + arg + "'");
+    } else if (arg != "--") {
+      return falsch("Unerwartetes Argument '" + arg + "': das Programm nimmt keine Dateien oder Werte");
+    }
+  }
+  if (w == wunsch::fenster) return std::nullopt;
 
   // A core application (no display needed) gives the program's name and
   // folder and lets Qt's part of the help ("Aufruf:", "Optionen:") be German.
@@ -36,14 +52,20 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
   QTranslator uebersetzer;
   qtdeutschladen(kern, uebersetzer);
 
-  if (leser.isSet(hilfe)) {
+  if (w == wunsch::hilfe) {
+    QCommandLineParser leser;
+    leser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                     QStringLiteral("Zeigt diese Hilfe und endet, ohne ein Fenster zu öffnen.")});
+    leser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                     QStringLiteral("Zeigt die Versionsnummer und endet.")});
     const QString mappe = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' +
                                                    QString::fromUtf8(arbeitsmappenname));
     leser.setApplicationDescription(
         QStringLiteral("Vellmark-Simulation %1: ein Ölhafen im Modell. Ohne Optionen öffnet sich das "
-                       "Programmfenster.\n"
+                       "Programmfenster; es braucht eine grafische Anzeige (ohne eine: xvfb-run -a vellmark).\n"
                        "Die Arbeitsmappe für den Export liegt neben dem Programm: %2\n"
-                       "Qt-Optionen wie -style NAME oder -platform NAME gelten wie bei jedem Qt-Programm.\n"
+                       "Qt-Optionen wie -style NAME oder -platform NAME gelten wie bei jedem Qt-Programm; "
+                       "andere Optionen und Argumente werden abgelehnt (Rückgabewert 2).\n"
                        "Rechnen ohne Fenster: vellmark-lauf --help")
             .arg(QCoreApplication::applicationVersion(), mappe));
     std::fputs(leser.helpText().toLocal8Bit().constData(), stdout);

@@ -5,9 +5,10 @@
 
 namespace vellmark {
 
-// Handles --help and --version (printed to stdout); returns the exit code
-// when the program is to end, nothing when the window is to open. Options
-// it does not know are left to Qt (-style, -platform, ...).
+// Handles --help and --version (printed to stdout, exit code 0) and refuses
+// any other option or argument but Qt's own (-style, -platform, ...) with a
+// German message on stderr naming it (exit code 2); returns the exit code
+// when the program is to end, nothing when the window is to open.
 std::optional<int> befehlszeileauswerten(int argc, char** argv);
 
 } // namespace vellmark

@@ -45,6 +45,10 @@ struct zeitanteile {
   std::array<int64_t, 3> stationsminuten{}; // stations 1..3 at index 0..2
 };
 
+// Arrivals per minute at a traffic of prozent percent of the usual one
+// (100: a tanker every 576 minutes on average).
+constexpr double ankunftsratebei(int32_t prozent) { return prozent / 57600.0; }
+
 class simulation {
 public:
   explicit simulation(anzeige* a = nullptr) { anzeigesetzen(a); }
@@ -57,7 +61,7 @@ public:
   // --- settings (changed by the settings dialog, read where they are used)
   laufeinstellungen einstellungen;
   int32_t laufnummer = 0;
-  double ankunftsrate = 1.0 / 576.0;
+  double ankunftsrate = ankunftsratebei(100);
   bool gestoppt = false;
 
   // Seed of the next run; without one, the next run seeds from the time of day.

@@ -6,7 +6,7 @@ set -euo pipefail
 pakete=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libqt6svg6 qt6-translations-l10n desktop-file-utils
+  qt6-base-dev libgl-dev qt6-translations-l10n libqt6svg6 desktop-file-utils
   fonts-wine fonts-liberation fonts-dejavu-core
   libfreexl-dev python3-xlrd python3-xlwt
   xvfb xauth

@@ -67,8 +67,8 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
   double hoechst = 0.0;
   for (const grafikgruppe& g : gruppen) {
     for (const schaetzung& s : {g.wartezeit, g.liegezeit}) {
-      tiefst = std::min(tiefst, (s.mittel - s.halbbreite) / 60.0);
-      hoechst = std::max(hoechst, (s.mittel + s.halbbreite) / 60.0);
+      tiefst = std::min(tiefst, s.unten / 60.0);
+      hoechst = std::max(hoechst, s.oben / 60.0);
     }
   }
   if (hoechst - tiefst <= 0.0) hoechst = tiefst + 1.0;
@@ -132,10 +132,10 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
       const double fuss = y(0);
       svg += "<rect class=\"balken\" x=\"" + zahl(x) + "\" y=\"" + zahl(std::min(spitze, fuss)) + "\" width=\"" +
              zahl(balkenbreite) + "\" height=\"" + zahl(std::fabs(fuss - spitze)) + "\" fill=\"" + balken[b].second +
-             "\"><title>" + svg::xmltext(gruppen[g].name) + ": " + legende[b].second + " " + mitteldauertext(s.mittel) +
-             " ± " + mitteldauertext(s.halbbreite) + "</title></rect>\n";
-      const double hoch = y((s.mittel + s.halbbreite) / 60.0);
-      const double tief = y((s.mittel - s.halbbreite) / 60.0);
+             "\"><title>" + svg::xmltext(gruppen[g].name) + ": " + legende[b].second + " " + dauermitintervall(s) +
+             "</title></rect>\n";
+      const double hoch = y(s.oben / 60.0);
+      const double tief = y(s.unten / 60.0);
       svg += "<path class=\"fehlerbalken\" d=\"M" + zahl(mitte) + " " + zahl(tief) + " V" + zahl(hoch) + " M" +
              zahl(mitte - 6) + " " + zahl(hoch) + " H" + zahl(mitte + 6) + " M" + zahl(mitte - 6) + " " + zahl(tief) +
              " H" + zahl(mitte + 6) + "\" stroke=\"black\" stroke-width=\"1.5\" fill=\"none\"/>\n";

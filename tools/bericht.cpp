@@ -106,11 +106,8 @@ std::string berichttext(const vergleichsergebnis& e) {
     einstellung("Läufe je Punkt", regel + ", höchstens " + std::to_string(e.hoechstens));
   }
   if (e.auswahl) einstellung("Auswahl", "Kim-Nelson, Abstand " + abstandtext(e.auswahl->abstand) + ", 95 %");
-  einstellung("Einschwingzeit", e.einschwingtage == 0 && !e.einschwingenautomatisch
-                                    ? std::string("keine: gezählt wird vom Beginn an")
-                                    : std::to_string(e.einschwingtage) + " Tage" +
-                                          (e.einschwingenautomatisch ? " (gewählt nach MSER-5)" : "") +
-                                          ", gezählt wird ab Tag " + zahlzutext(e.einschwingtage + 1) + ", 00:00");
+  einstellung("Gezählt", zaehlbeginnsatz(e));
+  einstellung("Zufallszahlen", zufallssatz(e));
   s += "</table>\n</section>\n";
 
   // The answer in one sentence.
@@ -122,14 +119,19 @@ std::string berichttext(const vergleichsergebnis& e) {
          "oder seine mittlere Wartezeit ist höchstens " + abstandtext(e.auswahl->abstand) + " länger als die des besten.";
   } else if (e.auswahl) {
     s += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen, bevor ein Punkt übrig war. "
-         "Die kürzeste mittlere Wartezeit der noch verbliebenen Punkte hat <strong>" + svg::xmltext(bestername) + "</strong> (" +
-         wartezeit + "); eine Garantie gibt es dafür nicht.";
+         "Bester Kandidat (ohne Garantie) ist <strong>" + svg::xmltext(bestername) + "</strong>, die kürzeste mittlere "
+         "Wartezeit der noch verbliebenen Punkte (" + wartezeit + ").";
+    if (!e.synchron()) s += " Mit synchronen Zufallszahlen (--synchron) käme die Auswahl mit weniger Läufen aus.";
   } else {
     s += "Die kürzeste mittlere Wartezeit hat <strong>" + svg::xmltext(bestername) + "</strong> (" + wartezeit +
          "). Ohne Auswahlverfahren (--bester) ist das keine Garantie: ob der Abstand zu den anderen echt ist, zeigen "
          "die gepaarten Differenzen.";
   }
   s += "</p>\n";
+  if (e.auswahl && !e.auswahl->bestaetigung.empty()) {
+    s += "<p id=\"bestaetigung\">" + svg::xmltext(bestaetigungssatz(e)) +
+         " Das Mittel aus den Läufen der Auswahl ist zu niedrig geschätzt: der Punkt wurde gerade deshalb gewählt.</p>\n";
+  }
   if (e.auswahl) {
     std::string nah;
     for (std::size_t k : e.auswahl->ununterscheidbar) nah += (nah.empty() ? "" : ", ") + e.name(k);
@@ -153,9 +155,12 @@ std::string berichttext(const vergleichsergebnis& e) {
   }
 
   // The comparison table.
-  s += "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls "
-       "(Student-t) über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
+  s += "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert [95-%-Konfidenzintervall] "
+       "über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
+  const bool jepunkt = e.einschwingenautomatisch && e.miteinschwingen();
+  bool zuwenig = false;
   s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfiguration</th><th>Schichtbeginn</th><th>Läufe</th>";
+  if (jepunkt) s += "<th>Einschwingtage</th>";
   for (kennzahl art : {kennzahl::mwz, kennzahl::mlz, kennzahl::mws}) {
     s += std::string("<th>") + statistikblockvon(art).titel + "</th>";
   }
@@ -170,21 +175,25 @@ std::string berichttext(const vergleichsergebnis& e) {
     s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
          svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
          uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
-         "</td><td class=\"zahl wartezeit\">" + mitteldauertext(w.mittel) + " ± " + mitteldauertext(w.halbbreite) +
-         "</td><td class=\"zahl liegezeit\">" + mitteldauertext(l.mittel) + " ± " + mitteldauertext(l.halbbreite) +
-         "</td><td class=\"zahl warteschlange\">" + zahltext(q.mittel) + " ± " + zahltext(q.halbbreite) + "</td>";
+         "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
+         "<td class=\"zahl wartezeit\">" + dauermitintervall(w) + "</td><td class=\"zahl liegezeit\">" +
+         dauermitintervall(l) + "</td><td class=\"zahl warteschlange\">" + zahlmitintervall(q) + "</td>";
+    zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
       const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
       s += "<td class=\"zahl anteil" + std::to_string(welcher) + "\">" + prozenttext(a.mittel) + "</td>";
     }
     if (e.auswahl) {
       const int32_t bei = e.auswahl->ausgeschiedenbei[k];
-      s += "<td class=\"zahl ausgeschieden\">" + (bei > 0 ? std::to_string(bei) : std::string(k == bester ? "gewählt" : "–")) + "</td>";
+      const char* bestertext = e.auswahl->abgeschlossen ? "gewählt" : "bester Kandidat (ohne Garantie)";
+      s += "<td class=\"zahl ausgeschieden\">" + (bei > 0 ? std::to_string(bei) : std::string(k == bester ? bestertext : "–")) + "</td>";
     }
     if (e.genauigkeit) s += std::string("<td>") + (e.gekappt[k] ? "nicht erreicht (Obergrenze)" : "erreicht") + "</td>";
     s += "</tr>\n";
   }
-  s += "</tbody>\n</table>\n<p id=\"laeufeinsgesamt\">Läufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
+  s += "</tbody>\n</table>\n";
+  if (zuwenig) s += "<p id=\"zuwenig\">" + svg::xmltext(zuwenighinweis) + "</p>\n";
+  s += "<p id=\"laeufeinsgesamt\">Läufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
        " (gerechnet: " + std::to_string(e.gerechnet) + ", mit Vorlauf und Läufen, die nach einer Entscheidung nicht mehr "
        "zählen).</p>\n</section>\n";
 
@@ -230,16 +239,19 @@ std::string berichttext(const vergleichsergebnis& e) {
   welchdaten w;
   w.tagesmittel = e.welchreihe;
   w.fenster = std::clamp(static_cast<int32_t>(e.welchreihe.size() / 50), 1, 10);
-  w.einschwingtage = e.einschwingtage;
+  // One series for all points; the marker shows the best point's own warm-up.
+  w.einschwingtage = e.einschwingtage[bester];
   w.laeufe = e.welchlaeufe * static_cast<int32_t>(n);
   s += "<section id=\"einschwingen\">\n<h2>Einschwingen (Welch-Diagramm)</h2>\n<figure>\n" + welchgrafik(w) +
        "<figcaption>Mittlere Länge der Warteschlange auf See je Tag, gemittelt über die ersten " +
        std::to_string(e.welchlaeufe) + " Läufe jedes Punkts, mit gleitendem Mittel über " + std::to_string(2 * w.fenster + 1) +
        " Tage. ";
-  s += e.einschwingtage > 0 ? "Die Markierung zeigt das Ende der Einschwingzeit (" + std::to_string(e.einschwingtage) +
-                                  " Tage); davor wird nicht gezählt."
-                            : std::string("Es wurde keine Einschwingzeit abgeschnitten.");
-  if (e.einschwingengrenze) s += " MSER-5 wählte den spätesten möglichen Tag: Die Einschwingzeit kann länger sein.";
+  s += e.einschwingtage[bester] > 0
+           ? "Die Markierung zeigt das Ende der Einschwingzeit des besten Punkts (" + std::to_string(e.einschwingtage[bester]) +
+                 " Tage); davor wird nicht gezählt. "
+           : std::string("Für den besten Punkt wurde keine Einschwingzeit abgeschnitten. ");
+  s += svg::xmltext(zaehlbeginnsatz(e));
+  if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) s += " " + svg::xmltext(grenze);
   s += "</figcaption>\n</figure>\n</section>\n";
 
   // The queue per type in one run of the best and of the worst point.

@@ -115,8 +115,8 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
   double hoch = 0.0;
   for (const differenzzeile& z : zeilen) {
     namensbreite = std::max(namensbreite, svg::textbreite(z.name, 12));
-    tief = std::min(tief, endlich(z.differenz.mittel - z.differenz.halbbreite));
-    hoch = std::max(hoch, endlich(z.differenz.mittel + z.differenz.halbbreite));
+    tief = std::min(tief, endlich(z.differenz.unten));
+    hoch = std::max(hoch, endlich(z.differenz.oben));
   }
   const bool mitd = std::isfinite(indifferenz) && indifferenz > 0.0;
   if (mitd) hoch = std::max(hoch, indifferenz);
@@ -163,15 +163,16 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
       s += svg::marke(3, f.px(0), y, "#000000", z.name + ": bester Punkt");
     } else {
       const double m = endlich(z.differenz.mittel);
-      const double hb = endlich(z.differenz.halbbreite);
-      const double x1 = f.px(m - hb);
-      const double x2 = f.px(m + hb);
+      const double unten = endlich(z.differenz.unten);
+      const double oben = endlich(z.differenz.oben);
+      const double x1 = f.px(unten);
+      const double x2 = f.px(oben);
       s += "<path class=\"intervall\" d=\"M" + koordinate(x1) + " " + koordinate(y) + " H" + koordinate(x2) + " M" +
            koordinate(x1) + " " + koordinate(y - 6) + " V" + koordinate(y + 6) + " M" + koordinate(x2) + " " +
            koordinate(y - 6) + " V" + koordinate(y + 6) + "\" stroke=\"#0072B2\" stroke-width=\"2\" fill=\"none\"/>\n";
       s += svg::marke(0, f.px(m), y, "#0072B2",
-                      z.name + ": " + vorzeichendauertext(m) + " [" + vorzeichendauertext(m - hb) + "; " +
-                          vorzeichendauertext(m + hb) + "]");
+                      z.name + ": " + vorzeichendauertext(m) + " [" + vorzeichendauertext(unten) + "; " +
+                          vorzeichendauertext(oben) + "]");
     }
     s += "</g>\n";
   }
@@ -190,8 +191,8 @@ std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
     for (const linienpunkt& p : r.punkte) {
       xtief = std::min(xtief, static_cast<double>(p.schichtbeginn));
       xhoch = std::max(xhoch, static_cast<double>(p.schichtbeginn));
-      ytief = std::min(ytief, endlich(p.wartezeit.mittel - p.wartezeit.halbbreite));
-      yhoch = std::max(yhoch, endlich(p.wartezeit.mittel + p.wartezeit.halbbreite));
+      ytief = std::min(ytief, endlich(p.wartezeit.unten));
+      yhoch = std::max(yhoch, endlich(p.wartezeit.oben));
     }
   }
   if (xtief > xhoch) return keinedaten(760, 120, titel);
@@ -220,11 +221,11 @@ std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
     std::string punkte;
     const auto& p = sortiert[i];
     for (const linienpunkt& q : p) {
-      punkte += koordinate(f.px(q.schichtbeginn)) + "," + koordinate(f.py(endlich(q.wartezeit.mittel + q.wartezeit.halbbreite))) + " ";
+      punkte += koordinate(f.px(q.schichtbeginn)) + "," + koordinate(f.py(endlich(q.wartezeit.oben))) + " ";
     }
     for (auto q = p.rbegin(); q != p.rend(); ++q) {
       punkte += koordinate(f.px(q->schichtbeginn)) + "," +
-                koordinate(f.py(endlich(q->wartezeit.mittel - q->wartezeit.halbbreite))) + " ";
+                koordinate(f.py(endlich(q->wartezeit.unten))) + " ";
     }
     if (!punkte.empty()) punkte.pop_back();
     s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + st.farbe + "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
@@ -238,7 +239,7 @@ std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
     for (const linienpunkt& q : sortiert[i]) {
       s += svg::marke(st.marke, f.px(q.schichtbeginn), f.py(endlich(q.wartezeit.mittel)), st.farbe,
                       reihen[i].name + ", Schichtbeginn " + svg::uhrzeittext(q.schichtbeginn) + ": " +
-                          mitteldauertext(q.wartezeit.mittel) + " ± " + mitteldauertext(q.wartezeit.halbbreite));
+                          dauermitintervall(q.wartezeit));
     }
     s += "</g>\n";
     s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), st, reihen[i].name, true);

@@ -1,10 +1,14 @@
 #include "csvausgabe.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "ausgabetexte.h"
+#include "kennzahlen.h"
 #include "konvertierung.h"
+#include "vergleichstabelle.h"
 
 namespace vellmark {
 
@@ -17,6 +21,27 @@ std::string anteiltext(double anteil) {
   std::array<char, 32> puffer{};
   std::snprintf(puffer.data(), puffer.size(), "%.6f", anteil);
   return puffer.data();
+}
+
+std::string minutentext(double minuten) {
+  std::array<char, 48> puffer{};
+  std::snprintf(puffer.data(), puffer.size(), "%.3f", minuten);
+  return puffer.data();
+}
+
+std::string schaetzungsfelder(const schaetzung& s, std::string (*format)(double)) {
+  std::string felder;
+  for (double w : {s.mittel, s.unten, s.oben}) (felder += ',') += format(w);
+  return felder;
+}
+
+std::string auswahltext(const vergleichsergebnis& e, std::size_t k) {
+  if (!e.auswahl) return "";
+  const auswahlergebnis& a = *e.auswahl;
+  if (k == a.gewaehlt) return a.abgeschlossen ? "gewaehlt" : "bester Kandidat ohne Garantie";
+  if (a.ausgeschiedenbei[k] > 0) return "ausgeschieden nach " + std::to_string(a.ausgeschiedenbei[k]);
+  if (std::find(a.ununterscheidbar.begin(), a.ununterscheidbar.end(), k) != a.ununterscheidbar.end()) return "ununterscheidbar";
+  return "";
 }
 
 } // namespace
@@ -32,12 +57,13 @@ std::string csvfeld(std::string_view wert) {
 }
 
 std::string csvtext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Lauf,Startwert";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
   for (const statistikwert& w : statistikwerte(statistik{})) (text += ',') += csvfeld(w.name);
   for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn);
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
+                             "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
       text += kopf + "," + zahlzutext(i) + "," + std::to_string(e.laufstartwert(i));
@@ -46,6 +72,31 @@ std::string csvtext(const vergleichsergebnis& e) {
       for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
       text += "\r\n";
     }
+  }
+  return text;
+}
+
+std::string zusammenfassungstext(const vergleichsergebnis& e) {
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
+  auto spalten = [&text](const std::string& name) {
+    for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
+  };
+  for (const statistikwert& w : statistikwerte(statistik{})) spalten(w.name);
+  for (const char* name : csvanteilnamen) spalten(name);
+  text += ",Auswahl\r\n";
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
+            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
+    std::array<std::vector<double>, 32> werte;
+    for (const laufergebnis& l : e.ergebnisse[k]) {
+      const auto alle = statistikwerte(l.stat);
+      for (std::size_t j = 0; j < alle.size(); ++j) werte[j].push_back(alle[j].wert);
+    }
+    for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
+    for (int32_t welcher = 0; welcher < 4; ++welcher) {
+      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), anteiltext);
+    }
+    ((text += ',') += csvfeld(auswahltext(e, k))) += "\r\n";
   }
   return text;
 }

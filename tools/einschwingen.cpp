@@ -46,6 +46,18 @@ int32_t mser5(std::span<const double> reihe) {
   return static_cast<int32_t>(stapel * bestes);
 }
 
+bool schlangewaechst(std::span<const std::vector<double>> reihen) {
+  if (reihen.size() < wachstumslaeufe) return false;
+  return std::all_of(reihen.begin(), reihen.end(), [](const std::vector<double>& reihe) {
+    const std::size_t viertel = reihe.size() / 4;
+    if (viertel < 2) return false;
+    const std::span<const double> tage(reihe);
+    const double zweites = mittelwert(tage.subspan(viertel, viertel));
+    const double letztes = mittelwert(tage.subspan(reihe.size() - viertel, viertel));
+    return letztes > 1.5 * zweites && letztes >= zweites + 2.0;
+  });
+}
+
 std::vector<double> welchmittel(std::span<const double> reihe, int32_t w) {
   if (w < 0) throw std::invalid_argument("Gleitender Mittelwert: negatives Fenster");
   const auto fenster = static_cast<std::size_t>(w);

@@ -12,12 +12,12 @@ namespace vellmark {
 
 const char* const laufaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM [--seed N] [--strategie 0|1|2] [--faul]\n"
-    "                      [--schichtbeginn HH:MM] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
+    "                      [--schichtbeginn HH:MM] [--verkehr PROZENT] [--einschwingen TAGE] [--synchron] [--protokoll]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const vergleichsaufruf =
-    "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M])\n"
-    "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN]\n"
+    "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME])\n"
+    "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN] [--verkehr PROZENT]\n"
     "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI]\n"
     "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
@@ -31,6 +31,7 @@ const char* const hilfetext =
     "  --strategie 0|1|2          Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)\n"
     "  --faul                     Mannschaften faul statt fleißig\n"
     "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 (Schritt in Minuten)\n"
+    "  --verkehr PROZENT          Ankünfte in Prozent der üblichen (Vorgabe 100), eine Liste 80,100,120 oder ein Bereich 80-140/20\n"
     "  --einschwingen TAGE|auto   Statistik erst ab Tag TAGE + 1 zählen; auto: Tag nach MSER-5 (nur im Vergleich)\n"
     "  --synchron                Ankunftsabstand, Typ und Beladezeit jedes Tankers zusammen ziehen, wenn er entsteht:\n"
     "                             jeder Versuchspunkt sieht mit demselben Startwert dieselben Tanker\n"
@@ -39,6 +40,7 @@ const char* const hilfetext =
     "  --genauigkeit P            Läufe hinzufügen, bis das 95-%-Intervall der Wartezeit höchstens P % ihres Mittels ist\n"
     "  --bester D                 den Punkt mit der kürzesten Wartezeit wählen, sicher bis auf D Minuten (95 %)\n"
     "  --hoechstens M             höchstens M Läufe je Versuchspunkt bei --genauigkeit und --bester (Vorgabe 1000)\n"
+    "  --ziel NAME                der Wert, den --genauigkeit und --bester betrachten (Vorgabe mwzall; etwa mwztyp3, maxwzall, mlzall)\n"
     "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
     "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
     "  --zusammenfassung DATEI    jeden Versuchspunkt als eine Zeile mit Mittelwerten und 95-%-Intervallen (CSV)\n"
@@ -51,12 +53,13 @@ const char* const hilfetext =
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 11> vergleichsoptionen = {
+const std::array<const char*, 12> vergleichsoptionen = {
     "--laeufe",  "--alle",        "--csv",    "--tabelle",    "--grafik",  "--threads",
-    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung"};
+    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung", "--ziel"};
 
 bool istvergleichsoption(const std::string& a) {
-  return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), a) != vergleichsoptionen.end();
+  const std::string name = a.substr(0, a.find('='));
+  return std::find(vergleichsoptionen.begin(), vergleichsoptionen.end(), name) != vergleichsoptionen.end();
 }
 
 std::vector<std::string> teilen(const std::string& text, char trenner) {
@@ -81,36 +84,55 @@ int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
          feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
 }
 
-// One time, a list, or ranges with a step; items of a list may be ranges.
-std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
-  std::vector<int32_t> zeiten;
+// How one of the factors of a design is written: its option, the forms it
+// takes, one value read from text, the field of the step and its largest
+// value, and a value as text.
+struct faktorschreibweise {
+  const char* option;
+  const char* formen;
+  int32_t (*wertlesen)(const std::string& text, const std::string& ganz);
+  const char* schrittfeld;
+  int32_t groessterschritt;
+  std::string (*werttext)(int32_t wert);
+};
+
+// One value, a list, or ranges with a step; items of a list may be ranges.
+// The end belongs to a range when the step meets it; a value named twice
+// is refused.
+std::vector<int32_t> faktorlesen(const std::string& text, const faktorschreibweise& art) {
+  std::vector<int32_t> werte;
   for (const std::string& teil : teilen(text, ',')) {
     const auto bereich = teilen(teil, '/');
     if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
-      zeiten.push_back(uhrzeitlesen(teil, text));
+      werte.push_back(art.wertlesen(teil, text));
       continue;
     }
     const auto grenzen = teilen(bereich[0], '-');
     if (bereich.size() != 2 || grenzen.size() != 2) {
-      throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + text + "'");
+      throw fehler(std::string(art.option) + " erwartet " + art.formen + ", nicht '" + text + "'");
     }
-    const int32_t von = uhrzeitlesen(grenzen[0], text);
-    const int32_t bis = uhrzeitlesen(grenzen[1], text);
-    const int32_t schritt = feldpruefen(bereich[1], "Die Schrittweite von --schichtbeginn (Minuten)", 1, 1439);
-    if (bis < von) {
-      throw fehler("Der Bereich '" + teil + "' von --schichtbeginn endet vor seinem Anfang");
-    }
-    // The end belongs to the range when the step meets it.
-    for (int32_t z = von; z <= bis; z += schritt) zeiten.push_back(z);
+    const int32_t von = art.wertlesen(grenzen[0], text);
+    const int32_t bis = art.wertlesen(grenzen[1], text);
+    const int32_t schritt = feldpruefen(bereich[1], art.schrittfeld, 1, art.groessterschritt);
+    if (bis < von) throw fehler("Der Bereich '" + teil + "' von " + art.option + " endet vor seinem Anfang");
+    for (int32_t w = von; w <= bis; w += schritt) werte.push_back(w);
   }
-  for (std::size_t i = 0; i < zeiten.size(); ++i) {
-    if (std::find(zeiten.begin(), zeiten.begin() + static_cast<std::ptrdiff_t>(i), zeiten[i]) !=
-        zeiten.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw fehler("--schichtbeginn nennt " + uhrzeittext(zeiten[i]) + " mehr als einmal");
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (std::find(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(i), werte[i]) !=
+        werte.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw fehler(std::string(art.option) + " nennt " + art.werttext(werte[i]) + " mehr als einmal");
     }
   }
-  return zeiten;
+  return werte;
 }
+
+const faktorschreibweise schichtbeginnschreibweise{
+    "--schichtbeginn", schichtformen, uhrzeitlesen, "Die Schrittweite von --schichtbeginn (Minuten)", 1439, uhrzeittext};
+
+const faktorschreibweise verkehrschreibweise{
+    "--verkehr", "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT",
+    [](const std::string& text, const std::string&) { return feldpruefen(text, "Der Verkehr (--verkehr, Prozent)", 1, 1000); },
+    "Die Schrittweite von --verkehr (Prozent)", 1000, [](int32_t p) { return zahlzutext(p) + " %"; }};
 
 // A positive decimal number with a point or a comma, at most obergrenze.
 double dezimalpruefen(const std::string& text, const std::string& feldname, double obergrenze) {
@@ -145,19 +167,32 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   bool stoppgesetzt = false;
   bool strategiegesetzt = false; // clashes with --alle
   bool hoechstensgesetzt = false;
+  bool zielgesetzt = false;
   std::string erstevergleichsoption;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
+    // A long option may carry its value as --name=value.
+    const std::size_t gleich = argumente[i].rfind("--", 0) == 0 ? argumente[i].find('=') : std::string::npos;
+    const std::string a = argumente[i].substr(0, gleich);
+    const std::optional<std::string> angehaengt =
+        gleich == std::string::npos ? std::nullopt : std::optional<std::string>(argumente[i].substr(gleich + 1));
     auto wert = [&]() -> const std::string& {
+      if (angehaengt) return *angehaengt;
       if (i + 1 >= argumente.size()) throw fehler("Zur Option " + a + " fehlt der Wert");
       return argumente[++i];
     };
     // A file name that looks like an option is almost surely a forgotten one.
     auto dateiname = [&]() -> std::string {
+      if (angehaengt) {
+        if (angehaengt->empty()) throw fehler("Zur Option " + a + " fehlt der Dateiname");
+        return *angehaengt;
+      }
       if (i + 1 >= argumente.size() || argumente[i + 1].empty() || argumente[i + 1].rfind("--", 0) == 0) {
         throw fehler("Zur Option " + a + " fehlt der Dateiname");
       }
       return argumente[++i];
+    };
+    auto ohnewert = [&] {
+      if (angehaengt) throw fehler("Die Option " + a + " nimmt keinen Wert ('" + argumente[i] + "')");
     };
     if (istvergleichsoption(a) && erstevergleichsoption.empty()) erstevergleichsoption = a;
     if (a == "--stopp") {
@@ -179,11 +214,14 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.einstellungen.strategie = feldpruefen(wert(), "Die Strategie", 0, 2);
       strategiegesetzt = true;
     } else if (a == "--faul") {
+      ohnewert();
       o.einstellungen.fleissig = false;
     } else if (a == "--schichtbeginn") {
-      o.schichtbeginne = schichtbeginnelesen(wert());
+      o.schichtbeginne = faktorlesen(wert(), schichtbeginnschreibweise);
       o.einstellungen.schichtbeginnstunde = o.schichtbeginne.front() / 60;
       o.einstellungen.schichtbeginnminute = o.schichtbeginne.front() % 60;
+    } else if (a == "--verkehr") {
+      o.verkehrsstufen = faktorlesen(wert(), verkehrschreibweise);
     } else if (a == "--einschwingen") {
       const std::string& text = wert();
       einschwingvorgabe v;
@@ -194,8 +232,10 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       }
       o.einschwingen = v;
     } else if (a == "--synchron") {
+      ohnewert();
       o.einstellungen.synchron = true;
     } else if (a == "--protokoll") {
+      ohnewert();
       o.protokoll = true;
     } else if (a == "--laeufe") {
       // One run gives no interval; two are the least that do.
@@ -204,11 +244,21 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.genauigkeit = dezimalpruefen(wert(), "Die Genauigkeit (--genauigkeit, Prozent)", 100.0);
     } else if (a == "--bester") {
       o.bester = dezimalpruefen(wert(), "Der Abstand (--bester, Minuten)", 1000000.0);
+    } else if (a == "--ziel") {
+      const std::string& name = wert();
+      const std::optional<zielgroesse> z = zielgroesselesen(name);
+      if (!z) {
+        throw fehler("--ziel nennt '" + name + "'; möglich sind die Werte, bei denen weniger besser ist: " +
+                     zielgroessenliste);
+      }
+      o.ziel = *z;
+      zielgesetzt = true;
     } else if (a == "--hoechstens") {
       // The rounds begin with ten replications per point.
       o.hoechstens = feldpruefen(wert(), "Die Höchstzahl der Läufe (--hoechstens)", 10, 10000);
       hoechstensgesetzt = true;
     } else if (a == "--alle") {
+      ohnewert();
       o.alle = true;
     } else if (a == "--csv") {
       o.csvdatei = dateiname();
@@ -218,6 +268,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.tabellendatei = dateiname();
     } else if (a == "--grafik") {
       o.grafikdatei = dateiname();
+      if (!o.grafikdatei->ends_with(".svg")) {
+        throw fehler("--grafik schreibt eine SVG-Datei; ihr Name muss auf .svg enden (eingegeben: '" + *o.grafikdatei + "')");
+      }
     } else if (a == "--bericht") {
       o.berichtdatei = dateiname();
     } else if (a == "--threads") {
@@ -245,6 +298,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       throw fehler("Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich mit --laeufe N, "
                               "--genauigkeit P oder --bester D");
     }
+    if (o.verkehrsstufen.size() > 1) {
+      throw fehler("Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
+    }
     if (o.einschwingen && o.einschwingen->automatisch) {
       throw fehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
     }
@@ -257,13 +313,14 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
   if (hoechstensgesetzt && o.laeufe) {
     throw fehler("--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D");
   }
+  if (zielgesetzt && o.laeufe) throw fehler("--ziel gilt nur zusammen mit --genauigkeit P oder --bester D");
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
   if (o.alle && (strategiegesetzt || !o.einstellungen.fleissig)) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.
-  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1)) {
-    throw fehler("--tabelle gilt nur mit --laeufe N und einem Schichtbeginn");
+  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
+    throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe");
   }
   return o;
 }

@@ -7,6 +7,7 @@
 
 #include "laufeinstellungen.h"
 #include "uhr.h"
+#include "zielgroesse.h"
 
 namespace vellmark {
 
@@ -24,6 +25,9 @@ struct laufoptionen {
   // Every shift begin given, in minutes since 00:00, in the order given
   // (a range ascending); never empty.
   std::vector<int32_t> schichtbeginne{6 * 60};
+  // Every traffic level given (--verkehr), percent of the usual arrival
+  // rate, in the order given; never empty.
+  std::vector<int32_t> verkehrsstufen{100};
   bool protokoll = false;
   std::optional<einschwingvorgabe> einschwingen;
   bool hilfe = false; // --help or -h: print the usage, nothing else
@@ -34,6 +38,7 @@ struct laufoptionen {
   std::optional<double> genauigkeit; // percent of the mean, > 0
   std::optional<double> bester;      // indifference zone in minutes, > 0
   int32_t hoechstens = 1000;         // cap per point for the two above
+  zielgroesse ziel;                  // what the two above look at (--ziel)
   bool alle = false;
   std::optional<std::string> csvdatei;
   std::optional<std::string> zusammenfassungsdatei;

@@ -11,6 +11,7 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   // A simulation holds a whole run; each run gets its own.
   auto sim = std::make_unique<simulation>();
   sim->einstellungen = a.punkt.einstellungen();
+  sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
   sim->startwert = a.startwert;
   sim->laufnummer = a.laufnummer;
   sim->simulationstarten(a.stopp);

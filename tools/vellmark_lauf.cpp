@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   simulation sim(o.protokoll ? &protokoll : nullptr);
   sim.startwert = o.startwert;
   sim.einstellungen = o.einstellungen;
+  sim.ankunftsrate = ankunftsratebei(o.verkehrsstufen.front());
   sim.laufnummer = 1;
 
   try {

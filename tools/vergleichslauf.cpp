@@ -40,7 +40,8 @@ struct ausgabe {
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {
-      {"--csv", o.csvdatei}, {"--grafik", o.grafikdatei}, {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
+      {"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei}, {"--grafik", o.grafikdatei},
+      {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
   for (const ausgabe& a : ausgaben) {
     if (!a.pfad) continue;
@@ -51,6 +52,15 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
       throw fehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
     }
     if (fs::is_directory(pfad, f)) throw fehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
+    if (a.pfad != o.tabellendatei) {
+      // A trial of the very save that follows the runs (a read-only file, a
+      // device, a full or read-only disk), leaving nothing behind.
+      try {
+        vorbereitetedatei probe(*a.pfad, std::string_view("\n"));
+      } catch (const std::exception& grund) {
+        throw fehler(std::string(a.option) + ": " + grund.what());
+      }
+    }
     const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
     for (const auto& [option, anderer] : gesehen) {
       if (anderer == echt) {
@@ -76,9 +86,11 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
 
 void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   std::optional<vorbereitetedatei> csv;
+  std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
   std::optional<vorbereitetedatei> bericht;
   if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
+  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, zusammenfassungstext(e));
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);
@@ -93,6 +105,7 @@ void ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
   if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
   if (mappe) mappe->uebernehmen();
   if (csv) csv->uebernehmen();
+  if (zusammenfassung) zusammenfassung->uebernehmen();
   if (grafik) grafik->uebernehmen();
   if (bericht) bericht->uebernehmen();
 }
@@ -131,9 +144,11 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
 
   try {
     const vergleichsergebnis e = laufen(o, startwert, meldungen, fehlerterminal);
-    const std::string tabelle = vergleichstabelle(e);
+    // The table first: a file that still cannot be written after the runs
+    // must not cost the results.
+    aus << vergleichstabelle(e);
+    aus.flush();
     ausgabenschreiben(o, e);
-    aus << tabelle;
     aus.flush();
   } catch (const std::exception& f) {
     meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "ausgabetexte.h"
@@ -122,6 +123,84 @@ std::string abstandtext(double minuten) {
 
 std::string prozenttext(double anteil) { return zahltext(100.0 * anteil) + " %"; }
 
+const char* const zuwenighinweis =
+    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
+    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
+
+std::string mitintervall(const schaetzung& s, std::string (*format)(double)) {
+  auto ohneeinheit = [format](double wert) {
+    std::string text = format(wert);
+    for (const char* einheit : {" h", " %"}) {
+      if (text.size() > 2 && text.compare(text.size() - 2, 2, einheit) == 0) text.resize(text.size() - 2);
+    }
+    return text;
+  };
+  return format(s.mittel) + " [" + ohneeinheit(s.unten) + "; " + ohneeinheit(s.oben) + "]" + (s.zuwenig ? "*" : "");
+}
+std::string dauermitintervall(const schaetzung& s) { return mitintervall(s, mitteldauertext); }
+std::string zahlmitintervall(const schaetzung& s) { return mitintervall(s, zahltext); }
+std::string anteilmitintervall(const schaetzung& s) { return mitintervall(s, prozenttext); }
+
+const char* zufallsname(const vergleichsergebnis& e) { return e.synchron() ? "synchron" : "beschrieben"; }
+
+std::string zufallssatz(const vergleichsergebnis& e) {
+  return e.synchron() ? "Zufallszahlen synchron: jeder Tanker zieht Ankunftsabstand, Typ und Beladezeit, wenn er "
+                        "entsteht; jeder Punkt sieht mit demselben Startwert dieselben Tanker."
+                      : "Zufallszahlen wie im Fenster: die Beladezeit wird beim Anlegen gezogen, die Punkte sehen "
+                        "darum nicht dieselben Tanker (--synchron gleicht das an).";
+}
+
+std::string verkehrtext(const vergleichsergebnis& e) {
+  int32_t wenig = e.punkte[0].verkehr;
+  int32_t viel = wenig;
+  for (const versuchspunkt& p : e.punkte) {
+    wenig = std::min(wenig, p.verkehr);
+    viel = std::max(viel, p.verkehr);
+  }
+  if (viel == 100 && wenig == 100) return "";
+  if (viel == wenig) return ", Verkehr " + std::to_string(viel) + " %";
+  return ", Verkehr " + std::to_string(wenig) + " % bis " + std::to_string(viel) + " %";
+}
+
+std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
+  if (!e.miteinschwingen()) {
+    return std::string("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit") +
+           (e.einschwingenautomatisch ? ": MSER-5 fand keine." : ".");
+  }
+  const int32_t erste = e.einschwingtage[0];
+  const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(), [erste](int32_t t) { return t == erste; });
+  const char* verfahren = e.einschwingenautomatisch ? " (MSER-5)" : "";
+  if (gleich) {
+    return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
+           verfahren + ": ab Tag " + zahlzutext(erste + 1) + ", 00:00.";
+  }
+  const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
+  return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
+         " bis " + mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
+}
+
+std::string wachstumssatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.waechst[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Bei " + aufzaehlung(namen) + " wächst die Warteschlange auf See bis zum Ende der Läufe (" +
+         "in der Tabelle „(wächst)“" +
+         "): Der Hafen wird mit diesem Verkehr nicht fertig, es gibt keinen eingeschwungenen Zustand. Ihre "
+         "Mittelwerte wachsen mit der Laufdauer und gelten nicht auf Dauer.";
+}
+
+std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.einschwinggrenze[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Die Läufe sind zu kurz für einen eingeschwungenen Zustand: MSER-5 fand das Ende der Einschwingzeit nicht in "
+         "der ersten Hälfte des Laufs (" + aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
+}
+
 std::string vergleichstabelle(const vergleichsergebnis& e) {
   const std::size_t anzahl = e.punkte.size();
   const bool gleich = e.gleichviele();
@@ -132,10 +211,11 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     meiste = std::max(meiste, e.laufzahl(k));
   }
   std::string text = "Vergleich von ";
-  if (e.mehrereschichtbeginne()) {
+  if (e.mehrerepunkteje()) {
     text += mehrzahl(anzahl, "Versuchspunkt", "Versuchspunkten") + " (" +
             mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") + " × " +
-            std::to_string(e.schichtbeginnzahl) + " Schichtbeginne)";
+            mehrzahl(e.schichtbeginnzahl, "Schichtbeginn", "Schichtbeginne") +
+            (e.mehrereverkehrsstufen() ? " × " + std::to_string(e.verkehrzahl) + " Verkehrsstufen" : "") + ")";
   } else {
     text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
   }
@@ -153,23 +233,24 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   } else {
     text += ", Schichtbeginn " + uhrzeittext(e.punkte[0].schichtbeginn);
   }
+  text += verkehrtext(e);
   text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
-  if (e.einschwingtage > 0 || e.einschwingenautomatisch) {
-    text += "Einschwingzeit " + mehrzahl(static_cast<std::size_t>(e.einschwingtage), "Tag", "Tage") +
-            (e.einschwingenautomatisch ? " (MSER-5)" : "") + ": gezählt wird ab Tag " +
-            zahlzutext(e.einschwingtage + 1) + ", 00:00\n";
-  }
-  text += "Mittelwert ± halbe Breite des 95-%-Konfidenzintervalls (Student-t, " +
-          (gleich ? mehrzahl(static_cast<std::size_t>(meiste - 1), "Freiheitsgrad", "Freiheitsgrade")
-                  : std::string("Läufe - 1 Freiheitsgrade")) +
-          "), alle Tankertypen\n\n";
+  text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";
+  text += "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
+  bool zuwenig = false;
 
   tabelle zeilen(2);
   zeilen[0].push_back("");
-  zeilen[1].push_back(e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration");
+  zeilen[1].push_back(e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration");
   if (!gleich) {
     zeilen[0].push_back("");
     zeilen[1].push_back("Läufe");
+  }
+  const bool jepunkt = std::adjacent_find(e.einschwingtage.begin(), e.einschwingtage.end(), std::not_equal_to<>()) !=
+                       e.einschwingtage.end();
+  if (jepunkt) {
+    zeilen[0].push_back("Einschwing-");
+    zeilen[1].push_back("tage");
   }
   for (const statistikblock& b : statistikbloecke) {
     auto [oben, unten] = kopfzeilen(b.titel);
@@ -177,15 +258,13 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen[1].push_back(std::move(unten));
   }
   for (std::size_t k = 0; k < anzahl; ++k) {
-    std::vector<std::string> zeile{e.name(k)};
+    std::vector<std::string> zeile{e.name(k) + (e.waechst[k] ? " (wächst)" : "")};
     if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
+    if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
     for (const statistikblock& b : statistikbloecke) {
       const schaetzung w = mittelschaetzen(messreihe(e, k, b.art));
-      if (b.dauer) {
-        zeile.push_back(mitteldauertext(w.mittel) + " ± " + mitteldauertext(w.halbbreite));
-      } else {
-        zeile.push_back(zahltext(w.mittel) + " ± " + zahltext(w.halbbreite));
-      }
+      zeile.push_back(b.dauer ? dauermitintervall(w) : zahlmitintervall(w));
+      zuwenig = zuwenig || w.zuwenig;
     }
     zeilen.push_back(std::move(zeile));
   }
@@ -195,49 +274,63 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     const std::size_t bezug = differenzbezug(e);
     text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
     const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
-    tabelle differenzen{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration"}};
+    tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
     for (kennzahl art : differenzarten) differenzen[0].push_back(statistikblockvon(art).titel);
     for (std::size_t k = 0; k < anzahl; ++k) {
       if (k == bezug) continue;
       std::vector<std::string> zeile{e.name(k)};
       for (kennzahl art : differenzarten) {
         const schaetzung d = gepaartedifferenz(e, k, bezug, art);
-        zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.mittel - d.halbbreite) + "; " +
-                        vorzeichendauertext(d.mittel + d.halbbreite) + "]");
+        zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.unten) + "; " +
+                        vorzeichendauertext(d.oben) + "]" + (d.zuwenig ? "*" : ""));
+        zuwenig = zuwenig || d.zuwenig;
       }
       differenzen.push_back(std::move(zeile));
     }
     text += setzen(differenzen);
   }
 
-  text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert ± halbe Breite\n\n";
-  tabelle auslastung{{e.mehrereschichtbeginne() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
+  text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert [95-%-Konfidenzintervall]\n\n";
+  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
                       "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
   for (std::size_t k = 0; k < anzahl; ++k) {
     std::vector<std::string> zeile{e.name(k)};
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
       const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
-      zeile.push_back(prozenttext(a.mittel) + " ± " + prozenttext(a.halbbreite));
+      zeile.push_back(anteilmitintervall(a));
+      zuwenig = zuwenig || a.zuwenig;
     }
     auslastung.push_back(std::move(zeile));
   }
   text += setzen(auslastung);
+  if (zuwenig) text += std::string("\n") + zuwenighinweis + "\n";
   return text + entscheidungstext(e);
+}
+
+std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel() + "“"; }
+
+std::string bestaetigungssatz(const vergleichsergebnis& e) {
+  const auswahlergebnis& a = *e.auswahl;
+  std::vector<double> werte;
+  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l.stat));
+  const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
+  const schaetzung s = mittelschaetzen(werte);
+  return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +
+         std::to_string(a.bestaetigungsstartwert) + " bis " + std::to_string(letzter) + "): " + zieltext(e) + " " +
+         (statistikblockvon(e.ziel.art).dauer ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
 }
 
 std::string entscheidungstext(const vergleichsergebnis& e) {
   std::string text;
-  if (e.einschwingengrenze) {
-    text += "\nHinweis: MSER-5 hat den spätesten Tag gewählt, den es wählen kann; die Einschwingzeit kann länger "
-            "sein, als der Lauf zeigt. Ein längerer Lauf klärt das.\n";
-  }
+  if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) text += "\nHinweis: " + grenze + "\n";
+  if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
   if (e.genauigkeit) {
     std::vector<std::string> gekappt;
     for (std::size_t k = 0; k < e.punkte.size(); ++k) {
       if (e.gekappt[k]) gekappt.push_back(e.name(k));
     }
-    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (halbe Breite des 95-%-Intervalls der mittleren "
-            "Wartezeit höchstens so viel vom Mittel): ";
+    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
+            zieltext(e) + " höchstens so viel vom Mittel): ";
     if (gekappt.empty()) {
       text += "in allen Punkten erreicht.\n";
     } else {
@@ -248,8 +341,8 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
   if (e.auswahl) {
     const auswahlergebnis& a = *e.auswahl;
     const std::string abstand = abstandtext(a.abstand);
-    text += "\nBester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
-            ", " + mitteldauertext(mittelschaetzen(messreihe(e, a.gewaehlt, kennzahl::mwz)).mittel) + " nach " +
+    text += std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
+            " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
             std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
     if (a.abgeschlossen) {
       text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
@@ -258,8 +351,13 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
       std::size_t imrennen = 0;
       for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
       text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
-              std::to_string(imrennen) + " Punkten im Rennen; gewählt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+              std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+      if (!e.synchron()) {
+        text += "Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
+                "kommt mit weniger Läufen aus.\n";
+      }
     }
+    if (!a.bestaetigung.empty()) text += bestaetigungssatz(e) + "\n";
     std::vector<std::string> nah;
     for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
     text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -21,8 +22,6 @@ namespace {
 // point at most; more add little to the picture of the warm-up.
 constexpr int32_t welchhoechstens = 10;
 
-double wartezeit(const laufergebnis& l) { return l.stat.mwz.all; }
-
 class rechner {
 public:
   // Replications 1..welchlaeufe keep their daily queue series.
@@ -30,8 +29,9 @@ public:
           const std::atomic<bool>* abbruch, int32_t welchlaeufe)
       : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe) {}
 
-  // Brings point k to bis[k] replications (those it has stay), warm-up tage.
-  void runde(const std::vector<int32_t>& bis, int32_t tage) {
+  // Brings point k to bis[k] replications (those it has stay), each point
+  // with its own warm-up.
+  void runde(const std::vector<int32_t>& bis) {
     std::vector<std::pair<std::size_t, int32_t>> auftraege;
     for (std::size_t k = 0; k < bis.size(); ++k) {
       const int32_t da = e_.laufzahl(k);
@@ -39,7 +39,7 @@ public:
       e_.ergebnisse[k].resize(static_cast<std::size_t>(bis[k]));
       for (int32_t i = da + 1; i <= bis[k]; ++i) auftraege.emplace_back(k, i);
     }
-    rechnen(auftraege, tage, [this](std::size_t k, int32_t i) -> laufergebnis& {
+    rechnen(auftraege, e_.einschwingtage, [this](std::size_t k, int32_t i) -> laufergebnis& {
       return e_.ergebnisse[k][static_cast<std::size_t>(i - 1)];
     });
   }
@@ -51,15 +51,30 @@ public:
     for (std::size_t k = 0; k < v_.punkte.size(); ++k) {
       for (int32_t i = 1; i <= n; ++i) auftraege.emplace_back(k, i);
     }
-    rechnen(auftraege, 0, [&](std::size_t k, int32_t i) -> laufergebnis& {
+    rechnen(auftraege, std::vector<int32_t>(v_.punkte.size(), 0), [&](std::size_t k, int32_t i) -> laufergebnis& {
       return ergebnisse[k][static_cast<std::size_t>(i - 1)];
     });
     return ergebnisse;
   }
 
+  // n replications of point k numbered past every replication computed so
+  // far, so their seeds are new to the whole experiment.
+  std::vector<laufergebnis> frische(std::size_t k, int32_t n) {
+    const int32_t ab = hoechster_;
+    std::vector<laufergebnis> ergebnisse(static_cast<std::size_t>(n));
+    std::vector<std::pair<std::size_t, int32_t>> auftraege;
+    for (int32_t j = 1; j <= n; ++j) auftraege.emplace_back(k, ab + j);
+    rechnen(auftraege, e_.einschwingtage, [&](std::size_t, int32_t i) -> laufergebnis& {
+      return ergebnisse[static_cast<std::size_t>(i - ab - 1)];
+    });
+    return ergebnisse;
+  }
+  int32_t hoechster() const { return hoechster_; }
+
 private:
   template <typename ziel>
-  void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, int32_t tage, ziel platz) {
+  void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, const std::vector<int32_t>& tage, ziel platz) {
+    for (const auto& [k, i] : auftraege) hoechster_ = std::max(hoechster_, i);
     const std::size_t vorher = e_.gerechnet;
     geplant_ += auftraege.size();
     auto lauf = [&](std::size_t n) {
@@ -70,7 +85,7 @@ private:
       a.startwert = e_.laufstartwert(i);
       a.laufnummer = i;
       a.stopp = v_.stopp;
-      a.einschwingtage = tage;
+      a.einschwingtage = tage[k];
       a.tagesreihen = i <= welchlaeufe_;
       try {
         // Each run writes only its own slot.
@@ -93,10 +108,11 @@ private:
   const std::atomic<bool>* abbruch_;
   int32_t welchlaeufe_;
   std::size_t geplant_ = 0;
+  int32_t hoechster_ = 0; // the highest replication number computed
 };
 
-// Day by day, the mean over the first n replications of every point.
-std::vector<double> welchmitteln(const std::vector<std::vector<laufergebnis>>& ergebnisse, int32_t n) {
+// Day by day, the mean over the first n replications of the given points.
+std::vector<double> welchmitteln(std::span<const std::vector<laufergebnis>> ergebnisse, int32_t n) {
   std::vector<double> reihe;
   std::size_t anzahl = 0;
   for (const auto& punkt : ergebnisse) {
@@ -123,11 +139,13 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   int32_t ziel = n + schritt(n);
   if (n >= 2) {
     std::vector<double> werte;
-    for (const laufergebnis& l : laeufe) werte.push_back(wartezeit(l));
+    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l.stat));
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
+    // The wider side of the interval is the one the rule waits for.
+    const double halbbreite = std::max(s.oben - s.mittel, s.mittel - s.unten);
     if (gewuenscht > 0.0) {
-      const double noetig = n * (s.halbbreite / gewuenscht) * (s.halbbreite / gewuenscht) + genauigkeitvorausschau;
+      const double noetig = n * (halbbreite / gewuenscht) * (halbbreite / gewuenscht) + genauigkeitvorausschau;
       if (noetig > ziel) ziel = static_cast<int32_t>(std::min<double>(1.5 * n, std::ceil(noetig)));
     }
   }
@@ -141,12 +159,14 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.punkte = versuchsplan(o);
   v.konfigurationszahl = konfigurationenwaehlen(o).size();
   v.schichtbeginnzahl = o.schichtbeginne.size();
+  v.verkehrzahl = o.verkehrsstufen.size();
   v.startwert = startwert;
   v.stopp = o.stopp;
   v.laeufe = o.laeufe;
   v.genauigkeit = o.genauigkeit;
   v.bester = o.bester;
   v.hoechstens = o.hoechstens;
+  v.ziel = o.ziel;
   if (o.einschwingen) v.einschwingen = *o.einschwingen;
   return v;
 }
@@ -162,11 +182,13 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.punkte = v.punkte;
   e.konfigurationszahl = v.konfigurationszahl;
   e.schichtbeginnzahl = v.schichtbeginnzahl;
+  e.verkehrzahl = v.verkehrzahl;
   e.startwert = v.startwert;
   e.stopp = v.stopp;
   e.festelaeufe = v.laeufe;
   e.genauigkeit = v.genauigkeit;
   e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
+  e.ziel = v.ziel;
   e.ergebnisse.resize(v.punkte.size());
   e.gekappt.assign(v.punkte.size(), false);
 
@@ -176,17 +198,23 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
 
   e.einschwingenautomatisch = v.einschwingen.automatisch;
-  e.einschwingtage = v.einschwingen.tage;
+  e.einschwingtage.assign(k, v.einschwingen.tage);
+  e.einschwinggrenze.assign(k, false);
   if (v.einschwingen.automatisch) {
     // The warm-up must be known before a run begins its statistics anew,
-    // so a pilot pass of the first replications shows the queue's course.
-    e.welchreihe = welchmitteln(r.pilot(e.welchlaeufe), e.welchlaeufe);
-    e.einschwingtage = mser5(e.welchreihe);
-    e.einschwingengrenze = e.einschwingtage > 0 && e.einschwingtage == mser5grenze(e.welchreihe.size());
+    // so a pilot pass of the first replications shows the queue's course;
+    // each point settles at its own pace (lazy crews and priorities later).
+    const std::vector<std::vector<laufergebnis>> pilot = r.pilot(e.welchlaeufe);
+    e.welchreihe = welchmitteln(pilot, e.welchlaeufe);
+    for (std::size_t p = 0; p < k; ++p) {
+      const std::vector<double> reihe = welchmitteln(std::span(pilot).subspan(p, 1), e.welchlaeufe);
+      e.einschwingtage[p] = mser5(reihe);
+      e.einschwinggrenze[p] = e.einschwingtage[p] > 0 && e.einschwingtage[p] == mser5grenze(reihe.size());
+    }
   }
 
   if (v.laeufe) {
-    r.runde(std::vector<int32_t>(k, *v.laeufe), e.einschwingtage);
+    r.runde(std::vector<int32_t>(k, *v.laeufe));
   } else {
     std::optional<kimnelson> auswahl;
     if (v.bester) auswahl.emplace(static_cast<int32_t>(k), *v.bester, 0.05, n0);
@@ -194,11 +222,11 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
     std::vector<int32_t> geprueft(k, 0);
     std::vector<int32_t> ziel(k, n0);
     for (;;) {
-      r.runde(ziel, e.einschwingtage);
+      r.runde(ziel);
       if (v.genauigkeit) {
         for (std::size_t p = 0; p < k; ++p) {
           std::vector<double> werte;
-          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(wartezeit(l));
+          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l.stat));
           for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
             if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
                                     *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
@@ -220,7 +248,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
             alleda = false;
             break;
           }
-          werte[q] = wartezeit(e.lauf(q, naechste));
+          werte[q] = v.ziel.wert(e.lauf(q, naechste).stat);
         }
         if (!alleda) break;
         auswahl->hinzufuegen(werte);
@@ -256,10 +284,21 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
       for (int32_t p : auswahl->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
       for (std::size_t p = 0; p < k; ++p) a.ausgeschiedenbei.push_back(auswahl->ausgeschiedenbei(static_cast<int32_t>(p)));
       a.runden = auswahl->runde();
+      if (k > 1) {
+        // The selected point won because its sample mean came out low, so
+        // that mean is biased low; fresh replications are not.
+        a.bestaetigungsstartwert = e.laufstartwert(r.hoechster() + 1);
+        a.bestaetigung = r.frische(a.gewaehlt, std::max(n0, e.laufzahl(a.gewaehlt)));
+      }
       e.auswahl = std::move(a);
     }
   }
   if (!v.einschwingen.automatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  for (std::size_t p = 0; p < k; ++p) {
+    std::vector<std::vector<double>> reihen;
+    for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i) reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
+    e.waechst.push_back(schlangewaechst(reihen));
+  }
   return e;
 }
 

@@ -25,12 +25,14 @@ struct versuchsvorgabe {
   std::vector<versuchspunkt> punkte;
   std::size_t konfigurationszahl = 1;
   std::size_t schichtbeginnzahl = 1;
+  std::size_t verkehrzahl = 1;
   uint32_t startwert = 0;
   zeitpunkt stopp;
   std::optional<int32_t> laeufe;
   std::optional<double> genauigkeit; // percent
   std::optional<double> bester;      // minutes
   int32_t hoechstens = 1000;
+  zielgroesse ziel;
   einschwingvorgabe einschwingen;
 };
 

@@ -1,7 +1,10 @@
 // The export button: the figures of the current or last run into the row
 // of its run number in the chosen sheet of the workbook beside the program.
+// The write runs off the window's thread, since it may wait up to the lock's
+// time for another export: the window and a running simulation go on.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <exception>
 
 #include "bedienelemente.h"
 #include "form1.h"
@@ -12,6 +15,8 @@
 
 void TForm1::excelbuttonClick() {
   using namespace vellmark;
+  // A click queued before the button went off.
+  if (exportarbeit_.laeuft()) return;
   // Read at the click: a run that goes on is exported as it stands now.
   const int32_t laufnummer = sim_.laufnummer;
   const int blattindex = gewaehlterindex(tabellencombobox_);
@@ -24,9 +29,30 @@ void TForm1::excelbuttonClick() {
   }
   const QString ordner =
       arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
+  // Copies: the worker sees nothing of the engine, which runs on meanwhile.
   zeilenauftrag zeile;
   zeile.blatt = tabellennamen[static_cast<std::size_t>(blattindex)];
   zeile.zeile = exportzeile(laufnummer);
   zeile.werte = exportwerte(laufnummer, sim_.stat);
-  zeilenschreiben((ordner + u'/').toStdString() + arbeitsmappenname, {zeile});
+  const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
+
+  exportarbeit_.starten([pfad, zeile] { zeilenschreiben(pfad, {zeile}); },
+                        [this](std::exception_ptr fehler) {
+                          abgesichert([this, fehler] {
+                            exportendet();
+                            if (fehler) std::rethrow_exception(fehler);
+                          })();
+                        });
+  // The end comes through the event loop, so this is always before it.
+  exportbeginnt();
+}
+
+void TForm1::exportbeginnt() {
+  excelbutton_->setEnabled(false);
+  setCursor(Qt::BusyCursor);
+}
+
+void TForm1::exportendet() {
+  unsetCursor();
+  excelbutton_->setEnabled(true);
 }

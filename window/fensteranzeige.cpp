@@ -42,13 +42,18 @@ void fensteranzeige::statistikausgeben(const simulation& sim) {
 }
 
 void fensteranzeige::simulationgestoppt() {
+  sofort_ = true;
   if (gestoppt_) gestoppt_();
 }
 
 void fensteranzeige::meldungzeigen(std::string_view text) {
   const QString meldung = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  // Shown once the run's loop or minute step has returned, not from inside.
-  QTimer::singleShot(0, nachzuegler_, abgesichert([meldung] { hinweisanzeigen(meldung); }));
+  // Shown once the run's loop or minute step has returned, not from inside,
+  // over the views as they stand then.
+  QTimer::singleShot(0, nachzuegler_, abgesichert([this, meldung] {
+                       auffrischen();
+                       hinweisanzeigen(meldung);
+                     }));
 }
 
 void fensteranzeige::bildzuruecksetzen() { bild_.bildzuruecksetzen(); }
@@ -76,6 +81,7 @@ void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
 void fensteranzeige::auffrischen() {
   nachzuegler_->stop();
   seitauffrischung_.restart();
+  sofort_ = false;
   if (uhrneu_) {
     beschriftungsetzen(simtaglabel_, QString::number(tag_));
     beschriftungsetzen(simzeitlabel_, QString::fromStdString(stunde_ + ":" + minute_));
@@ -95,7 +101,7 @@ void fensteranzeige::auffrischen() {
 void fensteranzeige::anfordern() {
   if (!(uhrneu_ || listeneu_ || panelneu_ || bild_.geaendert())) return;
   const int64_t vergangen = seitauffrischung_.elapsed();
-  if (vergangen >= bildabstandms) {
+  if (sofort_ || vergangen >= bildabstandms) {
     auffrischen();
   } else if (!nachzuegler_->isActive()) {
     nachzuegler_->start(static_cast<int>(bildabstandms - vergangen));

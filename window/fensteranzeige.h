@@ -50,8 +50,9 @@ public:
 
   // Writes everything noted so far, now.
   void auffrischen();
-  // Writes now if a frame has passed since the last writing, else once the
-  // frame is over. Call only between two evaluated events.
+  // Writes now if a frame has passed since the last writing or the run has
+  // stopped, else once the frame is over. Call only between two evaluated
+  // events.
   void anfordern();
 
 private:
@@ -68,6 +69,9 @@ private:
   bool uhrneu_ = false;
   bool listeneu_ = false;
   bool panelneu_ = false;
+  // The run has stopped: its last state is written at the next request, not
+  // a frame later, since a box about the stop may open right after it.
+  bool sofort_ = false;
 
   QTimer* nachzuegler_; // writes what a frame left behind
   QElapsedTimer seitauffrischung_;

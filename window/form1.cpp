@@ -168,7 +168,7 @@ void TForm1::FormCreate() {
   sim_.laufnummer = 0;
   simulationslaufedit_->setText(QStringLiteral("0"));
 
-  sim_.ankunftsrate = 1.0 / 576.0;
+  sim_.ankunftsrate = ankunftsratebei(100);
 }
 
 QWidget* TForm1::steuerelement(const QString& name) const { return findChild<QWidget*>(name); }

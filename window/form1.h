@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "hintergrundarbeit.h"
 #include "simulation.h"
 
 class QCheckBox;
@@ -71,6 +72,10 @@ private:
   void steuerungleerlauf();
   void steuerunglauf();
   void autostopfelderfreigeben(bool frei);
+  // An export runs off the window's thread: its button is off and the
+  // busy cursor shows until it has ended.
+  void exportbeginnt();
+  void exportendet();
   std::optional<vellmark::zeitpunkt> autostoplesen() const;
   void diskretlaufen();
   void zeitfaktorsetzen(int intervallms);
@@ -110,4 +115,7 @@ private:
   QComboBox* tabellencombobox_ = nullptr;
   QListWidget* erlistbox_ = nullptr;
   QTimer* simulationstimer_ = nullptr;
+
+  // Last, so that it waits for a running export before anything else goes.
+  vellmark::hintergrundarbeit exportarbeit_{this};
 };

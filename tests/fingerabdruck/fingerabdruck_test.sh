@@ -22,8 +22,13 @@ ausgabe() { # ARGUMENTE...: what the line pins, into $tmp/aus
   if printf '%s\n' "${args[@]}" | grep -q -- '--csv'; then
     "$programm" "${args[@]}" >/dev/null 2>&1
     # The run's own columns: point, replication, seed, the 32 values and
-    # the four time shares; columns added later do not move them.
-    cut -d, -f1-40 "$tmp/f.csv" >"$tmp/aus"
+    # the four time shares; the traffic column (always 100 here) and
+    # columns added at the end do not move them.
+    if head -n 1 "$tmp/f.csv" | grep -q '^Konfiguration,Schichtbeginn,Verkehr,'; then
+      cut -d, -f1,2,4-41 "$tmp/f.csv" >"$tmp/aus"
+    else
+      cut -d, -f1-40 "$tmp/f.csv" >"$tmp/aus"
+    fi
   else
     "$programm" "${args[@]}" --protokoll >"$tmp/aus"
     # Unwatched, the engine takes a shorter path: the same figures.

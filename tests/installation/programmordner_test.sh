@@ -42,6 +42,15 @@ ohneanzeige=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 hilfe="$("${ohneanzeige[@]}" "$p/bin/vellmark" --help)" || fehler "vellmark --help scheiterte"
 grep -q -- '--version' <<<"$hilfe" || fehler "Hilfe ohne --version"
 grep -q '^Optionen:' <<<"$hilfe" || fehler "Qt-Teil der Hilfe nicht deutsch: $hilfe"
+# Without a display the window program says so in German, with the ways out
+# (the runner beside it, named as a shell would need it), and ends with 1.
+set +e
+meldung="$("${ohneanzeige[@]}" "$p/bin/vellmark" 2>&1 >/dev/null)"
+code=$?
+set -e
+[ "$code" -eq 1 ] || fehler "vellmark ohne Anzeige endete mit $code: $meldung"
+grep -qF "xvfb-run -a '$p/bin/vellmark'" <<<"$meldung" || fehler "Meldung ohne xvfb-run: $meldung"
+grep -qF "'$p/bin/vellmark-lauf' --help" <<<"$meldung" || fehler "Meldung ohne vellmark-lauf: $meldung"
 # Started through the link, it looks for the workbook in its own folder.
 grep -qF "$p/lib/vellmark/vellmark_auswertung.xls" <<<"$hilfe" || fehler "Hilfe nennt die Arbeitsmappe nicht: $hilfe"
 

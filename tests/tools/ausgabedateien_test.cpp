@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An estimate with the symmetric interval mittel +- halbbreite.
+schaetzung um(double mittel, double halbbreite) { return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false}; }
+
 using test::dateilesen;
 
 class ordnertest : public ::testing::Test {
@@ -94,34 +97,35 @@ TEST(Csv, EineZeileJeLauf) {
   ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
 
   const auto kopf = felder(z[0]);
-  ASSERT_EQ(kopf.size(), 40u);
-  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 5)),
-            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Lauf", "Startwert", "arrivedall"}));
-  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 35, kopf.end())),
+  ASSERT_EQ(kopf.size(), 41u);
+  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 6)),
+            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Verkehr", "Lauf", "Startwert", "arrivedall"}));
+  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 36, kopf.end())),
             (std::vector<std::string>{"maxlztyp3", "Anteil Schlepper schleppt", "Anteil Station 1 belegt",
                                       "Anteil Station 2 belegt", "Anteil Station 3 belegt"}));
 
   // Row 5: P321_fleissig, replication 2, seed 42; every value as the panel names it.
   const auto zeile = felder(z[5]);
-  ASSERT_EQ(zeile.size(), 40u);
+  ASSERT_EQ(zeile.size(), 41u);
   EXPECT_EQ(zeile[0], "P321_fleissig");
   EXPECT_EQ(zeile[1], "07:30");
-  EXPECT_EQ(zeile[2], "2");
-  EXPECT_EQ(zeile[3], "42");
+  EXPECT_EQ(zeile[2], "100");
+  EXPECT_EQ(zeile[3], "2");
+  EXPECT_EQ(zeile[4], "42");
   const auto werte = statistikwerte(e.lauf(1, 2).stat);
   for (std::size_t w = 0; w < werte.size(); ++w) {
-    EXPECT_EQ(kopf[w + 4], werte[w].name);
-    EXPECT_EQ(zeile[w + 4], zahlzutext(werte[w].wert)) << werte[w].name;
+    EXPECT_EQ(kopf[w + 5], werte[w].name);
+    EXPECT_EQ(zeile[w + 5], zahlzutext(werte[w].wert)) << werte[w].name;
   }
-  EXPECT_EQ(zeile[4 + 8], "140"); // mwzall in minutes, not h:mm
+  EXPECT_EQ(zeile[5 + 8], "140"); // mwzall in minutes, not h:mm
   // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6.
-  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 36, zeile.end())),
+  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.end())),
             (std::vector<std::string>{"0.500000", "0.200000", "0.400000", "0.600000"}));
 }
 
 TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   // Means 2 h and 4 h; waiting 2 h +- 0.5 h, lying 4 h +- 1 h; second group 1 h each, no spread.
-  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", {120, 30}, {240, 60}}, {"P123_faul", {60, 0}, {60, 0}}};
+  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", um(120, 30), um(240, 60)}, {"P123_faul", um(60, 0), um(60, 0)}};
   const std::string svg = balkengrafik(gruppen, 10);
 
   std::vector<double> oben, hoehe;
@@ -161,7 +165,7 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
 
 TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
   // Highest whisker 5.5 h: steps of 2 h up to the next one above it.
-  const std::string svg = balkengrafik({{"FIFO_fleissig", {300, 30}, {60, 6}}}, 3);
+  const std::string svg = balkengrafik({{"FIFO_fleissig", um(300, 30), um(60, 6)}}, 3);
   auto marken = [](const std::string& grafik) {
     std::vector<std::string> texte;
     for (const element& e : elemente(grafik, "<text class=\"achse\"")) texte.push_back(e.text);
@@ -170,9 +174,9 @@ TEST(Grafik, AchseInStundenBisZumHoechstenFehlerbalken) {
   EXPECT_EQ(marken(svg), (std::vector<std::string>{"0", "2", "4", "6"}));
 
   // Small times get a decimal comma; all zero still gives an axis.
-  const std::string klein = balkengrafik({{"FIFO_fleissig", {30, 3}, {15, 3}}}, 3);
+  const std::string klein = balkengrafik({{"FIFO_fleissig", um(30, 3), um(15, 3)}}, 3);
   EXPECT_EQ(marken(klein), (std::vector<std::string>{"0", "0,2", "0,4", "0,6"}));
-  const std::string null = balkengrafik({{"FIFO_fleissig", {0, 0}, {0, 0}}}, 3);
+  const std::string null = balkengrafik({{"FIFO_fleissig", um(0, 0), um(0, 0)}}, 3);
   EXPECT_NE(null.find(">1<"), std::string::npos);
   EXPECT_EQ(null.find("nan"), std::string::npos);
 }

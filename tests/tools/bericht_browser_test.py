@@ -189,7 +189,7 @@ def main():
             if z["laeufe"] != str(len(reihen)):
                 fehler("%s: %s Läufe im Bericht, %d in der CSV" % (punkt, z["laeufe"], len(reihen)))
             mittel = sum(int(r["mwzall"]) for r in reihen) / len(reihen)
-            if not z["wartezeit"].startswith(dauertext(mittel) + " ± "):
+            if not z["wartezeit"].startswith(dauertext(mittel) + " ["):
                 fehler("%s: Wartezeit '%s', aus der CSV %s" % (punkt, z["wartezeit"], dauertext(mittel)))
             for i, spalte in enumerate(spalten):
                 erwartet = prozenttext(sum(float(r[spalte]) for r in reihen) / len(reihen))
@@ -197,10 +197,11 @@ def main():
                     fehler("%s: %s '%s', aus der CSV '%s'" % (punkt, spalte, z["anteil%d" % i], erwartet))
 
         # The selected point of stdout is the page's.
-        gewaehlt = r.stdout.split("Bester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 120 Minuten): ")
+        gewaehlt = re.split(r"(?:Gewählt|Bester Kandidat \(ohne Garantie\)) nach „[^“]*“ \(kleinstes Mittel, Kim-Nelson, "
+                            r"Abstand 120 Minuten\): ", r.stdout)
         if len(gewaehlt) != 2:
             fehler("keine Auswahl auf stdout")
-        name = gewaehlt[1].split(",")[0]
+        name = gewaehlt[1].split(" nach ")[0]
         if "<strong>" + name + "</strong>" not in text:
             fehler("der gewählte Punkt %s steht nicht im Kernsatz des Berichts" % name)
     print("Bericht geprüft: %d Diagramme, %d Punkte" % (DIAGRAMME, len(laeufe)))

@@ -17,6 +17,9 @@ using test::xmlelement;
 
 namespace {
 
+// An estimate with the symmetric interval mittel +- halbbreite.
+schaetzung um(double mittel, double halbbreite) { return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false}; }
+
 std::vector<const xmlelement*> alle(const std::vector<xmlelement>& e, const std::string& name,
                                     const std::string& klasse = {}) {
   std::vector<const xmlelement*> aus;
@@ -93,14 +96,14 @@ void rahmenpruefen(const std::string& svg, const std::string& titel) {
 }
 
 const std::vector<differenzzeile> differenzen = {
-    {"06:00 Reihenfolge", {0.0, 0.0}, true},
-    {"07:00 Reihenfolge & <faul>", {30.0, 12.0}, false},
-    {"05:00 Ladestelle", {75.0, 20.0}, false},
+    {"06:00 Reihenfolge", um(0.0, 0.0), true},
+    {"07:00 Reihenfolge & <faul>", um(30.0, 12.0), false},
+    {"05:00 Ladestelle", um(75.0, 20.0), false},
 };
 
 const std::vector<linienreihe> linien = {
-    {"Reihenfolge", {{420, {100.0, 10.0}}, {300, {80.0, 8.0}}, {360, {90.0, 9.0}}}},
-    {"Ladestelle", {{300, {120.0, 15.0}}, {360, {110.0, 12.0}}, {420, {130.0, 11.0}}}},
+    {"Reihenfolge", {{420, um(100.0, 10.0)}, {300, um(80.0, 8.0)}, {360, um(90.0, 9.0)}}},
+    {"Ladestelle", {{300, um(120.0, 15.0)}, {360, um(110.0, 12.0)}, {420, um(130.0, 11.0)}}},
 };
 
 } // namespace

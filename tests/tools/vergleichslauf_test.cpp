@@ -98,10 +98,13 @@ std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::st
   const auto z = teilen(text, "\r\n");
   if (z.empty()) return zeilen;
   const auto kopf = teilen(z[0], ",");
+  // Runs by their replication, a summary's points by their order of draws.
+  const std::string zweiter = std::find(kopf.begin(), kopf.end(), "Lauf") != kopf.end() ? "Lauf" : "Zufall";
   for (std::size_t n = 1; n < z.size(); ++n) {
     const auto felder = teilen(z[n], ",");
-    auto& zeile = zeilen[felder.at(0) + (mitschicht ? " " + felder.at(1) : std::string()) + "/" + felder.at(2)];
+    std::map<std::string, std::string> zeile;
     for (std::size_t f = 0; f < kopf.size() && f < felder.size(); ++f) zeile[kopf[f]] = felder[f];
+    zeilen[zeile["Konfiguration"] + (mitschicht ? " " + zeile["Schichtbeginn"] : std::string()) + "/" + zeile[zweiter]] = zeile;
   }
   return zeilen;
 }
@@ -165,7 +168,7 @@ TEST_F(vergleichslauf, CsvEnthaeltDieEinzelnenLaeufe) {
   // The table's mean waiting time of a configuration is the CSV's mean.
   double summe = 0;
   for (int i = 1; i <= 3; ++i) summe += std::stod(csv.at("P123_faul/" + std::to_string(i)).at("mwzall"));
-  const std::string mittel = vellmark::dauertext(static_cast<int32_t>(std::nearbyint(summe / 3))) + " ± ";
+  const std::string mittel = vellmark::dauertext(static_cast<int32_t>(std::nearbyint(summe / 3))) + " [";
   bool gefunden = false;
   for (const std::string& z : teilen(e.aus, "\n")) {
     if (z.rfind("P123_faul ", 0) == 0 && z.find(mittel) != std::string::npos) gefunden = true;
@@ -190,15 +193,23 @@ TEST_F(vergleichslauf, OhneSeedWirdDerStartwertGenanntUndWiederholbar) {
 
 TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
+  std::ofstream(ordner / "ausgabe" / "schreibgeschuetzt.csv") << "bleibt\r\n";
+  fs::permissions(ordner / "ausgabe" / "schreibgeschuetzt.csv", fs::perms::owner_read | fs::perms::group_read);
   fs::create_directory(ordner / "ausgabe" / "unterordner");
   const auto vorher = ausgabe();
   struct fall { std::string argumente; const char* meldungsteil; };
   const fall faelle[] = {
       {"--csv ausgabe/fehlt/werte.csv", "Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht"},
-      {"--csv ausgabe/alt.csv --grafik ./ausgabe/alt.csv", "--csv und --grafik nennen dieselbe Datei"},
+      {"--csv ausgabe/alt.csv --zusammenfassung ./ausgabe/alt.csv", "--csv und --zusammenfassung nennen dieselbe Datei"},
       {"--bericht ausgabe/fehlt/b.html", "Den Ordner 'ausgabe/fehlt' für --bericht gibt es nicht"},
       {"--csv ausgabe/alt.csv --bericht ausgabe/alt.csv", "--csv und --bericht nennen dieselbe Datei"},
-      {"--grafik ausgabe/unterordner", "ist ein Ordner"},
+      {"--bericht ausgabe/unterordner", "ist ein Ordner"},
+      {"--grafik ausgabe/g.png", "ihr Name muss auf .svg enden"},
+      {"--csv ausgabe/schreibgeschuetzt.csv", "Die Datei 'ausgabe/schreibgeschuetzt.csv' kann nicht geschrieben werden: sie ist schreibgeschützt"},
+      {"--bericht /dev/full", "--bericht: Die Datei '/dev/full' kann nicht geschrieben werden: sie ist keine gewöhnliche Datei"},
+      {"--alle=ja", "Die Option --alle nimmt keinen Wert ('--alle=ja')"},
+      {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
+      {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
       {"--laeufe 1", "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
       {"--faul --csv ausgabe/alt.csv", "verträgt sich nicht"},
@@ -224,8 +235,8 @@ TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
       {"--stopp 2:00:00 --tempo", "vellmark-lauf: Unbekannte Option '--tempo'", 2},
       {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/fehlt/x.csv",
        "vellmark-lauf: Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht.", 2},
-      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --grafik ausgabe/a.csv",
-       "vellmark-lauf: --csv und --grafik nennen dieselbe Datei 'ausgabe/a.csv'", 2},
+      {"--stopp 2:00:00 --laeufe 3 --csv ausgabe/a.csv --bericht ausgabe/a.csv",
+       "vellmark-lauf: --csv und --bericht nennen dieselbe Datei 'ausgabe/a.csv'", 2},
   };
   for (const fall& f : faelle) {
     const ergebnis e = lauf(f.argumente);
@@ -312,8 +323,8 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
   const ergebnis e = lauf(std::string(grundaufruf) +
                           " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
   EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: "), std::string::npos) << e.fehler;
-  EXPECT_EQ(e.aus, "");
+  EXPECT_NE(e.fehler.find("vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls'"), std::string::npos) << e.fehler;
+  EXPECT_EQ(e.aus, lauf(grundaufruf).aus) << "the results table stays on stdout";
   EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
 }
 
@@ -327,7 +338,7 @@ const char* const versuchsaufruf =
 
 // Mean of a CSV column over the rows of one point.
 double csvmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& punkt,
-                 const char* spalte, int laeufe) {
+                 const std::string& spalte, int laeufe) {
   double summe = 0;
   for (int i = 1; i <= laeufe; ++i) summe += std::stod(csv.at(punkt + "/" + std::to_string(i)).at(spalte));
   return summe / laeufe;
@@ -340,6 +351,21 @@ int csvlaeufe(const std::map<std::string, std::map<std::string, std::string>>& c
 }
 
 const char* const sechs[] = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "P123_faul", "P321_faul"};
+
+// Of the six configurations, the one whose first n runs have the smallest mean in the column.
+std::string kleinstesmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& spalte,
+                            int n) {
+  std::string bester;
+  double kleinstes = 1e300;
+  for (const char* punkt : sechs) {
+    const double m = csvmittel(csv, punkt, spalte, n);
+    if (m < kleinstes) {
+      kleinstes = m;
+      bester = punkt;
+    }
+  }
+  return bester;
+}
 
 } // namespace
 
@@ -381,15 +407,15 @@ TEST_F(vergleichslauf, VersuchUnabhaengigVonDenThreads) {
   EXPECT_EQ(tabellen[2], tabellen[0]);
   EXPECT_EQ(dateien[1], dateien[0]);
   EXPECT_EQ(dateien[2], dateien[0]);
-  EXPECT_NE(tabellen[0].find("Bester Punkt"), std::string::npos) << tabellen[0];
+  EXPECT_NE(tabellen[0].find("(kleinstes Mittel, Kim-Nelson"), std::string::npos) << tabellen[0];
 }
 
 TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
   // Half a per cent cannot be reached in eleven replications.
   const ergebnis e = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 0,5 --hoechstens 11 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (halbe Breite des 95-%-Intervalls der mittleren Wartezeit höchstens so viel "
-                       "vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
+  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (die größere halbe Breite des 95-%-Intervalls von „Mittlere Wartezeit (See), "
+                       "alle Tankertypen“ höchstens so viel vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
                        "P123_fleissig, P321_fleissig, FIFO_faul, P123_faul, P321_faul.\n"),
             std::string::npos)
       << e.aus;
@@ -413,17 +439,10 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto csv = csvlesen(ausgabe()["v.csv"]);
-  std::string bester;
-  double kleinstes = 1e300;
-  for (const char* punkt : sechs) {
-    ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
-    const double m = csvmittel(csv, punkt, "mwzall", 10);
-    if (m < kleinstes) {
-      kleinstes = m;
-      bester = punkt;
-    }
-  }
-  EXPECT_NE(e.aus.find("Bester Punkt (kleinste mittlere Wartezeit, Kim-Nelson, Abstand 100000 Minuten): " + bester + ", "),
+  for (const char* punkt : sechs) ASSERT_EQ(csvlaeufe(csv, punkt), 10) << punkt << " gets the first stage only";
+  const std::string bester = kleinstesmittel(csv, "mwzall", 10);
+  EXPECT_NE(e.aus.find("Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
+                       "100000 Minuten): " + bester + " nach 10 Läufen.\n"),
             std::string::npos)
       << e.aus;
   EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
@@ -436,6 +455,67 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   EXPECT_NE(e.aus.find("Gepaarte Differenz zu " + bester + " "), std::string::npos);
 }
 
+TEST_F(vergleichslauf, LangeOptionenMitGleichheitszeichen) {
+  const ergebnis getrennt = lauf(std::string(grundaufruf) + " --csv ausgabe/a.csv");
+  const ergebnis verbunden = lauf("--stopp=40:00:00 --seed=7 --schichtbeginn=07:30 --alle --laeufe=3 --csv=ausgabe/b.csv");
+  ASSERT_EQ(verbunden.code, 0) << verbunden.fehler;
+  EXPECT_EQ(verbunden.aus, getrennt.aus);
+  EXPECT_EQ(ausgabe()["b.csv"], ausgabe()["a.csv"]);
+  EXPECT_NE(lauf("--stopp=2:00:00 --csv=").fehler.find("Zur Option --csv fehlt der Dateiname"), std::string::npos);
+}
+
+TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
+  // The usual traffic is today's run, figure for figure.
+  EXPECT_EQ(lauf("--stopp 100:00:00 --seed 4 --verkehr 100").aus, lauf("--stopp 100:00:00 --seed 4").aus);
+
+  const ergebnis e = lauf("--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_NE(e.aus.find("Vergleich von 2 Versuchspunkten (1 Konfiguration × 1 Schichtbeginn × 2 Verkehrsstufen)"),
+            std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Verkehr 60 % bis 140 %"), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("\nP123_fleissig 140 % "), std::string::npos) << e.aus;
+  const auto zeilen = teilen(ausgabe()["v.csv"], "\r\n");
+  ASSERT_EQ(zeilen.size(), 9u);
+  int mehr = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const auto wenig = teilen(zeilen[static_cast<std::size_t>(i)], ",");
+    const auto viel = teilen(zeilen[static_cast<std::size_t>(4 + i)], ",");
+    EXPECT_EQ(wenig[2], "60");
+    EXPECT_EQ(viel[2], "140");
+    mehr += std::stoi(viel[5]) > std::stoi(wenig[5]) ? 1 : 0; // arrivedall
+  }
+  EXPECT_EQ(mehr, 4) << "more traffic, more arrivals in every replication";
+  EXPECT_EQ(e.aus.find("(wächst)"), std::string::npos) << "four replications cannot tell";
+
+  // Traffic the harbour cannot keep up with: the queue grows in every run.
+  const ergebnis voll = lauf("--stopp 200:00:00 --seed 4 --strategie 1 --verkehr 100,180 --laeufe 8");
+  ASSERT_EQ(voll.code, 0) << voll.fehler;
+  EXPECT_NE(voll.aus.find("\nP123_fleissig 180 % (wächst) "), std::string::npos) << voll.aus;
+  EXPECT_EQ(voll.aus.find("P123_fleissig 100 % (wächst)"), std::string::npos) << voll.aus;
+  EXPECT_NE(voll.aus.find("Hinweis: Bei P123_fleissig 180 % wächst die Warteschlange auf See bis zum Ende der Läufe"),
+            std::string::npos) << voll.aus;
+
+  // Replication 3 at 140 % is the single run with that traffic.
+  const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 6 --strategie 1 --verkehr 140").aus);
+  EXPECT_EQ(einzel.at("arrivedall"), teilen(zeilen[7], ",")[5]);
+}
+
+TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
+  // With the longest waiting time of type 3 as the goal, the precision rule
+  // and the selection look at that column of the runs, not at mwzall.
+  const ergebnis e = lauf("--stopp 60:00:00 --seed 2 --alle --bester 100000 --ziel maxwztyp3 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const std::string bester = kleinstesmittel(csvlesen(ausgabe()["v.csv"]), "maxwztyp3", 10);
+  EXPECT_NE(e.aus.find("Gewählt nach „Maximale Wartezeit (See), Typ 3“ (kleinstes Mittel, Kim-Nelson, Abstand 100000 "
+                       "Minuten): " + bester + " nach 10 Läufen.\n"),
+            std::string::npos)
+      << e.aus;
+  const ergebnis falsch = lauf("--stopp 60:00:00 --seed 2 --alle --bester 60 --ziel arrivedall");
+  EXPECT_EQ(falsch.code, 2);
+  EXPECT_NE(falsch.fehler.find("--ziel nennt 'arrivedall'; möglich sind die Werte, bei denen weniger besser ist"),
+            std::string::npos) << falsch.fehler;
+}
+
 TEST_F(vergleichslauf, HilfeAufStdout) {
   for (const char* aufruf : {"--help", "-h", "--stopp 3:00:00 --laeufe 1 --help"}) {
     const ergebnis e = lauf(aufruf);
@@ -446,23 +526,28 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
   }
 }
 
-TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
-  // auto picks a day by MSER-5 and then runs exactly as that fixed warm-up.
-  const ergebnis automatisch = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
-  ASSERT_EQ(automatisch.code, 0) << automatisch.fehler;
-  const std::string merkmal = "Einschwingzeit ";
-  const auto stelle = automatisch.aus.find(merkmal);
-  ASSERT_NE(stelle, std::string::npos) << automatisch.aus;
-  const std::string tage = automatisch.aus.substr(stelle + merkmal.size(), automatisch.aus.find(' ', stelle + merkmal.size()) - stelle - merkmal.size());
+TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
+  // auto picks each point's own day by MSER-5, whatever else is compared,
+  // and then runs exactly as that fixed warm-up.
+  const ergebnis alle = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --zusammenfassung ausgabe/z.csv");
+  ASSERT_EQ(alle.code, 0) << alle.fehler;
+  const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
+  ASSERT_EQ(zusammenfassung.size(), 6u);
+  const std::string tage = zusammenfassung.at("P321_faul/beschrieben").at("Einschwingtage");
   ASSERT_GT(std::stoi(tage), 0) << "the queue of an empty harbour fills over the first weeks";
-  EXPECT_NE(automatisch.aus.find(merkmal + tage + " Tage (MSER-5): gezählt wird ab Tag " + std::to_string(std::stoi(tage) + 1) + ", 00:00\n"),
-            std::string::npos) << automatisch.aus;
 
-  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
+  const ergebnis allein = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
+  ASSERT_EQ(allein.code, 0) << allein.fehler;
+  EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von " + tage + " Tagen (MSER-5): ab Tag " +
+                            std::to_string(std::stoi(tage) + 1) + ", 00:00.\n"),
+            std::string::npos)
+      << allein.aus;
+
+  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
   ASSERT_EQ(fest.code, 0) << fest.fehler;
   EXPECT_EQ(ausgabe()["f.csv"], ausgabe()["a.csv"]);
 
-  // Replication 2 of P321_faul is the single run with the same warm-up.
+  // Replication 2 is the single run with the same warm-up.
   const ergebnis einzel = lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul --einschwingen " + tage);
   ASSERT_EQ(einzel.code, 0) << einzel.fehler;
   const auto werte = einzelwerte(einzel.aus);
@@ -472,4 +557,83 @@ TEST_F(vergleichslauf, EinschwingzeitWieImEinzellauf) {
   // The warm-up changes the figures: fewer tankers counted than over the whole run.
   const auto ganz = einzelwerte(lauf("--stopp 80:00:00 --seed 3 --strategie 2 --faul").aus);
   EXPECT_LT(std::stoi(werte.at("arrivedall")), std::stoi(ganz.at("arrivedall")));
+}
+
+TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
+  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --zusammenfassung ausgabe/z.csv --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto laeufe = csvlesen(ausgabe()["v.csv"]);
+  const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
+  ASSERT_EQ(zeilen.size(), 7u);
+  ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 36u * 3u + 1u);
+  EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
+                                    "arrivedall_oben,arrivedtyp1,")) << zeilen[0];
+  const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
+  int gewaehlt = 0;
+  for (const char* punkt : sechs) {
+    const auto& z = zusammenfassung.at(std::string(punkt) + "/beschrieben");
+    EXPECT_EQ(z.at("Schichtbeginn"), "06:00");
+    EXPECT_EQ(z.at("Einschwingtage"), "0");
+    EXPECT_EQ(z.at("Laeufe"), std::to_string(csvlaeufe(laeufe, punkt)));
+    for (const char* wert : {"mwzall", "maxlztyp3", "Anteil Station 2 belegt"}) {
+      const double mittel = std::stod(z.at(wert));
+      EXPECT_NEAR(mittel, csvmittel(laeufe, punkt, wert, csvlaeufe(laeufe, punkt)), 1e-3) << punkt << " " << wert;
+      EXPECT_LE(std::stod(z.at(std::string(wert) + "_unten")), mittel) << punkt << " " << wert;
+      EXPECT_GE(std::stod(z.at(std::string(wert) + "_oben")), mittel) << punkt << " " << wert;
+    }
+    // Every point but the selected one falls at the first screening.
+    if (z.at("Auswahl") == "gewaehlt") {
+      ++gewaehlt;
+    } else {
+      EXPECT_EQ(z.at("Auswahl"), "ausgeschieden nach 10") << punkt;
+    }
+  }
+  EXPECT_EQ(gewaehlt, 1);
+}
+
+TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
+  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --csv ausgabe/v.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  // "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte 19 bis 28): „Mittlere ...“ 1:23 h [...]."
+  const std::string merkmal = "Ohne Auswahlverzerrung, aus 10 neuen Läufen (Startwerte ";
+  const auto stelle = e.aus.find(merkmal);
+  ASSERT_NE(stelle, std::string::npos) << e.aus;
+  const int erster = std::stoi(e.aus.substr(stelle + merkmal.size()));
+  int hoechster = 0;
+  for (const auto& [schluessel, zeile] : csvlesen(ausgabe()["v.csv"])) hoechster = std::max(hoechster, std::stoi(zeile.at("Startwert")));
+  EXPECT_GT(erster, hoechster) << "the confirmation must not reuse a seed of the selection";
+
+  // Its mean is that of the selected configuration run alone from those seeds.
+  const std::string gewaehlt = e.aus.substr(e.aus.find("Minuten): ", e.aus.find("Gewählt nach")) + 10);
+  const std::string name = gewaehlt.substr(0, gewaehlt.find(' '));
+  const int strategie = name.starts_with("FIFO") ? 0 : name.starts_with("P123") ? 1 : 2;
+  const ergebnis allein = lauf("--stopp 20:00:00 --laeufe 10 --seed " + std::to_string(erster) + " --strategie " +
+                               std::to_string(strategie) + (name.ends_with("_faul") ? " --faul" : ""));
+  ASSERT_EQ(allein.code, 0) << allein.fehler;
+  const std::string zeile = allein.aus.substr(allein.aus.find("\n" + name + " ") + 1);
+  const auto zellen = teilen(zeile.substr(0, zeile.find('\n')), "  ");
+  std::string wartezeit;
+  for (const std::string& z : zellen) {
+    if (z.find(" h [") != std::string::npos) {
+      wartezeit = z.substr(z.find_first_not_of(' '));
+      break;
+    }
+  }
+  ASSERT_FALSE(wartezeit.empty()) << zeile;
+  EXPECT_NE(e.aus.find("alle Tankertypen“ " + wartezeit + ".\n"), std::string::npos) << wartezeit << "\n" << e.aus;
+}
+
+TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
+  for (const bool synchron : {false, true}) {
+    const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 12 --zusammenfassung ausgabe/z.csv") +
+                            (synchron ? " --synchron" : ""));
+    ASSERT_EQ(e.code, 0) << e.fehler;
+    EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) nach „Mittlere Wartezeit"), std::string::npos) << e.aus;
+    EXPECT_EQ(e.aus.find("Gewählt ("), std::string::npos) << e.aus;
+    EXPECT_EQ(e.aus.find("Mit --synchron sehen alle Punkte dieselben Tanker") != std::string::npos, !synchron) << e.aus;
+    EXPECT_NE(e.aus.find(synchron ? "Zufallszahlen synchron: " : "Zufallszahlen wie im Fenster: "), std::string::npos);
+    const std::string z = ausgabe()["z.csv"];
+    EXPECT_NE(z.find(",bester Kandidat ohne Garantie\r\n"), std::string::npos) << z;
+    EXPECT_NE(z.find(synchron ? ",synchron," : ",beschrieben,"), std::string::npos) << z;
+  }
 }

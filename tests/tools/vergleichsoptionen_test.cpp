@@ -129,6 +129,14 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "$FFFFFFFF"}).startwert, 4294967295u);
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "0x80000000"}).startwert, 2147483648u);
 
+  // Traffic levels like shift begins: one, a list, ranges with a step.
+  struct verkehrsfall { const char* text; std::vector<int32_t> stufen; };
+  for (const verkehrsfall& f : {verkehrsfall{"120", {120}}, verkehrsfall{"80-140/20", {80, 100, 120, 140}},
+                                verkehrsfall{"80-150/20", {80, 100, 120, 140}}, verkehrsfall{"150,50-60/10", {150, 50, 60}}}) {
+    EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--verkehr", f.text}).verkehrsstufen, f.stufen) << f.text;
+  }
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00"}).verkehrsstufen, std::vector<int32_t>{100});
+
   // Help wins over everything else on the line, errors included.
   EXPECT_TRUE(laufoptionenlesen({"--laeufe", "1", "-h"}).hilfe);
   EXPECT_TRUE(laufoptionenlesen({"--help"}).hilfe);
@@ -164,8 +172,13 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
       {{"--einschwingen", "-1"}, "Die Einschwingzeit (--einschwingen, Tage) muss zwischen 0 und"},
       {{"--einschwingen", "9", "--laeufe", "2"}, "Die Einschwingzeit von 9 Tagen (--einschwingen) reicht bis zum Stopp"},
       {{"--einschwingen", "irgendwann"}, "'irgendwann' ist kein gültiger Integerwert"},
-      {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N und einem Schichtbeginn"},
-      {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N und einem Schichtbeginn"},
+      {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+      {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+      {{"--verkehr", "0", "--laeufe", "2"}, "Der Verkehr (--verkehr, Prozent) muss zwischen 1 und 1000"},
+      {{"--verkehr", "100,80-120/20", "--laeufe", "2"}, "--verkehr nennt 100 % mehr als einmal"},
+      {{"--verkehr", "140-80/20", "--laeufe", "2"}, "Der Bereich '140-80/20' von --verkehr endet vor seinem Anfang"},
+      {{"--verkehr", "80,120"}, "Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich"},
+      {{"--laeufe", "3", "--verkehr", "80,120", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
       {{"--seed", "-3"}, "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
       {{"--seed", "4294967295"}, "oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '4294967295')"},
       {{"--seed", "$100000000"}, "(eingegeben: '$100000000')"},

@@ -49,13 +49,14 @@ TEST(Vergleichstabelle, MittelUndIntervalleVonHand) {
   const std::string text = vergleichstabelle(test::kleinervergleich());
   // t(2) = 4.3026527; e.g. waiting 60, 120, 180: 120 +- 4.3027 * 60 / sqrt(3) = 149.05 minutes.
   EXPECT_EQ(zellen(text, "FIFO_fleissig"),
-            (std::vector<std::string>{"FIFO_fleissig", "11,0 ± 2,5", "9,0 ± 2,5", "2:00 h ± 2:29 h", "6:00 h ± 7:27 h",
-                                      "2,0 ± 2,5", "4,0 ± 0,0", "5:00 h ± 8:17 h", "33:20 h ± 0:00 h"}));
+            (std::vector<std::string>{"FIFO_fleissig", "11,0 [8,5; 13,5]", "9,0 [6,5; 11,5]", "2:00 h [-0:29; 4:29]",
+                                      "6:00 h [-1:27; 13:27]", "2,0 [-0,5; 4,5]", "4,0 [4,0; 4,0]",
+                                      "5:00 h [-3:17; 13:17]", "33:20 h [33:20; 33:20]"}));
   // Waiting 90, 140, 200: mean 143.3, s = 55.08; maxima 270, 420, 600: 430 +- 410.4.
   EXPECT_EQ(zellen(text, "P321_fleissig"),
-            (std::vector<std::string>{"P321_fleissig", "20,0 ± 0,0", "18,0 ± 0,0", "2:23 h ± 2:17 h",
-                                      "7:10 h ± 6:50 h", "2,0 ± 2,5", "4,0 ± 0,0", "5:00 h ± 8:17 h",
-                                      "33:20 h ± 0:00 h"}));
+            (std::vector<std::string>{"P321_fleissig", "20,0 [20,0; 20,0]", "18,0 [18,0; 18,0]", "2:23 h [0:07; 4:40]",
+                                      "7:10 h [0:20; 14:00]", "2,0 [-0,5; 4,5]", "4,0 [4,0; 4,0]",
+                                      "5:00 h [-3:17; 13:17]", "33:20 h [33:20; 33:20]"}));
   // Paired: waiting differences 30, 20, 20 give 23.3 +- 14.3; lying ones are all 0.
   const std::size_t differenz = text.find("Gepaarte Differenz zu FIFO_fleissig");
   ASSERT_NE(differenz, std::string::npos);
@@ -64,12 +65,13 @@ TEST(Vergleichstabelle, MittelUndIntervalleVonHand) {
             (std::vector<std::string>{"P321_fleissig", "+0:23 h [+0:09 h; +0:38 h]", "0:00 h [0:00 h; 0:00 h]"}));
 
   EXPECT_NE(text.find("mit je 3 Läufen bis Tag 30, 12:05, Schichtbeginn 07:30, Startwerte 41 bis 43"), std::string::npos);
-  EXPECT_NE(text.find("(Student-t, 2 Freiheitsgrade)"), std::string::npos);
+  EXPECT_NE(text.find("Mittelwert [95-%-Konfidenzintervall] über die Läufe"), std::string::npos);
+  EXPECT_NE(text.find("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit.\n"), std::string::npos);
 }
 
 TEST(Vergleichstabelle, SpaltenStehenBuendig) {
   // Right-aligned columns: every line of a table ends in the same column,
-  // which only holds if "±" counts as one character.
+  // which only holds if every character counts as one column.
   const std::string text = vergleichstabelle(test::kleinervergleich());
   const auto z = zeilen(text);
   const auto zweite = std::find_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("Konfiguration", 0) == 0; });

@@ -1,11 +1,20 @@
 // The export button on a copy of the shipped workbook, read back with
-// FreeXL, a reader independent of the writer.
+// FreeXL, a reader independent of the writer; the wait for another export's
+// lock with the window going on.
 #include <QComboBox>
 #include <QFile>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "arbeitsmappe.h"
 #include "fensterhilfen.h"
 #include "freexllesen.h"
+#include "mitpunkt.h"
 #include "testordner.h"
 
 namespace {
@@ -23,6 +32,11 @@ struct mappenordner {
   explicit mappenordner(programm& p) : pfad(QString::fromStdString(ordner.kopie(VELLMARK_ARBEITSMAPPE))) {
     QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
     p.form1.arbeitsmappenordnersetzen(QString::fromStdString(ordner.pfad().string()));
+  }
+
+  // The lock another export would hold on this workbook.
+  std::unique_ptr<vellmark::mappensperre> sperren() const {
+    return std::make_unique<vellmark::mappensperre>(std::filesystem::canonical(pfad.toStdString()).string());
   }
 
   QByteArray inhalt() const {
@@ -53,6 +67,13 @@ void lauf(programm& p, const QString& laufnummervorher) {
   p.klicken("simstartbutton");
 }
 
+// Clicks "Ja" and waits until the export has ended (its button is on again)
+// and any box it opened has been answered.
+void exportieren(programm& p) {
+  p.klicken("excelbutton");
+  QVERIFY(warten([&] { return p.element("excelbutton")->isEnabled(); }, 20000));
+}
+
 QList<int> erwartet(programm& p) {
   const auto& s = p.form1.sim().stat;
   return {p.form1.sim().laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3], s.mwz.all, s.mwz[1],
@@ -76,7 +97,7 @@ private slots:
     QVERIFY(p.form1.sim().stat.arrived.all > 0);
     p.element<QComboBox>("tabellencombobox")->setCurrentIndex(2);
     const QList<int> vorher = mappe.zeile("FIFO_fleissig", 5);
-    p.klicken("excelbutton");
+    exportieren(p);
     QVERIFY(hand.meldungen.empty());
     QCOMPARE(mappe.zeile("P321_fleissig", 5), erwartet(p));
     QCOMPARE(mappe.zeile("FIFO_fleissig", 5), vorher);
@@ -84,7 +105,7 @@ private slots:
     // The run number typed afterwards counts only at the next Start.
     p.eingeben("simulationslaufedit", "7");
     p.element<QComboBox>("tabellencombobox")->setCurrentIndex(3);
-    p.klicken("excelbutton");
+    exportieren(p);
     QCOMPARE(mappe.zeile("FIFO_faul", 5), erwartet(p));
   }
 
@@ -109,7 +130,7 @@ private slots:
     lauf(p, vorher);
     if (!antwort.isEmpty()) hand.antworten(antwort);
     const QByteArray dateivorher = mappe.inhalt();
-    p.klicken("excelbutton");
+    exportieren(p);
     if (antwort.isEmpty()) {
       QVERIFY(hand.meldungen.empty());
     } else {
@@ -150,7 +171,7 @@ private slots:
     if (fall == "getippt") p.element<QComboBox>("tabellencombobox")->setEditText("Tabelle1");
     if (fall == "ohne Mappe") QFile::remove(mappe.pfad);
     const QByteArray vorher = mappe.inhalt();
-    p.klicken("excelbutton");
+    exportieren(p);
     QCOMPARE(hand.meldungen.size(), std::size_t{1});
     QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
     QCOMPARE(hand.meldungen.front().symbol, QMessageBox::Critical);
@@ -169,16 +190,113 @@ private slots:
     auto* timer = p.form1.findChild<QTimer*>("simulationstimer");
     timer->setInterval(0);
     QVERIFY(warten([&] { return p.form1.sim().stat.arrived.all > 0; }));
-    p.klicken("excelbutton");
+    exportieren(p);
     QVERIFY(hand.meldungen.empty());
     QCOMPARE(mappe.zeile("FIFO_fleissig", 3).value(1) > 0, true);
     QVERIFY(timer->isActive());
     QFile::remove(mappe.pfad);
-    p.klicken("excelbutton");
+    exportieren(p);
     QCOMPARE(hand.meldungen.size(), std::size_t{1});
     QVERIFY(timer->isActive());
     QVERIFY(p.form1.sim().laeuft());
     p.klicken("simstopbutton");
+  }
+
+  // An export that finds another export's lock waits off the window's
+  // thread: the button is off and the busy cursor shows, a timer goes on
+  // firing and the continuous run goes on. A lock that stays taken ends in
+  // the very message the workbook library gives, with nothing written; one
+  // freed meanwhile lets the row be written as it stood at the click.
+  void wartenaufsperre_data() {
+    QTest::addColumn<bool>("freigeben");
+    QTest::newRow("Sperre bleibt") << false;
+    QTest::newRow("Sperre nach 1 s frei") << true;
+  }
+
+  void wartenaufsperre() {
+    QFETCH(bool, freigeben);
+    programm p;
+    modalhand hand;
+    mappenordner mappe(p);
+    p.klicken("simstartbutton");
+    p.form1.findChild<QTimer*>("simulationstimer")->setInterval(0);
+    QVERIFY(warten([&] { return p.form1.sim().stat.arrived.all > 0; }));
+
+    auto sperre = mappe.sperren();
+    // The library's own answer to the same lock, waited for beside the window.
+    std::future<std::string> bibliothek;
+    if (!freigeben) {
+      const std::string pfad = mappe.pfad.toStdString();
+      const vellmark::zeilenauftrag zeile{"FIFO_fleissig", 3, {}};
+      bibliothek = std::async(std::launch::async, [pfad, zeile] {
+        try {
+          vellmark::zeilenschreiben(pfad, {zeile});
+        } catch (const std::exception& f) {
+          return vellmark::mitpunkt(f.what());
+        }
+        return std::string();
+      });
+    }
+
+    QWidget* knopf = p.element("excelbutton");
+    int ticks = 0;
+    int32_t minutewaehrend = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+      if (knopf->isEnabled()) return;
+      ++ticks;
+      minutewaehrend = p.form1.sim().jetztminuten();
+    });
+    uhr.start(20);
+
+    const QList<int> beimklick = erwartet(p);
+    const int32_t minutebeimklick = p.form1.sim().jetztminuten();
+    const QByteArray dateivorher = mappe.inhalt();
+    p.klicken("excelbutton");
+    QVERIFY(!knopf->isEnabled());
+    QCOMPARE(p.form1.cursor().shape(), Qt::BusyCursor);
+    // Off means off: a second click starts nothing.
+    p.klicken("excelbutton");
+    if (freigeben) QTimer::singleShot(1000, [&] { sperre.reset(); });
+    QVERIFY(warten([&] { return knopf->isEnabled(); }, 20000));
+
+    QVERIFY2(ticks >= 10, qPrintable(QString("nur %1 Takte während des Wartens").arg(ticks)));
+    QVERIFY(minutewaehrend > minutebeimklick);
+    QCOMPARE(p.form1.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(p.form1.sim().laeuft());
+    if (freigeben) {
+      QVERIFY(hand.meldungen.empty());
+      QVERIFY(erwartet(p) != beimklick);
+      QCOMPARE(mappe.zeile("FIFO_fleissig", 3), beimklick);
+    } else {
+      QCOMPARE(hand.meldungen.size(), std::size_t{1});
+      QCOMPARE(hand.meldungen.front().symbol, QMessageBox::Critical);
+      QCOMPARE(hand.meldungen.front().text, QString::fromStdString(bibliothek.get()));
+      QVERIFY(hand.meldungen.front().text.contains("5 Sekunden"));
+      QCOMPARE(mappe.inhalt(), dateivorher);
+    }
+    p.klicken("simstopbutton");
+  }
+
+  // The window closed while its export waits for the lock: the end of the
+  // program waits for the export, and the row is written.
+  void schliessenwaehrenddesexports() {
+    std::optional<programm> p;
+    p.emplace();
+    mappenordner mappe(*p);
+    lauf(*p, "0");
+    const QList<int> werte = erwartet(*p);
+    auto sperre = mappe.sperren();
+    p->klicken("excelbutton");
+    QVERIFY(!p->element("excelbutton")->isEnabled());
+    std::thread freigabe([&sperre] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      sperre.reset();
+    });
+    p->form1.close();
+    p.reset();
+    freigabe.join();
+    QCOMPARE(mappe.zeile("FIFO_fleissig", 3), werte);
   }
 };
 

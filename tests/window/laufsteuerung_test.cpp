@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "ausgabetexte.h"
 #include "fensterhilfen.h"
@@ -320,7 +322,8 @@ private slots:
   }
 
   // A run that reaches the clock's last day stops as after an automatic
-  // stop, in both modes, and says why once, in an information box.
+  // stop, in both modes, and says why once, in an information box, over
+  // the complete picture of the run's last state.
   void uhrende_data() {
     QTest::addColumn<QString>("modus");
     QTest::newRow("stetig") << "stetig";
@@ -333,19 +336,36 @@ private slots:
     modalhand hand;
     vellmark::simulation& sim = p.form1.sim();
     sim.startwert = 3;
-    // Between two events: on to the last day the clock can show.
-    const auto springen = [&] {
+    // Between two events, once a tanker lies at a station: on to the last
+    // day the clock can show.
+    QTimer sprung;
+    QObject::connect(&sprung, &QTimer::timeout, [&] {
+      if (std::ranges::all_of(sim.beladestation, [](const auto* t) { return t == nullptr; })) return;
+      sprung.stop();
       sim.ereignisse = vellmark::ereignisliste{};
       sim.ereignisse.ereigniserzeugen({vellmark::letztertag, 0, 0}, vellmark::ereignisart::tagesbeginn, nullptr, 0);
       sim.zeit = vellmark::uhr{vellmark::letztertag - 1, 23, 59};
-    };
+    });
+    sprung.start(1);
+    // What the picture shows while the box is open, and what it should.
+    QStringList gezeigt;
+    QStringList stand;
+    hand.dann([&](QWidget* w) {
+      for (int n = 1; n <= 3; ++n) {
+        const vellmark::tankerelement* t = sim.beladestation[static_cast<std::size_t>(n - 1)];
+        gezeigt << p.text(QString("tankerbs%1label").arg(n)) << p.text(QString("typ%1anzahllabel").arg(n));
+        stand << (t != nullptr ? QString("%1/%2").arg(t->nummer).arg(t->typ) : QString())
+              << QString::number(sim.stat.wslaenge[n]);
+      }
+      gezeigt << p.text("simtaglabel");
+      stand << QString::number(sim.zeit.simtag);
+      spaeterklicken(qobject_cast<QMessageBox*>(w)->buttons().front());
+    });
     if (modus == "stetig") {
       p.klicken("simstartbutton");
-      springen();
       zeitgeber(p)->setInterval(0);
     } else {
       p.klicken("diskretradiobutton");
-      QTimer::singleShot(0, springen);
       p.klicken("simstartbutton");
     }
     QVERIFY(warten([&] { return !hand.meldungen.empty(); }, 30000));
@@ -354,6 +374,8 @@ private slots:
     QCOMPARE(hand.meldungen.front().text, QString::fromUtf8(vellmark::uhrendetext.data()));
     QCOMPARE(hand.meldungen.front().symbol, QMessageBox::Information);
     QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
+    QCOMPARE(gezeigt, stand);
+    QVERIFY(stand.contains(QRegularExpression("^\\d+/\\d$")));
     QVERIFY(sim.gestoppt);
     QVERIFY(sim.uhrendeerreicht);
     QCOMPARE(flaggen(p), modus == "stetig" ? leerlauf : QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus"));

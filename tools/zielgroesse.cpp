@@ -1,0 +1,34 @@
+#include "zielgroesse.h"
+
+namespace vellmark {
+
+namespace {
+
+// Waiting and lying times and queue lengths: less is better.
+constexpr kennzahl ziele[] = {kennzahl::mwz, kennzahl::maxwz, kennzahl::mws,
+                              kennzahl::maxws, kennzahl::mlz, kennzahl::maxlz};
+
+} // namespace
+
+const char* const zielgroessenliste =
+    "mwz, maxwz, mws, maxws, mlz, maxlz, jeweils mit all, typ1, typ2 oder typ3 (etwa mwzall, mwztyp3, maxwzall)";
+
+std::string zielgroesse::name() const {
+  return std::string(statistikblockvon(art).schluessel) + (typ == 0 ? "all" : "typ" + std::to_string(typ));
+}
+
+std::string zielgroesse::titel() const {
+  return std::string(statistikblockvon(art).titel) + (typ == 0 ? ", alle Tankertypen" : ", Typ " + std::to_string(typ));
+}
+
+std::optional<zielgroesse> zielgroesselesen(const std::string& name) {
+  for (kennzahl art : ziele) {
+    for (int32_t typ = 0; typ <= 3; ++typ) {
+      const zielgroesse z{art, typ};
+      if (z.name() == name) return z;
+    }
+  }
+  return std::nullopt;
+}
+
+} // namespace vellmark
