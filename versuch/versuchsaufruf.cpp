@@ -1,8 +1,11 @@
 #include "versuchsaufruf.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
+#include <utility>
+
+#include "fehler.h"
+#include "qtoptionen.h"
 
 namespace vellmark {
 
@@ -26,35 +29,19 @@ const char* const versuchshilfetext =
     "  --seed N                   Startwert; ohne: aus der Uhrzeit\n"
     "  --alle | --strategie 0|1|2 [--faul]   die Konfigurationen\n"
     "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60\n"
+    "  --verkehr PROZENT          Ankünfte in Prozent der üblichen: 100, eine Liste 80,100,120 oder 80-140/20\n"
     "  --einschwingen TAGE|auto   Einschwingzeit\n"
-    "  --laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M]   die Zahl der Läufe\n"
+    "  --laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME]   die Zahl der Läufe\n"
     "  --synchron                 synchronisierte Zufallszahlen\n"
     "  --threads N                Zahl der Threads (Vorgabe: einer je Kern)\n"
     "  -h, --help                 diese Hilfe zeigen\n"
     "\n"
     "vellmark-lauf --help beschreibt jede Option genau.\n";
 
-namespace {
-
-// Qt's options that take a value in the next argument.
-constexpr std::array<std::string_view, 12> qtwertoptionen = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle", "-style", "-stylesheet", "-session", "-display", "-geometry"};
-
-} // namespace
-
 std::vector<std::string> eigeneargumente(int argc, char** argv) {
-  std::vector<std::string> eigene;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    // Our options begin with "--" (or are -h); a single dash belongs to Qt.
-    if (a.size() > 1 && a[0] == '-' && a[1] != '-' && a != "-h") {
-      if (std::find(qtwertoptionen.begin(), qtwertoptionen.end(), a) != qtwertoptionen.end()) ++i;
-      continue;
-    }
-    eigene.emplace_back(a);
-  }
-  return eigene;
+  zerlegtebefehlszeile z = befehlszeilezerlegen(argc, argv);
+  if (z.ohnewert) throw fehler("Der Qt-Option '" + *z.ohnewert + "' fehlt ihr Wert");
+  return std::move(z.eigene);
 }
 
 versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
@@ -63,8 +50,11 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   v.sofort = sofort != argumente.end();
   argumente.erase(sofort, argumente.end());
   const bool ohneoptionen = argumente.empty();
+  // Also in the form --name=value.
   const auto da = [&](std::string_view option) {
-    return std::find(argumente.begin(), argumente.end(), option) != argumente.end();
+    return std::any_of(argumente.begin(), argumente.end(), [&](std::string_view a) {
+      return a == option || (a.size() > option.size() && a.substr(0, option.size()) == option && a[option.size()] == '=');
+    });
   };
   if (ohneoptionen) argumente = {"--alle", "--synchron"};
   if (!da("--stopp")) argumente.insert(argumente.end(), {"--stopp", "366:00:00"});

@@ -21,8 +21,9 @@ struct versuchsaufruf {
 // is taken from the start values. Throws fehler with a German message.
 versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente);
 
-// The program's own arguments out of argv: Qt's options (-platform NAME,
-// -style NAME, -reverse, ...) are left to Qt.
+// The program's own arguments out of argv, Qt's options (-platform NAME,
+// -style NAME, ...) left to Qt; throws fehler for a Qt option without its
+// value.
 std::vector<std::string> eigeneargumente(int argc, char** argv);
 
 extern const char* const versuchshilfetext; // --help

@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -78,7 +77,6 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   setObjectName(QStringLiteral("versuchsfenster"));
   formular_->setObjectName(QStringLiteral("formular"));
   setWindowTitle(QStringLiteral("Vellmark – Strategien vergleichen"));
-  setWindowIcon(QIcon(QStringLiteral(":/vellmark/vellmark.svg")));
   oeffnen = [](const QUrl& adresse) { return QDesktopServices::openUrl(adresse); };
   dateiwaehlen = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
     return QFileDialog::getSaveFileName(this, titel, vorschlag, filter);

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,20 +47,26 @@ QHBoxLayout* zeile(std::initializer_list<QWidget*> elemente) {
 
 std::string dezimaltext(double wert) { return QString::number(wert).replace('.', ',').toStdString(); }
 
+std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
+
+// The measures a goal may name, in the order of the statistics panel.
+constexpr const char* zielarten[] = {"mwz", "maxwz", "mws", "maxws", "mlz", "maxlz"};
+constexpr const char* zieltypen[] = {"all", "typ1", "typ2", "typ3"};
+
 } // namespace
 
-std::string schichtbeginnfeldtext(const std::vector<int32_t>& minuten) {
-  const std::size_t n = minuten.size();
-  const int32_t schritt = n >= 3 ? minuten[1] - minuten[0] : 0;
+std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t)) {
+  const std::size_t n = werte.size();
+  const int32_t schritt = n >= 3 ? werte[1] - werte[0] : 0;
   bool gleichmaessig = schritt > 0;
-  for (std::size_t i = 1; gleichmaessig && i < n; ++i) gleichmaessig = minuten[i] - minuten[i - 1] == schritt;
-  if (gleichmaessig) return uhrzeittext(minuten.front()) + "-" + uhrzeittext(minuten.back()) + "/" + std::to_string(schritt);
-  std::string text;
-  for (int32_t m : minuten) {
-    if (!text.empty()) text += ',';
-    text += uhrzeittext(m);
+  for (std::size_t i = 1; gleichmaessig && i < n; ++i) gleichmaessig = werte[i] - werte[i - 1] == schritt;
+  if (gleichmaessig) return text(werte.front()) + "-" + text(werte.back()) + "/" + std::to_string(schritt);
+  std::string feld;
+  for (int32_t w : werte) {
+    if (!feld.empty()) feld += ',';
+    feld += text(w);
   }
-  return text;
+  return feld;
 }
 
 versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_(new QFormLayout(this)) {
@@ -99,6 +106,11 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   schichtbeginn_->setToolTip(QStringLiteral("07:30, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 "
                                             "(Schritt in Minuten)"));
   formular_->addRow(QStringLiteral("Schichtbeginn:"), schichtbeginn_);
+
+  verkehr_ = zahlfeld(this, "verkehredit", 160);
+  verkehr_->setToolTip(QStringLiteral("100, eine Liste 80,100,120 oder ein Bereich 80-140/20 (Schritt in Prozent)"));
+  formular_->addRow(QStringLiteral("Verkehr:"),
+                    zeile({verkehr_, new QLabel(QStringLiteral("% der üblichen Ankünfte"), this)}));
 
   stopp_ = zahlfeld(this, "stoppedit", 120);
   formular_->addRow(QStringLiteral("Dauer jedes Laufs:"),
@@ -152,6 +164,20 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   laeufe->addLayout(hoechstens);
   formular_->addRow(QStringLiteral("Läufe:"), laeufe);
 
+  // What precision and selection look at; a fixed count looks at nothing.
+  ziel_ = new QComboBox(this);
+  ziel_->setObjectName(QStringLiteral("zielcombobox"));
+  for (const char* art : zielarten) {
+    for (const char* typ : zieltypen) {
+      const std::string name = std::string(art) + typ;
+      if (const std::optional<zielgroesse> z = zielgroesselesen(name)) {
+        ziel_->addItem(QString::fromStdString(z->titel()), QString::fromStdString(name));
+      }
+    }
+  }
+  formular_->addRow(QStringLiteral("Zielgröße:"),
+                    zeile({ziel_, new QLabel(QStringLiteral("bei „so viele wie nötig“"), this)}));
+
   startwert_ = zahlfeld(this, "startwertedit", 120);
   startwert_->setPlaceholderText(QStringLiteral("aus der Uhrzeit"));
   formular_->addRow(QStringLiteral("Startwert:"),
@@ -192,7 +218,9 @@ void versuchsformular::fuellen(const laufoptionen& o) {
       return g.strategie == k.strategie && g.fleissig == k.fleissig;
     }));
   }
-  schichtbeginn_->setText(QString::fromStdString(schichtbeginnfeldtext(o.schichtbeginne)));
+  schichtbeginn_->setText(QString::fromStdString(faktorfeldtext(o.schichtbeginne, uhrzeittext)));
+  verkehr_->setText(QString::fromStdString(faktorfeldtext(o.verkehrsstufen, prozentzahl)));
+  ziel_->setCurrentIndex(ziel_->findData(QString::fromStdString(o.ziel.name())));
   stopp_->setText(QString::fromStdString(std::to_string(o.stopp.tag) + ":" + fuehrendenull(o.stopp.stunde) + ":" +
                                          fuehrendenull(o.stopp.minute)));
 
@@ -257,6 +285,7 @@ std::vector<std::string> versuchsformular::laeufeargumente() const {
   if (genauigkeitan_->isChecked()) a.insert(a.end(), {"--genauigkeit", feldtext(genauigkeit_)});
   if (besteran_->isChecked()) a.insert(a.end(), {"--bester", feldtext(bester_)});
   a.insert(a.end(), {"--hoechstens", feldtext(hoechstens_)});
+  a.insert(a.end(), {"--ziel", ziel_->currentData().toString().toStdString()});
   return a;
 }
 
@@ -279,6 +308,8 @@ std::vector<std::string> versuchsformular::argumente() const {
   const std::vector<std::string> konfig = konfigurationsargumente();
   const std::vector<std::string> schicht{"--schichtbeginn", feldtext(schichtbeginn_)};
   pruefen(schichtbeginn_, "Schichtbeginn", mit(grund, schicht));
+  const std::vector<std::string> verkehr{"--verkehr", feldtext(verkehr_)};
+  pruefen(verkehr_, "Verkehr", mit(grund, verkehr));
   const std::vector<std::string> einschwingen = einschwingargumente();
   pruefen(einschwingtagefeld_, "Einschwingzeit", mit(grund, einschwingen));
   const std::vector<std::string> laeufe = laeufeargumente();
@@ -296,7 +327,7 @@ std::vector<std::string> versuchsformular::argumente() const {
     pruefen(startwert_, "Startwert", mit(grund, startwert));
   }
 
-  std::vector<std::string> a = mit(mit(mit(mit(mit(bis, konfig), schicht), einschwingen), laeufe), startwert);
+  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe), startwert);
   if (synchron_->isChecked()) a.emplace_back("--synchron");
   return a;
 }

@@ -12,6 +12,7 @@
 #include "laufoptionen.h"
 
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLineEdit;
 class QRadioButton;
@@ -47,6 +48,7 @@ private:
   QFormLayout* formular_;
   std::array<QCheckBox*, 6> konfigurationen_{}; // strategies 0..2 hard-working, then lazy
   QLineEdit* schichtbeginn_;
+  QLineEdit* verkehr_;
   QLineEdit* stopp_;
   QRadioButton* ohneeinschwingen_;
   QRadioButton* einschwingtage_;
@@ -60,12 +62,14 @@ private:
   QCheckBox* besteran_;
   QLineEdit* bester_;
   QLineEdit* hoechstens_;
+  QComboBox* ziel_; // the measure's name as the item's data
   QLineEdit* startwert_;
   QCheckBox* synchron_;
 };
 
-// Shift begins as one field shows them: a range with its step where the
-// times are evenly spaced (three or more), else a list.
-std::string schichtbeginnfeldtext(const std::vector<int32_t>& minuten);
+// The levels of a factor (shift begins, traffic) as one field shows them:
+// a range with its step where they are evenly spaced (three or more), else
+// a list; each level as text gives it.
+std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t));
 
 } // namespace vellmark

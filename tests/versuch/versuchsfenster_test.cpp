@@ -2,6 +2,7 @@
 // line, refused fields, a whole experiment with the runner's figures,
 // progress, cancel and the files it writes.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,6 +68,8 @@ QString beschreibung(const laufoptionen& o) {
                               std::to_string(o.stopp.minute));
   for (const konfiguration& k : konfigurationenwaehlen(o)) s << QString::fromStdString(konfigurationsname(k));
   for (int32_t m : o.schichtbeginne) s << QString::number(m);
+  for (int32_t v : o.verkehrsstufen) s << "v" + QString::number(v);
+  s << QString::fromStdString(o.ziel.name());
   s << (o.einschwingen ? (o.einschwingen->automatisch ? "auto" : QString::number(o.einschwingen->tage)) : "-");
   s << (o.laeufe ? QString::number(*o.laeufe) : "-") << (o.genauigkeit ? QString::number(*o.genauigkeit) : "-")
     << (o.bester ? QString::number(*o.bester) : "-") << QString::number(o.hoechstens);
@@ -92,20 +95,25 @@ private slots:
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QStringList>("erwartet");
     QTest::newRow("ohne Optionen: die Vorgaben des Fensters")
-        << "" << QStringList{"konf 111111", "schicht 06:00", "stopp 366:00:00", "einschwingen keine ",
-                             "laeufe fest 10", "startwert ", "synchron 1"};
+        << "" << QStringList{"konf 111111", "schicht 06:00", "verkehr 100", "stopp 366:00:00", "einschwingen keine ",
+                             "laeufe fest 10", "ziel mwzall", "startwert ", "synchron 1"};
     QTest::newRow("eine Konfiguration, Liste, Tage, beide Regeln, hexadezimaler Startwert")
-        << "--stopp 31:12:05 --strategie 2 --faul --schichtbeginn 05:00,06:30 --einschwingen 3 --genauigkeit 2,5 "
-           "--bester 60 --hoechstens 200 --seed $FFFFFFFF"
-        << QStringList{"konf 000001", "schicht 05:00,06:30", "stopp 31:12:05", "einschwingen tage 3",
-                       "laeufe genug 1:2,5 1:60 200", "startwert $FFFFFFFF", "synchron 0"};
+        << "--stopp 31:12:05 --strategie 2 --faul --schichtbeginn 05:00,06:30 --verkehr 80,120 --einschwingen 3 "
+           "--genauigkeit 2,5 --bester 60 --hoechstens 200 --ziel maxlztyp3 --seed $FFFFFFFF"
+        << QStringList{"konf 000001", "schicht 05:00,06:30", "verkehr 80,120", "stopp 31:12:05", "einschwingen tage 3",
+                       "laeufe genug 1:2,5 1:60 200", "ziel maxlztyp3", "startwert $FFFFFFFF", "synchron 0"};
     QTest::newRow("Bereich, automatische Einschwingzeit, nur --bester")
-        << "--alle --schichtbeginn 00:00-23:00/60 --einschwingen auto --bester 30 --seed 17 --synchron"
-        << QStringList{"konf 111111", "schicht 00:00-23:00/60", "stopp 366:00:00", "einschwingen auto ",
-                       "laeufe genug 0: 1:30 1000", "startwert 17", "synchron 1"};
+        << "--alle --schichtbeginn 00:00-23:00/60 --verkehr=80-140/20 --einschwingen auto --bester 30 --seed 17 --synchron"
+        << QStringList{"konf 111111", "schicht 00:00-23:00/60", "verkehr 80-140/20", "stopp 366:00:00", "einschwingen auto ",
+                       "laeufe genug 0: 1:30 1000", "ziel mwzall", "startwert 17", "synchron 1"};
+    QTest::newRow("--name=wert: keine Vorgabe kommt dazu")
+        << "--stopp=12:06:00 --laeufe=4 --strategie=1" << QStringList{"konf 010000", "schicht 06:00", "verkehr 100", "stopp 12:06:00",
+                                                               "einschwingen keine ", "laeufe fest 4", "ziel mwzall", "startwert ",
+                                                               "synchron 0"};
     QTest::newRow("ohne Strategie: FIFO fleißig wie bei vellmark-lauf")
-        << "--stopp 10:00:00 --laeufe 4" << QStringList{"konf 100000", "schicht 06:00", "stopp 10:00:00", "einschwingen keine ",
-                                                        "laeufe fest 4", "startwert ", "synchron 0"};
+        << "--stopp 10:00:00 --laeufe 4" << QStringList{"konf 100000", "schicht 06:00", "verkehr 100", "stopp 10:00:00",
+                                                        "einschwingen keine ", "laeufe fest 4", "ziel mwzall", "startwert ",
+                                                        "synchron 0"};
   }
   // Each field shows what the option says, and the fields give back the
   // same options: the window runs what the command line asked for.
@@ -128,8 +136,9 @@ private slots:
                                      .arg(f.an("bestercheckbox"))
                                      .arg(f.text("besteredit"))
                                      .arg(f.text("hoechstensedit"));
-    QCOMPARE((QStringList{"konf " + konf, "schicht " + f.text("schichtbeginnedit"), "stopp " + f.text("stoppedit"),
-                          "einschwingen " + einschwingen + " " + f.text("einschwingentageedit"), "laeufe " + laeufe,
+    QCOMPARE((QStringList{"konf " + konf, "schicht " + f.text("schichtbeginnedit"), "verkehr " + f.text("verkehredit"),
+                          "stopp " + f.text("stoppedit"), "einschwingen " + einschwingen + " " + f.text("einschwingentageedit"),
+                          "laeufe " + laeufe, "ziel " + f.element<QComboBox>("zielcombobox")->currentData().toString(),
                           "startwert " + f.text("startwertedit"), QString("synchron %1").arg(f.an("synchroncheckbox"))}),
              erwartet);
     const laufoptionen vonfeldern = laufoptionenlesen(dynamic_cast<versuchsformular*>(f.element("formular"))->argumente());
@@ -149,6 +158,7 @@ private slots:
                                           << "Schichtbeginn";
     QTest::newRow("Schichtbeginn doppelt") << basis << "schichtbeginnedit" << "06:00,06:00" << QStringList{} << "schichtbeginnedit"
                                            << "Schichtbeginn";
+    QTest::newRow("Verkehr 0 %") << basis << "verkehredit" << "0" << QStringList{} << "verkehredit" << "Verkehr";
     QTest::newRow("Dauer ohne Tag") << basis << "stoppedit" << "12:00" << QStringList{} << "stoppedit" << "Dauer jedes Laufs";
     QTest::newRow("Dauer Tag 0") << basis << "stoppedit" << "0:12:00" << QStringList{} << "stoppedit" << "Dauer jedes Laufs";
     QTest::newRow("Einschwingzeit bis zum Stopp") << basis << "einschwingentageedit" << "365" << QStringList{}
@@ -203,6 +213,8 @@ private slots:
     QTest::newRow("Genauigkeit und Auswahl, zwei Schichtbeginne, eine Konfiguration")
         << "--stopp 20:00:00 --strategie 1 --schichtbeginn 05:00,07:00 --genauigkeit 30 --bester 600 --hoechstens 40 "
            "--seed 9 --einschwingen 2";
+    QTest::newRow("zwei Verkehrsstufen, Ziel Liegezeit")
+        << "--stopp 30:00:00 --alle --verkehr 80,120 --genauigkeit 25 --ziel mlzall --hoechstens 30 --seed 4 --synchron";
     QTest::newRow("automatische Einschwingzeit") << "--stopp 40:00:00 --strategie 0 --faul --laeufe 4 --einschwingen auto --seed 2";
   }
   // Started from the fields, the experiment shows the table vellmark-lauf
@@ -417,6 +429,7 @@ private slots:
                                        << "vellmark-versuch: Unbekannte Option '--gibtsnicht'\nAufruf: vellmark-versuch";
     QTest::newRow("falscher Wert") << QStringList{"--sofort", "--laeufe", "1"} << 2 << ""
                                    << "vellmark-versuch: Die Zahl der Läufe muss zwischen 2 und 10000 liegen";
+    QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << 2 << "" << "Der Qt-Option '-style' fehlt ihr Wert";
     QTest::newRow("Widerspruch") << QStringList{"--laeufe", "5", "--bester", "60"} << 2 << ""
                                  << "verträgt sich nicht mit --bester";
   }
