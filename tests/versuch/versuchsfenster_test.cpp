@@ -322,17 +322,17 @@ private slots:
     testordner fensterordner;
     testordner laufordner;
     const QString muster = "--stopp 15:00:00 --alle --laeufe 2 --seed 21 --synchron --csv %1/l.csv --bericht %1/b.html "
-                           "--grafik %1/g.svg --tabelle %1/vellmark_auswertung.xls";
+                           "--grafik %1/g.svg --zusammenfassung %1/z.csv --tabelle %1/vellmark_auswertung.xls";
     for (const testordner* o : {&fensterordner, &laufordner}) o->kopie(VELLMARK_ARBEITSMAPPE);
     fenster f(muster.arg(QString::fromStdString(fensterordner.pfad().string())), true);
     QVERIFY(warten([&] { return f.w.ergebnis() != nullptr; }, 60000));
     laufausgabe(muster.arg(QString::fromStdString(laufordner.pfad().string())));
-    for (const char* name : {"l.csv", "b.html", "g.svg", "vellmark_auswertung.xls"}) {
+    for (const char* name : {"l.csv", "b.html", "g.svg", "z.csv", "vellmark_auswertung.xls"}) {
       const std::string geschrieben = dateilesen(fensterordner.datei(name));
       QVERIFY2(!geschrieben.empty(), name);
       QVERIFY2(geschrieben == dateilesen(laufordner.datei(name)), name);
     }
-    QCOMPARE(fensterordner.dateien(), std::size_t{4});
+    QCOMPARE(fensterordner.dateien(), std::size_t{5});
     QVERIFY(f.element<QLabel>("zustandlabel")->text().contains("Geschrieben: "));
   }
 
@@ -348,8 +348,9 @@ private slots:
     QVERIFY(f.w.ergebnis() == nullptr);
   }
 
-  // The buttons of the result: the report opened from a temporary file, CSV
-  // and report saved where the user chose, each the finished experiment's.
+  // The buttons of the result: the report opened from a temporary file, CSV,
+  // report and summary saved where the user chose, each the finished
+  // experiment's.
   void ergebnisknoepfe() {
     testordner ordner;
     fenster f("--stopp 10:00:00 --alle --laeufe 2 --seed 8");
@@ -379,11 +380,14 @@ private slots:
     ziel = QString::fromStdString(ordner.datei("seite.html"));
     f.element<QPushButton>("berichtspeichernknopf")->click();
     QCOMPARE(dateilesen(ordner.datei("seite.html")), berichttext(e));
+    ziel = QString::fromStdString(ordner.datei("punkte.csv"));
+    f.element<QPushButton>("zusammenfassungspeichernknopf")->click();
+    QCOMPARE(dateilesen(ordner.datei("punkte.csv")), zusammenfassungstext(e));
     // Cancelling the dialog writes nothing.
     ziel.clear();
     f.element<QPushButton>("csvspeichernknopf")->click();
-    QCOMPARE(ordner.dateien(), std::size_t{2});
-    QCOMPARE(vorschlaege, (QStringList{"vergleich.csv", "bericht.html", "vergleich.csv"}));
+    QCOMPARE(ordner.dateien(), std::size_t{3});
+    QCOMPARE(vorschlaege, (QStringList{"vergleich.csv", "bericht.html", "zusammenfassung.csv", "vergleich.csv"}));
 
     // A browser that does not come: the box names where the report lies.
     modalhand hand;
