@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "anwendung.h"
+#include "anzeigepruefung.h"
 #include "mitpunkt.h"
 #include "versuchsaufruf.h"
 #include "versuchsfenster.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
+  // Without a display Qt would abort in English: say in German what to do instead.
+  if (const auto ende = vellmark::ohneanzeige(argc, argv)) return *ende;
   vellmark::anwendung app(argc, argv);
   vellmark::versuchsfenster fenster(aufruf);
   fenster.show();
