@@ -18,10 +18,10 @@ const char* const versuchshilfetext =
     "Das Versuchsfenster: Konfigurationen, Schichtbeginne und Läufe einstellen, den Vergleich rechnen und den\n"
     "Bericht öffnen.\n"
     "\n"
-    "Ohne Optionen zeigt das Fenster einen Vergleich aller sechs Konfigurationen mit je 10 Läufen bis Tag 366,\n"
+    "Ohne Optionen zeigt das Fenster einen Vergleich aller sechs Konfigurationen mit je 30 Läufen bis Tag 366,\n"
     "Schichtbeginn 06:00, mit synchronisierten Zufallszahlen. Optionen füllen die Felder so, wie vellmark-lauf\n"
     "sie versteht (dieselben Optionen geben dieselben Zahlen); fehlen --stopp oder die Zahl der Läufe, gelten\n"
-    "366:00:00 und --laeufe 10.\n"
+    "366:00:00 und --laeufe 30.\n"
     "\n"
     "  --sofort                   den Versuch gleich beginnen; am Ende die Dateien schreiben, die --csv,\n"
     "                             --zusammenfassung, --grafik, --bericht und --tabelle nennen\n"
@@ -58,7 +58,7 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   };
   if (ohneoptionen) argumente = {"--alle", "--synchron"};
   if (!da("--stopp")) argumente.insert(argumente.end(), {"--stopp", "366:00:00"});
-  if (!da("--laeufe") && !da("--genauigkeit") && !da("--bester")) argumente.insert(argumente.end(), {"--laeufe", "10"});
+  if (!da("--laeufe") && !da("--genauigkeit") && !da("--bester")) argumente.insert(argumente.end(), {"--laeufe", "30"});
   v.optionen = laufoptionenlesen(argumente);
   v.hilfe = v.optionen.hilfe;
   return v;

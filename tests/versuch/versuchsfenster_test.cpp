@@ -96,7 +96,7 @@ private slots:
     QTest::addColumn<QStringList>("erwartet");
     QTest::newRow("ohne Optionen: die Vorgaben des Fensters")
         << "" << QStringList{"konf 111111", "schicht 06:00", "verkehr 100", "stopp 366:00:00", "einschwingen keine ",
-                             "laeufe fest 10", "ziel mwzall", "startwert ", "synchron 1"};
+                             "laeufe fest 30", "ziel mwzall", "startwert ", "synchron 1"};
     QTest::newRow("eine Konfiguration, Liste, Tage, beide Regeln, hexadezimaler Startwert")
         << "--stopp 31:12:05 --strategie 2 --faul --schichtbeginn 05:00,06:30 --verkehr 80,120 --einschwingen 3 "
            "--genauigkeit 2,5 --bester 60 --hoechstens 200 --ziel maxlztyp3 --seed $FFFFFFFF"
