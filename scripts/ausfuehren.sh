@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/abhaengigkeiten.sh
-bash scripts/bauen.sh build
+# The programs alone: tests and benchmarks are for scripts/testen.sh.
+bash scripts/bauen.sh build -DVELLMARK_TESTS=OFF -DVELLMARK_BENCH=OFF
 # Whether the window can find a display, by the rule the program itself
 # follows: the platform of QT_QPA_PLATFORM (a list "a;b" of which one must
 # work), else X11 or Wayland; X11 needs DISPLAY, Wayland WAYLAND_DISPLAY,
