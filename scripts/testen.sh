@@ -10,8 +10,9 @@ bash scripts/bauen.sh build -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=ON -DVELLMARK_S
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 if [ "${VELLMARK_OHNE_SANITIZER:-0}" != "1" ]; then
+  # Warnings as errors only above: the sanitizers' instrumentation makes GCC warn where it cannot see through.
   bash scripts/bauen.sh build-sanitizer -DVELLMARK_SANITIZE=ON -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=OFF \
-    -DVELLMARK_STRENG=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-sanitizer --output-on-failure -j"$(nproc)"
 fi
