@@ -322,10 +322,17 @@ std::string berichttext(const vergleichsergebnis& e) {
 
   s += "<section id=\"verteilung\">\n<h2>Wartezeiten einzelner Tanker</h2>\n<p>Das Mittel verbirgt, wie lange einzelne "
        "Tanker warten: eine Strategie mit kleinem Mittel kann einen Tankertyp sehr lange warten lassen.</p>\n";
-  for (const auto& [k, art] : {std::pair{bester, "bester Punkt"}, std::pair{schlechtester, "schlechtester Punkt"}}) {
-    if (k == bester && art != std::string("bester Punkt")) continue;
+  // Both charts on one time axis, so the two points compare at a glance.
+  const std::vector<verteilungsreihe> verteilungen[2] = {wartezeitverteilung(e, bester), wartezeitverteilung(e, schlechtester)};
+  int32_t laengste = 0;
+  for (const auto& reihen : verteilungen) {
+    for (const verteilungsreihe& r : reihen) laengste = std::max(laengste, r.werte.empty() ? 0 : r.werte.back());
+  }
+  for (std::size_t welcher = 0; welcher < (schlechtester == bester ? 1u : 2u); ++welcher) {
+    const std::size_t k = welcher == 0 ? bester : schlechtester;
+    const char* art = welcher == 0 ? "bester Punkt" : "schlechtester Punkt";
     const int32_t laeufe = laeufemiteinzelwerten(e, k);
-    s += "<figure>\n" + verteilungsgrafik("Wartezeit einzelner Tanker: " + e.name(k) + " (" + art + ")", wartezeitverteilung(e, k)) +
+    s += "<figure>\n" + verteilungsgrafik("Wartezeit einzelner Tanker: " + e.name(k) + " (" + art + ")", verteilungen[welcher], laengste) +
          "<figcaption>Empirische Verteilungsfunktion der Wartezeit auf See je Tankertyp in " + svg::xmltext(e.name(k)) +
          ", alle gezählten Tanker der Läufe 1 bis " + std::to_string(laeufe) + " zusammengenommen (Tanker, die am Laufende "
          "noch warten, mit ihrer Wartezeit bis dahin): die Linie gibt an, welcher Anteil der Tanker höchstens so lange "

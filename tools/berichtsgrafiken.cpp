@@ -200,11 +200,11 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
       const double y = f.py(endlich(q.wartezeit.mittel));
       const std::string name = reihen[i].name + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
       if (q.waechst) {
-        // Its mean grows with the run's length: a value, not an estimate.
+        // Its mean grows with the run's length: a value, not an estimate. A
+        // ring, not a label: at high traffic most points grow, labels would pile up.
         s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
         s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
              st.farbe + "\" stroke-width=\"1.5\"/>\n";
-        s += svg::text(x, y - 12, "wächst", std::string("class=\"waechstext\" font-size=\"11\" text-anchor=\"middle\" fill=\"") + st.farbe + "\"");
       } else {
         s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
       }

@@ -60,8 +60,8 @@ std::string treppe(const flaeche& f, const std::vector<int32_t>& werte) {
 
 } // namespace
 
-std::string verteilungsgrafik(const std::string& titel, const std::vector<verteilungsreihe>& reihen) {
-  int32_t hoechst = 0;
+std::string verteilungsgrafik(const std::string& titel, const std::vector<verteilungsreihe>& reihen, int32_t bis) {
+  int32_t hoechst = bis;
   bool leer = true;
   std::vector<std::string> legenden;
   double legendenbreite = 0.0;

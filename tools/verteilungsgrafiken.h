@@ -19,8 +19,10 @@ struct verteilungsreihe {
 // a waiting time w, the share of values <= w in per cent. A dashed line
 // marks 90 %; the legend gives each series' count and the smallest whole
 // minute that at least 90 % of its values do not exceed. Steps closer than
-// a pixel are drawn as one, so the chart stays small for many values.
-std::string verteilungsgrafik(const std::string& titel, const std::vector<verteilungsreihe>& reihen);
+// a pixel are drawn as one, so the chart stays small for many values. The
+// time axis reaches at least to bis (minutes), so that two charts side by
+// side can share it.
+std::string verteilungsgrafik(const std::string& titel, const std::vector<verteilungsreihe>& reihen, int32_t bis = 0);
 
 // One row of the box plot: a point's per-run values (minutes).
 struct kastenzeile {

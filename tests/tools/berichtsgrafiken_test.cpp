@@ -356,12 +356,14 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   EXPECT_NEAR(zahl(*kreise[2], "cx"), x(120), 0.02);
   EXPECT_NEAR(zahl(*kreise[2], "cy"), y(300), 0.02);
 
-  // The growing point is ringed and named, with its value but no interval.
+  // The growing point is ringed, its value given without an interval, and
+  // the legend says what the ring means.
   const auto ringe = alle(e, "circle", "waechst");
   ASSERT_EQ(ringe.size(), 1u);
+  const std::string ringlegende = "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
+  EXPECT_TRUE(hattext(e, ringlegende));
   EXPECT_NEAR(zahl(*ringe[0], "cx"), x(120), 0.02);
   EXPECT_NEAR(zahl(*ringe[0], "cy"), y(300), 0.02);
-  EXPECT_EQ(alle(e, "text", "waechstext").size(), 1u);
   const auto titel = alle(e, "title");
   EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [](const xmlelement* t) {
     return t->text == "Reihenfolge, Verkehr 120 %: 5:00 h (Warteschlange wächst)";
@@ -379,7 +381,7 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   // Without a growing point: no ring, no legend for it.
   const auto ohne = test::xmllesen(verkehrsgrafik({verkehrslinien[1]}));
   EXPECT_TRUE(alle(ohne, "circle", "waechst").empty());
-  EXPECT_TRUE(alle(ohne, "text", "waechstext").empty());
+  EXPECT_FALSE(hattext(ohne, ringlegende));
 }
 
 TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
@@ -406,6 +408,10 @@ TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
   const std::vector<double> drei = pfadzahlen(pfade[1]->attribute.at("d"));
   EXPECT_EQ(pfadbefehle(pfade[1]->attribute.at("d")), "MVH");
   EXPECT_NEAR(drei[2], y(100), 0.02);
+
+  // A shared time axis reaches past the values.
+  const auto weit = test::xmllesen(verteilungsgrafik("Weit", {{"Typ 1", {0, 10}}}, 600));
+  EXPECT_GE(dauerlesen(alle(weit, "text", "xtick").back()->text), 600);
 
   // Ten thousand distinct minutes still make at most a step per pixel,
   // ending at 100 %.
