@@ -61,6 +61,15 @@ std::string wachstumshinweis(const vergleichsergebnis& e) {
          "Ende der Läufe, ihr Mittel hängt von der Laufdauer ab und hat deshalb kein Band.";
 }
 
+// A section with a chart of the mean waiting time over `je`; `bei` says
+// where the other design factor was held.
+std::string linienabschnitt(const vergleichsergebnis& e, const std::string& id, const std::string& ueberschrift,
+                            const std::string& grafik, const std::string& je, const std::string& bei) {
+  return "<section id=\"" + id + "\">\n<h2>" + ueberschrift + "</h2>\n<figure>\n" + grafik +
+         "<figcaption>Mittlere Wartezeit auf See je " + je + ", eine Linie je Konfiguration, das Band ist das "
+         "95-%-Intervall" + bei + "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
+}
+
 // The single waiting times of point k's runs that kept them, per type, pooled.
 std::vector<verteilungsreihe> wartezeitverteilung(const vergleichsergebnis& e, std::size_t k) {
   std::vector<verteilungsreihe> reihen;
@@ -221,26 +230,20 @@ std::string berichttext(const vergleichsergebnis& e) {
        zielmitteltext(e, schlechtester) + ").</p>\n</section>\n";
 
   // The chart to discuss first: waiting time over the shift begin.
+  const versuchspunkt& b = e.punkte[bester];
   if (e.mehrereschichtbeginne()) {
-    const versuchspunkt& b = e.punkte[bester];
-    s += "<section id=\"schichtbeginn\">\n<h2>Wartezeit über dem Schichtbeginn</h2>\n<figure>\n" +
-         linienbandgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
-                                       [](const versuchspunkt& p) { return p.schichtbeginn; })) +
-         "<figcaption>Mittlere Wartezeit auf See je Schichtbeginn, eine Linie je Konfiguration, das Band ist das "
-         "95-%-Intervall" +
-         (e.mehrereverkehrsstufen() ? " (beim Verkehr des besten Punkts, " + std::to_string(b.verkehr) + " %)" : std::string()) +
-         "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
+    s += linienabschnitt(e, "schichtbeginn", "Wartezeit über dem Schichtbeginn",
+                         linienbandgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
+                                                       [](const versuchspunkt& p) { return p.schichtbeginn; })),
+                         "Schichtbeginn",
+                         e.mehrereverkehrsstufen() ? " (beim Verkehr des besten Punkts, " + std::to_string(b.verkehr) + " %)" : "");
   }
   if (e.mehrereverkehrsstufen()) {
-    const versuchspunkt& b = e.punkte[bester];
-    s += "<section id=\"verkehr\">\n<h2>Wartezeit über dem Verkehr</h2>\n<figure>\n" +
-         verkehrsgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
-                                     [](const versuchspunkt& p) { return p.verkehr; })) +
-         "<figcaption>Mittlere Wartezeit auf See je Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker "
-         "alle 576 Minuten im Mittel), eine Linie je Konfiguration, das Band ist das 95-%-Intervall" +
-         (e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")"
-                                     : std::string()) +
-         "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
+    s += linienabschnitt(e, "verkehr", "Wartezeit über dem Verkehr",
+                         verkehrsgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
+                                                     [](const versuchspunkt& p) { return p.verkehr; })),
+                         "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
+                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")" : "");
   }
 
   // The comparison table.

@@ -74,6 +74,20 @@ double dezimallesen(std::string t) {
   return std::stod(t);
 }
 
+// The circle markers of a line chart's series (not those of its legend).
+std::vector<const xmlelement*> reihenkreise(const std::vector<xmlelement>& e) {
+  std::vector<const xmlelement*> kreise;
+  for (const xmlelement* k : alle(e, "circle", "marke")) {
+    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
+  }
+  return kreise;
+}
+
+void mittepruefen(const xmlelement& kreis, double x, double y) {
+  EXPECT_NEAR(zahl(kreis, "cx"), x, 0.02);
+  EXPECT_NEAR(zahl(kreis, "cy"), y, 0.02);
+}
+
 // The root is an accessible, sized <svg> whose title is also shown and named.
 void rahmenpruefen(const std::string& svg, const std::string& titel) {
   std::vector<xmlelement> e;
@@ -209,25 +223,38 @@ TEST(Berichtsgrafiken, DifferenzenSitzenAufDerAchse) {
   }));
 }
 
+TEST(Berichtsgrafiken, LinienpunkteSitzenAufIhrenAchsen) {
+  // The first series' markers are circles, drawn in ascending x although
+  // given unsorted.
+  struct fall {
+    std::string svg;
+    std::string xtitel, xtick;
+    double (*xlesen)(const std::string&);
+    double x0, y0, x2, y2;
+  };
+  const fall faelle[] = {
+      {linienbandgrafik(linien), "Schichtbeginn (Uhrzeit)", "05:00", dauerlesen, 300, 80, 420, 100}, // HH:MM reads as h:mm
+      {verkehrsgrafik(verkehrslinien), "Verkehr in % der üblichen Ankunftsrate", "80 %", prozentlesen, 80, 100, 120, 300},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.xtitel);
+    const auto e = test::xmllesen(f.svg);
+    for (const std::string& t : {f.xtitel, f.xtick, std::string("Mittlere Wartezeit (See) in h:mm")}) {
+      EXPECT_TRUE(hattext(e, t)) << t;
+    }
+    const abbildung x = achse(e, "xtick", "x", f.xlesen);
+    const abbildung y = achse(e, "ytick", "y", dauerlesen);
+    const auto kreise = reihenkreise(e);
+    ASSERT_EQ(kreise.size(), 3u);
+    mittepruefen(*kreise[0], x(f.x0), y(f.y0));
+    mittepruefen(*kreise[2], x(f.x2), y(f.y2));
+  }
+}
+
 TEST(Berichtsgrafiken, LinienMitBandUeberDemSchichtbeginn) {
   const auto e = test::xmllesen(linienbandgrafik(linien));
-  EXPECT_TRUE(hattext(e, "Schichtbeginn (Uhrzeit)"));
-  EXPECT_TRUE(hattext(e, "Mittlere Wartezeit (See) in h:mm"));
-  EXPECT_TRUE(hattext(e, "05:00"));
   const abbildung x = achse(e, "xtick", "x", dauerlesen); // HH:MM reads as h:mm
   const abbildung y = achse(e, "ytick", "y", dauerlesen);
-
-  // The first series' markers are circles, drawn in ascending shift begin
-  // although given unsorted.
-  std::vector<const xmlelement*> kreise;
-  for (const xmlelement* k : alle(e, "circle", "marke")) {
-    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
-  }
-  ASSERT_EQ(kreise.size(), 3u);
-  EXPECT_NEAR(zahl(*kreise[0], "cx"), x(300), 0.02);
-  EXPECT_NEAR(zahl(*kreise[0], "cy"), y(80), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cx"), x(420), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cy"), y(100), 0.02);
 
   // One band per series, its outline going out along the upper and back
   // along the lower bound; the lines differ by dash pattern, not colour alone.
@@ -342,19 +369,8 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
 
 TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   const auto e = test::xmllesen(verkehrsgrafik(verkehrslinien));
-  EXPECT_TRUE(hattext(e, "Verkehr in % der üblichen Ankunftsrate"));
-  EXPECT_TRUE(hattext(e, "80 %"));
   const abbildung x = achse(e, "xtick", "x", prozentlesen);
   const abbildung y = achse(e, "ytick", "y", dauerlesen);
-  std::vector<const xmlelement*> kreise;
-  for (const xmlelement* k : alle(e, "circle", "marke")) {
-    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
-  }
-  ASSERT_EQ(kreise.size(), 3u);
-  EXPECT_NEAR(zahl(*kreise[0], "cx"), x(80), 0.02);
-  EXPECT_NEAR(zahl(*kreise[0], "cy"), y(100), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cx"), x(120), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cy"), y(300), 0.02);
 
   // The growing point is ringed, its value given without an interval, and
   // the legend says what the ring means.
@@ -362,8 +378,7 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   ASSERT_EQ(ringe.size(), 1u);
   const std::string ringlegende = "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
   EXPECT_TRUE(hattext(e, ringlegende));
-  EXPECT_NEAR(zahl(*ringe[0], "cx"), x(120), 0.02);
-  EXPECT_NEAR(zahl(*ringe[0], "cy"), y(300), 0.02);
+  mittepruefen(*ringe[0], x(120), y(300));
   const auto titel = alle(e, "title");
   EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [](const xmlelement* t) {
     return t->text == "Reihenfolge, Verkehr 120 %: 5:00 h (Warteschlange wächst)";
