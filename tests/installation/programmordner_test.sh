@@ -13,10 +13,11 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 p="$tmp/Vellmark Programme"
 cmake --install "$bau" --prefix "$p" >"$tmp/install.log"
 
-# The program folder: both programs and the workbook side by side, links in bin/.
-for f in lib/vellmark/vellmark lib/vellmark/vellmark-lauf; do [ -x "$p/$f" ] && [ ! -L "$p/$f" ] || fehler "$f fehlt"; done
+# The program folder: the programs and the workbook side by side, links in bin/.
+programme=(vellmark vellmark-lauf vellmark-versuch)
+for f in "${programme[@]}"; do [ -x "$p/lib/vellmark/$f" ] && [ ! -L "$p/lib/vellmark/$f" ] || fehler "$f fehlt"; done
 cmp "$quelle/data/vellmark_auswertung.xls" "$p/lib/vellmark/vellmark_auswertung.xls" || fehler "Arbeitsmappe nicht die mitgelieferte"
-for f in vellmark vellmark-lauf; do
+for f in "${programme[@]}"; do
   [ -L "$p/bin/$f" ] || fehler "bin/$f ist keine Verknüpfung"
   [ "$(readlink -f "$p/bin/$f")" = "$(readlink -f "$p/lib/vellmark/$f")" ] || fehler "bin/$f zeigt woandershin"
 done
@@ -53,16 +54,22 @@ grep -qF "'$p/bin/vellmark-lauf' --help" <<<"$meldung" || fehler "Meldung ohne v
 # Started through the link, it looks for the workbook in its own folder.
 grep -qF "$p/lib/vellmark/vellmark_auswertung.xls" <<<"$hilfe" || fehler "Hilfe nennt die Arbeitsmappe nicht: $hilfe"
 
-# The desktop file starts the installed program.
-eintrag="$p/share/applications/vellmark.desktop"
-desktop-file-validate "$eintrag" || fehler "desktop-file-validate"
-exec_zeile="$(sed -n 's/^Exec=//p' "$eintrag")"
-[ "$exec_zeile" = "\"$p/bin/vellmark\"" ] || fehler "Exec=$exec_zeile"
-programm="${exec_zeile#\"}"
-programm="${programm%\"}"
-[ -x "$programm" ] && [ "$(readlink -f "$programm")" = "$(readlink -f "$p/lib/vellmark/vellmark")" ] ||
-  fehler "Exec zeigt auf kein installiertes Programm"
-grep -qx 'Icon=vellmark' "$eintrag" || fehler "Icon"
+# The experiment window answers on the terminal too.
+hilfe="$("${ohneanzeige[@]}" "$p/bin/vellmark-versuch" --help)" || fehler "vellmark-versuch --help scheiterte"
+grep -q -- '--sofort' <<<"$hilfe" || fehler "Hilfe von vellmark-versuch ohne --sofort"
+
+# Each desktop file starts its installed program.
+for f in vellmark vellmark-versuch; do
+  eintrag="$p/share/applications/$f.desktop"
+  desktop-file-validate "$eintrag" || fehler "desktop-file-validate $f"
+  exec_zeile="$(sed -n 's/^Exec=//p' "$eintrag")"
+  [ "$exec_zeile" = "\"$p/bin/$f\"" ] || fehler "$f: Exec=$exec_zeile"
+  programm="${exec_zeile#\"}"
+  programm="${programm%\"}"
+  [ -x "$programm" ] && [ "$(readlink -f "$programm")" = "$(readlink -f "$p/lib/vellmark/$f")" ] ||
+    fehler "Exec von $f zeigt auf kein installiertes Programm"
+  grep -qx 'Icon=vellmark' "$eintrag" || fehler "Icon von $f"
+done
 
 # Rows exported into the installed workbook survive a second install.
 "$p/bin/vellmark-lauf" --stopp 2:00:00 --laeufe 2 --seed 1 --tabelle "$p/lib/vellmark/vellmark_auswertung.xls" \
@@ -74,7 +81,9 @@ cmp "$tmp/exportiert.xls" "$p/lib/vellmark/vellmark_auswertung.xls" || fehler "z
 
 # A staged install (DESTDIR) names the final place in Exec.
 DESTDIR="$tmp/stufe" cmake --install "$bau" --prefix /opt/vellmark >"$tmp/install3.log"
-grep -qx 'Exec=/opt/vellmark/bin/vellmark' "$tmp/stufe/opt/vellmark/share/applications/vellmark.desktop" ||
-  fehler "Exec mit DESTDIR"
+for f in vellmark vellmark-versuch; do
+  grep -qx "Exec=/opt/vellmark/bin/$f" "$tmp/stufe/opt/vellmark/share/applications/$f.desktop" ||
+    fehler "Exec von $f mit DESTDIR"
+done
 [ -x "$tmp/stufe/opt/vellmark/lib/vellmark/vellmark" ] || fehler "DESTDIR-Programmordner"
 echo "Programmordner in Ordnung"

@@ -1,8 +1,8 @@
 // Saves a picture of the main window (and of the settings dialog) as the
 // user would see it, for checking the layout by eye:
-//   vellmark-bildschirmfoto DATEI.png [TAG | stetig]
+//   vellmark-bildschirmfoto DATEI.png [TAG | stetig [SEKUNDEN]]
 // With TAG, a discrete run with a fixed seed runs to that day first; with
-// "stetig", a continuous run at 6000x runs for four seconds.
+// "stetig", a continuous run at 6000x runs for four seconds (or SEKUNDEN).
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   form1.show();
   const QString datei = QString::fromLocal8Bit(argv[1]);
   const bool stetig = argc > 2 && QString::fromLocal8Bit(argv[2]) == "stetig";
+  const int laufzeit = stetig && argc > 3 ? 1000 * QString::fromLocal8Bit(argv[3]).toInt() : 4000;
   if (stetig) {
     form1.sim().startwert = 7;
     form1.findChild<QRadioButton*>("zf6000radiobutton")->click();
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     form1.findChild<QLineEdit*>("autostopminuteedit")->setText("00");
     form1.simstartbuttonClick();
   }
-  QTimer::singleShot(stetig ? 4000 : 300, [&] {
+  QTimer::singleShot(stetig ? laufzeit : 300, [&] {
     form1.grab().save(datei);
     QTimer::singleShot(stetig ? 4000 : 300, [&] {
       QString dialogdatei = datei;

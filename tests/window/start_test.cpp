@@ -31,13 +31,14 @@ struct ergebnis {
 
 // The built program with the given environment over one that has no
 // display at all.
-ergebnis starten(const QStringList& args, const std::map<QString, QString>& umgebung = {}) {
+ergebnis starten(const QStringList& args, const std::map<QString, QString>& umgebung = {},
+                 const char* programm = VELLMARK_PROGRAMM) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
   for (const auto& [name, wert] : umgebung) env.insert(name, wert);
   QProcess p;
   p.setProcessEnvironment(env);
-  p.start(VELLMARK_PROGRAMM, args);
+  p.start(programm, args);
   if (!p.waitForFinished(30000)) {
     p.kill();
     p.waitForFinished();
@@ -145,6 +146,20 @@ private slots:
                                   "(DISPLAY und WAYLAND_DISPLAY sind leer)."));
       QVERIFY(e.fehler.contains("vellmark-lauf --help"));
     }
+  }
+
+  // The experiment window takes the same way out, in its own name.
+  void versuchohneanzeige() {
+    const ergebnis ohne = starten({"--stopp", "30:00:00"}, {}, VELLMARK_VERSUCH);
+    QCOMPARE(ohne.code, 1);
+    QVERIFY2(ohne.fehler.startsWith("vellmark-versuch: Das Fenster kann sich nicht öffnen: es ist keine grafische "
+                                    "Anzeige da"),
+             qPrintable(ohne.fehler));
+    QVERIFY(ohne.fehler.contains("xvfb-run -a " VELLMARK_VERSUCH " --stopp 30:00:00\n"));
+    const ergebnis falsch = starten({"--quatsch"}, {}, VELLMARK_VERSUCH);
+    QCOMPARE(falsch.code, 2);
+    QVERIFY(falsch.fehler.contains("Unbekannte Option '--quatsch'"));
+    QCOMPARE(starten({"--help"}, {}, VELLMARK_VERSUCH).code, 0);
   }
 
   // A display that is named but does not answer: Qt's own words, then the

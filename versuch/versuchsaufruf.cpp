@@ -1,0 +1,67 @@
+#include "versuchsaufruf.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "fehler.h"
+#include "qtoptionen.h"
+
+namespace vellmark {
+
+const char* const versuchsaufrufzeile =
+    "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
+    "(vellmark-versuch --help zeigt alle Optionen.)";
+
+const char* const versuchshilfetext =
+    "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
+    "Das Versuchsfenster: Konfigurationen, Schichtbeginne und Läufe einstellen, den Vergleich rechnen und den\n"
+    "Bericht öffnen.\n"
+    "\n"
+    "Ohne Optionen zeigt das Fenster einen Vergleich aller sechs Konfigurationen mit je 10 Läufen bis Tag 366,\n"
+    "Schichtbeginn 06:00, mit synchronisierten Zufallszahlen. Optionen füllen die Felder so, wie vellmark-lauf\n"
+    "sie versteht (dieselben Optionen geben dieselben Zahlen); fehlen --stopp oder die Zahl der Läufe, gelten\n"
+    "366:00:00 und --laeufe 10.\n"
+    "\n"
+    "  --sofort                   den Versuch gleich beginnen; am Ende die Dateien schreiben, die --csv,\n"
+    "                             --zusammenfassung, --grafik, --bericht und --tabelle nennen\n"
+    "  --stopp TAG:HH:MM          Ende jedes Laufs\n"
+    "  --seed N                   Startwert; ohne: aus der Uhrzeit\n"
+    "  --alle | --strategie 0|1|2 [--faul]   die Konfigurationen\n"
+    "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60\n"
+    "  --verkehr PROZENT          Ankünfte in Prozent der üblichen: 100, eine Liste 80,100,120 oder 80-140/20\n"
+    "  --einschwingen TAGE|auto   Einschwingzeit\n"
+    "  --laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME]   die Zahl der Läufe\n"
+    "  --synchron                 synchronisierte Zufallszahlen\n"
+    "  --threads N                Zahl der Threads (Vorgabe: einer je Kern)\n"
+    "  -h, --help                 diese Hilfe zeigen\n"
+    "\n"
+    "vellmark-lauf --help beschreibt jede Option genau.\n";
+
+std::vector<std::string> eigeneargumente(int argc, char** argv) {
+  zerlegtebefehlszeile z = befehlszeilezerlegen(argc, argv);
+  if (z.ohnewert) throw fehler("Der Qt-Option '" + *z.ohnewert + "' fehlt ihr Wert");
+  return std::move(z.eigene);
+}
+
+versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
+  versuchsaufruf v;
+  const auto sofort = std::remove(argumente.begin(), argumente.end(), "--sofort");
+  v.sofort = sofort != argumente.end();
+  argumente.erase(sofort, argumente.end());
+  const bool ohneoptionen = argumente.empty();
+  // Also in the form --name=value.
+  const auto da = [&](std::string_view option) {
+    return std::any_of(argumente.begin(), argumente.end(), [&](std::string_view a) {
+      return a == option || (a.size() > option.size() && a.substr(0, option.size()) == option && a[option.size()] == '=');
+    });
+  };
+  if (ohneoptionen) argumente = {"--alle", "--synchron"};
+  if (!da("--stopp")) argumente.insert(argumente.end(), {"--stopp", "366:00:00"});
+  if (!da("--laeufe") && !da("--genauigkeit") && !da("--bester")) argumente.insert(argumente.end(), {"--laeufe", "10"});
+  v.optionen = laufoptionenlesen(argumente);
+  v.hilfe = v.optionen.hilfe;
+  return v;
+}
+
+} // namespace vellmark

@@ -1,0 +1,336 @@
+#include "versuchsfenster.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "meldungen.h"
+#include "mitpunkt.h"
+#include "vergleichslauf.h"
+#include "vergleichstabelle.h"
+#include "versuchsformular.h"
+#include "versuchstexte.h"
+#include "zufall.h"
+
+namespace vellmark {
+
+namespace {
+
+QPushButton* schaltflaeche(QWidget* eltern, const char* name, const QString& text) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QString::fromLatin1(name));
+  k->setAutoDefault(false);
+  return k;
+}
+
+// Text the user may select and copy (a seed, a figure), wrapped.
+QLabel* lesetext(QWidget* eltern, const char* name) {
+  auto* l = new QLabel(eltern);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setWordWrap(true);
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The outputs the command line names, in the order the runner checks them.
+bool ausgabengenannt(const laufoptionen& o) {
+  return o.csvdatei || o.zusammenfassungsdatei || o.grafikdatei || o.berichtdatei || o.tabellendatei;
+}
+
+void ausgabenuebernehmen(laufoptionen& ziel, const laufoptionen& quelle) {
+  ziel.csvdatei = quelle.csvdatei;
+  ziel.zusammenfassungsdatei = quelle.zusammenfassungsdatei;
+  ziel.grafikdatei = quelle.grafikdatei;
+  ziel.berichtdatei = quelle.berichtdatei;
+  ziel.tabellendatei = quelle.tabellendatei;
+}
+
+QString ausgabenliste(const laufoptionen& o) {
+  QStringList namen;
+  for (const auto* p : {&o.csvdatei, &o.zusammenfassungsdatei, &o.grafikdatei, &o.berichtdatei, &o.tabellendatei}) {
+    if (*p) namen << text(**p);
+  }
+  return namen.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
+    : QWidget(eltern), formular_(new versuchsformular(this)), threads_(aufruf.optionen.threads) {
+  setObjectName(QStringLiteral("versuchsfenster"));
+  formular_->setObjectName(QStringLiteral("formular"));
+  setWindowTitle(QStringLiteral("Vellmark – Strategien vergleichen"));
+  oeffnen = [](const QUrl& adresse) { return QDesktopServices::openUrl(adresse); };
+  dateiwaehlen = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, titel, vorschlag, filter);
+  };
+
+  auto* einstellungen = new QGroupBox(QStringLiteral("Versuch"), this);
+  auto* links = new QVBoxLayout(einstellungen);
+  links->addWidget(formular_);
+  auto* knoepfe = new QHBoxLayout;
+  starten_ = schaltflaeche(this, "startenknopf", QStringLiteral("&Starten"));
+  abbrechen_ = schaltflaeche(this, "abbrechenknopf", QStringLiteral("&Abbrechen"));
+  abbrechen_->setEnabled(false);
+  knoepfe->addWidget(starten_);
+  knoepfe->addWidget(abbrechen_);
+  knoepfe->addStretch(1);
+  links->addLayout(knoepfe);
+  balken_ = new QProgressBar(this);
+  balken_->setObjectName(QStringLiteral("fortschrittsbalken"));
+  balken_->setRange(0, 1);
+  balken_->setValue(0);
+  links->addWidget(balken_);
+  zustand_ = lesetext(this, "zustandlabel");
+  links->addWidget(zustand_);
+  links->addStretch(1);
+
+  auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
+  auto* rechts = new QVBoxLayout(ergebnis);
+  ergebnistext_ = lesetext(this, "ergebnislabel");
+  ergebnistext_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  // Long lists of points (precision missed in many) scroll; the table keeps its room.
+  ergebnisflaeche_ = new QScrollArea(this);
+  ergebnisflaeche_->setWidget(ergebnistext_);
+  ergebnisflaeche_->setWidgetResizable(true);
+  ergebnisflaeche_->setFrameShape(QFrame::NoFrame);
+  ergebnisflaeche_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ergebnisflaeche_->setFixedHeight(0);
+  rechts->addWidget(ergebnisflaeche_);
+  tabelle_ = new QPlainTextEdit(this);
+  tabelle_->setObjectName(QStringLiteral("tabellentext"));
+  tabelle_->setReadOnly(true);
+  tabelle_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  tabelle_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  rechts->addWidget(tabelle_, 1);
+  auto* ausgaben = new QHBoxLayout;
+  berichtoeffnen_ = schaltflaeche(this, "berichtoeffnenknopf", QStringLiteral("&Bericht öffnen"));
+  auto* csv = schaltflaeche(this, "csvspeichernknopf", QStringLiteral("CSV speichern …"));
+  auto* zusammenfassung =
+      schaltflaeche(this, "zusammenfassungspeichernknopf", QStringLiteral("Zusammenfassung speichern …"));
+  auto* bericht = schaltflaeche(this, "berichtspeichernknopf", QStringLiteral("Bericht speichern …"));
+  ergebnisknoepfe_ = {berichtoeffnen_, csv, zusammenfassung, bericht};
+  for (QPushButton* k : ergebnisknoepfe_) {
+    k->setEnabled(false);
+    ausgaben->addWidget(k);
+  }
+  ausgaben->addStretch(1);
+  rechts->addLayout(ausgaben);
+
+  auto* ganz = new QHBoxLayout(this);
+  ganz->addWidget(einstellungen);
+  ganz->addWidget(ergebnis, 1);
+  // Room for the table's first columns beside the fields.
+  resize(1180, 640);
+
+  connect(starten_, &QPushButton::clicked, this, abgesichert([this] { starten(); }));
+  connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
+  connect(berichtoeffnen_, &QPushButton::clicked, this, abgesichert([this] { berichtoeffnen(); }));
+  connect(csv, &QPushButton::clicked, this, abgesichert([this] {
+            speichern(QStringLiteral("Alle Läufe als CSV speichern"), QStringLiteral("vergleich.csv"),
+                      QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::csvdatei);
+          }));
+  connect(zusammenfassung, &QPushButton::clicked, this, abgesichert([this] {
+            speichern(QStringLiteral("Zusammenfassung speichern"), QStringLiteral("zusammenfassung.csv"),
+                      QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::zusammenfassungsdatei);
+          }));
+  connect(bericht, &QPushButton::clicked, this, abgesichert([this] {
+            speichern(QStringLiteral("Bericht speichern"), QStringLiteral("bericht.html"),
+                      QStringLiteral("HTML-Seiten (*.html)"), &laufoptionen::berichtdatei);
+          }));
+
+  connect(&arbeit_, &versuchsarbeit::fortschritt, this,
+          [this](qulonglong erledigt, qulonglong geplant) { fortschrittzeigen(erledigt, geplant); });
+  connect(&arbeit_, &versuchsarbeit::fertig, this, [this](std::shared_ptr<const vergleichsergebnis> e) {
+    abgesichert([this, e] { beendet(e); })();
+  });
+  connect(&arbeit_, &versuchsarbeit::abgebrochen, this, [this] {
+    laufende(QStringLiteral("Abgebrochen; es wurde nichts geschrieben."));
+  });
+  connect(&arbeit_, &versuchsarbeit::gescheitert, this, [this](const QString& meldung) {
+    laufende(QStringLiteral("Der Versuch ist gescheitert; es wurde nichts geschrieben."));
+    fehleranzeigen(meldung);
+  });
+
+  formular_->fuellen(aufruf.optionen);
+  if (ausgabengenannt(aufruf.optionen)) {
+    if (aufruf.sofort) {
+      sofortausgaben_ = aufruf.optionen;
+    } else {
+      std::cerr << "vellmark-versuch: Hinweis: Dateien (" << ausgabenliste(aufruf.optionen).toStdString()
+                << ") werden nur mit --sofort geschrieben; sonst über die Knöpfe im Fenster.\n";
+    }
+  }
+  if (aufruf.sofort) QTimer::singleShot(0, this, abgesichert([this] { starten(); }));
+}
+
+bool versuchsfenster::starten() {
+  if (arbeit_.laeuft()) return false;
+  // The --sofort files belong to the first start only, whatever comes of it.
+  std::optional<laufoptionen> ausgaben = std::exchange(sofortausgaben_, std::nullopt);
+  laufoptionen o;
+  std::vector<konfiguration> gewaehlt;
+  try {
+    std::vector<std::string> a = formular_->argumente();
+    if (threads_ > 0) a.insert(a.end(), {"--threads", std::to_string(threads_)});
+    o = laufoptionenlesen(a);
+    gewaehlt = formular_->konfigurationen();
+  } catch (const feldfehler& f) {
+    f.feld->setFocus();
+    fehleranzeigen(f);
+    return false;
+  }
+  if (ausgaben) {
+    ausgabenuebernehmen(o, *ausgaben);
+    // The same check as the runner's before its first run, so a refused
+    // file costs no experiment.
+    std::ostringstream hinweise;
+    try {
+      ausgabenpruefen(o, hinweise);
+    } catch (const fehler& f) {
+      fehleranzeigen(QString::fromUtf8(f.what()) + QStringLiteral("; der Versuch wurde nicht begonnen"));
+      return false;
+    }
+    std::cerr << hinweise.str();
+    laufendeausgaben_ = o;
+  } else {
+    laufendeausgaben_.reset();
+  }
+
+  const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
+  versuchsvorgabe v = versuchsvorgabeaus(o, startwert);
+  // Only the ticked configurations: the same points, with the same seeds,
+  // that --alle gives them.
+  std::erase_if(v.punkte, [&](const versuchspunkt& p) {
+    return std::none_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& k) {
+      return k.strategie == p.konf.strategie && k.fleissig == p.konf.fleissig;
+    });
+  });
+  v.konfigurationszahl = gewaehlt.size();
+  const unsigned threads =
+      o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+
+  ergebnis_.reset();
+  ergebniszeigen(QString());
+  tabelle_->clear();
+  for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(false);
+  formular_->setEnabled(false);
+  starten_->setEnabled(false);
+  abbrechen_->setEnabled(true);
+  balken_->setRange(0, 1);
+  balken_->setValue(0);
+  startwertnotiz_ = QStringLiteral("Startwert: %1%2")
+                        .arg(startwert)
+                        .arg(o.startwert ? QString() : QStringLiteral(" (aus der Uhrzeit)"));
+  zustandsetzen(QStringLiteral("Der Versuch beginnt …"));
+  uhr_.start();
+  arbeit_.beginnen(std::move(v), threads);
+  return true;
+}
+
+void versuchsfenster::abbrechen() {
+  if (!arbeit_.laeuft()) return;
+  arbeit_.abbrechen();
+  abbrechen_->setEnabled(false);
+  zustandsetzen(QStringLiteral("Wird abgebrochen …"));
+}
+
+void versuchsfenster::fortschrittzeigen(std::size_t erledigt, std::size_t geplant) {
+  if (!arbeit_.laeuft() || !abbrechen_->isEnabled()) return;
+  const int gesamt = static_cast<int>(std::min<std::size_t>(geplant, 1u << 30));
+  zustandsetzen(text(fortschrittstext(erledigt, geplant, static_cast<double>(uhr_.elapsed()) / 1000.0)));
+  balken_->setRange(0, std::max(gesamt, 1));
+  balken_->setValue(static_cast<int>(std::min(erledigt, geplant)));
+}
+
+void versuchsfenster::laufende(const QString& zustand) {
+  formular_->setEnabled(true);
+  starten_->setEnabled(true);
+  abbrechen_->setEnabled(false);
+  zustandsetzen(zustand);
+}
+
+void versuchsfenster::zustandsetzen(const QString& zustand) {
+  zustand_->setText(zustand + QLatin1Char('\n') + startwertnotiz_);
+}
+
+void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
+  ergebnis_ = std::move(e);
+  balken_->setRange(0, 1);
+  balken_->setValue(1);
+  ergebniszeigen(text(ergebnissatz(*ergebnis_)));
+  tabelle_->setPlainText(text(vergleichstabelle(*ergebnis_)));
+  for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(true);
+  QString zustand = QStringLiteral("Fertig: %1 Läufe in %2.")
+                        .arg(ergebnis_->laeufeinsgesamt())
+                        .arg(text(restzeittext(static_cast<double>(uhr_.elapsed()) / 1000.0)));
+  laufende(zustand);
+  if (const std::optional<laufoptionen> ausgaben = std::exchange(laufendeausgaben_, std::nullopt)) {
+    try {
+      ausgabenschreiben(*ausgaben, *ergebnis_);
+      zustandsetzen(zustand + QStringLiteral(" Geschrieben: ") + ausgabenliste(*ausgaben) + ".");
+    } catch (const std::exception& f) {
+      zustandsetzen(zustand + QStringLiteral(" Keine Datei geschrieben."));
+      fehleranzeigen(f);
+    }
+  }
+}
+
+void versuchsfenster::ergebniszeigen(const QString& satz) {
+  ergebnistext_->setText(satz);
+  // As high as the text, at most eight lines; more scroll.
+  const int hoehe = satz.isEmpty() ? 0 : ergebnistext_->heightForWidth(ergebnisflaeche_->viewport()->width());
+  ergebnisflaeche_->setFixedHeight(std::min(hoehe, 8 * fontMetrics().lineSpacing()));
+}
+
+void versuchsfenster::berichtoeffnen() {
+  if (!ergebnis_) return;
+  if (!berichtordner_.isValid()) throw fehler("Für den Bericht gibt es keinen vorläufigen Ordner: " +
+                                              berichtordner_.errorString().toStdString());
+  // A new name for each result, so no browser shows an older one from its cache.
+  const QString pfad = berichtordner_.filePath(QStringLiteral("bericht-%1.html").arg(++berichte_));
+  laufoptionen nur;
+  nur.berichtdatei = pfad.toStdString();
+  ausgabenschreiben(nur, *ergebnis_);
+  if (!oeffnen(QUrl::fromLocalFile(pfad))) {
+    throw fehler("Der Browser ließ sich nicht öffnen; der Bericht liegt in '" + pfad.toStdString() + "'");
+  }
+}
+
+void versuchsfenster::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                                std::optional<std::string> laufoptionen::*ziel) {
+  if (!ergebnis_) return;
+  const QString pfad = dateiwaehlen(titel, vorschlag, filter);
+  if (pfad.isEmpty()) return;
+  laufoptionen nur;
+  nur.*ziel = pfad.toStdString();
+  std::ostringstream hinweise;
+  ausgabenpruefen(nur, hinweise);
+  ausgabenschreiben(nur, *ergebnis_);
+  zustandsetzen(QStringLiteral("Gespeichert: %1").arg(pfad));
+}
+
+void versuchsfenster::closeEvent(QCloseEvent* ereignis) {
+  // Closing ends a running experiment; the runs under way finish first.
+  arbeit_.abbrechen();
+  ereignis->accept();
+}
+
+} // namespace vellmark

@@ -1,0 +1,83 @@
+#pragma once
+// The experiment window: the fields, "Starten" and "Abbrechen" with a
+// progress bar, and the result with the report one click away.
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "versuchsarbeit.h"
+#include "versuchsaufruf.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QUrl;
+
+namespace vellmark {
+
+class versuchsformular;
+
+class versuchsfenster : public QWidget {
+public:
+  // The fields from the command line; with --sofort the experiment starts
+  // once the event loop runs, and its files are written at its end.
+  explicit versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern = nullptr);
+
+  // "Starten": false when a field is refused (shown in the error box, the
+  // fields as they were) or an experiment runs.
+  bool starten();
+  void abbrechen();
+  bool laeuft() const { return arbeit_.laeuft(); }
+  // The last finished experiment, if any.
+  const vergleichsergebnis* ergebnis() const { return ergebnis_.get(); }
+
+  // The desktop's browser and the file dialog; tests put their own here.
+  std::function<bool(const QUrl&)> oeffnen;
+  std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter)> dateiwaehlen;
+
+protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+  void fortschrittzeigen(std::size_t erledigt, std::size_t geplant);
+  void beendet(std::shared_ptr<const vergleichsergebnis> e);
+  void laufende(const QString& zustand);
+  // The state line above the seed of the experiment.
+  void zustandsetzen(const QString& zustand);
+  void ergebniszeigen(const QString& satz);
+  void berichtoeffnen();
+  // Saves one output of the result where the user chooses; ziel picks the
+  // option's field in a copy of the options that names only that file.
+  void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
+                 std::optional<std::string> laufoptionen::*ziel);
+
+  versuchsformular* formular_;
+  QPushButton* starten_;
+  QPushButton* abbrechen_;
+  QProgressBar* balken_;
+  QLabel* zustand_;
+  QLabel* ergebnistext_;
+  QScrollArea* ergebnisflaeche_;
+  QPlainTextEdit* tabelle_;
+  QPushButton* berichtoeffnen_;
+  std::vector<QPushButton*> ergebnisknoepfe_;
+
+  versuchsarbeit arbeit_;
+  // What the command line asked for beyond the fields: the threads, and
+  // the files of the --sofort experiment (written once, at its end).
+  int32_t threads_ = 0;
+  std::optional<laufoptionen> sofortausgaben_;
+  std::optional<laufoptionen> laufendeausgaben_;
+  std::shared_ptr<const vergleichsergebnis> ergebnis_;
+  QElapsedTimer uhr_;
+  QString startwertnotiz_; // "Startwert: N", below every state of the run
+  QTemporaryDir berichtordner_;
+  int berichte_ = 0;
+};
+
+} // namespace vellmark

@@ -1,0 +1,75 @@
+#pragma once
+// The fields of an experiment: what vellmark-lauf's options say, as check
+// boxes and fields. Each field turns into the options it stands for, and is
+// checked on its own first, so a refusal names the field.
+#include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "fehler.h"
+#include "konfiguration.h"
+#include "laufoptionen.h"
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+class QRadioButton;
+
+namespace vellmark {
+
+// A refused field: the message names it; feld is the control to go to.
+struct feldfehler : fehler {
+  feldfehler(const std::string& meldung, QWidget* f) : fehler(meldung), feld(f) {}
+  QWidget* feld;
+};
+
+class versuchsformular : public QWidget {
+public:
+  explicit versuchsformular(QWidget* eltern = nullptr);
+
+  // Sets every field from the options (as vellmark-lauf reads them).
+  void fuellen(const laufoptionen& o);
+
+  // The fields as vellmark-lauf's arguments. Throws feldfehler naming the
+  // first field that is refused; the fields stay as they are.
+  std::vector<std::string> argumente() const;
+
+  // The configurations ticked, in the order of --alle.
+  std::vector<konfiguration> konfigurationen() const;
+
+private:
+  std::vector<std::string> stopp() const;
+  std::vector<std::string> konfigurationsargumente() const;
+  std::vector<std::string> laeufeargumente() const;
+  std::vector<std::string> einschwingargumente() const;
+
+  QFormLayout* formular_;
+  std::array<QCheckBox*, 6> konfigurationen_{}; // strategies 0..2 hard-working, then lazy
+  QLineEdit* schichtbeginn_;
+  QLineEdit* verkehr_;
+  QLineEdit* stopp_;
+  QRadioButton* ohneeinschwingen_;
+  QRadioButton* einschwingtage_;
+  QLineEdit* einschwingtagefeld_;
+  QRadioButton* einschwingauto_;
+  QRadioButton* festelaeufe_;
+  QLineEdit* laeufe_;
+  QRadioButton* bisgenug_;
+  QCheckBox* genauigkeitan_;
+  QLineEdit* genauigkeit_;
+  QCheckBox* besteran_;
+  QLineEdit* bester_;
+  QLineEdit* hoechstens_;
+  QComboBox* ziel_; // the measure's name as the item's data
+  QLineEdit* startwert_;
+  QCheckBox* synchron_;
+};
+
+// The levels of a factor (shift begins, traffic) as one field shows them:
+// a range with its step where they are evenly spaced (three or more), else
+// a list; each level as text gives it.
+std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t));
+
+} // namespace vellmark
