@@ -12,10 +12,11 @@ int32_t simulation::naechstertanker(double rate) {
   double u = zufall.reell();
   // ln(0) has no finite value: such a draw is replaced by the next one.
   while (u == 0.0) u = zufall.reell();
-  // The model rounds the extended-precision quotient. The double quotient
-  // differs from it by a few units in its last place and costs a fraction;
-  // only a value that close to halfway between two integers needs the
-  // extended one.
+  // The gap is the quotient in extended precision rounded to the nearest
+  // minute, a tie to the even one. The double quotient differs from it by a
+  // few units in its last place and costs a fraction; the two round alike
+  // except within that distance of a half, where a wrong minute would move
+  // every later event of the run, so only there the extended one is made.
   const double schnell = -std::log(u) / rate;
   const double rest = schnell - std::floor(schnell);
   if (std::fabs(rest - 0.5) > 1e-9 * (1.0 + std::fabs(schnell))) return static_cast<int32_t>(std::lrint(schnell));

@@ -5,8 +5,8 @@
 namespace vellmark {
 
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
-  // Only a fixed count with one shift begin comes here (see the options),
-  // so the points are the configurations.
+  // laufoptionenlesen lets --tabelle through only with --laeufe N, one shift
+  // begin and one traffic level, so the points are the configurations.
   std::vector<konfiguration> konfigurationen;
   for (const versuchspunkt& p : e.punkte) konfigurationen.push_back(p.konf);
   std::vector<zeilenauftrag> zeilen;

@@ -319,7 +319,10 @@ std::vector<std::string> versuchsformular::argumente() const {
     // Each number on its own, so the message points at its field.
     if (genauigkeitan_->isChecked()) pruefen(genauigkeit_, "Genauigkeit", mit(bis, {"--genauigkeit", feldtext(genauigkeit_)}));
     if (besteran_->isChecked()) pruefen(bester_, "Bester Punkt", mit(bis, {"--bester", feldtext(bester_)}));
-    pruefen(hoechstens_, "Höchstens", mit(bis, {"--bester", "60", "--hoechstens", feldtext(hoechstens_)}));
+    // The cap with the rule it bounds (a selection needs its first stage).
+    pruefen(hoechstens_, "Höchstens",
+            mit(bis, {besteran_->isChecked() ? "--bester" : "--genauigkeit", besteran_->isChecked() ? "60" : "10",
+                      "--hoechstens", feldtext(hoechstens_)}));
   }
   std::vector<std::string> startwert;
   if (!feldtext(startwert_).empty()) {

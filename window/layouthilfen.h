@@ -1,5 +1,6 @@
 #pragma once
-// Controls placed as the layout tables give them: name, place, size and
+// Controls made at a fixed place: a name (by which the window finds them
+// again at run time), place and size in pixels within the parent, and a
 // caption. Fonts are character heights in pixels; 0 keeps the parent's.
 #include <QColor>
 #include <QRect>

@@ -168,6 +168,8 @@ private slots:
     QTest::newRow("Abstand keine Zahl") << basis << "besteredit" << "viel" << QStringList{} << "besteredit" << "Bester Punkt";
     QTest::newRow("höchstens 5") << "--stopp 366:00:00 --alle --genauigkeit 5 --seed 4" << "hoechstensedit" << "5" << QStringList{} << "hoechstensedit"
                                  << "Höchstens";
+    QTest::newRow("Auswahl mit höchstens 40") << "--stopp 366:00:00 --alle --bester 60 --seed 4" << "hoechstensedit" << "40"
+                                              << QStringList{} << "hoechstensedit" << "Höchstens";
     QTest::newRow("weder Genauigkeit noch Auswahl") << basis << "" << "" << QStringList{"bisgenugradio"} << "genauigkeitcheckbox"
                                                     << "Läufe";
     QTest::newRow("negativer Startwert") << basis << "startwertedit" << "-1" << QStringList{} << "startwertedit" << "Startwert";
@@ -211,7 +213,7 @@ private slots:
     QTest::addColumn<QString>("zeile");
     QTest::newRow("feste Zahl, alle, synchron") << "--stopp 31:00:00 --alle --laeufe 3 --seed 5 --synchron";
     QTest::newRow("Genauigkeit und Auswahl, zwei Schichtbeginne, eine Konfiguration")
-        << "--stopp 20:00:00 --strategie 1 --schichtbeginn 05:00,07:00 --genauigkeit 30 --bester 600 --hoechstens 40 "
+        << "--stopp 20:00:00 --strategie 1 --schichtbeginn 05:00,07:00 --genauigkeit 30 --bester 600 --hoechstens 60 "
            "--seed 9 --einschwingen 2";
     QTest::newRow("zwei Verkehrsstufen, Ziel Liegezeit")
         << "--stopp 30:00:00 --alle --verkehr 80,120 --genauigkeit 25 --ziel mlzall --hoechstens 30 --seed 4 --synchron";
