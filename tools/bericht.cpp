@@ -331,7 +331,9 @@ std::string berichttext(const vergleichsergebnis& e) {
   for (const auto& reihen : verteilungen) {
     for (const verteilungsreihe& r : reihen) laengste = std::max(laengste, r.werte.empty() ? 0 : r.werte.back());
   }
-  for (std::size_t welcher = 0; welcher < (schlechtester == bester ? 1u : 2u); ++welcher) {
+  const bool aufgezeichnet = laeufemiteinzelwerten(e, bester) > 0;
+  if (!aufgezeichnet) s += "<p id=\"nichtaufgezeichnet\">Die Wartezeiten einzelner Tanker wurden in diesem Versuch nicht aufgezeichnet.</p>\n";
+  for (std::size_t welcher = 0; aufgezeichnet && welcher < (schlechtester == bester ? 1u : 2u); ++welcher) {
     const std::size_t k = welcher == 0 ? bester : schlechtester;
     const char* art = welcher == 0 ? "bester Punkt" : "schlechtester Punkt";
     const int32_t laeufe = laeufemiteinzelwerten(e, k);
