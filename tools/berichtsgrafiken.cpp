@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "diagrammflaeche.h"
 #include "einschwingen.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
@@ -15,72 +16,7 @@ namespace {
 
 using svg::koordinate;
 
-// A plot area with its two scales.
-struct flaeche {
-  double links;
-  double oben;
-  double breite;
-  double hoehe;
-  svg::skala x;
-  svg::skala y;
-  double px(double v) const { return links + (v - x.min) / (x.max - x.min) * breite; }
-  double py(double v) const { return oben + hoehe - (v - y.min) / (y.max - y.min) * hoehe; }
-  double rechts() const { return links + breite; }
-  double unten() const { return oben + hoehe; }
-};
-
-using beschriftung = std::function<std::string(double)>;
-
-// Grid, tick labels and axis captions; the x axis below, the y axis left.
-std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftung& ytext, const std::string& xtitel,
-                   const std::string& ytitel) {
-  std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
-  for (double v : f.y.teilstriche()) {
-    s += svg::linie(f.links, f.py(v), f.rechts(), f.py(v), "stroke=\"#dddddd\"");
-    s += svg::text(f.links - 6, f.py(v) + 4, ytext(v), "class=\"ytick\" text-anchor=\"end\"");
-  }
-  for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), "stroke=\"#eeeeee\"");
-    s += svg::text(f.px(v), f.unten() + 16, xtext(v), "class=\"xtick\" text-anchor=\"middle\"");
-  }
-  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
-       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel,
-                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
-  const double ym = f.oben + f.hoehe / 2;
-  s += svg::text(16, ym, ytitel,
-                 "class=\"ytitel\" font-size=\"12\" text-anchor=\"middle\" transform=\"rotate(-90 16 " + koordinate(ym) +
-                     ")\"");
-  return s + "</g>\n";
-}
-
-std::string strichattribut(const svg::stil& st) {
-  return st.strich[0] == '\0' ? std::string() : std::string(" stroke-dasharray=\"") + st.strich + "\"";
-}
-
-// A legend entry: a short line in the series' style with its marker, and the name.
-std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke) {
-  std::string s = "<g class=\"legende\">\n";
-  s += svg::linie(x, y, x + 30, y, std::string("stroke=\"") + st.farbe + "\" stroke-width=\"2.5\"" + strichattribut(st));
-  if (mitmarke) s += svg::marke(st.marke, x + 15, y, st.farbe);
-  s += svg::text(x + 38, y + 4, name, "font-size=\"12\"");
-  return s + "</g>\n";
-}
-
-std::string keinedaten(double breite, double hoehe, const std::string& titel) {
-  return svg::anfang(breite, hoehe, titel, "") + svg::text(16, 80, "Keine Daten.", "font-size=\"13\"") + "</svg>\n";
-}
-
-std::string polylinie(const std::vector<std::pair<double, double>>& punkte, const std::string& attribute) {
-  std::string s = "<polyline fill=\"none\" " + attribute + " points=\"";
-  for (std::size_t i = 0; i < punkte.size(); ++i) {
-    if (i > 0) s += ' ';
-    s += koordinate(punkte[i].first) + "," + koordinate(punkte[i].second);
-  }
-  return s + "\"/>\n";
-}
-
-double endlich(double v) { return std::isfinite(v) ? v : 0.0; }
+using namespace diagramm;
 
 // Lowest and highest finite value of several series; (0, 1) for none.
 std::pair<double, double> wertebereich(const std::vector<const std::vector<double>*>& reihen) {
@@ -179,72 +115,124 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
   return s + "</svg>\n";
 }
 
-std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
-  const std::string titel = "Mittlere Wartezeit (See) nach Schichtbeginn";
+namespace {
+
+// What tells the two line charts apart: the x axis and how a point is named.
+struct linienachse {
+  std::string titel;
+  std::string xtitel;
+  svg::skala (*skala)(double, double);
+  std::string (*xtext)(int32_t);
+  std::string punktwort; // "Schichtbeginn", "Verkehr"
+};
+
+std::string schichttext(int32_t x) { return svg::uhrzeittext(x); }
+std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
+
+// The band of one series' points as polygons; a growing point has no
+// steady-state interval, so the band breaks there.
+std::string baender(const flaeche& f, const std::vector<linienpunkt>& p, const char* farbe) {
+  std::string s;
+  std::size_t i = 0;
+  while (i < p.size()) {
+    if (p[i].waechst) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < p.size() && !p[j].waechst) ++j;
+    std::string punkte;
+    for (std::size_t q = i; q < j; ++q) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.oben))) + " ";
+    for (std::size_t q = j; q-- > i;) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.unten))) + " ";
+    punkte.pop_back();
+    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + farbe + "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
+    i = j;
+  }
+  return s;
+}
+
+std::string linienband(const std::vector<linienreihe>& reihen, const linienachse& art) {
   double xtief = std::numeric_limits<double>::infinity();
   double xhoch = -xtief;
   double ytief = xtief;
   double yhoch = -xtief;
   double namensbreite = 0.0;
+  bool wachstum = false;
   for (const linienreihe& r : reihen) {
     namensbreite = std::max(namensbreite, svg::textbreite(r.name, 12));
     for (const linienpunkt& p : r.punkte) {
-      xtief = std::min(xtief, static_cast<double>(p.schichtbeginn));
-      xhoch = std::max(xhoch, static_cast<double>(p.schichtbeginn));
-      ytief = std::min(ytief, endlich(p.wartezeit.unten));
-      yhoch = std::max(yhoch, endlich(p.wartezeit.oben));
+      xtief = std::min(xtief, static_cast<double>(p.x));
+      xhoch = std::max(xhoch, static_cast<double>(p.x));
+      ytief = std::min({ytief, endlich(p.wartezeit.unten), endlich(p.wartezeit.mittel)});
+      yhoch = std::max({yhoch, endlich(p.wartezeit.oben), endlich(p.wartezeit.mittel)});
+      wachstum = wachstum || p.waechst;
     }
   }
-  if (xtief > xhoch) return keinedaten(760, 120, titel);
+  if (xtief > xhoch) return keinedaten(760, 120, art.titel);
   const double legendenbreite = namensbreite + 60;
-  const flaeche f{72, 70, 560, 320, svg::uhrzeitskala(xtief, xhoch), svg::dauerskala(std::max(0.0, ytief), yhoch)};
+  const flaeche f{72, 70, 560, 320, art.skala(xtief, xhoch), svg::dauerskala(std::max(0.0, ytief), yhoch)};
   const double breite = f.rechts() + 16 + legendenbreite;
-  const double hoehe = std::max(f.unten() + 56, f.oben + 24.0 * static_cast<double>(reihen.size()));
+  const double hoehe = std::max(f.unten() + (wachstum ? 76 : 56), f.oben + 24.0 * static_cast<double>(reihen.size()));
 
-  std::string s = svg::anfang(breite, hoehe, titel,
+  std::string s = svg::anfang(breite, hoehe, art.titel,
                               "Linien: Mittelwert je Konfiguration; Bänder: 95-%-Konfidenzintervall");
+  const auto xtext = art.xtext;
   s += achsen(
-      f, [](double v) { return svg::uhrzeittext(static_cast<int32_t>(std::lround(v))); },
-      [](double v) { return svg::dauerachsentext(v, false); }, "Schichtbeginn (Uhrzeit)",
-      "Mittlere Wartezeit (See) in h:mm");
+      f, [xtext](double v) { return xtext(static_cast<int32_t>(std::lround(v))); },
+      [](double v) { return svg::dauerachsentext(v, false); }, art.xtitel, "Mittlere Wartezeit (See) in h:mm");
 
   std::vector<std::vector<linienpunkt>> sortiert;
   for (const linienreihe& r : reihen) {
     std::vector<linienpunkt> p = r.punkte;
-    std::stable_sort(p.begin(), p.end(),
-                     [](const linienpunkt& a, const linienpunkt& b) { return a.schichtbeginn < b.schichtbeginn; });
+    std::stable_sort(p.begin(), p.end(), [](const linienpunkt& a, const linienpunkt& b) { return a.x < b.x; });
     sortiert.push_back(std::move(p));
   }
   // Bands first, so no band hides a line.
-  for (std::size_t i = 0; i < sortiert.size(); ++i) {
-    const svg::stil st = svg::seriestil(i);
-    std::string punkte;
-    const auto& p = sortiert[i];
-    for (const linienpunkt& q : p) {
-      punkte += koordinate(f.px(q.schichtbeginn)) + "," + koordinate(f.py(endlich(q.wartezeit.oben))) + " ";
-    }
-    for (auto q = p.rbegin(); q != p.rend(); ++q) {
-      punkte += koordinate(f.px(q->schichtbeginn)) + "," +
-                koordinate(f.py(endlich(q->wartezeit.unten))) + " ";
-    }
-    if (!punkte.empty()) punkte.pop_back();
-    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + st.farbe + "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
-  }
+  for (std::size_t i = 0; i < sortiert.size(); ++i) s += baender(f, sortiert[i], svg::seriestil(i).farbe);
   for (std::size_t i = 0; i < sortiert.size(); ++i) {
     const svg::stil st = svg::seriestil(i);
     s += "<g class=\"reihe\">\n";
     std::vector<std::pair<double, double>> linie;
-    for (const linienpunkt& q : sortiert[i]) linie.emplace_back(f.px(q.schichtbeginn), f.py(endlich(q.wartezeit.mittel)));
+    for (const linienpunkt& q : sortiert[i]) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
     s += polylinie(linie, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
     for (const linienpunkt& q : sortiert[i]) {
-      s += svg::marke(st.marke, f.px(q.schichtbeginn), f.py(endlich(q.wartezeit.mittel)), st.farbe,
-                      reihen[i].name + ", Schichtbeginn " + svg::uhrzeittext(q.schichtbeginn) + ": " +
-                          dauermitintervall(q.wartezeit));
+      const double x = f.px(q.x);
+      const double y = f.py(endlich(q.wartezeit.mittel));
+      const std::string name = reihen[i].name + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
+      if (q.waechst) {
+        // Its mean grows with the run's length: a value, not an estimate. A
+        // ring, not a label: at high traffic most points grow, labels would pile up.
+        s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
+        s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
+             st.farbe + "\" stroke-width=\"1.5\"/>\n";
+      } else {
+        s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
+      }
     }
     s += "</g>\n";
     s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), st, reihen[i].name, true);
   }
+  if (wachstum) {
+    s += "<g class=\"legende\">\n<circle cx=\"" + koordinate(f.links + 8) + "\" cy=\"" + koordinate(f.unten() + 58) +
+         "\" r=\"8\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n" +
+         svg::text(f.links + 22, f.unten() + 62,
+                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)",
+                   "font-size=\"12\"") +
+         "</g>\n";
+  }
   return s + "</svg>\n";
+}
+
+} // namespace
+
+std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Schichtbeginn", "Schichtbeginn (Uhrzeit)", svg::uhrzeitskala,
+                             schichttext, "Schichtbeginn"});
+}
+
+std::string verkehrsgrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Verkehr", "Verkehr in % der üblichen Ankunftsrate",
+                             svg::zahlskala, verkehrstext, "Verkehr"});
 }
 
 std::string welchgrafik(const welchdaten& d) {

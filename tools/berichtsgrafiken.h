@@ -31,14 +31,17 @@ struct differenzzeile {
 // than D.
 std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double indifferenz);
 
-// Mean waiting time at one shift begin (minutes since 00:00, 0..1439) with
-// its 95% interval (minutes).
+// Mean waiting time at one shift begin (minutes since 00:00, 0..1439) or
+// traffic level (percent) with its 95% interval (minutes). A point whose
+// queue grows to the end of the runs (waechst) has no steady state: it is
+// marked, and the band leaves it out.
 struct linienpunkt {
-  int32_t schichtbeginn = 0;
+  int32_t x = 0;
   schaetzung wartezeit;
+  bool waechst = false;
 };
 
-// One configuration's line; the points are drawn in ascending shift begin.
+// One configuration's line; the points are drawn in ascending x.
 struct linienreihe {
   std::string name;
   std::vector<linienpunkt> punkte;
@@ -48,6 +51,8 @@ struct linienreihe {
 // own dash pattern and marker per configuration, the interval as a shaded
 // band behind it.
 std::string linienbandgrafik(const std::vector<linienreihe>& reihen);
+// The same over the traffic level (x axis in per cent).
+std::string verkehrsgrafik(const std::vector<linienreihe>& reihen);
 
 // The Welch plot: the daily mean queue length at sea averaged over the
 // replications (tagesmittel[0] is day 1), its moving average with window

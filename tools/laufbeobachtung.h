@@ -21,6 +21,9 @@ struct laufmesswerte {
   std::array<std::vector<double>, 4> tagesschlange;
   // The quantiles of single tankers' times; only when asked for.
   quantilreihe quantile;
+  // Every counted tanker's waiting time at sea in minutes, ascending, per
+  // type 1..3 at index 0..2: the report's distributions. Only when asked for.
+  std::array<std::vector<int32_t>, 3> einzelwartezeiten;
 };
 
 class laufbeobachter {

@@ -1,6 +1,8 @@
 #include "punktlauf.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "simulation.h"
 #include "statistikbeginn.h"
@@ -14,7 +16,7 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
   sim->startwert = a.startwert;
   sim->laufnummer = a.laufnummer;
-  sim->einzelzeitenaufzeichnen(a.quantile);
+  sim->einzelzeitenaufzeichnen(a.quantile || a.einzelwerte);
   sim->simulationstarten(a.stopp);
   const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
   laufbeobachter beobachter(*sim, ende, a.tagesreihen);
@@ -24,7 +26,16 @@ laufergebnis punktlaufen(const laufauftrag& a) {
     if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
   });
   laufergebnis l{sim->stat, beobachter.ergebnis()};
-  if (a.quantile) l.mess.quantile = quantileberechnen(sim->einzelzeitenlesen());
+  if (a.quantile || a.einzelwerte) {
+    einzelzeiten z = sim->einzelzeitenlesen();
+    if (a.einzelwerte) {
+      for (std::size_t t = 0; t < 3; ++t) {
+        l.mess.einzelwartezeiten[t] = z.warte[t];
+        std::sort(l.mess.einzelwartezeiten[t].begin(), l.mess.einzelwartezeiten[t].end());
+      }
+    }
+    if (a.quantile) l.mess.quantile = quantileberechnen(std::move(z));
+  }
   return l;
 }
 

@@ -22,6 +22,7 @@ struct laufauftrag {
   int32_t einschwingtage = 0;
   bool tagesreihen = false; // keep the daily queue per type
   bool quantile = false;    // work out the quantiles of single tankers' times
+  bool einzelwerte = false; // keep the single waiting times (sorted)
 };
 
 // From day 1, 00:00 to the stop, as vellmark-lauf --seed --schichtbeginn

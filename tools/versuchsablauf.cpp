@@ -24,7 +24,8 @@ constexpr int32_t welchhoechstens = 10;
 
 class rechner {
 public:
-  // Replications 1..welchlaeufe keep their daily queue series.
+  // Replications 1..welchlaeufe keep their daily queue series (and their
+  // single waiting times when asked for).
   rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
           const std::atomic<bool>* abbruch, int32_t welchlaeufe)
       : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe) {}
@@ -88,6 +89,7 @@ private:
       a.einschwingtage = tage[k];
       a.tagesreihen = i <= welchlaeufe_;
       a.quantile = v_.quantile;
+      a.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
       try {
         // Each run writes only its own slot.
         platz(k, i) = punktlaufen(a);
@@ -167,7 +169,8 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.bester = o.bester;
   v.hoechstens = o.hoechstens;
   v.ziel = o.ziel;
-  v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.ziel.quantil >= 0;
+  v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.berichtdatei || o.ziel.quantil >= 0;
+  v.einzelwerte = o.berichtdatei.has_value();
   if (o.einschwingen) v.einschwingen = *o.einschwingen;
   return v;
 }

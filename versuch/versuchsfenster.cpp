@@ -216,6 +216,10 @@ bool versuchsfenster::starten() {
 
   const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
   versuchsvorgabe v = versuchsvorgabeaus(o, startwert);
+  // Every result can be opened or saved as a report (and as CSV) later,
+  // so the runs keep what those show, not only what the options ask for.
+  v.quantile = true;
+  v.einzelwerte = true;
   // Only the ticked configurations: the same points, with the same seeds,
   // that --alle gives them.
   std::erase_if(v.punkte, [&](const versuchspunkt& p) {

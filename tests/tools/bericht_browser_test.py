@@ -20,9 +20,15 @@ import tempfile
 AUFRUF = ["--stopp", "20:00:00", "--seed", "4", "--alle", "--schichtbeginn", "05:00,08:00",
           "--genauigkeit", "50", "--bester", "120", "--hoechstens", "54", "--einschwingen", "auto"]
 
-# Charts the report of AUFRUF shows: differences, waiting over the shift
-# begin, Welch, the queue of the best and of the worst point, utilisation.
-DIAGRAMME = 6
+# Charts the report of AUFRUF shows: waiting over the shift begin,
+# differences, box plots of the runs, the single waiting times of the best
+# and of the worst point, Welch, the queue of the best and of the worst
+# point, utilisation.
+DIAGRAMME = 9
+
+# A second, smaller experiment over two traffic levels; at 150 % the queue
+# grows (stdout says so): the report's chart over traffic rings that point.
+VERKEHR = ["--stopp", "120:00:00", "--seed", "2", "--strategie", "1", "--verkehr", "100,150", "--laeufe", "10"]
 
 # Written into the test's copy only: errors while loading (resources too,
 # caught in the capture phase) and each chart's size, into the DOM.
@@ -35,6 +41,10 @@ for (const s of document.querySelectorAll('figure > svg')) {
   const b = s.getBBox(), r = s.getBoundingClientRect();
   s.setAttribute('data-bbox', b.width + ' ' + b.height);
   s.setAttribute('data-rect', r.width + ' ' + r.height);
+}
+// The page must fit the window's width: no sideways scrolling.
+if (document.documentElement.scrollWidth > window.innerWidth) {
+  window.__fehler.push('breiter als das Fenster: ' + document.documentElement.scrollWidth + ' px');
 }
 const p = document.createElement('pre');
 p.id = 'testfehler';
@@ -105,6 +115,22 @@ class dompruefer(html.parser.HTMLParser):
     def handle_startendtag(self, tag, attrs):
         self.handle_starttag(tag, attrs)
         self.handle_endtag(tag)
+
+
+def quantilzellen(text):
+    """{(point, group): {class: text}} from the quantile table."""
+    tabelle = re.search(r'<table id="quantiltabelle">(.*?)</table>', text, re.S)
+    if tabelle is None:
+        fehler("keine Quantiltabelle")
+    zellen = {}
+    punkt = None
+    for zeile in re.findall(r"<tr class=\"quantile\">(.*?)</tr>", tabelle.group(1), re.S):
+        kopf = re.search(r"<th[^>]*>([^<]*?)(?: \((?:bester|schlechtester)\))?</th>", zeile)
+        if kopf:
+            punkt = kopf.group(1)
+        gruppe = re.search(r"<td>([^<]*)</td>", zeile).group(1)
+        zellen[(punkt, gruppe)] = dict(re.findall(r'<td class="zahl (q\w+)">([^<]*)</td>', zeile))
+    return zellen
 
 
 def chromium(befehl, ordner, *argumente):
@@ -204,6 +230,38 @@ def main():
         name = gewaehlt[1].split(" nach ")[0]
         if "<strong>" + name + "</strong>" not in text:
             fehler("der gewählte Punkt %s steht nicht im Kernsatz des Berichts" % name)
+
+        # The quantile table of the selected point holds the CSV's quantiles,
+        # averaged over the point's runs, for all types and each type.
+        zellen = quantilzellen(text)
+        konfiguration, schichtbeginn = name.rsplit(" ", 1)
+        reihen = laeufe[(konfiguration, schichtbeginn)]
+        for gruppe, endung in (("alle Typen", "all"), ("Typ 1", "typ1"), ("Typ 3", "typ3")):
+            for spalte in ("q50wz", "q90wz", "q95lz"):
+                werte = [int(r[spalte + endung]) for r in reihen if r[spalte + endung] != ""]
+                erwartet = dauertext(sum(werte) / len(werte)) if werte else "–"
+                gefunden = zellen.get((name, gruppe), {}).get(spalte + endung)
+                if gefunden != erwartet:
+                    fehler("%s, %s, %s: '%s' im Bericht, aus der CSV '%s'" % (name, gruppe, spalte, gefunden, erwartet))
+
+        # The distributions name how many tankers of each type they pool,
+        # and the queue of the table is told from the daily queue.
+        if not re.search(r"Typ 1: \d+ Tanker, 90 % ≤ \d+:\d\d h", text):
+            fehler("die Verteilung nennt keine Tankerzahl")
+        if "Stichproben" not in text or "Zeitgewichtete mittlere Länge der Warteschlange" not in text:
+            fehler("die beiden Warteschlangen sind nicht unterschieden")
+
+        # Over traffic: one chart more, with the growing points ringed.
+        bericht2 = os.path.join(ordner, "verkehr.html")
+        r2 = subprocess.run([lauf] + VERKEHR + ["--bericht", bericht2], capture_output=True, text=True, timeout=300)
+        if r2.returncode != 0:
+            fehler("vellmark-lauf (Verkehr) endete mit %d: %s" % (r2.returncode, r2.stderr))
+        text2 = open(bericht2, encoding="utf-8").read()
+        abschnitt = re.search(r'<section id="verkehr">(.*?)</section>', text2, re.S)
+        if abschnitt is None or abschnitt.group(1).count("<svg") != 1:
+            fehler("kein Diagramm über dem Verkehr")
+        if "(wächst)" not in r2.stdout or abschnitt.group(1).count('class="waechst"') != 1:
+            fehler("die wachsende Warteschlange bei 150 % ist nicht genau einmal markiert")
     print("Bericht geprüft: %d Diagramme, %d Punkte" % (DIAGRAMME, len(laeufe)))
 
 

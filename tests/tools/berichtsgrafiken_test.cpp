@@ -10,6 +10,7 @@
 
 #include "berichtsgrafiken.h"
 #include "svgbausteine.h"
+#include "verteilungsgrafiken.h"
 #include "xmlpruefer.h"
 
 using namespace vellmark;
@@ -73,6 +74,20 @@ double dezimallesen(std::string t) {
   return std::stod(t);
 }
 
+// The circle markers of a line chart's series (not those of its legend).
+std::vector<const xmlelement*> reihenkreise(const std::vector<xmlelement>& e) {
+  std::vector<const xmlelement*> kreise;
+  for (const xmlelement* k : alle(e, "circle", "marke")) {
+    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
+  }
+  return kreise;
+}
+
+void mittepruefen(const xmlelement& kreis, double x, double y) {
+  EXPECT_NEAR(zahl(kreis, "cx"), x, 0.02);
+  EXPECT_NEAR(zahl(kreis, "cy"), y, 0.02);
+}
+
 // The root is an accessible, sized <svg> whose title is also shown and named.
 void rahmenpruefen(const std::string& svg, const std::string& titel) {
   std::vector<xmlelement> e;
@@ -106,6 +121,40 @@ const std::vector<linienreihe> linien = {
     {"Ladestelle", {{300, um(120.0, 15.0)}, {360, um(110.0, 12.0)}, {420, um(130.0, 11.0)}}},
 };
 
+// Over the traffic level; the first configuration's queue grows at 120 %.
+const std::vector<linienreihe> verkehrslinien = {
+    {"Reihenfolge", {{120, um(300.0, 40.0), true}, {80, um(100.0, 10.0)}, {100, um(150.0, 20.0)}}},
+    {"Ladestelle", {{80, um(90.0, 8.0)}, {100, um(120.0, 10.0)}, {120, um(200.0, 30.0)}}},
+};
+
+const std::vector<kastenzeile> kaesten = {
+    {"A", {40, 10, 200, 30, 50, 20}, true}, // quartiles 22,5 and 47,5, median 35, one outlier
+    {"B", {60}, false},
+};
+
+double prozentlesen(const std::string& t) { return dezimallesen(t.substr(0, t.find(' '))); }
+
+// The coordinates of a path's d in the order written, commands dropped.
+std::vector<double> pfadzahlen(const std::string& d) {
+  std::string t = d;
+  for (char& c : t) {
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == ',') c = ' ';
+  }
+  std::istringstream ein(t);
+  std::vector<double> aus;
+  for (double v = 0; ein >> v;) aus.push_back(v);
+  return aus;
+}
+
+// The commands of a path's d, e.g. "MVHVH".
+std::string pfadbefehle(const std::string& d) {
+  std::string aus;
+  for (char c : d) {
+    if (std::isalpha(static_cast<unsigned char>(c))) aus += c;
+  }
+  return aus;
+}
+
 } // namespace
 
 TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
@@ -124,6 +173,12 @@ TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
        "Warteschlange <bester> Punkt"},
       {auslastungsgrafik(auslastungen), "Auslastung von Schlepper und Ladestationen"},
       {auslastungsgrafik({}), "Auslastung von Schlepper und Ladestationen"},
+      {verkehrsgrafik(verkehrslinien), "Mittlere Wartezeit (See) nach Verkehr"},
+      {verkehrsgrafik({}), "Mittlere Wartezeit (See) nach Verkehr"},
+      {verteilungsgrafik("Wartezeit <bester> Punkt", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}}), "Wartezeit <bester> Punkt"},
+      {verteilungsgrafik("Leer", {{"Typ 1", {}}}), "Leer"},
+      {kastengrafik(kaesten), "Streuung der Läufe je Punkt"},
+      {kastengrafik({}), "Streuung der Läufe je Punkt"},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.titel);
@@ -168,25 +223,38 @@ TEST(Berichtsgrafiken, DifferenzenSitzenAufDerAchse) {
   }));
 }
 
+TEST(Berichtsgrafiken, LinienpunkteSitzenAufIhrenAchsen) {
+  // The first series' markers are circles, drawn in ascending x although
+  // given unsorted.
+  struct fall {
+    std::string svg;
+    std::string xtitel, xtick;
+    double (*xlesen)(const std::string&);
+    double x0, y0, x2, y2;
+  };
+  const fall faelle[] = {
+      {linienbandgrafik(linien), "Schichtbeginn (Uhrzeit)", "05:00", dauerlesen, 300, 80, 420, 100}, // HH:MM reads as h:mm
+      {verkehrsgrafik(verkehrslinien), "Verkehr in % der üblichen Ankunftsrate", "80 %", prozentlesen, 80, 100, 120, 300},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.xtitel);
+    const auto e = test::xmllesen(f.svg);
+    for (const std::string& t : {f.xtitel, f.xtick, std::string("Mittlere Wartezeit (See) in h:mm")}) {
+      EXPECT_TRUE(hattext(e, t)) << t;
+    }
+    const abbildung x = achse(e, "xtick", "x", f.xlesen);
+    const abbildung y = achse(e, "ytick", "y", dauerlesen);
+    const auto kreise = reihenkreise(e);
+    ASSERT_EQ(kreise.size(), 3u);
+    mittepruefen(*kreise[0], x(f.x0), y(f.y0));
+    mittepruefen(*kreise[2], x(f.x2), y(f.y2));
+  }
+}
+
 TEST(Berichtsgrafiken, LinienMitBandUeberDemSchichtbeginn) {
   const auto e = test::xmllesen(linienbandgrafik(linien));
-  EXPECT_TRUE(hattext(e, "Schichtbeginn (Uhrzeit)"));
-  EXPECT_TRUE(hattext(e, "Mittlere Wartezeit (See) in h:mm"));
-  EXPECT_TRUE(hattext(e, "05:00"));
   const abbildung x = achse(e, "xtick", "x", dauerlesen); // HH:MM reads as h:mm
   const abbildung y = achse(e, "ytick", "y", dauerlesen);
-
-  // The first series' markers are circles, drawn in ascending shift begin
-  // although given unsorted.
-  std::vector<const xmlelement*> kreise;
-  for (const xmlelement* k : alle(e, "circle", "marke")) {
-    if (e[static_cast<std::size_t>(k->eltern)].attribute.at("class") == "reihe") kreise.push_back(k);
-  }
-  ASSERT_EQ(kreise.size(), 3u);
-  EXPECT_NEAR(zahl(*kreise[0], "cx"), x(300), 0.02);
-  EXPECT_NEAR(zahl(*kreise[0], "cy"), y(80), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cx"), x(420), 0.02);
-  EXPECT_NEAR(zahl(*kreise[2], "cy"), y(100), 0.02);
 
   // One band per series, its outline going out along the upper and back
   // along the lower bound; the lines differ by dash pattern, not colour alone.
@@ -297,4 +365,107 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
   const svg::skala u = svg::uhrzeitskala(0, 23 * 60);
   EXPECT_EQ(u.schritt, 120);
   EXPECT_EQ(u.max, 24 * 60);
+}
+
+TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
+  const auto e = test::xmllesen(verkehrsgrafik(verkehrslinien));
+  const abbildung x = achse(e, "xtick", "x", prozentlesen);
+  const abbildung y = achse(e, "ytick", "y", dauerlesen);
+
+  // The growing point is ringed, its value given without an interval, and
+  // the legend says what the ring means.
+  const auto ringe = alle(e, "circle", "waechst");
+  ASSERT_EQ(ringe.size(), 1u);
+  const std::string ringlegende = "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
+  EXPECT_TRUE(hattext(e, ringlegende));
+  mittepruefen(*ringe[0], x(120), y(300));
+  const auto titel = alle(e, "title");
+  EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [](const xmlelement* t) {
+    return t->text == "Reihenfolge, Verkehr 120 %: 5:00 h (Warteschlange wächst)";
+  }));
+  // Its band stops before it: two points (four corners) for the first
+  // configuration, all three for the second.
+  const auto baender = alle(e, "polygon", "band");
+  ASSERT_EQ(baender.size(), 2u);
+  const std::vector<double> erstes = pfadzahlen(baender[0]->attribute.at("points"));
+  ASSERT_EQ(erstes.size(), 8u);
+  EXPECT_NEAR(erstes[2], x(100), 0.02);
+  EXPECT_NEAR(erstes[3], y(170), 0.02);
+  EXPECT_EQ(pfadzahlen(baender[1]->attribute.at("points")).size(), 12u);
+
+  // Without a growing point: no ring, no legend for it.
+  const auto ohne = test::xmllesen(verkehrsgrafik({verkehrslinien[1]}));
+  EXPECT_TRUE(alle(ohne, "circle", "waechst").empty());
+  EXPECT_FALSE(hattext(ohne, ringlegende));
+}
+
+TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
+  const auto e = test::xmllesen(verteilungsgrafik("Wartezeiten", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}, {"Typ 3", {60, 60}}}));
+  for (const char* t : {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90 % ≤ 0:30 h",
+                        "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90 % ≤ 1:00 h"}) {
+    EXPECT_TRUE(hattext(e, t)) << t;
+  }
+  const abbildung x = achse(e, "xtick", "x", dauerlesen);
+  const abbildung y = achse(e, "ytick", "y", prozentlesen);
+  EXPECT_NEAR(zahl(*alle(e, "line", "neunzig").at(0), "y1"), y(90), 0.02);
+  const auto pfade = alle(e, "path", "verteilung");
+  ASSERT_EQ(pfade.size(), 2u); // none for the empty type
+  // From 0 % at the first value: a quarter up to 0:10, three quarters up to
+  // 0:30, then all, on to the right edge.
+  const std::string d = pfade[0]->attribute.at("d");
+  EXPECT_EQ(pfadbefehle(d), "MVHVHVH");
+  const std::vector<double> z = pfadzahlen(d);
+  const std::vector<double> erwartet = {x(0), y(0), y(25), x(10), y(75), x(30), y(100)};
+  ASSERT_EQ(z.size(), erwartet.size() + 1);
+  for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_NEAR(z[i], erwartet[i], 0.02) << d;
+  EXPECT_GT(z.back(), x(30));
+  // Ties rise at once.
+  const std::vector<double> drei = pfadzahlen(pfade[1]->attribute.at("d"));
+  EXPECT_EQ(pfadbefehle(pfade[1]->attribute.at("d")), "MVH");
+  EXPECT_NEAR(drei[2], y(100), 0.02);
+
+  // A shared time axis reaches past the values.
+  const auto weit = test::xmllesen(verteilungsgrafik("Weit", {{"Typ 1", {0, 10}}}, 600));
+  EXPECT_GE(dauerlesen(alle(weit, "text", "xtick").back()->text), 600);
+
+  // Ten thousand distinct minutes still make at most a step per pixel,
+  // ending at 100 %.
+  verteilungsreihe viele{"Typ 1", {}};
+  for (int32_t m = 0; m < 10000; ++m) viele.werte.push_back(m);
+  const auto v = test::xmllesen(verteilungsgrafik("Viele", {viele}));
+  const std::string dv = alle(v, "path", "verteilung").at(0)->attribute.at("d");
+  EXPECT_LT(pfadbefehle(dv).size(), 2u * 600u);
+  const abbildung yv = achse(v, "ytick", "y", prozentlesen);
+  const std::vector<double> zv = pfadzahlen(dv);
+  EXPECT_NEAR(zv[zv.size() - 2], yv(100), 0.02);
+}
+
+TEST(Berichtsgrafiken, KastenMitQuartilenUndAusreissern) {
+  struct fall { std::vector<double> werte; double p; double erwartet; };
+  for (const fall& f : {fall{{1, 2, 3, 4}, 0.25, 1.75}, fall{{1, 2, 3, 4}, 0.5, 2.5}, fall{{7}, 0.75, 7},
+                        fall{{10, 20, 30, 40, 50, 200}, 0.75, 47.5}, fall{{1, 2}, 1.0, 2}}) {
+    EXPECT_DOUBLE_EQ(quantilinterpoliert(f.werte, f.p), f.erwartet) << f.p;
+  }
+  EXPECT_TRUE(std::isnan(quantilinterpoliert({}, 0.5)));
+
+  const auto e = test::xmllesen(kastengrafik(kaesten));
+  const abbildung x = achse(e, "xtick", "x", dauerlesen);
+  const auto kasten = alle(e, "rect", "kasten");
+  ASSERT_EQ(kasten.size(), 2u);
+  EXPECT_NEAR(zahl(*kasten[0], "x"), x(22.5), 0.02);
+  EXPECT_NEAR(zahl(*kasten[0], "x") + zahl(*kasten[0], "width"), x(47.5), 0.02);
+  EXPECT_NEAR(zahl(*alle(e, "line", "median").at(0), "x1"), x(35), 0.02);
+  // Whiskers to 10 and 50 (within 1,5 box lengths of 25), 200 beyond.
+  const std::vector<double> antenne = pfadzahlen(alle(e, "path", "antenne").at(0)->attribute.at("d"));
+  EXPECT_NEAR(antenne[0], x(10), 0.02);
+  EXPECT_NEAR(antenne[5], x(50), 0.02);
+  const auto ausreisser = alle(e, "circle", "ausreisser");
+  ASSERT_EQ(ausreisser.size(), 1u);
+  EXPECT_NEAR(zahl(*ausreisser[0], "cx"), x(200), 0.02);
+  // The mean (58,3 minutes) as a diamond; a single run is a box of no width.
+  const auto marken = alle(e, "path", "marke");
+  ASSERT_EQ(marken.size(), 2u);
+  EXPECT_NEAR(pfadzahlen(marken[0]->attribute.at("d"))[0], x(350.0 / 6.0), 0.02);
+  EXPECT_NEAR(zahl(*kasten[1], "width"), 0.0, 0.02);
+  EXPECT_LT(zahl(*kasten[0], "y"), zahl(*kasten[1], "y"));
 }

@@ -1,8 +1,12 @@
 // The experiment driven as a library, as the experiment window drives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
+#include "einzelzeiten.h"
+#include "laufoptionen.h"
 #include "versuchsablauf.h"
 
 using namespace vellmark;
@@ -52,4 +56,51 @@ TEST(Versuchsablauf, OhneAbbruchGleichesErgebnis) {
   const vergleichsergebnis ohne = versuchrechnen(v, 1, {});
   ASSERT_EQ(mit.laufzahl(1), 3);
   for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(mit.lauf(1, i).stat.mwz.all, ohne.lauf(1, i).stat.mwz.all);
+}
+
+TEST(Versuchsablauf, EinzelneWartezeitenDerErstenLaeufeFuerDenBericht) {
+  // A report asks for the single waiting times and the quantiles; nothing else does.
+  laufoptionen o;
+  o.stopp = {60, 0, 0};
+  o.laeufe = 12;
+  EXPECT_FALSE(versuchsvorgabeaus(o, 1).einzelwerte);
+  EXPECT_FALSE(versuchsvorgabeaus(o, 1).quantile);
+  o.berichtdatei = "b.html";
+  EXPECT_TRUE(versuchsvorgabeaus(o, 1).einzelwerte);
+  EXPECT_TRUE(versuchsvorgabeaus(o, 1).quantile);
+
+  versuchsvorgabe v = langerversuch();
+  v.stopp = {60, 0, 0};
+  v.laeufe = 12;
+  v.quantile = true;
+  v.einzelwerte = true;
+  const vergleichsergebnis e = versuchrechnen(v, 2, {});
+  ASSERT_EQ(e.welchlaeufe, 10);
+  for (std::size_t k = 0; k < 2; ++k) {
+    for (int32_t i = 1; i <= 12; ++i) {
+      SCOPED_TRACE(testing::Message() << "Punkt " << k << ", Lauf " << i);
+      const laufmesswerte& m = e.lauf(k, i).mess;
+      std::vector<int32_t> alle;
+      for (std::size_t t = 0; t < 3; ++t) {
+        std::vector<int32_t> w = m.einzelwartezeiten[t];
+        if (i > e.welchlaeufe) {
+          EXPECT_TRUE(w.empty()) << "only the runs the report pools keep them";
+          continue;
+        }
+        EXPECT_TRUE(std::is_sorted(w.begin(), w.end()));
+        alle.insert(alle.end(), w.begin(), w.end());
+        // The same tankers as the run's own quantiles: q50wztyp and q95wztyp.
+        EXPECT_EQ(quantil(w, 50), m.quantile[3 * (t + 1)]);
+        EXPECT_EQ(quantil(w, 95), m.quantile[3 * (t + 1) + 2]);
+      }
+      if (i <= e.welchlaeufe) {
+        EXPECT_GT(alle.size(), 50u);
+        EXPECT_EQ(quantil(alle, 90), m.quantile[1]);
+      }
+    }
+  }
+  v.einzelwerte = false;
+  const vergleichsergebnis ohne = versuchrechnen(v, 2, {});
+  EXPECT_TRUE(ohne.lauf(0, 1).mess.einzelwartezeiten[0].empty());
+  EXPECT_EQ(ohne.lauf(0, 1).mess.quantile, e.lauf(0, 1).mess.quantile);
 }

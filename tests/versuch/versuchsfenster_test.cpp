@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 #include "bericht.h"
 #include "csvausgabe.h"
 #include "fensterhilfen.h"
@@ -370,6 +373,12 @@ private slots:
     QVERIFY(f.w.starten());
     QVERIFY(f.fertig());
     const vergleichsergebnis& e = *f.w.ergebnis();
+    // No output was asked for, yet the report and the CSV saved later show
+    // what --bericht and --csv would: the quantiles and single waiting times.
+    QVERIFY(e.quantile);
+    const auto& einzeln = e.lauf(0, 1).mess.einzelwartezeiten;
+    QVERIFY(std::any_of(einzeln.begin(), einzeln.end(), [](const std::vector<int32_t>& w) { return !w.empty(); }));
+    QVERIFY(berichttext(e).find("nichtaufgezeichnet") == std::string::npos);
 
     f.element<QPushButton>("berichtoeffnenknopf")->click();
     QCOMPARE(geoeffnet.size(), 1);
