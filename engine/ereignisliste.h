@@ -58,6 +58,11 @@ public:
 
   // Removes the first event. The list must not be empty.
   void ereignisentfernen();
+  // Removes every event; the memory stays for the next run.
+  void leeren() {
+    elemente_.clear();
+    kopf_ = 0;
+  }
 
   bool leer() const { return kopf_ == elemente_.size(); }
   std::size_t groesse() const { return elemente_.size() - kopf_; }

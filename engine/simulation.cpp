@@ -24,7 +24,7 @@ void simulation::zuruecksetzen() {
 }
 
 void simulation::ersteereignisse(const std::optional<zeitpunkt>& autostop) {
-  ereignisse = ereignisliste{};
+  ereignisse.leeren();
   warteschlange.clear();
   // Nothing refers to the last run's tankers any more.
   tanker.clear();
@@ -103,7 +103,8 @@ void simulation::simulationslauf() {
   });
 }
 
-void simulation::diskreterablauf(const std::function<void()>& aktion) {
+void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenstand z) {
+  const bool mittelwerte = z == zwischenstand::vollstaendig;
   while (!gestoppt && !ereignisse.leer()) {
     const ereignislistenelement& e = *ereignisse.erstes();
     if (e.jenseitsderuhr()) {
@@ -115,7 +116,7 @@ void simulation::diskreterablauf(const std::function<void()>& aktion) {
     uhrzeigen();
     auswerten();
     if (aktion) {
-      stat.mittelwerteberechnen();
+      if (mittelwerte) stat.mittelwerteberechnen();
       aktion();
     }
   }

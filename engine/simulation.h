@@ -115,15 +115,21 @@ public:
   // the clock, then advances the clock by one minute; when the next event
   // lies after the clock's last day the run stops instead.
   void simulationslauf();
+  // What aktion may read of stat between two events: everything (the means
+  // are worked out before each call, as a window needs), or only what is
+  // kept up to date anyway (the counts and queue lengths; the means then
+  // wait for the end, as for a loop that nobody watches).
+  enum class zwischenstand : uint8_t { vollstaendig, ohnemittelwerte };
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
-  void diskreterablauf(const std::function<void()>& aktion);
+  void diskreterablauf(const std::function<void()>& aktion, zwischenstand z = zwischenstand::vollstaendig);
   // Evaluates the first event through the frame.
   void ereignisauswerten();
 
   // stat is complete whenever the engine hands control to anyone else: on
   // return from every operation here, in every display call and before
-  // aktion. Only a loop that nobody watches leaves the means until its end.
+  // aktion. Only a loop that nobody watches, or whose aktion asked for
+  // zwischenstand::ohnemittelwerte, leaves the means until its end.
   void simulationstoppen();
 
   // Warm-up end: every statistic begins again as at run begin, between two

@@ -29,11 +29,12 @@ public:
   // day 0, 00:00); the daily queue is kept for every day when tagesreihen.
   laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen);
 
-  // After each evaluated event; no allocation.
+  // After each evaluated event; no allocation. Reads only the clock and
+  // the queue lengths, so the engine need not work out its means for it.
   void nachereignis();
 
   // At the stop: the engine's time shares and the daily queue.
-  laufmesswerte ergebnis() const;
+  laufmesswerte ergebnis();
 
 private:
   void zustandlesen();
@@ -42,7 +43,7 @@ private:
   const simulation& sim_;
   int32_t ende_;
   int32_t letzte_;
-  // The queue since the last event; [0] all types.
+  // The queue since its last change, counted up to letzte_; [0] all types.
   std::array<int32_t, 4> schlange_{};
   // Queue-minutes per day; [t][d - 1].
   bool tagesreihen_;
