@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "anzeige.h"
@@ -123,6 +124,17 @@ public:
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
   void diskreterablauf(const std::function<void()>& aktion, zwischenstand z = zwischenstand::vollstaendig);
+  // The same with any callable, called directly (no indirect call per event).
+  template <class aktionsart>
+  void diskreterablaufmit(aktionsart&& aktion, zwischenstand z) {
+    while (!gestoppt && !ereignisse.leer()) {
+      if (!uhrstellen()) break;
+      auswerten();
+      if (z == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
+      aktion();
+    }
+    stat.mittelwerteberechnen();
+  }
   // Evaluates the first event through the frame.
   void ereignisauswerten();
 
@@ -176,6 +188,7 @@ public:
   void entscheidungaufsee();
 
   // --- harbour events
+  // What an event of the kind does (the automatic stop stops the run).
   void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
   void tagesbeginnbehandeln();
   void schichtereignisseplanen(ereignisart naechsteart);
@@ -205,11 +218,18 @@ private:
     int64_t bis(int32_t jetzt) const { return summe + (an ? jetzt - seit : 0); }
   };
 
+  // Only for a window: nothing is shown without one.
   void uhrzeigen();
   // The frame without working out the means when nobody looks.
   void auswerten();
   // Without a window nothing is shown, so nothing is handed over either.
   bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
+  // The harbour picture's calls: made only when a window shows them, since
+  // without one the calls that do nothing cost more than many an event.
+  template <auto aufruf, class... argumente>
+  void zeigen(argumente&&... a) {
+    if (zeigtetwas()) (anzeige_->*aufruf)(std::forward<argumente>(a)...);
+  }
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
     ereignisse.ereigniserzeugen(z, art, t, station);
   }
@@ -231,6 +251,19 @@ private:
   }
   // The next event lies after the clock's last day.
   void uhrendeanhalten();
+  // Sets the clock to the next event's time and shows it; at an event
+  // after the clock's last day stops the run instead and says false.
+  bool uhrstellen() {
+    const ereignislistenelement& e = *ereignisse.erstes();
+    if (e.jenseitsderuhr()) {
+      uhrendeanhalten();
+      return false;
+    }
+    // A failure stops the run inside auswerten; nothing else here throws.
+    zeit.stellen(e.zeit);
+    if (zeigtetwas()) uhrzeigen();
+    return true;
+  }
 
   std::vector<tankerelement*> freietanker_;
   bool einzelzeitenan_ = false;

@@ -33,7 +33,9 @@ int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 // The same value in 64 bits, so that a time after letztertag still has its
 // place in the order of times; throws only for texts that are no number.
 inline int64_t zeitindex64(const zeitpunkt& z) {
-  if (z.tag >= 0 && static_cast<uint32_t>(z.stunde) < 100 && static_cast<uint32_t>(z.minute) < 100) {
+  // Hour and minute both in 0..99 when their bits together are below 100
+  // (always for times of day, whose bits stay below 64).
+  if (z.tag >= 0 && static_cast<uint32_t>(z.stunde | z.minute) < 100) {
     return int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
   }
   return berechnezeitindex(z.tag, z.stunde, z.minute);
@@ -52,14 +54,19 @@ struct uhr {
 
   void zuruecksetzen() { simtag = 1; simstunde = 0; simminute = 0; }
 
-  int32_t zeitindex() const { return berechnezeitindex(simtag, simstunde, simminute); }
+  // A day before letztertag (unsigned: not negative) and two-digit fields
+  // (see zeitindex64): the index is the plain sum, within 32 bits.
+  bool schlicht() const {
+    return static_cast<uint32_t>(simtag) < letztertag && static_cast<uint32_t>(simstunde | simminute) < 100;
+  }
+  int32_t zeitindex() const {
+    if (schlicht()) return simtag * 10000 + simstunde * 100 + simminute;
+    return berechnezeitindex(simtag, simstunde, simminute);
+  }
   int32_t jetztminuten() const {
     // Every time the engine makes is a time of day up to letztertag; the
     // index is only needed for anything else.
-    if (simtag >= 0 && simtag <= letztertag && static_cast<uint32_t>(simstunde) < 100 &&
-        static_cast<uint32_t>(simminute) < 100) {
-      return simtag * 1440 + simstunde * 60 + simminute;
-    }
+    if (schlicht()) return simtag * 1440 + simstunde * 60 + simminute;
     return berechneminuten(zeitindex());
   }
 

@@ -48,15 +48,7 @@ void laufbeobachter::bis(int32_t jetzt) {
   letzte_ = jetzt;
 }
 
-void laufbeobachter::nachereignis() {
-  // Most events leave the queue as it is; its minutes are then summed at
-  // the next change (split at midnight all the same), which gives the same
-  // integer sums.
-  const jetyp& laenge = sim_.stat.wslaenge;
-  if (laenge.all == schlange_[0] && laenge[1] == schlange_[1] && laenge[2] == schlange_[2] &&
-      laenge[3] == schlange_[3]) {
-    return;
-  }
+void laufbeobachter::schlangegeaendert() {
   bis(uhrminuten(sim_.zeit));
   zustandlesen();
 }

@@ -31,13 +31,23 @@ public:
 
   // After each evaluated event; no allocation. Reads only the clock and
   // the queue lengths, so the engine need not work out its means for it.
-  void nachereignis();
+  void nachereignis() {
+    // Most events leave the queue as it is; its minutes are then summed at
+    // the next change (split at midnight all the same), which gives the
+    // same integer sums.
+    const jetyp& laenge = sim_.stat.wslaenge;
+    if (laenge.all != schlange_[0] || laenge[1] != schlange_[1] || laenge[2] != schlange_[2] ||
+        laenge[3] != schlange_[3]) {
+      schlangegeaendert();
+    }
+  }
 
   // At the stop: the engine's time shares and the daily queue.
   laufmesswerte ergebnis();
 
 private:
   void zustandlesen();
+  void schlangegeaendert();
   void bis(int32_t jetzt);
 
   const simulation& sim_;

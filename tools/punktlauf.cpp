@@ -23,7 +23,7 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   laufbeobachter beobachter(*sim, ende, a.tagesreihen);
   bool neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
   // Neither reads the means between events; the engine works them out at the end.
-  sim->diskreterablauf(
+  sim->diskreterablaufmit(
       [&] {
         beobachter.nachereignis();
         if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
