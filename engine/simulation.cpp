@@ -127,7 +127,7 @@ void simulation::auswerten() {
   ereignisse.ereignisentfernen();
   ++ausgewertet;
   if (zeigtetwas()) {
-    stat.mittelwerteberechnen();
+    if (zwischenstand_ == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
     anzeige_->ereignislisteanzeigen(*this);
     anzeige_->statistikausgeben(*this);
   }

@@ -116,10 +116,12 @@ public:
   // the clock, then advances the clock by one minute; when the next event
   // lies after the clock's last day the run stops instead.
   void simulationslauf();
-  // What aktion may read of stat between two events: everything (the means
-  // are worked out before each call, as a window needs), or only what is
+  // What aktion and the display calls may read of stat between two events:
+  // everything (the means are worked out after each event), or only what is
   // kept up to date anyway (the counts and queue lengths; the means then
-  // wait for the end, as for a loop that nobody watches).
+  // wait for the end, as for a loop that nobody watches, unless whoever
+  // reads them calls stat.mittelwerteberechnen() first, as the window does
+  // before it draws).
   enum class zwischenstand : uint8_t { vollstaendig, ohnemittelwerte };
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
@@ -127,6 +129,12 @@ public:
   // The same with any callable, called directly (no indirect call per event).
   template <class aktionsart>
   void diskreterablaufmit(aktionsart&& aktion, zwischenstand z) {
+    struct wiederherstellen {
+      zwischenstand& ziel;
+      zwischenstand alt;
+      ~wiederherstellen() { ziel = alt; }
+    } stand{zwischenstand_, zwischenstand_};
+    zwischenstand_ = z;
     while (!gestoppt && !ereignisse.leer()) {
       if (!uhrstellen()) break;
       auswerten();
@@ -265,6 +273,8 @@ private:
     return true;
   }
 
+  // Whether the display calls after each event get the means worked out.
+  zwischenstand zwischenstand_ = zwischenstand::vollstaendig;
   std::vector<tankerelement*> freietanker_;
   bool einzelzeitenan_ = false;
   einzelzeiten einzelzeiten_;
