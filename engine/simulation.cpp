@@ -106,8 +106,9 @@ void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenst
   if (aktion) {
     diskreterablaufmit(aktion, z);
   } else {
-    // Nobody looks between events: the means wait for the end.
-    diskreterablaufmit([] {}, zwischenstand::ohnemittelwerte);
+    // Without a display nobody looks between events, and the means wait for
+    // the end; a display's calls get them after each event as always.
+    diskreterablaufmit([] {}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
   }
 }
 

@@ -148,7 +148,7 @@ public:
 
   // stat is complete whenever the engine hands control to anyone else: on
   // return from every operation here, in every display call and before
-  // aktion. Only a loop that nobody watches, or whose aktion asked for
+  // aktion. Only a loop that nobody watches, or one run with
   // zwischenstand::ohnemittelwerte, leaves the means until its end.
   void simulationstoppen();
 

@@ -33,9 +33,7 @@ int32_t berechnezeitindex(int32_t tag, int32_t stunde, int32_t minute);
 // The same value in 64 bits, so that a time after letztertag still has its
 // place in the order of times; throws only for texts that are no number.
 inline int64_t zeitindex64(const zeitpunkt& z) {
-  // Hour and minute both in 0..99 when their bits together are below 100
-  // (always for times of day, whose bits stay below 64).
-  if (z.tag >= 0 && static_cast<uint32_t>(z.stunde | z.minute) < 100) {
+  if (z.tag >= 0 && static_cast<uint32_t>(z.stunde) < 100 && static_cast<uint32_t>(z.minute) < 100) {
     return int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
   }
   return berechnezeitindex(z.tag, z.stunde, z.minute);
@@ -54,13 +52,15 @@ struct uhr {
 
   void zuruecksetzen() { simtag = 1; simstunde = 0; simminute = 0; }
 
-  // A day before letztertag (unsigned: not negative) and two-digit fields
-  // (see zeitindex64): the index is the plain sum, within 32 bits.
+  // Day 0 .. letztertag (unsigned: not negative) and two-digit fields.
   bool schlicht() const {
-    return static_cast<uint32_t>(simtag) < letztertag && static_cast<uint32_t>(simstunde | simminute) < 100;
+    return static_cast<uint32_t>(simtag) <= letztertag && static_cast<uint32_t>(simstunde) < 100 &&
+           static_cast<uint32_t>(simminute) < 100;
   }
   int32_t zeitindex() const {
-    if (schlicht()) return simtag * 10000 + simstunde * 100 + simminute;
+    // The plain sum is the joined text's value while it fits in 32 bits,
+    // which every day before letztertag does.
+    if (schlicht() && simtag < letztertag) return simtag * 10000 + simstunde * 100 + simminute;
     return berechnezeitindex(simtag, simstunde, simminute);
   }
   int32_t jetztminuten() const {
