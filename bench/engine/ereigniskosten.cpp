@@ -138,10 +138,19 @@ int main(int argc, char** argv) {
     const int64_t anzahl = ereignissezaehlen(s, s.tage);
     laufen(s, s.tage); // warm: the runner's thread keeps its buffers from here on
     const long fehlervorher = seitenfehler();
-    const auto beginn = std::chrono::steady_clock::now();
     laufen(s, s.tage);
-    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     const long fehler = seitenfehler() - fehlervorher;
+    // Timed over passes of at least half a second, so that one slice of a
+    // busy machine does not decide the rate.
+    int64_t durchgaenge = 0;
+    double sekunden = 0.0;
+    const auto beginn = std::chrono::steady_clock::now();
+    while (sekunden < 0.5) {
+      laufen(s, s.tage);
+      ++durchgaenge;
+      sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    }
+    sekunden /= static_cast<double>(durchgaenge);
 
     std::string befehlstext = "-";
     if (mitvalgrind) {
