@@ -8,22 +8,6 @@ using enum ereignisart;
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
-void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
-  switch (art) {
-  case ankunft: ankunftbehandeln(t); break;
-  case schichtbeginn: schichtbeginnbehandeln(); break;
-  case schichtwechsel: schichtwechselbehandeln(); break;
-  case schichtende: schichtendebehandeln(); break;
-  case schichtwarnung: schichtwarnungbehandeln(); break;
-  case schleppendehafen: schleppendehafenbehandeln(); break;
-  case schleppendesee: schleppendeseebehandeln(); break;
-  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
-  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
-  case beladeende: beladeendebehandeln(t, station); break;
-  default: break; // kind 10 and unknown kinds: the frame alone
-  }
-}
-
 void simulation::schichtereignisseplanen(ereignisart naechsteart) {
   if (!einstellungen.fleissig) {
     ereigniszeit = zeit.ereigniszeitpunktberechnen(450);
@@ -40,7 +24,7 @@ void simulation::ankunftbehandeln(tankerelement* t) {
   t->zustand = wartetaufsee;
   tankereinfuegen(t);
   stat.statistikankunft(t->typ);
-  anzeige_->warteschlangezeigen(t->typ, stat.wslaenge[t->typ]);
+  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat.wslaenge[t->typ]);
   if (schlepperzustand != dienstfrei && !stationenbelegt) {
     if (schlepperzustand == bereitaufsee && !warteschlange.empty()) {
       if (!zuspaetpruefen(60)) {
@@ -60,7 +44,7 @@ void simulation::schichtbeginnbehandeln() {
   schichtmeldung = 0;
   // A tug still working from the last shift goes on with what it does.
   if (schlepperzustand == dienstfrei) schlepperzustandsetzen(bereitimhafen);
-  anzeige_->schlepperdienstzeigen(true);
+  zeigen<&anzeige::schlepperdienstzeigen>(true);
   schichtereignisseplanen(schichtwechsel);
   if (schlepperzustand == bereitimhafen) {
     entscheidungimhafen();
@@ -86,7 +70,7 @@ void simulation::schichtendebehandeln() {
   schichtmeldung = 2;
   if (schlepperzustand == bereitimhafen) {
     schlepperzustandsetzen(dienstfrei);
-    anzeige_->schlepperdienstzeigen(false);
+    zeigen<&anzeige::schlepperdienstzeigen>(false);
     schichtmeldung = 0;
   }
   if (schlepperzustand == bereitaufsee) leerseehafen();
@@ -107,10 +91,10 @@ void simulation::schleppendehafenbehandeln() {
       ereigniszeit = zeit.ereigniszeitpunktberechnen(d);
       ereignisanzeitpunkt(ereigniszeit, beladeende, t, n);
     }
-    anzeige_->schlepperortzeigen(schlepperort::hafen);
+    zeigen<&anzeige::schlepperortzeigen>(schlepperort::hafen);
     entscheidungimhafen();
   }
-  anzeige_->fahrtbeenden();
+  zeigen<&anzeige::fahrtbeenden>();
 }
 
 void simulation::schleppendeseebehandeln() {
@@ -118,30 +102,30 @@ void simulation::schleppendeseebehandeln() {
     tankeraufseeabliefern();
     entscheidungaufsee();
   }
-  anzeige_->fahrtbeenden();
+  zeigen<&anzeige::fahrtbeenden>();
 }
 
 void simulation::leerfahrtendehafenbehandeln() {
   if (schlepperzustand == leerfahrtzumhafen) {
     schlepperzustandsetzen(bereitimhafen);
-    anzeige_->schlepperortzeigen(schlepperort::hafen);
+    zeigen<&anzeige::schlepperortzeigen>(schlepperort::hafen);
     entscheidungimhafen();
   }
-  anzeige_->fahrtbeenden();
+  zeigen<&anzeige::fahrtbeenden>();
 }
 
 void simulation::leerfahrtendeseebehandeln() {
   if (schlepperzustand == leerfahrtaufsee) {
     schlepperzustandsetzen(bereitaufsee);
-    anzeige_->schlepperortzeigen(schlepperort::see);
+    zeigen<&anzeige::schlepperortzeigen>(schlepperort::see);
     entscheidungaufsee();
   }
-  anzeige_->fahrtbeenden();
+  zeigen<&anzeige::fahrtbeenden>();
 }
 
 void simulation::beladeendebehandeln(tankerelement* t, int32_t station) {
   t->zustand = beladen;
-  anzeige_->stationfertigzeigen(station);
+  zeigen<&anzeige::stationfertigzeigen>(station);
   if (schlepperzustand == bereitimhafen) entscheidungimhafen();
   if (schlepperzustand == bereitaufsee) entscheidungaufsee();
 }

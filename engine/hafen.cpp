@@ -38,8 +38,8 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   if (einzelzeitenan_ && t->gezaehlt) {
     einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - berechneminuten(t->ankunftszeit));
   }
-  anzeige_->warteschlangezeigen(t->typ, stat.wslaenge[t->typ]);
-  anzeige_->schlepperladungzeigen(t);
+  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat.wslaenge[t->typ]);
+  zeigen<&anzeige::schlepperladungzeigen>(t);
 }
 
 void simulation::tankerimhafenuebernehmen() {
@@ -50,13 +50,13 @@ void simulation::tankerimhafenuebernehmen() {
       schlepperladung = t;
       station(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
-      anzeige_->stationzeigen(n, nullptr);
+      zeigen<&anzeige::stationzeigen>(n, nullptr);
       schlepperzustandsetzen(schlepptaufsee);
       stat.statistikliegeende(*t, jetztminuten());
       if (einzelzeitenan_ && t->gezaehlt) {
         einzelzeiten_.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->belademinuten);
       }
-      anzeige_->schlepperladungzeigen(t);
+      zeigen<&anzeige::schlepperladungzeigen>(t);
     }
   }
   stationenbelegt = false;
@@ -68,8 +68,8 @@ void simulation::tankeraufseeabliefern() {
   // The tanker has left; its record serves the next one.
   freietanker_.push_back(schlepperladung);
   schlepperladung = nullptr;
-  anzeige_->schlepperortzeigen(schlepperort::see);
-  anzeige_->schlepperladungzeigen(nullptr);
+  zeigen<&anzeige::schlepperortzeigen>(schlepperort::see);
+  zeigen<&anzeige::schlepperladungzeigen>(nullptr);
 }
 
 int32_t simulation::tankerimhafenabliefern() {
@@ -84,8 +84,8 @@ int32_t simulation::tankerimhafenabliefern() {
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());
       stat.statistikanlegen(t->typ);
-      anzeige_->schlepperladungzeigen(nullptr);
-      anzeige_->stationzeigen(n, t);
+      zeigen<&anzeige::schlepperladungzeigen>(nullptr);
+      zeigen<&anzeige::stationzeigen>(n, t);
       ergebnis = n;
     }
   }

@@ -46,7 +46,7 @@ bool simulation::zuspaetpruefen(int32_t m) {
 void simulation::entscheidungimhafen() {
   if (schichtmeldung == 2) {
     schlepperzustandsetzen(dienstfrei);
-    anzeige_->schlepperdienstzeigen(false);
+    zeigen<&anzeige::schlepperdienstzeigen>(false);
     schichtmeldung = 0;
   }
   if (schichtmeldung == 1) schichtmeldung = 0;

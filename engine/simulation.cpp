@@ -24,7 +24,7 @@ void simulation::zuruecksetzen() {
 }
 
 void simulation::ersteereignisse(const std::optional<zeitpunkt>& autostop) {
-  ereignisse = ereignisliste{};
+  ereignisse.leeren();
   warteschlange.clear();
   // Nothing refers to the last run's tankers any more.
   tanker.clear();
@@ -71,7 +71,6 @@ void simulation::uhrendeanhalten() {
 }
 
 void simulation::uhrzeigen() {
-  if (!zeigtetwas()) return;
   const std::string_view stunde = zweistellig(zeit.simstunde);
   const std::string_view minute = zweistellig(zeit.simminute);
   if (!stunde.empty() && !minute.empty()) {
@@ -98,28 +97,19 @@ void simulation::simulationslauf() {
       return;
     }
     zeit.zeitfortschritt();
-    uhrzeigen();
+    if (zeigtetwas()) uhrzeigen();
     anzeige_->fahrtanimieren(schlepperzustand);
   });
 }
 
-void simulation::diskreterablauf(const std::function<void()>& aktion) {
-  while (!gestoppt && !ereignisse.leer()) {
-    const ereignislistenelement& e = *ereignisse.erstes();
-    if (e.jenseitsderuhr()) {
-      uhrendeanhalten();
-      break;
-    }
-    // A failure stops the run inside auswerten; nothing else here throws.
-    zeit.stellen(e.zeit);
-    uhrzeigen();
-    auswerten();
-    if (aktion) {
-      stat.mittelwerteberechnen();
-      aktion();
-    }
+void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenstand z) {
+  if (aktion) {
+    diskreterablaufmit(aktion, z);
+  } else {
+    // Without a display nobody looks between events, and the means wait for
+    // the end; a display's calls get them after each event as always.
+    diskreterablaufmit([] {}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
   }
-  stat.mittelwerteberechnen();
 }
 
 void simulation::ereignisauswerten() {
@@ -131,29 +121,35 @@ void simulation::auswerten() {
   // The event stays first and the clock stands when a handler fails.
   anhaltendbeifehler([this] {
     stat.statistikvormerken(jetztminuten(), warteschlange, beladestation);
-    // Inserting events may move the records, so keep what the handlers need.
+    // Inserting events may move the records, so the handlers get copies.
     const ereignislistenelement& erstes = *ereignisse.erstes();
-    const ereignisart art = erstes.art;
-    tankerelement* const betroffener = erstes.tanker;
-    const int32_t station = erstes.station;
-    switch (art) {
-    case tagesbeginn:
-      tagesbeginnbehandeln();
-      break;
-    case ereignisart::autostop:
-      simulationstoppen();
-      break;
-    default:
-      ereignisbehandeln(art, betroffener, station);
-      break;
-    }
+    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
   });
   ereignisse.ereignisentfernen();
   ++ausgewertet;
   if (zeigtetwas()) {
-    stat.mittelwerteberechnen();
+    if (zwischenstand_ == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
     anzeige_->ereignislisteanzeigen(*this);
     anzeige_->statistikausgeben(*this);
+  }
+}
+
+// Beside auswerten, its one caller in a run, so that the two are one.
+void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
+  switch (art) {
+  case ankunft: ankunftbehandeln(t); break;
+  case tagesbeginn: tagesbeginnbehandeln(); break;
+  case schichtbeginn: schichtbeginnbehandeln(); break;
+  case schichtwechsel: schichtwechselbehandeln(); break;
+  case schichtende: schichtendebehandeln(); break;
+  case schichtwarnung: schichtwarnungbehandeln(); break;
+  case schleppendehafen: schleppendehafenbehandeln(); break;
+  case schleppendesee: schleppendeseebehandeln(); break;
+  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
+  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
+  case beladeende: beladeendebehandeln(t, station); break;
+  case ereignisart::autostop: simulationstoppen(); break;
+  default: break; // kind 10 and unknown kinds: the frame alone
   }
 }
 

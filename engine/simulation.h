@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "anzeige.h"
@@ -115,15 +116,40 @@ public:
   // the clock, then advances the clock by one minute; when the next event
   // lies after the clock's last day the run stops instead.
   void simulationslauf();
+  // What aktion and the display calls may read of stat between two events:
+  // everything (the means are worked out after each event), or only what is
+  // kept up to date anyway (the counts and queue lengths; the means then
+  // wait for the end, as for a loop that nobody watches, unless whoever
+  // reads them calls stat.mittelwerteberechnen() first, as the window does
+  // before it draws).
+  enum class zwischenstand : uint8_t { vollstaendig, ohnemittelwerte };
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
-  void diskreterablauf(const std::function<void()>& aktion);
+  void diskreterablauf(const std::function<void()>& aktion, zwischenstand z = zwischenstand::vollstaendig);
+  // The same with any callable, called directly (no indirect call per event).
+  template <class aktionsart>
+  void diskreterablaufmit(aktionsart&& aktion, zwischenstand z) {
+    struct wiederherstellen {
+      zwischenstand& ziel;
+      zwischenstand alt;
+      ~wiederherstellen() { ziel = alt; }
+    } stand{zwischenstand_, zwischenstand_};
+    zwischenstand_ = z;
+    while (!gestoppt && !ereignisse.leer()) {
+      if (!uhrstellen()) break;
+      auswerten();
+      if (z == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
+      aktion();
+    }
+    stat.mittelwerteberechnen();
+  }
   // Evaluates the first event through the frame.
   void ereignisauswerten();
 
   // stat is complete whenever the engine hands control to anyone else: on
   // return from every operation here, in every display call and before
-  // aktion. Only a loop that nobody watches leaves the means until its end.
+  // aktion. Only a loop that nobody watches, or one run with
+  // zwischenstand::ohnemittelwerte, leaves the means until its end.
   void simulationstoppen();
 
   // Warm-up end: every statistic begins again as at run begin, between two
@@ -170,6 +196,7 @@ public:
   void entscheidungaufsee();
 
   // --- harbour events
+  // What an event of the kind does (the automatic stop stops the run).
   void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
   void tagesbeginnbehandeln();
   void schichtereignisseplanen(ereignisart naechsteart);
@@ -199,11 +226,18 @@ private:
     int64_t bis(int32_t jetzt) const { return summe + (an ? jetzt - seit : 0); }
   };
 
+  // Only for a window: nothing is shown without one.
   void uhrzeigen();
   // The frame without working out the means when nobody looks.
   void auswerten();
   // Without a window nothing is shown, so nothing is handed over either.
   bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
+  // The harbour picture's calls: made only when a window shows them, since
+  // without one the calls that do nothing cost more than many an event.
+  template <auto aufruf, class... argumente>
+  void zeigen(argumente&&... a) {
+    if (zeigtetwas()) (anzeige_->*aufruf)(std::forward<argumente>(a)...);
+  }
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
     ereignisse.ereigniserzeugen(z, art, t, station);
   }
@@ -225,7 +259,22 @@ private:
   }
   // The next event lies after the clock's last day.
   void uhrendeanhalten();
+  // Sets the clock to the next event's time and shows it; at an event
+  // after the clock's last day stops the run instead and says false.
+  bool uhrstellen() {
+    const ereignislistenelement& e = *ereignisse.erstes();
+    if (e.jenseitsderuhr()) {
+      uhrendeanhalten();
+      return false;
+    }
+    // A failure stops the run inside auswerten; nothing else here throws.
+    zeit.stellen(e.zeit);
+    if (zeigtetwas()) uhrzeigen();
+    return true;
+  }
 
+  // Whether the display calls after each event get the means worked out.
+  zwischenstand zwischenstand_ = zwischenstand::vollstaendig;
   std::vector<tankerelement*> freietanker_;
   bool einzelzeitenan_ = false;
   einzelzeiten einzelzeiten_;

@@ -34,7 +34,9 @@ void hoechstens(int32_t& maximum, int32_t wert) {
 } // namespace
 
 int32_t gerundet(int64_t zaehler, int64_t nenner) {
-  return static_cast<int32_t>(std::nearbyint(static_cast<double>(zaehler) / static_cast<double>(nenner)));
+  // llrint rounds like nearbyint in the default mode, without the library
+  // call that keeps the floating-point environment.
+  return static_cast<int32_t>(std::llrint(static_cast<double>(zaehler) / static_cast<double>(nenner)));
 }
 
 void statistik::vormerkungausfuehren() {

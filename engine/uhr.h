@@ -52,14 +52,21 @@ struct uhr {
 
   void zuruecksetzen() { simtag = 1; simstunde = 0; simminute = 0; }
 
-  int32_t zeitindex() const { return berechnezeitindex(simtag, simstunde, simminute); }
+  // Day 0 .. letztertag (unsigned: not negative) and two-digit fields.
+  bool schlicht() const {
+    return static_cast<uint32_t>(simtag) <= letztertag && static_cast<uint32_t>(simstunde) < 100 &&
+           static_cast<uint32_t>(simminute) < 100;
+  }
+  int32_t zeitindex() const {
+    // The plain sum is the joined text's value while it fits in 32 bits,
+    // which every day before letztertag does.
+    if (schlicht() && simtag < letztertag) return simtag * 10000 + simstunde * 100 + simminute;
+    return berechnezeitindex(simtag, simstunde, simminute);
+  }
   int32_t jetztminuten() const {
     // Every time the engine makes is a time of day up to letztertag; the
     // index is only needed for anything else.
-    if (simtag >= 0 && simtag <= letztertag && static_cast<uint32_t>(simstunde) < 100 &&
-        static_cast<uint32_t>(simminute) < 100) {
-      return simtag * 1440 + simstunde * 60 + simminute;
-    }
+    if (schlicht()) return simtag * 1440 + simstunde * 60 + simminute;
     return berechneminuten(zeitindex());
   }
 

@@ -48,12 +48,14 @@ void laufbeobachter::bis(int32_t jetzt) {
   letzte_ = jetzt;
 }
 
-void laufbeobachter::nachereignis() {
+void laufbeobachter::schlangegeaendert() {
   bis(uhrminuten(sim_.zeit));
   zustandlesen();
 }
 
-laufmesswerte laufbeobachter::ergebnis() const {
+laufmesswerte laufbeobachter::ergebnis() {
+  // The stretch since the queue's last change, up to the stop.
+  bis(uhrminuten(sim_.zeit));
   laufmesswerte m;
   const zeitanteile z = sim_.zeitanteilemessen();
   if (z.periodenminuten > 0) {

@@ -32,20 +32,31 @@ public:
   // day 0, 00:00); the daily queue is kept for every day when tagesreihen.
   laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen);
 
-  // After each evaluated event; no allocation.
-  void nachereignis();
+  // After each evaluated event; no allocation. Reads only the clock and
+  // the queue lengths, so the engine need not work out its means for it.
+  void nachereignis() {
+    // Most events leave the queue as it is; its minutes are then summed at
+    // the next change (split at midnight all the same), which gives the
+    // same integer sums.
+    const jetyp& laenge = sim_.stat.wslaenge;
+    if (laenge.all != schlange_[0] || laenge[1] != schlange_[1] || laenge[2] != schlange_[2] ||
+        laenge[3] != schlange_[3]) {
+      schlangegeaendert();
+    }
+  }
 
   // At the stop: the engine's time shares and the daily queue.
-  laufmesswerte ergebnis() const;
+  laufmesswerte ergebnis();
 
 private:
   void zustandlesen();
+  void schlangegeaendert();
   void bis(int32_t jetzt);
 
   const simulation& sim_;
   int32_t ende_;
   int32_t letzte_;
-  // The queue since the last event; [0] all types.
+  // The queue since its last change, counted up to letzte_; [0] all types.
   std::array<int32_t, 4> schlange_{};
   // Queue-minutes per day; [t][d - 1].
   bool tagesreihen_;

@@ -10,8 +10,11 @@
 namespace vellmark {
 
 laufergebnis punktlaufen(const laufauftrag& a) {
-  // A simulation holds a whole run; each run gets its own.
-  auto sim = std::make_unique<simulation>();
+  // A simulation holds a whole run, and a run begin resets all of it; one
+  // per thread keeps its buffers (the sea queue's rings, the event list,
+  // the tanker records) from run to run, so that a long queue is not
+  // mapped and unmapped afresh for each.
+  thread_local const std::unique_ptr<simulation> sim = std::make_unique<simulation>();
   sim->einstellungen = a.punkt.einstellungen();
   sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
   sim->startwert = a.startwert;
@@ -21,10 +24,13 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
   laufbeobachter beobachter(*sim, ende, a.tagesreihen);
   bool neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-  sim->diskreterablauf([&] {
-    beobachter.nachereignis();
-    if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-  });
+  // Neither reads the means between events; the engine works them out at the end.
+  sim->diskreterablaufmit(
+      [&] {
+        beobachter.nachereignis();
+        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
+      },
+      simulation::zwischenstand::ohnemittelwerte);
   laufergebnis l{sim->stat, beobachter.ergebnis()};
   if (a.quantile || a.einzelwerte) {
     einzelzeiten z = sim->einzelzeitenlesen();

@@ -23,11 +23,26 @@ fensteranzeige::fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* sim
   seitauffrischung_.start();
 }
 
+namespace {
+
+// Called for every event: two digits over two digits, the usual case, are
+// copied in place without the string's general assignment.
+void uebernehmen(std::string& ziel, std::string_view text) {
+  if (text.size() == 2 && ziel.size() == 2) {
+    ziel[0] = text[0];
+    ziel[1] = text[1];
+  } else {
+    ziel.assign(text);
+  }
+}
+
+} // namespace
+
 void fensteranzeige::uhranzeigen(int32_t tag, std::string_view stunde, std::string_view minute) {
   // Only kept here; the texts are made when the labels are drawn.
   tag_ = tag;
-  stunde_.assign(stunde);
-  minute_.assign(minute);
+  uebernehmen(stunde_, stunde);
+  uebernehmen(minute_, minute);
   uhrneu_ = true;
 }
 

@@ -93,14 +93,20 @@ void TForm1::diskretlaufen() {
     QElapsedTimer seiteingabe;
     seiteingabe.start();
     uint32_t ereignisse = 0;
-    sim_.diskreterablauf([this, &seiteingabe, &ereignisse] {
-      // Reading the clock costs about as much as a short event; a few events
-      // between two looks keep the answer well within the interval.
-      if (++ereignisse % 16 != 0 || seiteingabe.nsecsElapsed() < eingabeabstandns) return;
-      anzeige_->anfordern();
-      QCoreApplication::processEvents();
-      seiteingabe.restart();
-    });
+    sim_.diskreterablaufmit(
+        [this, &seiteingabe, &ereignisse] {
+          // Reading the clock costs about as much as a short event; a few events
+          // between two looks keep the answer well within the interval.
+          if (++ereignisse % 16 != 0 || seiteingabe.nsecsElapsed() < eingabeabstandns) return;
+          // The views only note what changed and read the figures when they
+          // draw, and anything the user clicks runs in here too: the means
+          // are worked out for them now, not after every event.
+          sim_.stat.mittelwerteberechnen();
+          anzeige_->anfordern();
+          QCoreApplication::processEvents();
+          seiteingabe.restart();
+        },
+        simulation::zwischenstand::ohnemittelwerte);
   }
   if (std::exchange(startvorgemerkt_, false)) {
     QTimer::singleShot(0, this, abgesichert([this] {

@@ -2,7 +2,10 @@
 // stop, and a failure inside an evaluated event.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "ausgabetexte.h"
 #include "hilfen.h"
@@ -208,6 +211,61 @@ TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
   EXPECT_EQ(diskret.schritte.back().substr(0, 7), "1003 0:");
 }
 
+
+// A loop that leaves the means until they are wanted (the runner's, and the
+// window's, which works them out only before it draws) gives the same
+// figures whenever they are worked out as one that works them out after
+// every event, also across a new begin of the statistics and with a
+// display attached.
+TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
+  struct lauf {
+    std::vector<std::array<statistikwert, 32>> gelesen;
+    std::array<statistikwert, 32> ende;
+    int64_t ereignisse = 0;
+  };
+  const auto laufen = [](uint32_t startwert, int32_t strategie, bool fleissig, bool mitanzeige,
+                         simulation::zwischenstand z) {
+    verlauf v;
+    simulation sim(mitanzeige ? &v : nullptr);
+    sim.startwert = startwert;
+    sim.einstellungen.strategie = strategie;
+    sim.einstellungen.fleissig = fleissig;
+    sim.simulationstarten(zeitpunkt{301, 0, 0});
+    lauf l;
+    bool neubegonnen = false;
+    sim.diskreterablaufmit(
+        [&] {
+          if (!neubegonnen && sim.zeit.simtag >= 40) {
+            sim.statistikneubeginnen();
+            neubegonnen = true;
+          }
+          if (++l.ereignisse % 7 != 0) return;
+          sim.stat.mittelwerteberechnen();
+          l.gelesen.push_back(statistikwerte(sim.stat));
+        },
+        z);
+    l.ende = statistikwerte(sim.stat);
+    return l;
+  };
+  for (const auto& [startwert, strategie, fleissig] :
+       {std::tuple{1u, 0, true}, std::tuple{7u, 2, false}, std::tuple{12u, 1, false}}) {
+    for (bool mitanzeige : {false, true}) {
+      const lauf jedesmal = laufen(startwert, strategie, fleissig, mitanzeige, simulation::zwischenstand::vollstaendig);
+      const lauf beibedarf =
+          laufen(startwert, strategie, fleissig, mitanzeige, simulation::zwischenstand::ohnemittelwerte);
+      ASSERT_GT(jedesmal.ereignisse, 1000);
+      EXPECT_EQ(beibedarf.ereignisse, jedesmal.ereignisse);
+      ASSERT_EQ(beibedarf.gelesen.size(), jedesmal.gelesen.size());
+      for (std::size_t i = 0; i < jedesmal.gelesen.size(); ++i) {
+        for (std::size_t w = 0; w < 32; ++w) {
+          ASSERT_EQ(beibedarf.gelesen[i][w].wert, jedesmal.gelesen[i][w].wert)
+              << jedesmal.gelesen[i][w].name << ", Lesung " << i << ", Startwert " << startwert;
+        }
+      }
+      for (std::size_t w = 0; w < 32; ++w) EXPECT_EQ(beibedarf.ende[w].wert, jedesmal.ende[w].wert);
+    }
+  }
+}
 TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
   for (bool stetig : {true, false}) {
     aufzeichnung bild;

@@ -153,11 +153,22 @@ TEST(Ereignisliste, EinfuegenUndEntnehmenWieStabilSortiert) {
       jetzt += static_cast<int32_t>(zufall() % 40);
     }
     ASSERT_EQ(l.groesse(), erwartet.size());
+    ASSERT_EQ(static_cast<std::size_t>(l.end() - l.begin()), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
       ASSERT_EQ(l[i].tanker, erwartet[i].second) << "Schritt " << schritt << ", Stelle " << i;
       ASSERT_EQ(l[i].zeitindex, erwartet[i].first);
+      ASSERT_EQ(&*(l.begin() + static_cast<std::ptrdiff_t>(i)), &l[i]);
     }
   }
+  // Taken down to empty and filled again, the list starts afresh.
+  while (!l.leer()) l.ereignisentfernen();
+  EXPECT_EQ(l.erstes(), nullptr);
+  EXPECT_EQ(l.begin(), l.end());
+  l.ereigniserzeugen({3, 0, 0}, tagesbeginn, nullptr, 0);
+  l.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
+  ASSERT_EQ(l.groesse(), 2u);
+  EXPECT_EQ(l[0].zeitindex, 20000);
+  EXPECT_EQ(l[1].zeitindex, 30000);
 }
 
 TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {

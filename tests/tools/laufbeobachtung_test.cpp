@@ -60,3 +60,39 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
     EXPECT_LT(l.mess.schleppanteil, 0.95);
   }
 }
+
+// A thread keeps its simulation from run to run: a run gives the same
+// figures, daily queue and quantiles after other runs (a long queue, a
+// warm-up, synchronous draws) as it gave before them.
+TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
+  laufauftrag a;
+  a.punkt = {{0, true}, 360};
+  a.startwert = 5;
+  a.stopp = {91, 0, 0};
+  a.tagesreihen = true;
+  a.quantile = true;
+  laufauftrag lang;
+  lang.punkt = {{2, false}, 420, true, 250};
+  lang.startwert = 8;
+  lang.stopp = {400, 12, 0};
+  lang.einschwingtage = 30;
+
+  const auto vergleichen = [](const laufergebnis& x, const laufergebnis& y) {
+    EXPECT_EQ(x.stat.arrived.all, y.stat.arrived.all);
+    EXPECT_EQ(x.stat.mwz.all, y.stat.mwz.all);
+    EXPECT_EQ(x.stat.maxwz.all, y.stat.maxwz.all);
+    EXPECT_EQ(x.stat.mlz.all, y.stat.mlz.all);
+    EXPECT_EQ(x.stat.mws.all, y.stat.mws.all);
+    EXPECT_EQ(x.stat.maxws.all, y.stat.maxws.all);
+    EXPECT_EQ(x.mess.schleppanteil, y.mess.schleppanteil);
+    EXPECT_EQ(x.mess.stationsanteil, y.mess.stationsanteil);
+    EXPECT_EQ(x.mess.tagesschlange, y.mess.tagesschlange);
+    EXPECT_EQ(x.mess.quantile, y.mess.quantile);
+  };
+  const laufergebnis erster = punktlaufen(a);
+  const laufergebnis langerster = punktlaufen(lang);
+  ASSERT_GT(langerster.stat.maxws.all, 300) << "the queue should be long";
+  const laufergebnis zweiter = punktlaufen(a);
+  vergleichen(zweiter, erster);
+  vergleichen(punktlaufen(lang), langerster);
+}
