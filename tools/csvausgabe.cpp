@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "ausgabetexte.h"
@@ -54,6 +55,62 @@ std::string csvfeld(std::string_view wert) {
     feld += c;
   }
   return feld + "\"";
+}
+
+std::string deutschecsv(std::string_view csv) {
+  // Our own CSV: fields quoted only where they hold a comma, a quote or a
+  // line break, lines ended by CRLF.
+  auto zahlmitbruch = [](const std::string& f) {
+    const std::size_t punkt = f.find('.');
+    if (punkt == std::string::npos || punkt == 0 || punkt + 1 == f.size()) return false;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+      const char c = f[i];
+      if (i != punkt && !(c >= '0' && c <= '9') && !(i == 0 && c == '-')) return false;
+    }
+    return true;
+  };
+  auto ausgeben = [&](std::string& ziel, std::string feld, bool warquotiert) {
+    if (!warquotiert && zahlmitbruch(feld)) feld[feld.find('.')] = ',';
+    if (feld.find_first_of(";\"\r\n") == std::string::npos) {
+      ziel += feld;
+      return;
+    }
+    ziel += '"';
+    for (char c : feld) {
+      if (c == '"') ziel += '"';
+      ziel += c;
+    }
+    ziel += '"';
+  };
+  std::string aus;
+  std::string feld;
+  bool inquote = false;
+  bool warquotiert = false;
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const char c = csv[i];
+    if (inquote) {
+      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+        feld += '"';
+        ++i;
+      } else if (c == '"') {
+        inquote = false;
+      } else {
+        feld += c;
+      }
+    } else if (c == '"') {
+      inquote = true;
+      warquotiert = true;
+    } else if (c == ',' || c == '\r') {
+      ausgeben(aus, std::exchange(feld, {}), std::exchange(warquotiert, false));
+      aus += c == ',' ? ';' : '\r';
+    } else if (c == '\n') {
+      aus += '\n';
+    } else {
+      feld += c;
+    }
+  }
+  if (!feld.empty() || warquotiert) ausgeben(aus, feld, warquotiert);
+  return aus;
 }
 
 std::string csvtext(const vergleichsergebnis& e) {

@@ -30,4 +30,10 @@ std::string csvtext(const vergleichsergebnis& e);
 // Garantie" or empty.
 std::string zusammenfassungstext(const vergleichsergebnis& e);
 
+// The same CSV for a spreadsheet set to German: ";" between the fields and
+// a decimal comma in every number with a fraction, fields quoted where they
+// hold ";", a quote, CR or LF. A German LibreOffice or Excel opens it in
+// columns; the plain form is for programs and other locales.
+std::string deutschecsv(std::string_view csv);
+
 } // namespace vellmark

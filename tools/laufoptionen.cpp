@@ -20,7 +20,7 @@ const char* const laufaufruf =
 const char* const vergleichsaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME])\n"
     "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN] [--verkehr PROZENT]\n"
-    "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI]\n"
+    "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI] [--csv-deutsch]\n"
     "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
@@ -47,6 +47,7 @@ const char* const hilfetext =
     "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
     "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
     "  --zusammenfassung DATEI    jeden Versuchspunkt als eine Zeile mit Mittelwerten und 95-%-Intervallen (CSV)\n"
+    "  --csv-deutsch              beide CSV-Dateien mit ; und Dezimalkomma, für deutsch eingestellte Tabellenprogramme\n"
     "  --grafik DATEI.svg         mittlere Warte- und Liegezeiten als Balkengrafik\n"
     "  --bericht DATEI.html       den Vergleich als Bericht in einer HTML-Datei\n"
     "  --tabelle DATEI            die Läufe in die Arbeitsmappe eintragen (mit --laeufe, ein Schichtbeginn)\n"
@@ -56,9 +57,9 @@ const char* const hilfetext =
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 12> vergleichsoptionen = {
-    "--laeufe",  "--alle",        "--csv",    "--tabelle",    "--grafik",  "--threads",
-    "--genauigkeit", "--bester", "--hoechstens", "--bericht", "--zusammenfassung", "--ziel"};
+const std::array<const char*, 13> vergleichsoptionen = {
+    "--laeufe",      "--alle",   "--csv",        "--tabelle", "--grafik",         "--threads", "--genauigkeit",
+    "--bester",      "--hoechstens", "--bericht", "--zusammenfassung", "--ziel", "--csv-deutsch"};
 
 bool istvergleichsoption(const std::string& a) {
   const std::string name = a.substr(0, a.find('='));
@@ -268,6 +269,9 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.alle = true;
     } else if (a == "--csv") {
       o.csvdatei = dateiname();
+    } else if (a == "--csv-deutsch") {
+      ohnewert();
+      o.csvdeutsch = true;
     } else if (a == "--zusammenfassung") {
       o.zusammenfassungsdatei = dateiname();
     } else if (a == "--tabelle") {

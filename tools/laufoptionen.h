@@ -43,6 +43,7 @@ struct laufoptionen {
   bool alle = false;
   std::optional<std::string> csvdatei;
   std::optional<std::string> zusammenfassungsdatei;
+  bool csvdeutsch = false; // --csv-deutsch: ";" and decimal commas in both CSV files
   std::optional<std::string> tabellendatei;
   std::optional<std::string> grafikdatei;
   std::optional<std::string> berichtdatei;

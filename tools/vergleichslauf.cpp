@@ -89,8 +89,9 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
   std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
   std::optional<vorbereitetedatei> bericht;
-  if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e));
-  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, zusammenfassungstext(e));
+  auto format = [&o](std::string text) { return o.csvdeutsch ? deutschecsv(text) : text; };
+  if (o.csvdatei) csv.emplace(*o.csvdatei, format(csvtext(e)));
+  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, format(zusammenfassungstext(e)));
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);

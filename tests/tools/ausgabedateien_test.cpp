@@ -231,3 +231,23 @@ TEST_F(ordnertest, FehlerOhneReste) {
   EXPECT_TRUE(fs::is_directory(ordner / "ordner.csv"));
   EXPECT_EQ(dateien(), std::vector<std::string>{"ordner.csv"});
 }
+
+TEST(Csv, FuerDeutscheTabellenprogramme) {
+  struct fall { const char* international; const char* deutsch; };
+  const fall faelle[] = {
+      {"a,b\r\n", "a;b\r\n"},
+      {"FIFO_fleissig,06:00,100,1,11,0.256653,2342\r\n", "FIFO_fleissig;06:00;100;1;11;0,256653;2342\r\n"},
+      {"-3.500,,12.\r\n", "-3,500;;12.\r\n"},                        // empty fields stay; "12." is no number with a fraction
+      {"\"x,y\",\"sagt \"\"ja\"\"\",1.5\r\n", "x,y;\"sagt \"\"ja\"\"\";1,5\r\n"}, // a comma no longer needs quotes, a quote does
+      {"\"2.5\",v;w\r\n", "2.5;\"v;w\"\r\n"},                      // a quoted text is no number; a semicolon is quoted
+      {"", ""},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(deutschecsv(f.international), f.deutsch) << f.international;
+
+  // A whole CSV keeps its rows and fields.
+  const std::string text = csvtext(test::kleinervergleich());
+  const std::string deutsch = deutschecsv(text);
+  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), ';'), std::count(text.begin(), text.end(), ','));
+  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), '\n'), std::count(text.begin(), text.end(), '\n'));
+  EXPECT_NE(deutsch.find(";0,500000;0,200000;0,400000;0,600000;"), std::string::npos);
+}

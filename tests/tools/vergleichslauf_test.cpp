@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ausgabetexte.h"
+#include "csvausgabe.h"
 #include "freexllesen.h"
 #include "testordner.h"
 
@@ -512,6 +513,15 @@ TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
   EXPECT_EQ(falsch.code, 2);
   EXPECT_NE(falsch.fehler.find("--ziel nennt 'arrivedall'; möglich sind die Werte, bei denen weniger besser ist"),
             std::string::npos) << falsch.fehler;
+}
+
+TEST_F(vergleichslauf, CsvFuerDeutscheTabellenprogramme) {
+  ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv ausgabe/a.csv --zusammenfassung ausgabe/z.csv").code, 0);
+  ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv-deutsch --csv ausgabe/b.csv --zusammenfassung ausgabe/y.csv").code, 0);
+  auto dateien = ausgabe();
+  EXPECT_EQ(dateien["b.csv"], vellmark::deutschecsv(dateien["a.csv"]));
+  EXPECT_EQ(dateien["y.csv"], vellmark::deutschecsv(dateien["z.csv"]));
+  EXPECT_NE(dateien["y.csv"].find("Konfiguration;Schichtbeginn;Verkehr;"), std::string::npos);
 }
 
 TEST_F(vergleichslauf, HilfeAufStdout) {
