@@ -136,6 +136,26 @@ std::string csvtext(const vergleichsergebnis& e) {
   return text;
 }
 
+std::string reihentext(const vergleichsergebnis& e) {
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
+                     "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
+                             "," + std::to_string(e.punkte[k].verkehr);
+    for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
+      const laufmesswerte& m = e.lauf(k, i).mess;
+      const std::string lauf = kopf + "," + zahlzutext(i) + "," + std::to_string(e.laufstartwert(i));
+      for (std::size_t d = static_cast<std::size_t>(e.einschwingtage[k]); d < m.tagesankuenfte.size(); ++d) {
+        text += lauf + "," + std::to_string(d + 1);
+        for (std::size_t t : {1, 2, 3, 0}) (text += ',') += anteiltext(m.tagesschlange[t][d]);
+        ((text += ',') += zahlzutext(m.tagesankuenfte[d])) += ',';
+        (text += zahlzutext(m.tagesabfertigungen[d])) += "\r\n";
+      }
+    }
+  }
+  return text;
+}
+
 std::string zusammenfassungstext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
   auto spalten = [&text](const std::string& name) {

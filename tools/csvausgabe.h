@@ -30,6 +30,12 @@ std::string csvtext(const vergleichsergebnis& e);
 // Garantie" or empty.
 std::string zusammenfassungstext(const vergleichsergebnis& e);
 
+// One row per run and counted day (from the day after the point's warm-up):
+// "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag", the
+// time-weighted mean queue at sea of types 1..3 and of all, and the tankers
+// arrived and departed that day. Runs without daily series are left out.
+std::string reihentext(const vergleichsergebnis& e);
+
 // The same CSV for a spreadsheet set to German: ";" between the fields and
 // a decimal comma in every number with a fraction, fields quoted where they
 // hold ";", a quote, CR or LF. A German LibreOffice or Excel opens it in

@@ -20,6 +20,10 @@ laufbeobachter::laufbeobachter(const simulation& sim, int32_t ende, bool tagesre
     : sim_(sim), ende_(ende), letzte_(uhrminuten(sim.zeit)), tagesreihen_(tagesreihen) {
   if (tagesreihen_) {
     for (auto& summen : tagessummen_) summen.assign(tagezahl(ende_), 0);
+    tagesankuenfte_.assign(tagezahl(ende_), 0);
+    tagesabfertigungen_.assign(tagezahl(ende_), 0);
+    angekommen_ = sim_.stat.arrived.all;
+    abgefertigt_ = sim_.stat.fertig.all;
   }
   zustandlesen();
 }
@@ -53,6 +57,24 @@ void laufbeobachter::schlangegeaendert() {
   zustandlesen();
 }
 
+void laufbeobachter::zaehlergeaendert() {
+  // A count below the last one was begun anew (the warm-up's end): all of
+  // it is new since then.
+  auto zuwachs = [](int32_t jetzt, int32_t& vorher) {
+    const int32_t neu = jetzt >= vorher ? jetzt - vorher : jetzt;
+    vorher = jetzt;
+    return neu;
+  };
+  const int32_t ankuenfte = zuwachs(sim_.stat.arrived.all, angekommen_);
+  const int32_t abfertigungen = zuwachs(sim_.stat.fertig.all, abgefertigt_);
+  const int32_t tag = uhrminuten(sim_.zeit) / tagesminuten;
+  const auto d = static_cast<std::size_t>(tag - 1);
+  if (tag >= 1 && d < tagesankuenfte_.size()) {
+    tagesankuenfte_[d] += ankuenfte;
+    tagesabfertigungen_[d] += abfertigungen;
+  }
+}
+
 laufmesswerte laufbeobachter::ergebnis() {
   // The stretch since the queue's last change, up to the stop.
   bis(uhrminuten(sim_.zeit));
@@ -74,6 +96,8 @@ laufmesswerte laufbeobachter::ergebnis() {
         m.tagesschlange[t][d] = static_cast<double>(tagessummen_[t][d]) / laenge;
       }
     }
+    m.tagesankuenfte = tagesankuenfte_;
+    m.tagesabfertigungen = tagesabfertigungen_;
   }
   return m;
 }

@@ -19,6 +19,10 @@ struct laufmesswerte {
   // Time-weighted mean queue length at sea of each day of the run, index
   // d - 1 for day d; [0] all types, [1..3] per type. Empty unless asked for.
   std::array<std::vector<double>, 4> tagesschlange;
+  // Tankers arrived and departed on each day (counted ones: from the
+  // warm-up's end on); with the daily queue only.
+  std::vector<int32_t> tagesankuenfte;
+  std::vector<int32_t> tagesabfertigungen;
   // The quantiles of single tankers' times; only when asked for.
   quantilreihe quantile;
   // Every counted tanker's waiting time at sea in minutes, ascending, per
@@ -43,6 +47,9 @@ public:
         laenge[3] != schlange_[3]) {
       schlangegeaendert();
     }
+    if (tagesreihen_ && (sim_.stat.arrived.all != angekommen_ || sim_.stat.fertig.all != abgefertigt_)) {
+      zaehlergeaendert();
+    }
   }
 
   // At the stop: the engine's time shares and the daily queue.
@@ -51,6 +58,7 @@ public:
 private:
   void zustandlesen();
   void schlangegeaendert();
+  void zaehlergeaendert();
   void bis(int32_t jetzt);
 
   const simulation& sim_;
@@ -61,6 +69,12 @@ private:
   // Queue-minutes per day; [t][d - 1].
   bool tagesreihen_;
   std::array<std::vector<int64_t>, 4> tagessummen_;
+  // The engine's counts of arrivals and departures as last seen, and what
+  // they grew by on each day; [d - 1].
+  int32_t angekommen_ = 0;
+  int32_t abgefertigt_ = 0;
+  std::vector<int32_t> tagesankuenfte_;
+  std::vector<int32_t> tagesabfertigungen_;
 };
 
 } // namespace vellmark

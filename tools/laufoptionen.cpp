@@ -20,8 +20,8 @@ const char* const laufaufruf =
 const char* const vergleichsaufruf =
     "Aufruf: vellmark-lauf --stopp TAG:HH:MM (--laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME])\n"
     "                      [--seed S] [--alle | --strategie 0|1|2 [--faul]] [--schichtbeginn ZEITEN] [--verkehr PROZENT]\n"
-    "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI] [--csv-deutsch]\n"
-    "                      [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
+    "                      [--einschwingen TAGE|auto] [--synchron] [--csv DATEI] [--zusammenfassung DATEI] [--reihen DATEI]\n"
+    "                      [--csv-deutsch] [--tabelle DATEI] [--grafik DATEI.svg] [--bericht DATEI.html] [--threads N]\n"
     "(vellmark-lauf --help zeigt alle Optionen.)";
 
 const char* const hilfetext =
@@ -47,7 +47,8 @@ const char* const hilfetext =
     "  --alle                     alle sechs Konfigurationen (Strategie × Arbeitsmoral) vergleichen\n"
     "  --csv DATEI                jeden Lauf als eine Zeile in eine CSV-Datei schreiben\n"
     "  --zusammenfassung DATEI    jeden Versuchspunkt als eine Zeile mit Mittelwerten und 95-%-Intervallen (CSV)\n"
-    "  --csv-deutsch              beide CSV-Dateien mit ; und Dezimalkomma, für deutsch eingestellte Tabellenprogramme\n"
+    "  --reihen DATEI             je Lauf und gezähltem Tag eine Zeile: Warteschlange (zeitgewichtet), Ankünfte, Abfahrten\n"
+    "  --csv-deutsch              die CSV-Dateien mit ; und Dezimalkomma, für deutsch eingestellte Tabellenprogramme\n"
     "  --grafik DATEI.svg         mittlere Warte- und Liegezeiten als Balkengrafik\n"
     "  --bericht DATEI.html       den Vergleich als Bericht in einer HTML-Datei\n"
     "  --tabelle DATEI            die Läufe in die Arbeitsmappe eintragen (mit --laeufe, ein Schichtbeginn)\n"
@@ -57,9 +58,9 @@ const char* const hilfetext =
 namespace {
 
 // Options that only the comparison mode knows.
-const std::array<const char*, 13> vergleichsoptionen = {
-    "--laeufe",      "--alle",   "--csv",        "--tabelle", "--grafik",         "--threads", "--genauigkeit",
-    "--bester",      "--hoechstens", "--bericht", "--zusammenfassung", "--ziel", "--csv-deutsch"};
+const std::array<const char*, 14> vergleichsoptionen = {
+    "--laeufe",  "--alle",           "--csv",  "--tabelle",     "--grafik", "--threads",  "--genauigkeit",
+    "--bester",  "--hoechstens",     "--bericht", "--zusammenfassung", "--ziel", "--csv-deutsch", "--reihen"};
 
 bool istvergleichsoption(const std::string& a) {
   const std::string name = a.substr(0, a.find('='));
@@ -269,6 +270,8 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente) {
       o.alle = true;
     } else if (a == "--csv") {
       o.csvdatei = dateiname();
+    } else if (a == "--reihen") {
+      o.reihendatei = dateiname();
     } else if (a == "--csv-deutsch") {
       ohnewert();
       o.csvdeutsch = true;

@@ -40,7 +40,8 @@ struct ausgabe {
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {
-      {"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei}, {"--grafik", o.grafikdatei},
+      {"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei}, {"--reihen", o.reihendatei},
+      {"--grafik", o.grafikdatei},
       {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
   for (const ausgabe& a : ausgaben) {
@@ -92,6 +93,8 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
   auto format = [&o](std::string text) { return o.csvdeutsch ? deutschecsv(text) : text; };
   if (o.csvdatei) csv.emplace(*o.csvdatei, format(csvtext(e)));
   if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, format(zusammenfassungstext(e)));
+  std::optional<vorbereitetedatei> reihen;
+  if (o.reihendatei) reihen.emplace(*o.reihendatei, format(reihentext(e)));
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);
@@ -107,10 +110,11 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
   if (mappe) mappe->uebernehmen();
   if (csv) csv->uebernehmen();
   if (zusammenfassung) zusammenfassung->uebernehmen();
+  if (reihen) reihen->uebernehmen();
   if (grafik) grafik->uebernehmen();
   if (bericht) bericht->uebernehmen();
   std::vector<std::string> hinweise = mappe ? mappe->hinweise() : std::vector<std::string>{};
-  for (const auto* datei : {&csv, &zusammenfassung, &grafik, &bericht}) {
+  for (const auto* datei : {&csv, &zusammenfassung, &reihen, &grafik, &bericht}) {
     if (*datei) hinweise.insert(hinweise.end(), (*datei)->hinweise().begin(), (*datei)->hinweise().end());
   }
   return hinweise;

@@ -87,7 +87,7 @@ private:
       a.laufnummer = i;
       a.stopp = v_.stopp;
       a.einschwingtage = tage[k];
-      a.tagesreihen = i <= welchlaeufe_;
+      a.tagesreihen = i <= welchlaeufe_ || v_.allereihen;
       a.quantile = v_.quantile;
       a.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
       try {
@@ -169,6 +169,7 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
   v.bester = o.bester;
   v.hoechstens = o.hoechstens;
   v.ziel = o.ziel;
+  v.allereihen = o.reihendatei.has_value();
   v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.berichtdatei || o.ziel.quantil >= 0;
   v.einzelwerte = o.berichtdatei.has_value();
   if (o.einschwingen) v.einschwingen = *o.einschwingen;

@@ -524,6 +524,41 @@ TEST_F(vergleichslauf, CsvFuerDeutscheTabellenprogramme) {
   EXPECT_NE(dateien["y.csv"].find("Konfiguration;Schichtbeginn;Verkehr;"), std::string::npos);
 }
 
+TEST_F(vergleichslauf, TagesreihenJeLaufUndGezaehltemTag) {
+  // Over the counted days a run's daily arrivals and departures add up to
+  // its counts, and the queue of all types is the sum of the types'.
+  const ergebnis e = lauf("--stopp 60:12:00 --seed 3 --strategie 2 --faul --verkehr 90,130 --laeufe 3 --einschwingen 7 "
+                          "--reihen ausgabe/r.csv --csv ausgabe/c.csv");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  const auto laeufe = csvlesen(ausgabe()["c.csv"]);
+  const auto zeilen = teilen(ausgabe()["r.csv"], "\r\n");
+  ASSERT_EQ(zeilen[0], "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
+                       "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt");
+  // 2 traffic levels x 3 runs x days 8..60 (day 60 ends with the stop at 12:00).
+  ASSERT_EQ(zeilen.size(), 1u + 2u * 3u * 53u);
+  std::map<std::string, std::pair<int, int>> summen; // by traffic/replication
+  for (std::size_t n = 1; n < zeilen.size(); ++n) {
+    const auto f = teilen(zeilen[n], ",");
+    ASSERT_EQ(f.size(), 12u) << zeilen[n];
+    const int tag = std::stoi(f[5]);
+    EXPECT_GE(tag, 8) << "the warm-up's days are not counted";
+    EXPECT_LE(tag, 60);
+    EXPECT_NEAR(std::stod(f[6]) + std::stod(f[7]) + std::stod(f[8]), std::stod(f[9]), 1e-5) << zeilen[n];
+    auto& s = summen[f[2] + "/" + f[3]];
+    s.first += std::stoi(f[10]);
+    s.second += std::stoi(f[11]);
+  }
+  ASSERT_EQ(summen.size(), 6u);
+  const auto zeilenc = teilen(ausgabe()["c.csv"], "\r\n");
+  for (std::size_t n = 1; n < zeilenc.size(); ++n) {
+    const auto f = teilen(zeilenc[n], ",");
+    const auto& s = summen.at(f[2] + "/" + f[3]);
+    EXPECT_EQ(s.first, std::stoi(f[5])) << "arrivedall " << f[2] << "/" << f[3];
+    EXPECT_EQ(s.second, std::stoi(f[9])) << "fertigall " << f[2] << "/" << f[3];
+  }
+  EXPECT_FALSE(laeufe.empty());
+}
+
 TEST_F(vergleichslauf, HilfeAufStdout) {
   for (const char* aufruf : {"--help", "-h", "--stopp 3:00:00 --laeufe 1 --help"}) {
     const ergebnis e = lauf(aufruf);
