@@ -168,17 +168,28 @@ std::string berichttext(const vergleichsergebnis& e) {
   auto einstellung = [&s](const std::string& name, const std::string& wert) {
     s += "<tr><th scope=\"row\">" + svg::xmltext(name) + "</th><td>" + svg::xmltext(wert) + "</td></tr>\n";
   };
-  std::string konfigurationen;
-  std::string schichtbeginne;
+  // Each factor's levels once, in the order of the plan.
+  std::vector<std::string> konfigurationen;
+  std::vector<std::string> schichtbeginne;
+  std::vector<std::string> verkehrsstufen;
+  auto einmal = [](std::vector<std::string>& liste, std::string wert) {
+    if (std::find(liste.begin(), liste.end(), wert) == liste.end()) liste.push_back(std::move(wert));
+  };
   for (std::size_t k = 0; k < n; ++k) {
-    const std::string kname = konfigurationsname(e.punkte[k].konf);
-    if (konfigurationen.find(kname) == std::string::npos) konfigurationen += (konfigurationen.empty() ? "" : ", ") + kname;
-    if (k < e.schichtbeginnzahl) schichtbeginne += (k == 0 ? "" : ", ") + uhrzeittext(e.punkte[k].schichtbeginn);
+    einmal(konfigurationen, konfigurationsname(e.punkte[k].konf));
+    einmal(schichtbeginne, uhrzeittext(e.punkte[k].schichtbeginn));
+    einmal(verkehrsstufen, std::to_string(e.punkte[k].verkehr) + " %");
   }
+  auto liste = [](const std::vector<std::string>& teile) {
+    std::string text;
+    for (const std::string& t : teile) text += (text.empty() ? "" : ", ") + t;
+    return text;
+  };
   einstellung("Versuchspunkte", std::to_string(n) + " (" + std::to_string(e.konfigurationszahl) + " × " +
-                                    std::to_string(e.schichtbeginnzahl) + ")");
-  einstellung("Konfigurationen", konfigurationen);
-  einstellung("Schichtbeginne", schichtbeginne);
+                                    std::to_string(e.schichtbeginnzahl) + " × " + std::to_string(e.verkehrzahl) + ")");
+  einstellung("Konfigurationen", liste(konfigurationen));
+  einstellung("Schichtbeginne", liste(schichtbeginne));
+  einstellung("Verkehr", liste(verkehrsstufen) + " der üblichen Ankunftsrate");
   einstellung("Jeder Lauf", "von Tag 1, 00:00 bis " + zeitpunkttext(e.stopp));
   int32_t meiste = 0;
   for (std::size_t k = 0; k < n; ++k) meiste = std::max(meiste, e.laufzahl(k));
@@ -252,7 +263,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   const bool jepunkt = e.einschwingenautomatisch && e.miteinschwingen();
   bool zuwenig = false;
   // Soft hyphens let the long headers break: the table must fit a window.
-  s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfigu&shy;ration</th><th>Schicht&shy;beginn</th><th>Läufe</th>";
+  s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfigu&shy;ration</th><th>Schicht&shy;beginn</th><th>Verkehr</th><th>Läufe</th>";
   if (jepunkt) s += "<th>Einschwing&shy;tage</th>";
   for (kennzahl art : {kennzahl::mwz, kennzahl::mlz}) s += std::string("<th>") + statistikblockvon(art).titel + "</th>";
   s += "<th>Warteschlange (See), Stichproben¹</th>";
@@ -266,7 +277,8 @@ std::string berichttext(const vergleichsergebnis& e) {
     const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
     s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
          svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
-         uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
+         uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" + std::to_string(e.punkte[k].verkehr) +
+         " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
          "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
          "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
          zweizeilig(dauermitintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlmitintervall(q)) + "</td>";

@@ -467,12 +467,16 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
   // The usual traffic is today's run, figure for figure.
   EXPECT_EQ(lauf("--stopp 100:00:00 --seed 4 --verkehr 100").aus, lauf("--stopp 100:00:00 --seed 4").aus);
 
-  const ergebnis e = lauf("--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv");
+  const ergebnis e =
+      lauf("--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv --bericht ausgabe/b.html");
   ASSERT_EQ(e.code, 0) << e.fehler;
   EXPECT_NE(e.aus.find("Vergleich von 2 Versuchspunkten (1 Konfiguration × 1 Schichtbeginn × 2 Verkehrsstufen)"),
             std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("Verkehr 60 % bis 140 %"), std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("\nP123_fleissig 140 % "), std::string::npos) << e.aus;
+  const std::string bericht = ausgabe()["b.html"];
+  EXPECT_NE(bericht.find("<th scope=\"row\">Verkehr</th><td>60 %, 140 % der üblichen Ankunftsrate</td>"), std::string::npos);
+  EXPECT_NE(bericht.find("<td class=\"zahl verkehr\">140 %</td>"), std::string::npos);
   const auto zeilen = teilen(ausgabe()["v.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 9u);
   int mehr = 0;
