@@ -199,7 +199,10 @@ std::string berichttext(const vergleichsergebnis& e) {
     einstellung("Läufe je Punkt", std::to_string(*e.festelaeufe) + " (fest)");
   } else {
     std::string regel;
-    if (e.genauigkeit) regel = "bis die halbe Breite des 95-%-Intervalls höchstens " + zahltext(*e.genauigkeit) + " % des Mittels ist";
+    if (e.genauigkeit) {
+      regel = "bis die größere halbe Breite des 95-%-Intervalls von " + zieltext(e) + " höchstens " +
+              zahltext(*e.genauigkeit) + " % des Mittels ist";
+    }
     if (e.auswahl) regel += std::string(regel.empty() ? "" : " und ") + "bis der beste Punkt gewählt ist";
     einstellung("Läufe je Punkt", regel + ", höchstens " + std::to_string(e.hoechstens));
   }
