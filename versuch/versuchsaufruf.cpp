@@ -24,7 +24,7 @@ const char* const versuchshilfetext =
     "366:00:00 und --laeufe 30.\n"
     "\n"
     "  --sofort                   den Versuch gleich beginnen; am Ende die Dateien schreiben, die --csv,\n"
-    "                             --zusammenfassung, --grafik, --bericht und --tabelle nennen\n"
+    "                             --zusammenfassung, --reihen, --grafik, --bericht und --tabelle nennen\n"
     "  --stopp TAG:HH:MM          Ende jedes Laufs\n"
     "  --seed N                   Startwert; ohne: aus der Uhrzeit\n"
     "  --alle | --strategie 0|1|2 [--faul]   die Konfigurationen\n"

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -49,23 +50,24 @@ QLabel* lesetext(QWidget* eltern, const char* name) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// The outputs the command line names, in the order the runner checks them.
+// The output files the command line can name, in the order the runner checks them.
+constexpr std::optional<std::string> laufoptionen::*ausgabefelder[] = {
+    &laufoptionen::csvdatei,    &laufoptionen::zusammenfassungsdatei, &laufoptionen::reihendatei,
+    &laufoptionen::grafikdatei, &laufoptionen::berichtdatei,          &laufoptionen::tabellendatei};
+
 bool ausgabengenannt(const laufoptionen& o) {
-  return o.csvdatei || o.zusammenfassungsdatei || o.grafikdatei || o.berichtdatei || o.tabellendatei;
+  return std::any_of(std::begin(ausgabefelder), std::end(ausgabefelder), [&o](auto feld) { return (o.*feld).has_value(); });
 }
 
 void ausgabenuebernehmen(laufoptionen& ziel, const laufoptionen& quelle) {
-  ziel.csvdatei = quelle.csvdatei;
-  ziel.zusammenfassungsdatei = quelle.zusammenfassungsdatei;
-  ziel.grafikdatei = quelle.grafikdatei;
-  ziel.berichtdatei = quelle.berichtdatei;
-  ziel.tabellendatei = quelle.tabellendatei;
+  for (auto feld : ausgabefelder) ziel.*feld = quelle.*feld;
+  ziel.csvdeutsch = quelle.csvdeutsch;
 }
 
 QString ausgabenliste(const laufoptionen& o) {
   QStringList namen;
-  for (const auto* p : {&o.csvdatei, &o.zusammenfassungsdatei, &o.grafikdatei, &o.berichtdatei, &o.tabellendatei}) {
-    if (*p) namen << text(**p);
+  for (auto feld : ausgabefelder) {
+    if (o.*feld) namen << text(*(o.*feld));
   }
   return namen.join(QStringLiteral(", "));
 }

@@ -327,17 +327,18 @@ private slots:
     testordner fensterordner;
     testordner laufordner;
     const QString muster = "--stopp 15:00:00 --alle --laeufe 2 --seed 21 --synchron --csv %1/l.csv --bericht %1/b.html "
-                           "--grafik %1/g.svg --zusammenfassung %1/z.csv --tabelle %1/vellmark_auswertung.xls";
+                           "--grafik %1/g.svg --zusammenfassung %1/z.csv --tabelle %1/vellmark_auswertung.xls "
+                           "--reihen %1/r.csv --csv-deutsch";
     for (const testordner* o : {&fensterordner, &laufordner}) o->kopie(VELLMARK_ARBEITSMAPPE);
     fenster f(muster.arg(QString::fromStdString(fensterordner.pfad().string())), true);
     QVERIFY(warten([&] { return f.w.ergebnis() != nullptr; }, 60000));
     laufausgabe(muster.arg(QString::fromStdString(laufordner.pfad().string())));
-    for (const char* name : {"l.csv", "b.html", "g.svg", "z.csv", "vellmark_auswertung.xls"}) {
+    for (const char* name : {"l.csv", "b.html", "g.svg", "z.csv", "r.csv", "vellmark_auswertung.xls"}) {
       const std::string geschrieben = dateilesen(fensterordner.datei(name));
       QVERIFY2(!geschrieben.empty(), name);
       QVERIFY2(geschrieben == dateilesen(laufordner.datei(name)), name);
     }
-    QCOMPARE(fensterordner.dateien(), std::size_t{5});
+    QCOMPARE(fensterordner.dateien(), std::size_t{6});
     QVERIFY(f.element<QLabel>("zustandlabel")->text().contains("Geschrieben: "));
   }
 
