@@ -9,7 +9,7 @@
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
-#include "versuchsplan.h"
+#include "versuchspunkt.h"
 
 using namespace vellmark;
 

@@ -5,7 +5,7 @@
 #include "laufbeobachtung.h"
 #include "statistik.h"
 #include "uhr.h"
-#include "versuchsplan.h"
+#include "versuchspunkt.h"
 
 namespace vellmark {
 

@@ -1,4 +1,4 @@
-#include "versuchsplan.h"
+#include "versuchspunkt.h"
 
 namespace vellmark {
 

@@ -10,7 +10,7 @@
 
 #include "punktlauf.h"
 #include "uhr.h"
-#include "versuchsplan.h"
+#include "versuchspunkt.h"
 #include "zielgroesse.h"
 
 namespace vellmark {
