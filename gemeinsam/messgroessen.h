@@ -48,5 +48,9 @@ inline std::string tafelwertname(kennzahl art, int32_t typ) {
   name += typ == 0 ? std::string("all") : "typ" + std::to_string(typ);
   return name;
 }
+// The same for the value at stelle (0..31).
+inline std::string tafelwertname(std::size_t stelle) {
+  return tafelwertname(static_cast<kennzahl>(stelle / 4), static_cast<int32_t>(stelle % 4));
+}
 
 } // namespace vellmark

@@ -24,7 +24,7 @@ TEST(Laufzeile, DreizehnSpaltenInReihenfolge) {
   const zeilenauftrag z = laufzeile(4, 3, w);
   EXPECT_EQ(z.werte, erwartet);
   EXPECT_EQ(z.blatt, "Sonstige");
-  EXPECT_EQ(z.zeile, exportzeile(3));
+  EXPECT_EQ(z.zeile, 5);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
-#include "quantilwerte.h"
+#include "quantilberechnung.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
 #include "vergleichslauf.h"

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "arbeitsmappe.h"
 #include "atomaredatei.h"
 #include "balkengrafik.h"
 #include "csvausgabe.h"
@@ -17,6 +18,7 @@
 #include "tabellenausgabe.h"
 #include "bericht.h"
 #include "versuchsablauf.h"
+#include "versuchsvorgabeaus.h"
 #include "vergleichstabelle.h"
 #include "zufall.h"
 

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ausgabetexte.h"
+#include "messgroessen.h"
+#include "zeittexte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
 
@@ -94,7 +95,7 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
 
   // Legend.
   const std::array<std::pair<const char*, const char*>, 2> legende = {
-      {{wartefarbe, statistikblockvon(kennzahl::mwz).titel}, {liegefarbe, statistikblockvon(kennzahl::mlz).titel}}};
+      {{wartefarbe, messgroessevon(kennzahl::mwz).titel}, {liegefarbe, messgroessevon(kennzahl::mlz).titel}}};
   double lx = links;
   for (const auto& [farbe, text] : legende) {
     svg += "<rect class=\"legende\" x=\"" + zahl(lx) + "\" y=\"66\" width=\"12\" height=\"12\" fill=\"" + farbe + "\"/>\n";

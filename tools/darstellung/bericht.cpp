@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ausgabetexte.h"
+#include "messgroessen.h"
+#include "zeittexte.h"
 #include "auswahl.h"
 #include "berichtsgrafiken.h"
-#include "konvertierung.h"
 #include "quantilwerte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
@@ -19,7 +19,7 @@ namespace {
 // The mean of the goal measure over the point's runs, and as text.
 double zielmittel(const vergleichsergebnis& e, std::size_t k) {
   double summe = 0.0;
-  for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l.stat, l.mess.quantile);
+  for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
   return summe / static_cast<double>(e.ergebnisse[k].size());
 }
 std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
@@ -35,8 +35,8 @@ std::string zweizeilig(const std::string& schaetzung) {
   return schaetzung.substr(0, klammer) + " <span class=\"intervall\">" + schaetzung.substr(klammer + 1) + "</span>";
 }
 
-std::string zeitpunkttext(const zeitpunkt& z) {
-  return "Tag " + zahlzutext(z.tag) + ", " + uhrzeittext(z.stunde * 60 + z.minute);
+std::string zeitpunkttext(const laufende& z) {
+  return "Tag " + std::to_string(z.tag) + ", " + tageszeittext(z.stunde * 60 + z.minute);
 }
 
 // One line per configuration over the points that `dabei` keeps, x from
@@ -177,7 +177,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   };
   for (std::size_t k = 0; k < n; ++k) {
     einmal(konfigurationen, konfigurationsname(e.punkte[k].konf));
-    einmal(schichtbeginne, uhrzeittext(e.punkte[k].schichtbeginn));
+    einmal(schichtbeginne, tageszeittext(e.punkte[k].schichtbeginn));
     einmal(verkehrsstufen, std::to_string(e.punkte[k].verkehr) + " %");
   }
   auto liste = [](const std::vector<std::string>& teile) {
@@ -257,7 +257,7 @@ std::string berichttext(const vergleichsergebnis& e) {
                          verkehrsgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
                                                      [](const versuchspunkt& p) { return p.verkehr; })),
                          "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
-                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")" : "");
+                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + tageszeittext(b.schichtbeginn) + ")" : "");
   }
 
   // The comparison table.
@@ -268,7 +268,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   // Soft hyphens let the long headers break: the table must fit a window.
   s += "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfigu&shy;ration</th><th>Schicht&shy;beginn</th><th>Verkehr</th><th>Läufe</th>";
   if (jepunkt) s += "<th>Einschwing&shy;tage</th>";
-  for (kennzahl art : {kennzahl::mwz, kennzahl::mlz}) s += std::string("<th>") + statistikblockvon(art).titel + "</th>";
+  for (kennzahl art : {kennzahl::mwz, kennzahl::mlz}) s += std::string("<th>") + messgroessevon(art).titel + "</th>";
   s += "<th>Warteschlange (See), Stichproben¹</th>";
   s += "<th>Schlepper schleppt</th><th>Station 1 belegt</th><th>Station 2 belegt</th><th>Station 3 belegt</th>";
   if (e.auswahl) s += "<th>Ausge&shy;schieden nach Lauf</th>";
@@ -280,7 +280,7 @@ std::string berichttext(const vergleichsergebnis& e) {
     const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
     s += std::string("<tr class=\"punkt") + (k == bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
          svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
-         uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" + std::to_string(e.punkte[k].verkehr) +
+         tageszeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" + std::to_string(e.punkte[k].verkehr) +
          " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
          "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
          "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
@@ -476,7 +476,7 @@ std::string berichttext(const vergleichsergebnis& e) {
   s += "<section id=\"auslastung\">\n<h2>Auslastung von Schlepper und Beladestationen</h2>\n<figure>\n" +
        auslastungsgrafik(auslastungen) + "<figcaption>Anteil der gezählten Zeit, in dem der Schlepper einen Tanker schleppt "
        "und jede Beladestation belegt ist, Mittel über die Läufe" +
-       (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + uhrzeittext(e.punkte[bester].schichtbeginn) +
+       (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + tageszeittext(e.punkte[bester].schichtbeginn) +
                                        "); alle Punkte stehen in der Tabelle.") +
        "</figcaption>\n</figure>\n</section>\n";
 

@@ -9,6 +9,7 @@
 #include "einschwingen.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zeittexte.h"
 
 namespace vellmark {
 
@@ -126,7 +127,7 @@ struct linienachse {
   std::string punktwort; // "Schichtbeginn", "Verkehr"
 };
 
-std::string schichttext(int32_t x) { return svg::uhrzeittext(x); }
+std::string schichttext(int32_t x) { return tageszeittext(x); }
 std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
 
 // The band of one series' points as polygons; a growing point has no

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ausgabetexte.h"
+#include "messgroessen.h"
+#include "zeittexte.h"
 #include "kennzahlen.h"
-#include "konvertierung.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
@@ -115,21 +115,21 @@ std::string deutschecsv(std::string_view csv) {
 
 std::string csvtext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
-  for (const statistikwert& w : statistikwerte(statistik{})) (text += ',') += csvfeld(w.name);
+  for (std::size_t j = 0; j < tafelwertzahl; ++j) (text += ',') += csvfeld(tafelwertname(j));
   for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
   for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) +
                              "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
-      text += kopf + "," + zahlzutext(i) + "," + std::to_string(e.laufstartwert(i));
-      for (const statistikwert& w : statistikwerte(l.stat)) (text += ',') += zahlzutext(w.wert);
+      text += kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
+      for (int32_t w : l.werte) (text += ',') += std::to_string(w);
       (text += ',') += anteiltext(l.mess.schleppanteil);
       for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
       // Empty where no tanker counted, or when the runs did not keep them.
-      for (const std::optional<int32_t>& q : l.mess.quantile) (text += ',') += q ? zahlzutext(*q) : "";
+      for (const std::optional<int32_t>& q : l.mess.quantile) (text += ',') += q ? std::to_string(*q) : "";
       text += "\r\n";
     }
   }
@@ -140,16 +140,16 @@ std::string reihentext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
                      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) +
                              "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufmesswerte& m = e.lauf(k, i).mess;
-      const std::string lauf = kopf + "," + zahlzutext(i) + "," + std::to_string(e.laufstartwert(i));
+      const std::string lauf = kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
       for (std::size_t d = static_cast<std::size_t>(e.einschwingtage[k]); d < m.tagesankuenfte.size(); ++d) {
         text += lauf + "," + std::to_string(d + 1);
         for (std::size_t t : {1, 2, 3, 0}) (text += ',') += anteiltext(m.tagesschlange[t][d]);
-        ((text += ',') += zahlzutext(m.tagesankuenfte[d])) += ',';
-        (text += zahlzutext(m.tagesabfertigungen[d])) += "\r\n";
+        ((text += ',') += std::to_string(m.tagesankuenfte[d])) += ',';
+        (text += std::to_string(m.tagesabfertigungen[d])) += "\r\n";
       }
     }
   }
@@ -161,17 +161,16 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   auto spalten = [&text](const std::string& name) {
     for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
   };
-  for (const statistikwert& w : statistikwerte(statistik{})) spalten(w.name);
+  for (std::size_t j = 0; j < tafelwertzahl; ++j) spalten(tafelwertname(j));
   for (const char* name : csvanteilnamen) spalten(name);
   for (const std::string& name : quantilnamen()) spalten(name);
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
+    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) + "," +
             std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
-    std::array<std::vector<double>, 32> werte;
+    std::array<std::vector<double>, tafelwertzahl> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {
-      const auto alle = statistikwerte(l.stat);
-      for (std::size_t j = 0; j < alle.size(); ++j) werte[j].push_back(alle[j].wert);
+      for (std::size_t j = 0; j < tafelwertzahl; ++j) werte[j].push_back(l.werte[j]);
     }
     for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
     for (int32_t welcher = 0; welcher < 4; ++welcher) {

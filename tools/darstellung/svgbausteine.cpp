@@ -60,14 +60,6 @@ std::string dauerachsentext(double minuten, bool vorzeichen) {
   return t;
 }
 
-std::string uhrzeittext(int32_t minuten) {
-  if (minuten == 1440) return "24:00";
-  const int32_t m = ((minuten % 1440) + 1440) % 1440;
-  std::array<char, 16> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%02d:%02d", m / 60, m % 60);
-  return puffer.data();
-}
-
 double textbreite(std::string_view text, double schriftgroesse) {
   const auto zeichen = std::count_if(text.begin(), text.end(),
                                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });

@@ -24,10 +24,6 @@ std::string dezimaltext(double v, int stellen);
 // "-1:00", "0:00") when vorzeichen is set. Rounded to whole minutes.
 std::string dauerachsentext(double minuten, bool vorzeichen);
 
-// A time of day in minutes since midnight as HH:MM; 1440 (the end of an
-// axis over a whole day) is "24:00".
-std::string uhrzeittext(int32_t minuten);
-
 // Estimated width of a text in pixels (sans-serif, per character).
 double textbreite(std::string_view text, double schriftgroesse);
 

@@ -1,8 +1,24 @@
 #include "tabellenausgabe.h"
 
-#include "ausgabetexte.h"
+#include "arbeitsmappe.h"
+#include "laufzeile.h"
 
 namespace vellmark {
+
+namespace {
+
+int32_t blattvon(const konfiguration& k) { return blattfuereinstellung(k.strategie, k.fleissig); }
+
+} // namespace
+
+int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, std::size_t k, int32_t laeufe,
+                           int32_t i) {
+  int32_t vorgaenger = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    if (blattvon(konfigurationen[j]) == blattvon(konfigurationen[k])) ++vorgaenger;
+  }
+  return vorgaenger * laeufe + i;
+}
 
 std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
   // laufoptionenlesen lets --tabelle through only with --laeufe N, one shift
@@ -11,11 +27,9 @@ std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
   for (const versuchspunkt& p : e.punkte) konfigurationen.push_back(p.konf);
   std::vector<zeilenauftrag> zeilen;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
-    const konfiguration& konf = konfigurationen[k];
-    const std::string blatt = tabellennamen[static_cast<std::size_t>(blattfuereinstellung(konf.strategie, konf.fleissig))];
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const int32_t laufnummer = tabellenlaufnummer(konfigurationen, k, e.laufzahl(k), i);
-      zeilen.push_back({blatt, exportzeile(laufnummer), exportwerte(laufnummer, e.lauf(k, i).stat)});
+      zeilen.push_back(laufzeile(blattvon(konfigurationen[k]), laufnummer, e.lauf(k, i).werte));
     }
   }
   return zeilen;

@@ -7,11 +7,10 @@
 #include <functional>
 #include <utility>
 
-#include "ausgabetexte.h"
+#include "messgroessen.h"
+#include "zeittexte.h"
 #include "auswahl.h"
 #include "kennzahlen.h"
-#include "konvertierung.h"
-#include "uhr.h"
 
 namespace vellmark {
 
@@ -57,8 +56,6 @@ std::string setzen(const tabelle& zeilen) {
 
 int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
 
-std::string zeittext(int32_t stunde, int32_t minute) { return fuehrendenull(stunde) + ":" + fuehrendenull(minute); }
-
 std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
 }
@@ -72,10 +69,9 @@ std::string aufzaehlung(const std::vector<std::string>& namen) {
 } // namespace
 
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art) {
-  const statistikblock& b = statistikblockvon(art);
   std::vector<double> reihe;
   reihe.reserve(static_cast<std::size_t>(e.laufzahl(k)));
-  for (int32_t i = 1; i <= e.laufzahl(k); ++i) reihe.push_back((e.lauf(k, i).stat.*(b.wert)).all);
+  for (int32_t i = 1; i <= e.laufzahl(k); ++i) reihe.push_back(e.lauf(k, i).wert(art));
   return reihe;
 }
 
@@ -173,7 +169,7 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   const char* verfahren = e.einschwingenautomatisch ? " (MSER-5)" : "";
   if (gleich) {
     return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
-           verfahren + ": ab Tag " + zahlzutext(erste + 1) + ", 00:00.";
+           verfahren + ": ab Tag " + std::to_string(erste + 1) + ", 00:00.";
   }
   const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
   return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
@@ -222,7 +218,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   }
   text += gleich ? " mit je " + std::to_string(meiste) + " Läufen"
                  : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
-  text += " bis Tag " + zahlzutext(e.stopp.tag) + ", " + zeittext(e.stopp.stunde, e.stopp.minute);
+  text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + tageszeittext(e.stopp.stunde * 60 + e.stopp.minute);
   if (e.mehrereschichtbeginne()) {
     int32_t frueh = e.punkte[0].schichtbeginn;
     int32_t spaet = frueh;
@@ -230,9 +226,9 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
       frueh = std::min(frueh, p.schichtbeginn);
       spaet = std::max(spaet, p.schichtbeginn);
     }
-    text += ", Schichtbeginne " + uhrzeittext(frueh) + " bis " + uhrzeittext(spaet);
+    text += ", Schichtbeginne " + tageszeittext(frueh) + " bis " + tageszeittext(spaet);
   } else {
-    text += ", Schichtbeginn " + uhrzeittext(e.punkte[0].schichtbeginn);
+    text += ", Schichtbeginn " + tageszeittext(e.punkte[0].schichtbeginn);
   }
   text += verkehrtext(e);
   text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
@@ -253,7 +249,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen[0].push_back("Einschwing-");
     zeilen[1].push_back("tage");
   }
-  for (const statistikblock& b : statistikbloecke) {
+  for (const messgroesse& b : messgroessen) {
     auto [oben, unten] = kopfzeilen(b.titel);
     zeilen[0].push_back(std::move(oben));
     zeilen[1].push_back(std::move(unten));
@@ -262,7 +258,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     std::vector<std::string> zeile{e.name(k) + (e.waechst[k] ? " (wächst)" : "")};
     if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
     if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
-    for (const statistikblock& b : statistikbloecke) {
+    for (const messgroesse& b : messgroessen) {
       const schaetzung w = mittelschaetzen(messreihe(e, k, b.art));
       zeile.push_back(b.dauer ? dauermitintervall(w) : zahlmitintervall(w));
       zuwenig = zuwenig || w.zuwenig;
@@ -276,7 +272,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
     const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
     tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
-    for (kennzahl art : differenzarten) differenzen[0].push_back(statistikblockvon(art).titel);
+    for (kennzahl art : differenzarten) differenzen[0].push_back(messgroessevon(art).titel);
     for (std::size_t k = 0; k < anzahl; ++k) {
       if (k == bezug) continue;
       std::vector<std::string> zeile{e.name(k)};
@@ -313,7 +309,7 @@ std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel(
 std::string bestaetigungssatz(const vergleichsergebnis& e) {
   const auswahlergebnis& a = *e.auswahl;
   std::vector<double> werte;
-  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l.stat, l.mess.quantile));
+  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l));
   const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
   const schaetzung s = mittelschaetzen(werte);
   return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +

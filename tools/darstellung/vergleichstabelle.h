@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ausgabetexte.h"
+#include "messgroessen.h"
 #include "kennzahlen.h"
 #include "vergleichsergebnis.h"
 

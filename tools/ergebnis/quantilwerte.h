@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "einzelzeiten.h"
 
 namespace vellmark {
 
@@ -21,8 +20,5 @@ const std::array<std::string, quantilzahl>& quantilnamen();
 
 // German, e.g. "90-%-Quantil der Wartezeit (See), Typ 3".
 std::string quantiltitel(std::size_t i);
-
-// From a run's recorded times; nothing where no tanker counted.
-quantilreihe quantileberechnen(einzelzeiten z);
 
 } // namespace vellmark

@@ -6,14 +6,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "punktlauf.h"
-#include "uhr.h"
+#include "laufergebnis.h"
 #include "versuchspunkt.h"
 #include "zielgroesse.h"
 
 namespace vellmark {
+
+// Where every run stopped: day, hour and minute.
+struct laufende {
+  int32_t tag = 1;
+  int32_t stunde = 0;
+  int32_t minute = 0;
+};
 
 // What --bester decided.
 struct auswahlergebnis {
@@ -36,7 +43,7 @@ struct vergleichsergebnis {
   std::size_t schichtbeginnzahl = 1;
   std::size_t verkehrzahl = 1;
   uint32_t startwert = 0; // replication i uses startwert + i - 1 in every point
-  zeitpunkt stopp;
+  laufende stopp;
 
   // How the replication counts came about.
   std::optional<int32_t> festelaeufe;

@@ -16,12 +16,12 @@ const char* const zielgroessenliste =
 
 std::string zielgroesse::name() const {
   if (quantil >= 0) return quantilnamen()[static_cast<std::size_t>(quantil)];
-  return std::string(statistikblockvon(art).schluessel) + (typ == 0 ? "all" : "typ" + std::to_string(typ));
+  return tafelwertname(art, typ);
 }
 
 std::string zielgroesse::titel() const {
   if (quantil >= 0) return quantiltitel(static_cast<std::size_t>(quantil));
-  return std::string(statistikblockvon(art).titel) + (typ == 0 ? ", alle Tankertypen" : ", Typ " + std::to_string(typ));
+  return std::string(messgroessevon(art).titel) + (typ == 0 ? ", alle Tankertypen" : ", Typ " + std::to_string(typ));
 }
 
 std::optional<zielgroesse> zielgroesselesen(const std::string& name) {

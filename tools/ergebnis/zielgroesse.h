@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ausgabetexte.h"
+#include "laufergebnis.h"
+#include "messgroessen.h"
 #include "quantilwerte.h"
 
 namespace vellmark {
@@ -20,13 +21,12 @@ struct zielgroesse {
   std::string name() const;
   // German: "Mittlere Wartezeit (See), alle Tankertypen", "..., Typ 3".
   std::string titel() const;
-  bool dauer() const { return quantil >= 0 || statistikblockvon(art).dauer; }
+  bool dauer() const { return quantil >= 0 || messgroessevon(art).dauer; }
   // A run's value; a quantile of a type no tanker of which counted is 0,
   // as the panel's mean of such a type is.
-  double wert(const statistik& s, const quantilreihe& q) const {
-    if (quantil >= 0) return q[static_cast<std::size_t>(quantil)].value_or(0);
-    const jetyp& j = s.*(statistikblockvon(art).wert);
-    return typ == 0 ? j.all : j[typ];
+  double wert(const laufergebnis& l) const {
+    if (quantil >= 0) return l.mess.quantile[static_cast<std::size_t>(quantil)].value_or(0);
+    return l.wert(art, typ);
   }
   bool operator==(const zielgroesse&) const = default;
 };

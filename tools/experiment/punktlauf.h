@@ -2,17 +2,11 @@
 // One run of one design point, with the measures taken between its events.
 #include <cstdint>
 
-#include "laufbeobachtung.h"
-#include "statistik.h"
+#include "laufergebnis.h"
 #include "uhr.h"
 #include "versuchspunkt.h"
 
 namespace vellmark {
-
-struct laufergebnis {
-  statistik stat; // the panel's figures at the stop
-  laufmesswerte mess;
-};
 
 struct laufauftrag {
   versuchspunkt punkt;

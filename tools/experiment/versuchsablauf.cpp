@@ -13,6 +13,7 @@
 #include "kennzahlen.h"
 #include "konvertierung.h"
 #include "parallellauf.h"
+#include "punktlauf.h"
 
 namespace vellmark {
 
@@ -142,7 +143,7 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   int32_t ziel = n + schritt(n);
   if (n >= 2) {
     std::vector<double> werte;
-    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l.stat, l.mess.quantile));
+    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l));
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     // The wider side of the interval is the one the rule waits for.
@@ -155,26 +156,6 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
 }
 
 } // namespace
-
-versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
-  versuchsvorgabe v;
-  v.punkte = versuchsplan(o);
-  v.konfigurationszahl = konfigurationenwaehlen(o).size();
-  v.schichtbeginnzahl = o.schichtbeginne.size();
-  v.verkehrzahl = o.verkehrsstufen.size();
-  v.startwert = startwert;
-  v.stopp = o.stopp;
-  v.laeufe = o.laeufe;
-  v.genauigkeit = o.genauigkeit;
-  v.bester = o.bester;
-  v.hoechstens = o.hoechstens;
-  v.ziel = o.ziel;
-  v.allereihen = o.reihendatei.has_value();
-  v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.berichtdatei || o.ziel.quantil >= 0;
-  v.einzelwerte = o.berichtdatei.has_value();
-  if (o.einschwingen) v.einschwingen = *o.einschwingen;
-  return v;
-}
 
 int32_t ersterunde(const versuchsvorgabe& v) {
   if (v.laeufe) return *v.laeufe;
@@ -192,7 +173,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.schichtbeginnzahl = v.schichtbeginnzahl;
   e.verkehrzahl = v.verkehrzahl;
   e.startwert = v.startwert;
-  e.stopp = v.stopp;
+  e.stopp = {v.stopp.tag, v.stopp.stunde, v.stopp.minute};
   e.festelaeufe = v.laeufe;
   e.genauigkeit = v.genauigkeit;
   e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
@@ -206,10 +187,10 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.welchlaeufe = std::min(n0, welchhoechstens);
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
 
-  e.einschwingenautomatisch = v.einschwingen.automatisch;
-  e.einschwingtage.assign(k, v.einschwingen.tage);
+  e.einschwingenautomatisch = v.einschwingenautomatisch;
+  e.einschwingtage.assign(k, v.einschwingtage);
   e.einschwinggrenze.assign(k, false);
-  if (v.einschwingen.automatisch) {
+  if (v.einschwingenautomatisch) {
     // The warm-up must be known before a run begins its statistics anew,
     // so a pilot pass of the first replications shows the queue's course;
     // each point settles at its own pace (lazy crews and priorities later).
@@ -235,7 +216,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
       if (v.genauigkeit) {
         for (std::size_t p = 0; p < k; ++p) {
           std::vector<double> werte;
-          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l.stat, l.mess.quantile));
+          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l));
           for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
             if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
                                     *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
@@ -257,7 +238,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
             alleda = false;
             break;
           }
-          werte[q] = v.ziel.wert(e.lauf(q, naechste).stat, e.lauf(q, naechste).mess.quantile);
+          werte[q] = v.ziel.wert(e.lauf(q, naechste));
         }
         if (!alleda) break;
         auswahl->hinzufuegen(werte);
@@ -302,7 +283,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
       e.auswahl = std::move(a);
     }
   }
-  if (!v.einschwingen.automatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  if (!v.einschwingenautomatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
   for (std::size_t p = 0; p < k; ++p) {
     std::vector<std::vector<double>> reihen;
     for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i) reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);

@@ -15,9 +15,12 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
-#include "laufoptionen.h"
+#include "uhr.h"
 #include "vergleichsergebnis.h"
+#include "versuchspunkt.h"
+#include "zielgroesse.h"
 
 namespace vellmark {
 
@@ -33,7 +36,10 @@ struct versuchsvorgabe {
   std::optional<double> bester;      // minutes
   int32_t hoechstens = 1000;
   zielgroesse ziel;
-  einschwingvorgabe einschwingen;
+  // The days cut before counting begins, the same in every point, or each
+  // point's own by MSER-5 on a pilot pass (einschwingenautomatisch).
+  int32_t einschwingtage = 0;
+  bool einschwingenautomatisch = false;
   // Work out the quantiles of single tankers' times in every run (for the
   // CSV, the summary or a quantile as the goal); costs a little per run.
   bool quantile = false;
@@ -43,8 +49,6 @@ struct versuchsvorgabe {
   // (for the report's distributions).
   bool einzelwerte = false;
 };
-
-versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert);
 
 // Progress: runs done and runs planned so far (the plan grows by rounds).
 using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
