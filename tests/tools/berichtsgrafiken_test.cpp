@@ -368,6 +368,20 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
   EXPECT_EQ(u.max, 24 * 60);
 }
 
+TEST(Berichtsgrafiken, ZahlschrittUndZahlskala) {
+  // About five steps of 1, 2, 2.5 or 5 times a power of ten; the bar chart
+  // and the report's number axes take the same one.
+  struct fall { double spanne, schritt; };
+  const fall faelle[] = {{5, 1}, {9, 2}, {12, 2.5}, {20, 5}, {30, 10}, {0.9, 0.2}, {4000, 1000}, {1.2, 0.25}};
+  for (const fall& f : faelle) {
+    EXPECT_DOUBLE_EQ(svg::zahlschritt(f.spanne), f.schritt) << f.spanne;
+    const svg::skala z = svg::zahlskala(3.0, 3.0 + f.spanne);
+    EXPECT_DOUBLE_EQ(z.schritt, f.schritt) << f.spanne;
+    EXPECT_LE(z.min, 3.0);
+    EXPECT_GE(z.max, 3.0 + f.spanne);
+  }
+}
+
 TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   const auto e = test::xmllesen(verkehrsgrafik(verkehrslinien));
   const abbildung x = achse(e, "xtick", "x", prozentlesen);

@@ -42,15 +42,6 @@ std::string achsentext(double stunden) {
   return text == "-0" ? "0" : text;
 }
 
-// 1, 2, 2.5 or 5 times a power of ten, giving about five steps.
-double teilung(double spanne) {
-  const double roh = spanne / 5.0;
-  const double groesse = std::pow(10.0, std::floor(std::log10(roh)));
-  const double f = roh / groesse;
-  const double stufe = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
-  return stufe * groesse;
-}
-
 } // namespace
 
 std::vector<grafikgruppe> grafikgruppen(const vergleichsergebnis& e) {
@@ -73,7 +64,7 @@ std::string balkengrafik(const std::vector<grafikgruppe>& gruppen, int32_t laeuf
     }
   }
   if (hoechst - tiefst <= 0.0) hoechst = tiefst + 1.0;
-  const double schritt = teilung(hoechst - tiefst);
+  const double schritt = svg::zahlschritt(hoechst - tiefst);
   const double achsemin = std::floor(tiefst / schritt) * schritt;
   const double achsemax = std::ceil(hoechst / schritt) * schritt;
   const double plotunten = oben + plothoehe;

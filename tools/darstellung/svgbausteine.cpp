@@ -102,11 +102,15 @@ skala mitschritt(double tiefst, double hoechst, double schritt) {
 skala zahlskala(double tiefst, double hoechst) {
   const double spanne0 = std::max(std::fabs(tiefst), std::fabs(hoechst));
   bereinigen(tiefst, hoechst, spanne0 > 0.0 && std::isfinite(spanne0) ? spanne0 * 1e-6 : 1.0);
-  const double roh = (hoechst - tiefst) / 5.0;
+  return mitschritt(tiefst, hoechst, zahlschritt(hoechst - tiefst));
+}
+
+double zahlschritt(double spanne) {
+  const double roh = spanne / 5.0;
   const double groesse = std::pow(10.0, std::floor(std::log10(roh)));
   const double f = roh / groesse;
   const double stufe = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
-  return mitschritt(tiefst, hoechst, stufe * groesse);
+  return stufe * groesse;
 }
 
 skala dauerskala(double tiefst, double hoechst) {

@@ -38,6 +38,8 @@ struct skala {
 
 // About five steps of 1, 2, 2.5 or 5 times a power of ten.
 skala zahlskala(double tiefst, double hoechst);
+// That step for a range of this width (> 0).
+double zahlschritt(double spanne);
 // Steps that read well as h:mm: 1, 2, 5, 10, 15, 20, 30 minutes, then
 // whole hours (1, 2, 3, 4, 6, 12, 24 and multiples of 24).
 skala dauerskala(double tiefst, double hoechst);
