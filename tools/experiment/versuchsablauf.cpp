@@ -155,18 +155,9 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   return std::min(ziel, v.hoechstens);
 }
 
-} // namespace
 
-int32_t ersterunde(const versuchsvorgabe& v) {
-  if (v.laeufe) return *v.laeufe;
-  // The precision rule cannot hold before its interval stops warning and
-  // the look-ahead has passed; the selection needs its whole first stage.
-  const int32_t genau = std::max(genauigkeitmindestlaeufe, intervallmindestlaeufe + genauigkeitvorausschau);
-  return std::min(v.hoechstens, v.bester ? std::max(genau, auswahlerststufe) : genau);
-}
-
-vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
-                                  const std::atomic<bool>* abbruch) {
+// The result before any run: the plan, the rules and the warm-up as given.
+vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
   vergleichsergebnis e;
   e.punkte = v.punkte;
   e.konfigurationszahl = v.konfigurationszahl;
@@ -181,114 +172,180 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   e.quantile = v.quantile;
   e.ergebnisse.resize(v.punkte.size());
   e.gekappt.assign(v.punkte.size(), false);
-
-  const std::size_t k = v.punkte.size();
-  const int32_t n0 = ersterunde(v);
-  e.welchlaeufe = std::min(n0, welchhoechstens);
-  rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
-
+  e.welchlaeufe = std::min(ersterunde(v), welchhoechstens);
   e.einschwingenautomatisch = v.einschwingenautomatisch;
-  e.einschwingtage.assign(k, v.einschwingtage);
-  e.einschwinggrenze.assign(k, false);
-  if (v.einschwingenautomatisch) {
-    // The warm-up must be known before a run begins its statistics anew,
-    // so a pilot pass of the first replications shows the queue's course;
-    // each point settles at its own pace (lazy crews and priorities later).
-    const std::vector<std::vector<laufergebnis>> pilot = r.pilot(e.welchlaeufe);
-    e.welchreihe = welchmitteln(pilot, e.welchlaeufe);
-    for (std::size_t p = 0; p < k; ++p) {
-      const std::vector<double> reihe = welchmitteln(std::span(pilot).subspan(p, 1), e.welchlaeufe);
-      e.einschwingtage[p] = mser5(reihe);
-      e.einschwinggrenze[p] = e.einschwingtage[p] > 0 && e.einschwingtage[p] == mser5grenze(reihe.size());
+  e.einschwingtage.assign(v.punkte.size(), v.einschwingtage);
+  e.einschwinggrenze.assign(v.punkte.size(), false);
+  return e;
+}
+
+// The warm-up must be known before a run begins its statistics anew, so a
+// pilot pass of the first replications shows the queue's course; each
+// point settles at its own pace (lazy crews and priorities later).
+void einschwingenbestimmen(vergleichsergebnis& e, rechner& r) {
+  const std::vector<std::vector<laufergebnis>> pilot = r.pilot(e.welchlaeufe);
+  e.welchreihe = welchmitteln(pilot, e.welchlaeufe);
+  for (std::size_t p = 0; p < e.punkte.size(); ++p) {
+    const std::vector<double> reihe = welchmitteln(std::span(pilot).subspan(p, 1), e.welchlaeufe);
+    e.einschwingtage[p] = mser5(reihe);
+    e.einschwinggrenze[p] = e.einschwingtage[p] > 0 && e.einschwingtage[p] == mser5grenze(reihe.size());
+  }
+}
+
+// The decisions of the sequential mode, taken as if the replications came
+// one at a time: each point's precision and the selection, and from them
+// how many replications each point gets next and keeps in the end.
+class entscheidungen {
+public:
+  entscheidungen(const versuchsvorgabe& v, vergleichsergebnis& e)
+      : v_(v), e_(e), k_(v.punkte.size()), n0_(ersterunde(v)), genauab_(k_, 0), geprueft_(k_, 0), ziel_(k_, n0_) {
+    if (v.bester) auswahl_.emplace(static_cast<int32_t>(k_), *v.bester, 0.05, auswahlerststufe);
+  }
+
+  // Replications each point is to have after the next round.
+  const std::vector<int32_t>& ziele() const { return ziel_; }
+
+  // After a round: the decisions its replications allow, and whether a
+  // point needs more.
+  bool weiter() {
+    genauigkeitpruefen();
+    auswahlfortsetzen();
+    return naechsteziele();
+  }
+
+  // What each point keeps: what its own decisions needed.
+  void kuerzen() {
+    for (std::size_t p = 0; p < k_; ++p) {
+      int32_t behalten = n0_;
+      if (v_.genauigkeit) {
+        e_.gekappt[p] = genauab_[p] == 0;
+        behalten = std::max(behalten, e_.gekappt[p] ? v_.hoechstens : genauab_[p]);
+      }
+      if (auswahl_) behalten = std::max(behalten, auswahl_->laeufe(static_cast<int32_t>(p)));
+      e_.ergebnisse[p].resize(static_cast<std::size_t>(std::min(behalten, e_.laufzahl(p))));
     }
   }
 
-  if (v.laeufe) {
-    r.runde(std::vector<int32_t>(k, *v.laeufe));
-  } else {
-    std::optional<kimnelson> auswahl;
-    if (v.bester) auswahl.emplace(static_cast<int32_t>(k), *v.bester, 0.05, auswahlerststufe);
-    std::vector<int32_t> genauab(k, 0); // the count at which the precision holds; 0 not yet
-    std::vector<int32_t> geprueft(k, 0);
-    std::vector<int32_t> ziel(k, n0);
-    for (;;) {
-      r.runde(ziel);
-      if (v.genauigkeit) {
-        for (std::size_t p = 0; p < k; ++p) {
-          std::vector<double> werte;
-          for (const laufergebnis& l : e.ergebnisse[p]) werte.push_back(v.ziel.wert(l));
-          for (int32_t m = std::max(geprueft[p] + 1, n0); genauab[p] == 0 && m <= e.laufzahl(p); ++m) {
-            if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
-                                    *v.genauigkeit / 100.0, genauigkeitvorausschau)) {
-              genauab[p] = m;
-            }
-          }
-          geprueft[p] = e.laufzahl(p);
+  // The selection's outcome, confirmed by fresh replications of the
+  // selected point; none without a selection.
+  std::optional<auswahlergebnis> auswahlbestaetigen(rechner& r) const {
+    if (!auswahl_) return std::nullopt;
+    auswahlergebnis a;
+    a.abstand = *v_.bester;
+    a.abgeschlossen = auswahl_->fertig();
+    a.gewaehlt = static_cast<std::size_t>(auswahl_->ausgewaehlt());
+    for (int32_t p : auswahl_->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
+    for (std::size_t p = 0; p < k_; ++p) a.ausgeschiedenbei.push_back(auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)));
+    a.runden = auswahl_->runde();
+    if (k_ > 1) {
+      // The selected point won because its sample mean came out low, so
+      // that mean is biased low; fresh replications are not.
+      a.bestaetigungsstartwert = e_.laufstartwert(r.hoechster() + 1);
+      a.bestaetigung = r.frische(a.gewaehlt, std::max(n0_, e_.laufzahl(a.gewaehlt)));
+    }
+    return a;
+  }
+
+private:
+  // The first count at which each point's precision holds, among those
+  // not yet looked at.
+  void genauigkeitpruefen() {
+    if (!v_.genauigkeit) return;
+    for (std::size_t p = 0; p < k_; ++p) {
+      std::vector<double> werte;
+      for (const laufergebnis& l : e_.ergebnisse[p]) werte.push_back(v_.ziel.wert(l));
+      for (int32_t m = std::max(geprueft_[p] + 1, n0_); genauab_[p] == 0 && m <= e_.laufzahl(p); ++m) {
+        if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
+                                *v_.genauigkeit / 100.0, genauigkeitvorausschau)) {
+          genauab_[p] = m;
         }
       }
-      // The selection takes replication after replication while every point
-      // in the race has it.
-      while (auswahl && !auswahl->fertig() && auswahl->runde() < v.hoechstens) {
-        const int32_t naechste = auswahl->runde() + 1;
-        std::vector<double> werte(k, std::numeric_limits<double>::quiet_NaN());
-        bool alleda = true;
-        for (int32_t p : auswahl->aktive()) {
-          const auto q = static_cast<std::size_t>(p);
-          if (e.laufzahl(q) < naechste) {
-            alleda = false;
-            break;
-          }
-          werte[q] = v.ziel.wert(e.lauf(q, naechste));
-        }
-        if (!alleda) break;
-        auswahl->hinzufuegen(werte);
-      }
-      bool weiter = false;
-      for (std::size_t p = 0; p < k; ++p) {
-        const bool fuergenauigkeit = v.genauigkeit && genauab[p] == 0 && e.laufzahl(p) < v.hoechstens;
-        const bool fuerauswahl = auswahl && !auswahl->fertig() && auswahl->runde() < v.hoechstens &&
-                                 auswahl->aktiv(static_cast<int32_t>(p));
-        ziel[p] = fuergenauigkeit ? naechstesziel(e.ergebnisse[p], v) : 0;
-        // The selection waits for its slowest point, so a point ahead of it
-        // (for the precision) gets nothing more for the selection.
-        if (fuerauswahl) ziel[p] = std::max(ziel[p], std::min(v.hoechstens, auswahl->runde() + schritt(auswahl->runde())));
-        weiter = weiter || ziel[p] > e.laufzahl(p);
-      }
-      if (!weiter) break;
-    }
-    // What each point keeps: what its own decisions needed.
-    for (std::size_t p = 0; p < k; ++p) {
-      int32_t behalten = n0;
-      if (v.genauigkeit) {
-        e.gekappt[p] = genauab[p] == 0;
-        behalten = std::max(behalten, e.gekappt[p] ? v.hoechstens : genauab[p]);
-      }
-      if (auswahl) behalten = std::max(behalten, auswahl->laeufe(static_cast<int32_t>(p)));
-      e.ergebnisse[p].resize(static_cast<std::size_t>(std::min(behalten, e.laufzahl(p))));
-    }
-    if (auswahl) {
-      auswahlergebnis a;
-      a.abstand = *v.bester;
-      a.abgeschlossen = auswahl->fertig();
-      a.gewaehlt = static_cast<std::size_t>(auswahl->ausgewaehlt());
-      for (int32_t p : auswahl->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
-      for (std::size_t p = 0; p < k; ++p) a.ausgeschiedenbei.push_back(auswahl->ausgeschiedenbei(static_cast<int32_t>(p)));
-      a.runden = auswahl->runde();
-      if (k > 1) {
-        // The selected point won because its sample mean came out low, so
-        // that mean is biased low; fresh replications are not.
-        a.bestaetigungsstartwert = e.laufstartwert(r.hoechster() + 1);
-        a.bestaetigung = r.frische(a.gewaehlt, std::max(n0, e.laufzahl(a.gewaehlt)));
-      }
-      e.auswahl = std::move(a);
+      geprueft_[p] = e_.laufzahl(p);
     }
   }
-  if (!v.einschwingenautomatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
-  for (std::size_t p = 0; p < k; ++p) {
+
+  // The selection takes replication after replication while every point
+  // in the race has it.
+  void auswahlfortsetzen() {
+    while (auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens) {
+      const int32_t naechste = auswahl_->runde() + 1;
+      std::vector<double> werte(k_, std::numeric_limits<double>::quiet_NaN());
+      for (int32_t p : auswahl_->aktive()) {
+        const auto q = static_cast<std::size_t>(p);
+        if (e_.laufzahl(q) < naechste) return;
+        werte[q] = v_.ziel.wert(e_.lauf(q, naechste));
+      }
+      auswahl_->hinzufuegen(werte);
+    }
+  }
+
+  // Sets the next round's counts; false when no point needs more.
+  bool naechsteziele() {
+    bool weiter = false;
+    for (std::size_t p = 0; p < k_; ++p) {
+      const bool fuergenauigkeit = v_.genauigkeit && genauab_[p] == 0 && e_.laufzahl(p) < v_.hoechstens;
+      const bool fuerauswahl = auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens &&
+                               auswahl_->aktiv(static_cast<int32_t>(p));
+      ziel_[p] = fuergenauigkeit ? naechstesziel(e_.ergebnisse[p], v_) : 0;
+      // The selection waits for its slowest point, so a point ahead of it
+      // (for the precision) gets nothing more for the selection.
+      if (fuerauswahl) ziel_[p] = std::max(ziel_[p], std::min(v_.hoechstens, auswahl_->runde() + schritt(auswahl_->runde())));
+      weiter = weiter || ziel_[p] > e_.laufzahl(p);
+    }
+    return weiter;
+  }
+
+  const versuchsvorgabe& v_;
+  vergleichsergebnis& e_;
+  std::size_t k_;
+  int32_t n0_;
+  std::optional<kimnelson> auswahl_;
+  std::vector<int32_t> genauab_; // the count at which the precision holds; 0 not yet
+  std::vector<int32_t> geprueft_;
+  std::vector<int32_t> ziel_;
+};
+
+// Rounds until every point is precise enough and the selection has ended.
+void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r) {
+  entscheidungen d(v, e);
+  do {
+    r.runde(d.ziele());
+  } while (d.weiter());
+  d.kuerzen();
+  if (std::optional<auswahlergebnis> a = d.auswahlbestaetigen(r)) e.auswahl = std::move(*a);
+}
+
+// Whether each point's queue grows to the end of its first runs.
+void wachstumpruefen(vergleichsergebnis& e) {
+  for (std::size_t p = 0; p < e.punkte.size(); ++p) {
     std::vector<std::vector<double>> reihen;
     for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i) reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
     e.waechst.push_back(schlangewaechst(reihen));
   }
+}
+
+} // namespace
+
+int32_t ersterunde(const versuchsvorgabe& v) {
+  if (v.laeufe) return *v.laeufe;
+  // The precision rule cannot hold before its interval stops warning and
+  // the look-ahead has passed; the selection needs its whole first stage.
+  const int32_t genau = std::max(genauigkeitmindestlaeufe, intervallmindestlaeufe + genauigkeitvorausschau);
+  return std::min(v.hoechstens, v.bester ? std::max(genau, auswahlerststufe) : genau);
+}
+
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
+                                  const std::atomic<bool>* abbruch) {
+  vergleichsergebnis e = leeresergebnis(v);
+  rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
+  if (v.einschwingenautomatisch) einschwingenbestimmen(e, r);
+  if (v.laeufe) {
+    r.runde(std::vector<int32_t>(v.punkte.size(), *v.laeufe));
+  } else {
+    bisentschieden(v, e, r);
+  }
+  if (!v.einschwingenautomatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  wachstumpruefen(e);
   return e;
 }
 
