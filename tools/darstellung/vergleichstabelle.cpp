@@ -66,6 +66,18 @@ std::string aufzaehlung(const std::vector<std::string>& namen) {
   return text;
 }
 
+// The shift begin, or the span of them when the points differ in it.
+std::string schichtbeginnspanne(const vergleichsergebnis& e) {
+  if (!e.mehrereschichtbeginne()) return ", Schichtbeginn " + tageszeittext(e.punkte[0].schichtbeginn);
+  int32_t frueh = e.punkte[0].schichtbeginn;
+  int32_t spaet = frueh;
+  for (const versuchspunkt& p : e.punkte) {
+    frueh = std::min(frueh, p.schichtbeginn);
+    spaet = std::max(spaet, p.schichtbeginn);
+  }
+  return ", Schichtbeginne " + tageszeittext(frueh) + " bis " + tageszeittext(spaet);
+}
+
 } // namespace
 
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art) {
@@ -198,9 +210,11 @@ std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
          "der ersten Hälfte des Laufs (" + aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
 }
 
-std::string vergleichstabelle(const vergleichsergebnis& e) {
+namespace {
+
+// What was compared, how often and how long: the lines above the tables.
+std::string vergleichskopf(const vergleichsergebnis& e) {
   const std::size_t anzahl = e.punkte.size();
-  const bool gleich = e.gleichviele();
   int32_t wenigste = e.laufzahl(0);
   int32_t meiste = e.laufzahl(0);
   for (std::size_t k = 0; k < anzahl; ++k) {
@@ -216,26 +230,19 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   } else {
     text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
   }
-  text += gleich ? " mit je " + std::to_string(meiste) + " Läufen"
-                 : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
+  text += e.gleichviele() ? " mit je " + std::to_string(meiste) + " Läufen"
+                          : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
   text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + tageszeittext(e.stopp.stunde * 60 + e.stopp.minute);
-  if (e.mehrereschichtbeginne()) {
-    int32_t frueh = e.punkte[0].schichtbeginn;
-    int32_t spaet = frueh;
-    for (const versuchspunkt& p : e.punkte) {
-      frueh = std::min(frueh, p.schichtbeginn);
-      spaet = std::max(spaet, p.schichtbeginn);
-    }
-    text += ", Schichtbeginne " + tageszeittext(frueh) + " bis " + tageszeittext(spaet);
-  } else {
-    text += ", Schichtbeginn " + tageszeittext(e.punkte[0].schichtbeginn);
-  }
-  text += verkehrtext(e);
+  text += schichtbeginnspanne(e) + verkehrtext(e);
   text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
   text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";
-  text += "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
-  bool zuwenig = false;
+  return text + "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
+}
 
+// The means of the panel's measures per point; zuwenig turns true when an
+// interval cannot be trusted.
+std::string mitteltabelle(const vergleichsergebnis& e, bool& zuwenig) {
+  const bool gleich = e.gleichviele();
   tabelle zeilen(2);
   zeilen[0].push_back("");
   zeilen[1].push_back(e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration");
@@ -254,7 +261,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     zeilen[0].push_back(std::move(oben));
     zeilen[1].push_back(std::move(unten));
   }
-  for (std::size_t k = 0; k < anzahl; ++k) {
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     std::vector<std::string> zeile{e.name(k) + (e.waechst[k] ? " (wächst)" : "")};
     if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
     if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
@@ -265,32 +272,38 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     }
     zeilen.push_back(std::move(zeile));
   }
-  text += setzen(zeilen);
+  return setzen(zeilen);
+}
 
-  if (anzahl >= 2) {
-    const std::size_t bezug = differenzbezug(e);
-    text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
-    const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
-    tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
-    for (kennzahl art : differenzarten) differenzen[0].push_back(messgroessevon(art).titel);
-    for (std::size_t k = 0; k < anzahl; ++k) {
-      if (k == bezug) continue;
-      std::vector<std::string> zeile{e.name(k)};
-      for (kennzahl art : differenzarten) {
-        const schaetzung d = gepaartedifferenz(e, k, bezug, art);
-        zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.unten) + "; " +
-                        vorzeichendauertext(d.oben) + "]" + (d.zuwenig ? "*" : ""));
-        zuwenig = zuwenig || d.zuwenig;
-      }
-      differenzen.push_back(std::move(zeile));
+// Paired differences of the waiting and the lying time to the reference
+// point, with their heading; empty for a single point.
+std::string differenztabelle(const vergleichsergebnis& e, bool& zuwenig) {
+  if (e.punkte.size() < 2) return {};
+  const std::size_t bezug = differenzbezug(e);
+  const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
+  tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
+  for (kennzahl art : differenzarten) differenzen[0].push_back(messgroessevon(art).titel);
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (k == bezug) continue;
+    std::vector<std::string> zeile{e.name(k)};
+    for (kennzahl art : differenzarten) {
+      const schaetzung d = gepaartedifferenz(e, k, bezug, art);
+      zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.unten) + "; " +
+                      vorzeichendauertext(d.oben) + "]" + (d.zuwenig ? "*" : ""));
+      zuwenig = zuwenig || d.zuwenig;
     }
-    text += setzen(differenzen);
+    differenzen.push_back(std::move(zeile));
   }
+  return "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n" +
+         setzen(differenzen);
+}
 
-  text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert [95-%-Konfidenzintervall]\n\n";
+// The shares of the counted time the tug tows and each station is taken,
+// with their heading.
+std::string auslastungstabelle(const vergleichsergebnis& e, bool& zuwenig) {
   tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
                       "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
-  for (std::size_t k = 0; k < anzahl; ++k) {
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     std::vector<std::string> zeile{e.name(k)};
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
       const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
@@ -299,7 +312,18 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
     }
     auslastung.push_back(std::move(zeile));
   }
-  text += setzen(auslastung);
+  return "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert [95-%-Konfidenzintervall]\n\n" +
+         setzen(auslastung);
+}
+
+} // namespace
+
+std::string vergleichstabelle(const vergleichsergebnis& e) {
+  bool zuwenig = false;
+  std::string text = vergleichskopf(e);
+  text += mitteltabelle(e, zuwenig);
+  text += differenztabelle(e, zuwenig);
+  text += auslastungstabelle(e, zuwenig);
   if (zuwenig) text += std::string("\n") + zuwenighinweis + "\n";
   return text + entscheidungstext(e);
 }
@@ -317,62 +341,76 @@ std::string bestaetigungssatz(const vergleichsergebnis& e) {
          (e.ziel.dauer() ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
 }
 
+namespace {
+
+// Whether the points reached the precision, and which did not.
+std::string genauigkeitstext(const vergleichsergebnis& e) {
+  std::vector<std::string> gekappt;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.gekappt[k]) gekappt.push_back(e.name(k));
+  }
+  std::string text = "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
+                     zieltext(e) + " höchstens so viel vom Mittel): ";
+  if (gekappt.empty()) return text + "in allen Punkten erreicht.\n";
+  return text + "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
+         mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
+}
+
+// Eliminations grouped by the replication count at which they fell.
+std::string ausscheidungstext(const vergleichsergebnis& e) {
+  const auswahlergebnis& a = *e.auswahl;
+  std::vector<int32_t> zeitpunkte;
+  for (int32_t bei : a.ausgeschiedenbei) {
+    if (bei > 0 && std::find(zeitpunkte.begin(), zeitpunkte.end(), bei) == zeitpunkte.end()) zeitpunkte.push_back(bei);
+  }
+  std::sort(zeitpunkte.begin(), zeitpunkte.end());
+  std::string text = zeitpunkte.empty() ? "" : "Ausgeschieden:\n";
+  for (int32_t bei : zeitpunkte) {
+    std::vector<std::string> namen;
+    for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+      if (a.ausgeschiedenbei[k] == bei) namen.push_back(e.name(k));
+    }
+    text += "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen) + "\n";
+  }
+  return text;
+}
+
+// The selected point, what its choice guarantees, and what the selection
+// could not tell apart or eliminated.
+std::string auswahltext(const vergleichsergebnis& e) {
+  const auswahlergebnis& a = *e.auswahl;
+  const std::string abstand = abstandtext(a.abstand);
+  std::string text = std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
+                     " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
+                     " nach " + std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
+  if (a.abgeschlossen) {
+    text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
+            " schlechter als der beste. " + auswahlannahme + "\n";
+  } else {
+    std::size_t imrennen = 0;
+    for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
+    text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
+            std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+    if (!e.synchron()) {
+      text += "Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
+              "kommt mit weniger Läufen aus.\n";
+    }
+  }
+  if (!a.bestaetigung.empty()) text += bestaetigungssatz(e) + "\n";
+  std::vector<std::string> nah;
+  for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
+  text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";
+  return text + ausscheidungstext(e);
+}
+
+} // namespace
+
 std::string entscheidungstext(const vergleichsergebnis& e) {
   std::string text;
   if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) text += "\nHinweis: " + grenze + "\n";
   if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
-  if (e.genauigkeit) {
-    std::vector<std::string> gekappt;
-    for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-      if (e.gekappt[k]) gekappt.push_back(e.name(k));
-    }
-    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
-            zieltext(e) + " höchstens so viel vom Mittel): ";
-    if (gekappt.empty()) {
-      text += "in allen Punkten erreicht.\n";
-    } else {
-      text += "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
-              mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
-    }
-  }
-  if (e.auswahl) {
-    const auswahlergebnis& a = *e.auswahl;
-    const std::string abstand = abstandtext(a.abstand);
-    text += std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
-            " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
-            std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
-    if (a.abgeschlossen) {
-      text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
-              " schlechter als der beste. " + auswahlannahme + "\n";
-    } else {
-      std::size_t imrennen = 0;
-      for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
-      text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
-              std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
-      if (!e.synchron()) {
-        text += "Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
-                "kommt mit weniger Läufen aus.\n";
-      }
-    }
-    if (!a.bestaetigung.empty()) text += bestaetigungssatz(e) + "\n";
-    std::vector<std::string> nah;
-    for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
-    text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";
-    // Eliminations grouped by the replication count at which they fell.
-    std::vector<int32_t> zeitpunkte;
-    for (int32_t bei : a.ausgeschiedenbei) {
-      if (bei > 0 && std::find(zeitpunkte.begin(), zeitpunkte.end(), bei) == zeitpunkte.end()) zeitpunkte.push_back(bei);
-    }
-    std::sort(zeitpunkte.begin(), zeitpunkte.end());
-    if (!zeitpunkte.empty()) text += "Ausgeschieden:\n";
-    for (int32_t bei : zeitpunkte) {
-      std::vector<std::string> namen;
-      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-        if (a.ausgeschiedenbei[k] == bei) namen.push_back(e.name(k));
-      }
-      text += "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen) + "\n";
-    }
-  }
+  if (e.genauigkeit) text += genauigkeitstext(e);
+  if (e.auswahl) text += auswahltext(e);
   if (!e.festelaeufe) {
     text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) + " (gerechnet: " + std::to_string(e.gerechnet) +
             ")\n";
