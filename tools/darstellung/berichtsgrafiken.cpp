@@ -44,6 +44,39 @@ flaeche tagesflaeche(double links, double oben, double breite, double hoehe, std
 
 } // namespace
 
+namespace {
+
+// Row z's mark at height y: the best point's on the zero line, every other
+// point's paired difference with its interval.
+std::string differenzmarke(const flaeche& f, double y, const differenzzeile& z) {
+  if (z.bester) return svg::marke(3, f.px(0), y, "#000000", z.name + ": bester Punkt");
+  const double m = endlich(z.differenz.mittel);
+  const double unten = endlich(z.differenz.unten);
+  const double oben = endlich(z.differenz.oben);
+  const double x1 = f.px(unten);
+  const double x2 = f.px(oben);
+  return "<path class=\"intervall\" d=\"M" + koordinate(x1) + " " + koordinate(y) + " H" + koordinate(x2) + " M" +
+         koordinate(x1) + " " + koordinate(y - 6) + " V" + koordinate(y + 6) + " M" + koordinate(x2) + " " +
+         koordinate(y - 6) + " V" + koordinate(y + 6) + "\" stroke=\"#0072B2\" stroke-width=\"2\" fill=\"none\"/>\n" +
+         svg::marke(0, f.px(m), y, "#0072B2",
+                    z.name + ": " + vorzeichendauertext(m) + " [" + vorzeichendauertext(unten) + "; " +
+                        vorzeichendauertext(oben) + "]");
+}
+
+// The zero line, and the dashed line at +D when the selection set one.
+std::string differenzlinien(const flaeche& f, double indifferenz) {
+  std::string s = svg::linie(f.px(0), f.oben, f.px(0), f.unten(), "class=\"nulllinie\" stroke=\"black\" stroke-width=\"1.5\"");
+  if (std::isfinite(indifferenz) && indifferenz > 0.0) {
+    s += svg::linie(f.px(indifferenz), f.oben, f.px(indifferenz), f.unten(),
+                    "class=\"indifferenz\" stroke=\"#D55E00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
+    s += svg::text(f.px(indifferenz), f.oben - 8, "D = " + svg::dauerachsentext(indifferenz, true) + " h",
+                   "font-size=\"11\" text-anchor=\"middle\" fill=\"#D55E00\"");
+  }
+  return s;
+}
+
+} // namespace
+
 std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double indifferenz) {
   const std::string titel = "Abstand zum besten Punkt";
   if (zeilen.empty()) return keinedaten(720, 120, titel);
@@ -55,63 +88,28 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
     tief = std::min(tief, endlich(z.differenz.unten));
     hoch = std::max(hoch, endlich(z.differenz.oben));
   }
-  const bool mitd = std::isfinite(indifferenz) && indifferenz > 0.0;
-  if (mitd) hoch = std::max(hoch, indifferenz);
+  if (std::isfinite(indifferenz) && indifferenz > 0.0) hoch = std::max(hoch, indifferenz);
   constexpr double zeilenhoehe = 24;
   const double links = std::max(110.0, namensbreite + 24);
   const double plotbreite = 520;
   const double oben = 84;
   const double hoehe = zeilenhoehe * static_cast<double>(zeilen.size());
   const flaeche f{links, oben, plotbreite, hoehe, svg::dauerskala(tief, hoch), svg::zahlskala(0, 1)};
-  const double breite = links + plotbreite + 30;
-  const double gesamthoehe = oben + hoehe + 56;
 
-  std::string s = svg::anfang(breite, gesamthoehe, titel,
+  std::string s = svg::anfang(links + plotbreite + 30, oben + hoehe + 56, titel,
                               "Gepaarte Differenz der mittleren Wartezeit (See) zum besten Punkt mit 95-%-Konfidenzintervall");
-  s += "<g class=\"achsen\" font-size=\"11\">\n";
-  for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
-    s += svg::text(f.px(v), f.unten() + 16, svg::dauerachsentext(v, true), "class=\"xtick\" text-anchor=\"middle\"");
-  }
-  s += "<rect x=\"" + koordinate(links) + "\" y=\"" + koordinate(oben) + "\" width=\"" + koordinate(plotbreite) +
-       "\" height=\"" + koordinate(hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(links + plotbreite / 2, f.unten() + 38,
-                 "Differenz in h:mm (positiv: Tanker warten länger als beim besten Punkt)",
-                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
-  s += "</g>\n";
-  s += svg::linie(f.px(0), oben, f.px(0), f.unten(), "class=\"nulllinie\" stroke=\"black\" stroke-width=\"1.5\"");
-  if (mitd) {
-    s += svg::linie(f.px(indifferenz), oben, f.px(indifferenz), f.unten(),
-                    "class=\"indifferenz\" stroke=\"#D55E00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
-    s += svg::text(f.px(indifferenz), oben - 8, "D = " + svg::dauerachsentext(indifferenz, true) + " h",
-                   "font-size=\"11\" text-anchor=\"middle\" fill=\"#D55E00\"");
-  }
+  s += zeilenachsen(
+      f, [](double v) { return svg::dauerachsentext(v, true); },
+      "Differenz in h:mm (positiv: Tanker warten länger als beim besten Punkt)");
+  s += differenzlinien(f, indifferenz);
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const differenzzeile& z = zeilen[i];
     const double y = oben + zeilenhoehe * (static_cast<double>(i) + 0.5);
     s += "<g class=\"zeile\">\n";
     if (i % 2 == 1) {
       s += "<rect x=\"" + koordinate(links) + "\" y=\"" + koordinate(y - zeilenhoehe / 2) + "\" width=\"" +
            koordinate(plotbreite) + "\" height=\"" + koordinate(zeilenhoehe) + "\" fill=\"#000000\" fill-opacity=\"0.04\"/>\n";
     }
-    s += svg::text(links - 8, y + 4, z.name,
-                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") + (z.bester ? " font-weight=\"bold\"" : ""));
-    if (z.bester) {
-      s += svg::marke(3, f.px(0), y, "#000000", z.name + ": bester Punkt");
-    } else {
-      const double m = endlich(z.differenz.mittel);
-      const double unten = endlich(z.differenz.unten);
-      const double oben = endlich(z.differenz.oben);
-      const double x1 = f.px(unten);
-      const double x2 = f.px(oben);
-      s += "<path class=\"intervall\" d=\"M" + koordinate(x1) + " " + koordinate(y) + " H" + koordinate(x2) + " M" +
-           koordinate(x1) + " " + koordinate(y - 6) + " V" + koordinate(y + 6) + " M" + koordinate(x2) + " " +
-           koordinate(y - 6) + " V" + koordinate(y + 6) + "\" stroke=\"#0072B2\" stroke-width=\"2\" fill=\"none\"/>\n";
-      s += svg::marke(0, f.px(m), y, "#0072B2",
-                      z.name + ": " + vorzeichendauertext(m) + " [" + vorzeichendauertext(unten) + "; " +
-                          vorzeichendauertext(oben) + "]");
-    }
-    s += "</g>\n";
+    s += zeilenname(f, y, zeilen[i].name, zeilen[i].bester) + differenzmarke(f, y, zeilen[i]) + "</g>\n";
   }
   return s + "</svg>\n";
 }
@@ -152,28 +150,73 @@ std::string baender(const flaeche& f, const std::vector<linienpunkt>& p, const c
   return s;
 }
 
-std::string linienband(const std::vector<linienreihe>& reihen, const linienachse& art) {
+// The span of the points over both axes, the widest name, and whether a
+// point grows.
+struct linienumfang {
   double xtief = std::numeric_limits<double>::infinity();
   double xhoch = -xtief;
   double ytief = xtief;
   double yhoch = -xtief;
   double namensbreite = 0.0;
   bool wachstum = false;
-  for (const linienreihe& r : reihen) {
-    namensbreite = std::max(namensbreite, svg::textbreite(r.name, 12));
-    for (const linienpunkt& p : r.punkte) {
-      xtief = std::min(xtief, static_cast<double>(p.x));
-      xhoch = std::max(xhoch, static_cast<double>(p.x));
-      ytief = std::min({ytief, endlich(p.wartezeit.unten), endlich(p.wartezeit.mittel)});
-      yhoch = std::max({yhoch, endlich(p.wartezeit.oben), endlich(p.wartezeit.mittel)});
-      wachstum = wachstum || p.waechst;
+
+  explicit linienumfang(const std::vector<linienreihe>& reihen) {
+    for (const linienreihe& r : reihen) {
+      namensbreite = std::max(namensbreite, svg::textbreite(r.name, 12));
+      for (const linienpunkt& p : r.punkte) {
+        xtief = std::min(xtief, static_cast<double>(p.x));
+        xhoch = std::max(xhoch, static_cast<double>(p.x));
+        ytief = std::min({ytief, endlich(p.wartezeit.unten), endlich(p.wartezeit.mittel)});
+        yhoch = std::max({yhoch, endlich(p.wartezeit.oben), endlich(p.wartezeit.mittel)});
+        wachstum = wachstum || p.waechst;
+      }
     }
   }
-  if (xtief > xhoch) return keinedaten(760, 120, art.titel);
-  const double legendenbreite = namensbreite + 60;
-  const flaeche f{72, 70, 560, 320, art.skala(xtief, xhoch), svg::dauerskala(std::max(0.0, ytief), yhoch)};
+};
+
+// Series i's line and marks over its points in ascending x; a growing
+// point is ringed.
+std::string linie(const flaeche& f, const std::vector<linienpunkt>& punkte, const std::string& reihenname, std::size_t i,
+                  const linienachse& art) {
+  const svg::stil st = svg::seriestil(i);
+  std::string s = "<g class=\"reihe\">\n";
+  std::vector<std::pair<double, double>> linie;
+  for (const linienpunkt& q : punkte) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
+  s += polylinie(linie, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
+  for (const linienpunkt& q : punkte) {
+    const double x = f.px(q.x);
+    const double y = f.py(endlich(q.wartezeit.mittel));
+    const std::string name = reihenname + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
+    if (q.waechst) {
+      // Its mean grows with the run's length: a value, not an estimate. A
+      // ring, not a label: at high traffic most points grow, labels would pile up.
+      s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
+      s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
+           st.farbe + "\" stroke-width=\"1.5\"/>\n";
+    } else {
+      s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
+    }
+  }
+  return s + "</g>\n";
+}
+
+// What the ring around a growing point means.
+std::string wachstumslegende(const flaeche& f) {
+  return "<g class=\"legende\">\n<circle cx=\"" + koordinate(f.links + 8) + "\" cy=\"" + koordinate(f.unten() + 58) +
+         "\" r=\"8\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n" +
+         svg::text(f.links + 22, f.unten() + 62,
+                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)",
+                   "font-size=\"12\"") +
+         "</g>\n";
+}
+
+std::string linienband(const std::vector<linienreihe>& reihen, const linienachse& art) {
+  const linienumfang u(reihen);
+  if (u.xtief > u.xhoch) return keinedaten(760, 120, art.titel);
+  const double legendenbreite = u.namensbreite + 60;
+  const flaeche f{72, 70, 560, 320, art.skala(u.xtief, u.xhoch), svg::dauerskala(std::max(0.0, u.ytief), u.yhoch)};
   const double breite = f.rechts() + 16 + legendenbreite;
-  const double hoehe = std::max(f.unten() + (wachstum ? 76 : 56), f.oben + 24.0 * static_cast<double>(reihen.size()));
+  const double hoehe = std::max(f.unten() + (u.wachstum ? 76 : 56), f.oben + 24.0 * static_cast<double>(reihen.size()));
 
   std::string s = svg::anfang(breite, hoehe, art.titel,
                               "Linien: Mittelwert je Konfiguration; Bänder: 95-%-Konfidenzintervall");
@@ -191,36 +234,10 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
   // Bands first, so no band hides a line.
   for (std::size_t i = 0; i < sortiert.size(); ++i) s += baender(f, sortiert[i], svg::seriestil(i).farbe);
   for (std::size_t i = 0; i < sortiert.size(); ++i) {
-    const svg::stil st = svg::seriestil(i);
-    s += "<g class=\"reihe\">\n";
-    std::vector<std::pair<double, double>> linie;
-    for (const linienpunkt& q : sortiert[i]) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
-    s += polylinie(linie, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
-    for (const linienpunkt& q : sortiert[i]) {
-      const double x = f.px(q.x);
-      const double y = f.py(endlich(q.wartezeit.mittel));
-      const std::string name = reihen[i].name + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
-      if (q.waechst) {
-        // Its mean grows with the run's length: a value, not an estimate. A
-        // ring, not a label: at high traffic most points grow, labels would pile up.
-        s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
-        s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
-             st.farbe + "\" stroke-width=\"1.5\"/>\n";
-      } else {
-        s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
-      }
-    }
-    s += "</g>\n";
-    s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), st, reihen[i].name, true);
+    s += linie(f, sortiert[i], reihen[i].name, i, art);
+    s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), svg::seriestil(i), reihen[i].name, true);
   }
-  if (wachstum) {
-    s += "<g class=\"legende\">\n<circle cx=\"" + koordinate(f.links + 8) + "\" cy=\"" + koordinate(f.unten() + 58) +
-         "\" r=\"8\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n" +
-         svg::text(f.links + 22, f.unten() + 62,
-                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)",
-                   "font-size=\"12\"") +
-         "</g>\n";
-  }
+  if (u.wachstum) s += wachstumslegende(f);
   return s + "</svg>\n";
 }
 
@@ -312,41 +329,45 @@ std::string reihengrafik(const std::string& titel, const std::string& yachse, co
   return s + "</svg>\n";
 }
 
-std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
-  const std::string titel = "Auslastung von Schlepper und Ladestationen";
-  if (punkte.empty()) return keinedaten(720, 120, titel);
-  static constexpr std::array<const char*, 4> namen = {"Schlepper", "Station 1", "Station 2", "Station 3"};
-  static constexpr std::array<const char*, 4> farben = {"#0072B2", "#E69F00", "#009E73", "#CC79A7"};
-  constexpr double balkenhoehe = 14;
-  constexpr double balkenabstand = 4;
-  constexpr double gruppenkopf = 20;
-  constexpr double gruppenabstand = 12;
-  const double gruppenhoehe = gruppenkopf + 4 * (balkenhoehe + balkenabstand) + gruppenabstand;
-  const double links = 100;
-  const double oben = 64;
-  const double plotbreite = 480;
-  const double hoehe = gruppenhoehe * static_cast<double>(punkte.size());
-  const flaeche f{links, oben, plotbreite, hoehe, {0.0, 100.0, 20.0}, {0.0, 1.0, 1.0}};
-  const double breite = f.rechts() + 80;
+namespace {
 
-  std::string s = svg::anfang(breite, oben + hoehe + 56, titel,
-                              "Anteil der gezählten Zeit: Schlepper schleppt, Ladestation belegt");
-  // Fill patterns, so the four bars differ in print as well as in colour.
-  // Their ids carry the chart's name: inline SVGs share one id space.
-  s += "<defs>\n";
+// The utilisation chart's layout: a group of four bars (tug, stations 1..3)
+// per point, below its name.
+namespace auslastungsmass {
+constexpr std::array<const char*, 4> namen = {"Schlepper", "Station 1", "Station 2", "Station 3"};
+constexpr std::array<const char*, 4> farben = {"#0072B2", "#E69F00", "#009E73", "#CC79A7"};
+constexpr double balkenhoehe = 14;
+constexpr double balkenabstand = 4;
+constexpr double gruppenkopf = 20;
+constexpr double gruppenabstand = 12;
+constexpr double gruppenhoehe = gruppenkopf + 4 * (balkenhoehe + balkenabstand) + gruppenabstand;
+constexpr double links = 100;
+constexpr double oben = 64;
+constexpr double plotbreite = 480;
+} // namespace auslastungsmass
+
+// Fill patterns, so the four bars differ in print as well as in colour.
+// Their ids carry the chart's name: inline SVGs share one id space.
+std::string auslastungsmuster() {
+  std::string s = "<defs>\n";
   for (std::size_t b = 1; b < 4; ++b) {
     const std::string id = "auslastung-muster-" + std::to_string(b);
     s += "<pattern id=\"" + id + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">\n";
-    s += "<rect width=\"6\" height=\"6\" fill=\"" + std::string(farben[b]) + "\"/>\n";
+    s += "<rect width=\"6\" height=\"6\" fill=\"" + std::string(auslastungsmass::farben[b]) + "\"/>\n";
     if (b == 1) s += "<path d=\"M0 6 L6 0\" stroke=\"black\" stroke-width=\"1\"/>\n";
     if (b == 2) s += "<path d=\"M0 3 H6 M3 0 V6\" stroke=\"black\" stroke-width=\"0.8\"/>\n";
     if (b == 3) s += "<circle cx=\"3\" cy=\"3\" r=\"1.2\" fill=\"black\"/>\n";
     s += "</pattern>\n";
   }
-  s += "</defs>\n";
-  s += "<g class=\"achsen\" font-size=\"11\">\n";
+  return s + "</defs>\n";
+}
+
+// Grid lines beside each group's bars, tick labels and caption below.
+std::string auslastungsachsen(const flaeche& f, std::size_t gruppen) {
+  using namespace auslastungsmass;
+  std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
   for (double v : f.x.teilstriche()) {
-    for (std::size_t p = 0; p < punkte.size(); ++p) {
+    for (std::size_t p = 0; p < gruppen; ++p) {
       const double gy = oben + gruppenhoehe * static_cast<double>(p) + gruppenkopf - 2;
       s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand, "stroke=\"#dddddd\"");
     }
@@ -354,31 +375,47 @@ std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
   }
   s += svg::text(links + plotbreite / 2, f.unten() + 38, "Anteil der Zeit in %",
                  "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
-  s += "</g>\n";
-  for (std::size_t p = 0; p < punkte.size(); ++p) {
-    const double gy = oben + gruppenhoehe * static_cast<double>(p);
-    s += "<g class=\"gruppe\">\n";
-    s += svg::text(8, gy + 14, punkte[p].name, "class=\"name\" font-size=\"12\" font-weight=\"bold\"");
-    // The zero line beside the bars only: a long name above them runs on.
-    s += svg::linie(links, gy + gruppenkopf - 2, links, gy + gruppenkopf + 4 * (balkenhoehe + balkenabstand) - 2,
-                    "stroke=\"black\"");
-    const std::array<double, 4> anteile = {punkte[p].schlepper, punkte[p].stationen[0], punkte[p].stationen[1],
-                                          punkte[p].stationen[2]};
-    for (std::size_t b = 0; b < 4; ++b) {
-      const double y = gy + gruppenkopf + static_cast<double>(b) * (balkenhoehe + balkenabstand);
-      const double prozent = 100.0 * anteile[b];
-      const double laenge = std::isfinite(prozent) ? std::clamp(prozent, 0.0, 100.0) : 0.0;
-      const std::string fuellung = b == 0 ? std::string(farben[0]) : "url(#auslastung-muster-" + std::to_string(b) + ")";
-      const std::string wert = std::isfinite(prozent) ? zahltext(prozent) + " %" : "–";
-      s += svg::text(links - 6, y + balkenhoehe - 3, namen[b], "font-size=\"11\" text-anchor=\"end\"");
-      s += "<rect class=\"balken\" x=\"" + koordinate(links) + "\" y=\"" + koordinate(y) + "\" width=\"" +
-           koordinate(f.px(laenge) - links) + "\" height=\"" + koordinate(balkenhoehe) + "\" fill=\"" + fuellung +
-           "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkte[p].name) + ", " + namen[b] + ": " +
-           wert + "</title></rect>\n";
-      s += svg::text(f.px(laenge) + 4, y + balkenhoehe - 3, wert, "class=\"wert\" font-size=\"11\"");
-    }
-    s += "</g>\n";
+  return s + "</g>\n";
+}
+
+// Point p's group: its name, and a labelled bar per share.
+std::string auslastungsgruppe(const flaeche& f, const auslastung& punkt, std::size_t p) {
+  using namespace auslastungsmass;
+  const double gy = oben + gruppenhoehe * static_cast<double>(p);
+  std::string s = "<g class=\"gruppe\">\n";
+  s += svg::text(8, gy + 14, punkt.name, "class=\"name\" font-size=\"12\" font-weight=\"bold\"");
+  // The zero line beside the bars only: a long name above them runs on.
+  s += svg::linie(links, gy + gruppenkopf - 2, links, gy + gruppenkopf + 4 * (balkenhoehe + balkenabstand) - 2,
+                  "stroke=\"black\"");
+  const std::array<double, 4> anteile = {punkt.schlepper, punkt.stationen[0], punkt.stationen[1], punkt.stationen[2]};
+  for (std::size_t b = 0; b < 4; ++b) {
+    const double y = gy + gruppenkopf + static_cast<double>(b) * (balkenhoehe + balkenabstand);
+    const double prozent = 100.0 * anteile[b];
+    const double laenge = std::isfinite(prozent) ? std::clamp(prozent, 0.0, 100.0) : 0.0;
+    const std::string fuellung = b == 0 ? std::string(farben[0]) : "url(#auslastung-muster-" + std::to_string(b) + ")";
+    const std::string wert = std::isfinite(prozent) ? zahltext(prozent) + " %" : "–";
+    s += svg::text(links - 6, y + balkenhoehe - 3, namen[b], "font-size=\"11\" text-anchor=\"end\"");
+    s += "<rect class=\"balken\" x=\"" + koordinate(links) + "\" y=\"" + koordinate(y) + "\" width=\"" +
+         koordinate(f.px(laenge) - links) + "\" height=\"" + koordinate(balkenhoehe) + "\" fill=\"" + fuellung +
+         "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkt.name) + ", " + namen[b] + ": " +
+         wert + "</title></rect>\n";
+    s += svg::text(f.px(laenge) + 4, y + balkenhoehe - 3, wert, "class=\"wert\" font-size=\"11\"");
   }
+  return s + "</g>\n";
+}
+
+} // namespace
+
+std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
+  using namespace auslastungsmass;
+  const std::string titel = "Auslastung von Schlepper und Ladestationen";
+  if (punkte.empty()) return keinedaten(720, 120, titel);
+  const double hoehe = gruppenhoehe * static_cast<double>(punkte.size());
+  const flaeche f{links, oben, plotbreite, hoehe, {0.0, 100.0, 20.0}, {0.0, 1.0, 1.0}};
+  std::string s = svg::anfang(f.rechts() + 80, oben + hoehe + 56, titel,
+                              "Anteil der gezählten Zeit: Schlepper schleppt, Ladestation belegt");
+  s += auslastungsmuster() + auslastungsachsen(f, punkte.size());
+  for (std::size_t p = 0; p < punkte.size(); ++p) s += auslastungsgruppe(f, punkte[p], p);
   return s + "</svg>\n";
 }
 

@@ -28,6 +28,23 @@ std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftu
   return s + "</g>\n";
 }
 
+std::string zeilenachsen(const flaeche& f, const beschriftung& xtext, const std::string& xtitel) {
+  std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
+  for (double v : f.x.teilstriche()) {
+    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
+    s += svg::text(f.px(v), f.unten() + 16, xtext(v), "class=\"xtick\" text-anchor=\"middle\"");
+  }
+  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
+       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
+  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel, "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  return s + "</g>\n";
+}
+
+std::string zeilenname(const flaeche& f, double y, const std::string& name, bool bester) {
+  return svg::text(f.links - 8, y + 4, name,
+                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") + (bester ? " font-weight=\"bold\"" : ""));
+}
+
 std::string strichattribut(const svg::stil& st) {
   return st.strich[0] == '\0' ? std::string() : std::string(" stroke-dasharray=\"") + st.strich + "\"";
 }

@@ -31,6 +31,13 @@ using beschriftung = std::function<std::string(double)>;
 std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftung& ytext, const std::string& xtitel,
                    const std::string& ytitel);
 
+// The axes of a chart of one row per point: vertical grid lines, tick
+// labels and caption of the x axis below, a frame around the rows.
+std::string zeilenachsen(const flaeche& f, const beschriftung& xtext, const std::string& xtitel);
+
+// A row's name right-aligned left of the plot at height y; the best point's in bold.
+std::string zeilenname(const flaeche& f, double y, const std::string& name, bool bester);
+
 // ' stroke-dasharray="..."' for a dashed style, else empty.
 std::string strichattribut(const svg::stil& st);
 

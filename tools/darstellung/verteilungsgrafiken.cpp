@@ -103,6 +103,45 @@ double quantilinterpoliert(const std::vector<double>& sortiert, double p) {
   return sortiert[unten] + (h - static_cast<double>(unten)) * (sortiert[oben] - sortiert[unten]);
 }
 
+namespace {
+
+// Point z's box at height y: quartiles, median, whiskers to the farthest
+// run within 1.5 box lengths, the runs beyond as rings, and the mean.
+std::string kasten(const flaeche& f, double y, const kastenzeile& z) {
+  std::vector<double> w;
+  for (double v : z.werte) {
+    if (std::isfinite(v)) w.push_back(v);
+  }
+  if (w.empty()) return {};
+  std::sort(w.begin(), w.end());
+  const double q1 = quantilinterpoliert(w, 0.25);
+  const double median = quantilinterpoliert(w, 0.5);
+  const double q3 = quantilinterpoliert(w, 0.75);
+  const double zaun = 1.5 * (q3 - q1);
+  const double ende1 = *std::find_if(w.begin(), w.end(), [&](double v) { return v >= q1 - zaun; });
+  const double ende2 = *std::find_if(w.rbegin(), w.rend(), [&](double v) { return v <= q3 + zaun; });
+  const double mittel = std::accumulate(w.begin(), w.end(), 0.0) / static_cast<double>(w.size());
+  std::string s = "<path class=\"antenne\" d=\"M" + koordinate(f.px(ende1)) + " " + koordinate(y) + " H" + koordinate(f.px(q1)) +
+                  " M" + koordinate(f.px(q3)) + " " + koordinate(y) + " H" + koordinate(f.px(ende2)) + " M" +
+                  koordinate(f.px(ende1)) + " " + koordinate(y - 5) + " V" + koordinate(y + 5) + " M" + koordinate(f.px(ende2)) +
+                  " " + koordinate(y - 5) + " V" + koordinate(y + 5) + "\" stroke=\"black\" fill=\"none\"/>\n";
+  s += "<rect class=\"kasten\" x=\"" + koordinate(f.px(q1)) + "\" y=\"" + koordinate(y - 8) + "\" width=\"" +
+       koordinate(f.px(q3) - f.px(q1)) + "\" height=\"16\" fill=\"" + (z.bester ? "#009E73" : "#56B4E9") +
+       "\" fill-opacity=\"0.5\" stroke=\"black\"><title>" +
+       svg::xmltext(z.name + ": " + std::to_string(w.size()) + (w.size() == 1 ? " Lauf" : " Läufe") + ", Median " +
+                    mitteldauertext(median) + ", Quartile " + mitteldauertext(q1) + " bis " + mitteldauertext(q3)) +
+       "</title></rect>\n";
+  s += svg::linie(f.px(median), y - 8, f.px(median), y + 8, "class=\"median\" stroke=\"black\" stroke-width=\"2\"");
+  for (double v : w) {
+    if (v >= ende1 && v <= ende2) continue;
+    s += "<circle class=\"ausreisser\" cx=\"" + koordinate(f.px(v)) + "\" cy=\"" + koordinate(y) +
+         "\" r=\"2.5\" fill=\"none\" stroke=\"black\"/>\n";
+  }
+  return s + svg::marke(3, f.px(mittel), y, "#D55E00", z.name + ": Mittelwert " + mitteldauertext(mittel));
+}
+
+} // namespace
+
 std::string kastengrafik(const std::vector<kastenzeile>& zeilen) {
   const std::string titel = "Streuung der Läufe je Punkt";
   double tief = std::numeric_limits<double>::infinity();
@@ -124,54 +163,11 @@ std::string kastengrafik(const std::vector<kastenzeile>& zeilen) {
 
   std::string s = svg::anfang(f.rechts() + 30, f.unten() + 56, titel,
                               "Mittlere Wartezeit (See) der einzelnen Läufe: Kasten Quartile, Strich Median, Raute Mittelwert");
-  s += "<g class=\"achsen\" font-size=\"11\">\n";
-  for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
-    s += svg::text(f.px(v), f.unten() + 16, svg::dauerachsentext(v, false), "class=\"xtick\" text-anchor=\"middle\"");
-  }
-  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
-       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(f.links + f.breite / 2, f.unten() + 38, "Mittlere Wartezeit (See) eines Laufs in h:mm",
-                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
-  s += "</g>\n";
+  s += zeilenachsen(
+      f, [](double v) { return svg::dauerachsentext(v, false); }, "Mittlere Wartezeit (See) eines Laufs in h:mm");
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const kastenzeile& z = zeilen[i];
     const double y = f.oben + zeilenhoehe * (static_cast<double>(i) + 0.5);
-    s += "<g class=\"zeile\">\n";
-    s += svg::text(links - 8, y + 4, z.name,
-                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") + (z.bester ? " font-weight=\"bold\"" : ""));
-    std::vector<double> w;
-    for (double v : z.werte) {
-      if (std::isfinite(v)) w.push_back(v);
-    }
-    if (!w.empty()) {
-      std::sort(w.begin(), w.end());
-      const double q1 = quantilinterpoliert(w, 0.25);
-      const double median = quantilinterpoliert(w, 0.5);
-      const double q3 = quantilinterpoliert(w, 0.75);
-      const double zaun = 1.5 * (q3 - q1);
-      const double ende1 = *std::find_if(w.begin(), w.end(), [&](double v) { return v >= q1 - zaun; });
-      const double ende2 = *std::find_if(w.rbegin(), w.rend(), [&](double v) { return v <= q3 + zaun; });
-      const double mittel = std::accumulate(w.begin(), w.end(), 0.0) / static_cast<double>(w.size());
-      s += "<path class=\"antenne\" d=\"M" + koordinate(f.px(ende1)) + " " + koordinate(y) + " H" + koordinate(f.px(q1)) +
-           " M" + koordinate(f.px(q3)) + " " + koordinate(y) + " H" + koordinate(f.px(ende2)) + " M" +
-           koordinate(f.px(ende1)) + " " + koordinate(y - 5) + " V" + koordinate(y + 5) + " M" + koordinate(f.px(ende2)) +
-           " " + koordinate(y - 5) + " V" + koordinate(y + 5) + "\" stroke=\"black\" fill=\"none\"/>\n";
-      s += "<rect class=\"kasten\" x=\"" + koordinate(f.px(q1)) + "\" y=\"" + koordinate(y - 8) + "\" width=\"" +
-           koordinate(f.px(q3) - f.px(q1)) + "\" height=\"16\" fill=\"" + (z.bester ? "#009E73" : "#56B4E9") +
-           "\" fill-opacity=\"0.5\" stroke=\"black\"><title>" +
-           svg::xmltext(z.name + ": " + std::to_string(w.size()) + (w.size() == 1 ? " Lauf" : " Läufe") + ", Median " +
-                        mitteldauertext(median) + ", Quartile " + mitteldauertext(q1) + " bis " + mitteldauertext(q3)) +
-           "</title></rect>\n";
-      s += svg::linie(f.px(median), y - 8, f.px(median), y + 8, "class=\"median\" stroke=\"black\" stroke-width=\"2\"");
-      for (double v : w) {
-        if (v >= ende1 && v <= ende2) continue;
-        s += "<circle class=\"ausreisser\" cx=\"" + koordinate(f.px(v)) + "\" cy=\"" + koordinate(y) +
-             "\" r=\"2.5\" fill=\"none\" stroke=\"black\"/>\n";
-      }
-      s += svg::marke(3, f.px(mittel), y, "#D55E00", z.name + ": Mittelwert " + mitteldauertext(mittel));
-    }
-    s += "</g>\n";
+    s += "<g class=\"zeile\">\n" + zeilenname(f, y, zeilen[i].name, zeilen[i].bester) + kasten(f, y, zeilen[i]) + "</g>\n";
   }
   return s + "</svg>\n";
 }
