@@ -72,6 +72,23 @@ QString ausgabenliste(const laufoptionen& o) {
   return namen.join(QStringLiteral(", "));
 }
 
+// The experiment of the options, with only the ticked configurations: the
+// same points, with the same seeds, that --alle gives them.
+versuchsvorgabe fenstervorgabe(const laufoptionen& o, uint32_t startwert, const std::vector<konfiguration>& gewaehlt) {
+  versuchsvorgabe v = versuchsvorgabeaus(o, startwert);
+  // Every result can be opened or saved as a report (and as CSV) later,
+  // so the runs keep what those show, not only what the options ask for.
+  v.quantile = true;
+  v.einzelwerte = true;
+  std::erase_if(v.punkte, [&](const versuchspunkt& p) {
+    return std::none_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& k) {
+      return k.strategie == p.konf.strategie && k.fleissig == p.konf.fleissig;
+    });
+  });
+  v.konfigurationszahl = gewaehlt.size();
+  return v;
+}
+
 } // namespace
 
 versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
@@ -84,6 +101,20 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
     return QFileDialog::getSaveFileName(this, titel, vorschlag, filter);
   };
 
+  auto* ganz = new QHBoxLayout(this);
+  ganz->addWidget(einstellungsteil());
+  ganz->addWidget(ergebnisteil(), 1);
+  // Room for the table's first columns beside the fields.
+  resize(1180, 640);
+
+  connect(starten_, &QPushButton::clicked, this, abgesichert([this] { starten(); }));
+  connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
+  connect(berichtoeffnen_, &QPushButton::clicked, this, abgesichert([this] { berichtoeffnen(); }));
+  arbeitverbinden();
+  aufrufuebernehmen(aufruf);
+}
+
+QGroupBox* versuchsfenster::einstellungsteil() {
   auto* einstellungen = new QGroupBox(QStringLiteral("Versuch"), this);
   auto* links = new QVBoxLayout(einstellungen);
   links->addWidget(formular_);
@@ -103,7 +134,10 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   zustand_ = lesetext(this, "zustandlabel");
   links->addWidget(zustand_);
   links->addStretch(1);
+  return einstellungen;
+}
 
+QGroupBox* versuchsfenster::ergebnisteil() {
   auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
   auto* rechts = new QVBoxLayout(ergebnis);
   ergebnistext_ = lesetext(this, "ergebnislabel");
@@ -124,40 +158,35 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   rechts->addWidget(tabelle_, 1);
   auto* ausgaben = new QHBoxLayout;
   berichtoeffnen_ = schaltflaeche(this, "berichtoeffnenknopf", QStringLiteral("&Bericht öffnen"));
-  auto* csv = schaltflaeche(this, "csvspeichernknopf", QStringLiteral("CSV speichern …"));
-  auto* zusammenfassung =
-      schaltflaeche(this, "zusammenfassungspeichernknopf", QStringLiteral("Zusammenfassung speichern …"));
-  auto* bericht = schaltflaeche(this, "berichtspeichernknopf", QStringLiteral("Bericht speichern …"));
-  ergebnisknoepfe_ = {berichtoeffnen_, csv, zusammenfassung, bericht};
+  ergebnisknoepfe_ = {berichtoeffnen_,
+                      speicherknopf("csvspeichernknopf", QStringLiteral("CSV speichern …"),
+                                    QStringLiteral("Alle Läufe als CSV speichern"), QStringLiteral("vergleich.csv"),
+                                    QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::csvdatei),
+                      speicherknopf("zusammenfassungspeichernknopf", QStringLiteral("Zusammenfassung speichern …"),
+                                    QStringLiteral("Zusammenfassung speichern"), QStringLiteral("zusammenfassung.csv"),
+                                    QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::zusammenfassungsdatei),
+                      speicherknopf("berichtspeichernknopf", QStringLiteral("Bericht speichern …"),
+                                    QStringLiteral("Bericht speichern"), QStringLiteral("bericht.html"),
+                                    QStringLiteral("HTML-Seiten (*.html)"), &laufoptionen::berichtdatei)};
   for (QPushButton* k : ergebnisknoepfe_) {
     k->setEnabled(false);
     ausgaben->addWidget(k);
   }
   ausgaben->addStretch(1);
   rechts->addLayout(ausgaben);
+  return ergebnis;
+}
 
-  auto* ganz = new QHBoxLayout(this);
-  ganz->addWidget(einstellungen);
-  ganz->addWidget(ergebnis, 1);
-  // Room for the table's first columns beside the fields.
-  resize(1180, 640);
+QPushButton* versuchsfenster::speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
+                                            const QString& vorschlag, const QString& filter,
+                                            std::optional<std::string> laufoptionen::*ziel) {
+  auto* knopf = schaltflaeche(this, name, beschriftung);
+  connect(knopf, &QPushButton::clicked, this,
+          abgesichert([this, titel, vorschlag, filter, ziel] { speichern(titel, vorschlag, filter, ziel); }));
+  return knopf;
+}
 
-  connect(starten_, &QPushButton::clicked, this, abgesichert([this] { starten(); }));
-  connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
-  connect(berichtoeffnen_, &QPushButton::clicked, this, abgesichert([this] { berichtoeffnen(); }));
-  connect(csv, &QPushButton::clicked, this, abgesichert([this] {
-            speichern(QStringLiteral("Alle Läufe als CSV speichern"), QStringLiteral("vergleich.csv"),
-                      QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::csvdatei);
-          }));
-  connect(zusammenfassung, &QPushButton::clicked, this, abgesichert([this] {
-            speichern(QStringLiteral("Zusammenfassung speichern"), QStringLiteral("zusammenfassung.csv"),
-                      QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::zusammenfassungsdatei);
-          }));
-  connect(bericht, &QPushButton::clicked, this, abgesichert([this] {
-            speichern(QStringLiteral("Bericht speichern"), QStringLiteral("bericht.html"),
-                      QStringLiteral("HTML-Seiten (*.html)"), &laufoptionen::berichtdatei);
-          }));
-
+void versuchsfenster::arbeitverbinden() {
   connect(&arbeit_, &versuchsarbeit::fortschritt, this,
           [this](qulonglong erledigt, qulonglong geplant) { fortschrittzeigen(erledigt, geplant); });
   connect(&arbeit_, &versuchsarbeit::fertig, this, [this](std::shared_ptr<const vergleichsergebnis> e) {
@@ -170,7 +199,9 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
     laufende(QStringLiteral("Der Versuch ist gescheitert; es wurde nichts geschrieben."));
     fehleranzeigen(meldung);
   });
+}
 
+void versuchsfenster::aufrufuebernehmen(const versuchsaufruf& aufruf) {
   formular_->fuellen(aufruf.optionen);
   if (ausgabengenannt(aufruf.optionen)) {
     if (aufruf.sofort) {
@@ -199,40 +230,41 @@ bool versuchsfenster::starten() {
     fehleranzeigen(f);
     return false;
   }
-  if (ausgaben) {
-    ausgabenuebernehmen(o, *ausgaben);
-    // The same check as the runner's before its first run, so a refused
-    // file costs no experiment.
-    std::ostringstream hinweise;
-    try {
-      ausgabenpruefen(o, hinweise);
-    } catch (const fehler& f) {
-      fehleranzeigen(QString::fromUtf8(f.what()) + QStringLiteral("; der Versuch wurde nicht begonnen"));
-      return false;
-    }
-    std::cerr << hinweise.str();
-    laufendeausgaben_ = o;
-  } else {
-    laufendeausgaben_.reset();
-  }
+  if (!ausgabenvorbereiten(o, std::move(ausgaben))) return false;
 
   const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
-  versuchsvorgabe v = versuchsvorgabeaus(o, startwert);
-  // Every result can be opened or saved as a report (and as CSV) later,
-  // so the runs keep what those show, not only what the options ask for.
-  v.quantile = true;
-  v.einzelwerte = true;
-  // Only the ticked configurations: the same points, with the same seeds,
-  // that --alle gives them.
-  std::erase_if(v.punkte, [&](const versuchspunkt& p) {
-    return std::none_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& k) {
-      return k.strategie == p.konf.strategie && k.fleissig == p.konf.fleissig;
-    });
-  });
-  v.konfigurationszahl = gewaehlt.size();
+  versuchsvorgabe v = fenstervorgabe(o, startwert, gewaehlt);
   const unsigned threads =
       o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+  beginnzeigen(QStringLiteral("Startwert: %1%2")
+                   .arg(startwert)
+                   .arg(o.startwert ? QString() : QStringLiteral(" (aus der Uhrzeit)")));
+  uhr_.start();
+  arbeit_.beginnen(std::move(v), threads);
+  return true;
+}
 
+bool versuchsfenster::ausgabenvorbereiten(laufoptionen& o, std::optional<laufoptionen> ausgaben) {
+  if (!ausgaben) {
+    laufendeausgaben_.reset();
+    return true;
+  }
+  ausgabenuebernehmen(o, *ausgaben);
+  // The same check as the runner's before its first run, so a refused
+  // file costs no experiment.
+  std::ostringstream hinweise;
+  try {
+    ausgabenpruefen(o, hinweise);
+  } catch (const fehler& f) {
+    fehleranzeigen(QString::fromUtf8(f.what()) + QStringLiteral("; der Versuch wurde nicht begonnen"));
+    return false;
+  }
+  std::cerr << hinweise.str();
+  laufendeausgaben_ = o;
+  return true;
+}
+
+void versuchsfenster::beginnzeigen(const QString& startwertnotiz) {
   ergebnis_.reset();
   ergebniszeigen(QString());
   tabelle_->clear();
@@ -242,13 +274,8 @@ bool versuchsfenster::starten() {
   abbrechen_->setEnabled(true);
   balken_->setRange(0, 1);
   balken_->setValue(0);
-  startwertnotiz_ = QStringLiteral("Startwert: %1%2")
-                        .arg(startwert)
-                        .arg(o.startwert ? QString() : QStringLiteral(" (aus der Uhrzeit)"));
+  startwertnotiz_ = startwertnotiz;
   zustandsetzen(QStringLiteral("Der Versuch beginnt …"));
-  uhr_.start();
-  arbeit_.beginnen(std::move(v), threads);
-  return true;
 }
 
 void versuchsfenster::abbrechen() {

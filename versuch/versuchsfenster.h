@@ -11,6 +11,7 @@
 #include "versuchsarbeit.h"
 #include "versuchsaufruf.h"
 
+class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -44,6 +45,21 @@ protected:
   void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+  // The left part: the fields, the buttons, progress and state.
+  QGroupBox* einstellungsteil();
+  // The right part: the result's sentence, its table and the buttons for its files.
+  QGroupBox* ergebnisteil();
+  // A button that saves one output of the result (see speichern).
+  QPushButton* speicherknopf(const char* name, const QString& beschriftung, const QString& titel, const QString& vorschlag,
+                             const QString& filter, std::optional<std::string> laufoptionen::*ziel);
+  void arbeitverbinden();
+  // The command line's options in the fields, its --sofort files kept.
+  void aufrufuebernehmen(const versuchsaufruf& aufruf);
+  // The --sofort files joined to the options and checked; false (shown in
+  // the error box) when one is refused.
+  bool ausgabenvorbereiten(laufoptionen& o, std::optional<laufoptionen> ausgaben);
+  // Clears the last result and locks the fields while the experiment runs.
+  void beginnzeigen(const QString& startwertnotiz);
   void fortschrittzeigen(std::size_t erledigt, std::size_t geplant);
   void beendet(std::shared_ptr<const vergleichsergebnis> e);
   void laufende(const QString& zustand);

@@ -45,6 +45,14 @@ QHBoxLayout* zeile(std::initializer_list<QWidget*> elemente) {
   return z;
 }
 
+// A row set in under the one above it.
+QHBoxLayout* eingerueckt(std::initializer_list<QWidget*> elemente) {
+  auto* z = new QHBoxLayout;
+  z->addSpacing(24);
+  z->addLayout(zeile(elemente));
+  return z;
+}
+
 std::string dezimaltext(double wert) { return QString::number(wert).replace('.', ',').toStdString(); }
 
 std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
@@ -71,7 +79,17 @@ std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text
 
 versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_(new QFormLayout(this)) {
   formular_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  // Top to bottom, the order of the tab key.
+  konfigurationszeile();
+  faktorzeilen();
+  einschwingzeile();
+  laeufezeile();
+  zielzeile();
+  zufallszeilen();
+  wahlverbinden();
+}
 
+void versuchsformular::konfigurationszeile() {
   // Strategy across, morale down, as the workbook's sheets pair them.
   auto* konfig = new QGridLayout;
   const char* strategien[] = {"FIFO", "P123", "P321"};
@@ -101,7 +119,9 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   konfig->addWidget(keine, 2, 4);
   konfig->setColumnStretch(5, 1);
   formular_->addRow(QStringLiteral("Konfigurationen:"), konfig);
+}
 
+void versuchsformular::faktorzeilen() {
   schichtbeginn_ = zahlfeld(this, "schichtbeginnedit", 220);
   schichtbeginn_->setToolTip(QStringLiteral("07:30, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60 "
                                             "(Schritt in Minuten)"));
@@ -115,7 +135,9 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   stopp_ = zahlfeld(this, "stoppedit", 120);
   formular_->addRow(QStringLiteral("Dauer jedes Laufs:"),
                     zeile({stopp_, new QLabel(QStringLiteral("bis TAG:HH:MM, z. B. 366:00:00 für ein Jahr"), this)}));
+}
 
+void versuchsformular::einschwingzeile() {
   auto* einschwingen = new QButtonGroup(this);
   ohneeinschwingen_ = new QRadioButton(QStringLiteral("keine"), this);
   ohneeinschwingen_->setObjectName(QStringLiteral("einschwingenkeineradio"));
@@ -127,7 +149,9 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   for (QRadioButton* r : {ohneeinschwingen_, einschwingtage_, einschwingauto_}) einschwingen->addButton(r);
   formular_->addRow(QStringLiteral("Einschwingzeit:"),
                     zeile({ohneeinschwingen_, einschwingtage_, einschwingtagefeld_, einschwingauto_}));
+}
 
+void versuchsformular::laeufezeile() {
   auto* laeufeart = new QButtonGroup(this);
   festelaeufe_ = new QRadioButton(QStringLiteral("feste Zahl je Punkt:"), this);
   festelaeufe_->setObjectName(QStringLiteral("festelaeuferadio"));
@@ -146,24 +170,15 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   auto* laeufe = new QVBoxLayout;
   laeufe->addLayout(zeile({festelaeufe_, laeufe_}));
   laeufe->addLayout(zeile({bisgenug_}));
-  auto* einruecken = [&] {
-    auto* z = new QHBoxLayout;
-    z->addSpacing(24);
-    return z;
-  }();
-  einruecken->addLayout(zeile({genauigkeitan_, genauigkeit_, new QLabel(QStringLiteral("% der mittleren Wartezeit"), this)}));
-  laeufe->addLayout(einruecken);
-  auto* bester = new QHBoxLayout;
-  bester->addSpacing(24);
-  bester->addLayout(zeile({besteran_, bester_, new QLabel(QStringLiteral("Minuten"), this)}));
-  laeufe->addLayout(bester);
-  auto* hoechstens = new QHBoxLayout;
-  hoechstens->addSpacing(24);
-  hoechstens->addLayout(zeile({new QLabel(QStringLiteral("höchstens"), this), hoechstens_,
-                                new QLabel(QStringLiteral("Läufe je Punkt"), this)}));
-  laeufe->addLayout(hoechstens);
+  // The rules of "so viele wie nötig" sit under it.
+  laeufe->addLayout(eingerueckt({genauigkeitan_, genauigkeit_, new QLabel(QStringLiteral("% der mittleren Wartezeit"), this)}));
+  laeufe->addLayout(eingerueckt({besteran_, bester_, new QLabel(QStringLiteral("Minuten"), this)}));
+  laeufe->addLayout(eingerueckt({new QLabel(QStringLiteral("höchstens"), this), hoechstens_,
+                                 new QLabel(QStringLiteral("Läufe je Punkt"), this)}));
   formular_->addRow(QStringLiteral("Läufe:"), laeufe);
+}
 
+void versuchsformular::zielzeile() {
   // What precision and selection look at; a fixed count looks at nothing.
   ziel_ = new QComboBox(this);
   ziel_->setObjectName(QStringLiteral("zielcombobox"));
@@ -177,7 +192,9 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   }
   formular_->addRow(QStringLiteral("Zielgröße:"),
                     zeile({ziel_, new QLabel(QStringLiteral("bei „so viele wie nötig“"), this)}));
+}
 
+void versuchsformular::zufallszeilen() {
   startwert_ = zahlfeld(this, "startwertedit", 120);
   startwert_->setPlaceholderText(QStringLiteral("aus der Uhrzeit"));
   formular_->addRow(QStringLiteral("Startwert:"),
@@ -194,7 +211,9 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   erklaerung->setWordWrap(true);
   synchronzeile->addWidget(erklaerung);
   formular_->addRow(QStringLiteral("Zufallszahlen:"), synchronzeile);
+}
 
+void versuchsformular::wahlverbinden() {
   // A field belongs to its choice: typing into it picks the choice.
   connect(einschwingtagefeld_, &QLineEdit::textEdited, einschwingtage_, [this] { einschwingtage_->setChecked(true); });
   connect(laeufe_, &QLineEdit::textEdited, festelaeufe_, [this] { festelaeufe_->setChecked(true); });

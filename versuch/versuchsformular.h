@@ -41,6 +41,16 @@ public:
   std::vector<konfiguration> konfigurationen() const;
 
 private:
+  // The rows of the form, top to bottom.
+  void konfigurationszeile();
+  void faktorzeilen(); // shift begin, traffic, length of a run
+  void einschwingzeile();
+  void laeufezeile();
+  void zielzeile();
+  void zufallszeilen(); // seed and synchronised numbers
+  // Typing into a field or ticking a rule picks the choice it belongs to.
+  void wahlverbinden();
+
   std::vector<std::string> stopp() const;
   std::vector<std::string> konfigurationsargumente() const;
   std::vector<std::string> laeufeargumente() const;
