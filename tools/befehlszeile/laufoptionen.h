@@ -56,12 +56,8 @@ struct laufoptionen {
 // Throws fehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
-extern const char* const laufaufruf;       // the usage text of the single run
-extern const char* const vergleichsaufruf; // the usage text of the comparison mode
-extern const char* const hilfetext;        // --help: every option, one line each
-
 // True when an option of the comparison mode is among the arguments, so
-// that a refusal shows that mode's usage text.
+// that a refusal shows that mode's usage text (aufruftext).
 bool vergleichsoptionenda(const std::vector<std::string>& argumente);
 
 // "HH:MM" of minutes since 00:00.
