@@ -15,6 +15,7 @@ namespace vellmark {
 struct einschwingvorgabe {
   bool automatisch = false;
   int32_t tage = 0;
+  bool operator==(const einschwingvorgabe&) const = default;
 };
 
 struct laufoptionen {
@@ -51,6 +52,7 @@ struct laufoptionen {
   int32_t threads = 0; // 0: one per core
 
   bool vergleich() const { return laeufe || genauigkeit || bester; }
+  bool operator==(const laufoptionen&) const = default;
 };
 
 // Throws fehler with a German message on any bad option.
