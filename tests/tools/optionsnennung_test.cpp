@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "optionsnamen.h"
 #include "optionstabelle.h"
 
 using namespace vellmark;
@@ -48,9 +48,8 @@ std::string roffkopf(const std::string& zeile) {
 }
 
 std::set<std::string> langenamen(const std::string& text) {
-  static const std::regex name("--[a-z][a-z-]*");
   std::set<std::string> namen;
-  for (auto t = std::sregex_iterator(text.begin(), text.end(), name); t != std::sregex_iterator(); ++t) namen.insert(t->str());
+  for (const genannteoption& o : langeoptionen(text)) namen.insert(o.name);
   return namen;
 }
 

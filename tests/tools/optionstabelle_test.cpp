@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "fehler.h"
 #include "laufoptionen.h"
 #include "optionshilfe.h"
+#include "optionsnamen.h"
 #include "optionstabelle.h"
 
 using namespace vellmark;
@@ -184,21 +184,18 @@ TEST(Optionstabelle, HilfeZeigtJedeOptionInEinerSpalte) {
 }
 
 TEST(Optionstabelle, AufrufzeilenNennenDieOptionenIhrerArtMitWert) {
-  const std::regex optionsname("--[a-z][a-z-]*");
   for (const bool vergleich : {false, true}) {
     const std::string text = aufruftext(vergleich);
     std::map<std::string, int> genannt;
-    for (auto t = std::sregex_iterator(text.begin(), text.end(), optionsname); t != std::sregex_iterator(); ++t) {
-      const std::string name = t->str();
-      ++genannt[name];
-      const laufoption* l = laufoptionsuchen(name);
-      ASSERT_NE(l, nullptr) << name;
+    for (const genannteoption& g : langeoptionen(text)) {
+      ++genannt[g.name];
+      const laufoption* l = laufoptionsuchen(g.name);
+      ASSERT_NE(l, nullptr) << g.name;
       // A value follows as a word of its own, never a bracket or an option.
-      const std::size_t danach = static_cast<std::size_t>(t->position() + t->length());
       if (l->art != optionswert::keiner) {
-        ASSERT_LT(danach + 1, text.size());
-        EXPECT_EQ(text[danach], ' ') << name;
-        EXPECT_EQ(std::string("-[(|").find(text[danach + 1]), std::string::npos) << name << " ohne Wert";
+        ASSERT_LT(g.ende + 1, text.size());
+        EXPECT_EQ(text[g.ende], ' ') << g.name;
+        EXPECT_EQ(std::string("-[(|").find(text[g.ende + 1]), std::string::npos) << g.name << " ohne Wert";
       }
     }
     for (const laufoption& l : laufoptionstabelle()) {
