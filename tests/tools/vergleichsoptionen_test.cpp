@@ -9,6 +9,7 @@
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
+#include "optionshilfe.h"
 #include "tabellenausgabe.h"
 #include "versuchspunkt.h"
 #include "versuchsvorgabeaus.h"
@@ -199,7 +200,7 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
 }
 
 TEST(Versuchsoptionen, HilfeNenntJedeOptionInEinerZeile) {
-  const std::string hilfe = hilfetext;
+  const std::string hilfe = hilfetext();
   for (const char* option : {"--stopp", "--seed", "--strategie", "--faul", "--schichtbeginn", "--einschwingen",
                              "--protokoll", "--laeufe", "--genauigkeit", "--bester", "--hoechstens", "--alle", "--csv",
                              "--grafik", "--bericht", "--tabelle", "--threads"}) {

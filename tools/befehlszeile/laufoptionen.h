@@ -15,6 +15,7 @@ namespace vellmark {
 struct einschwingvorgabe {
   bool automatisch = false;
   int32_t tage = 0;
+  bool operator==(const einschwingvorgabe&) const = default;
 };
 
 struct laufoptionen {
@@ -51,17 +52,14 @@ struct laufoptionen {
   int32_t threads = 0; // 0: one per core
 
   bool vergleich() const { return laeufe || genauigkeit || bester; }
+  bool operator==(const laufoptionen&) const = default;
 };
 
 // Throws fehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 
-extern const char* const laufaufruf;       // the usage text of the single run
-extern const char* const vergleichsaufruf; // the usage text of the comparison mode
-extern const char* const hilfetext;        // --help: every option, one line each
-
 // True when an option of the comparison mode is among the arguments, so
-// that a refusal shows that mode's usage text.
+// that a refusal shows that mode's usage text (aufruftext).
 bool vergleichsoptionenda(const std::vector<std::string>& argumente);
 
 // "HH:MM" of minutes since 00:00.

@@ -13,6 +13,7 @@
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
+#include "optionshilfe.h"
 #include "quantilberechnung.h"
 #include "simulation.h"
 #include "statistikbeginn.h"
@@ -53,11 +54,11 @@ int main(int argc, char** argv) {
     o = laufoptionenlesen(argumente);
   } catch (const fehler& f) {
     std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
-              << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
+              << aufruftext(vergleichsoptionenda(argumente)) << "\n";
     return 2;
   }
   if (o.hilfe) {
-    std::cout << hilfetext;
+    std::cout << hilfetext();
     std::cout.flush();
     return std::cout ? 0 : 1;
   }

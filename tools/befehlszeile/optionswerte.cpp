@@ -1,0 +1,122 @@
+#include "optionswerte.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "eingabepruefung.h"
+#include "fehler.h"
+#include "konvertierung.h"
+#include "laufoptionen.h"
+
+namespace vellmark {
+
+namespace {
+
+std::vector<std::string> teilen(const std::string& text, char trenner) {
+  std::vector<std::string> teile;
+  std::string::size_type anfang = 0;
+  for (;;) {
+    const auto ende = text.find(trenner, anfang);
+    teile.push_back(text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang));
+    if (ende == std::string::npos) return teile;
+    anfang = ende + 1;
+  }
+}
+
+constexpr const char* schichtformen = "HH:MM, eine Liste HH:MM,HH:MM,... oder einen Bereich HH:MM-HH:MM/MINUTEN";
+
+int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
+  const auto teile = teilen(text, ':');
+  if (teile.size() != 2) {
+    throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + ganz + "'");
+  }
+  return feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23) * 60 +
+         feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
+}
+
+// How one of the factors of a design is written: its option, the forms it
+// takes, one value read from text, the field of the step and its largest
+// value, and a value as text.
+struct faktorschreibweise {
+  const char* option;
+  const char* formen;
+  int32_t (*wertlesen)(const std::string& text, const std::string& ganz);
+  const char* schrittfeld;
+  int32_t groessterschritt;
+  std::string (*werttext)(int32_t wert);
+};
+
+std::vector<int32_t> faktorlesen(const std::string& text, const faktorschreibweise& art) {
+  std::vector<int32_t> werte;
+  for (const std::string& teil : teilen(text, ',')) {
+    const auto bereich = teilen(teil, '/');
+    if (bereich.size() == 1 && teil.find('-') == std::string::npos) {
+      werte.push_back(art.wertlesen(teil, text));
+      continue;
+    }
+    const auto grenzen = teilen(bereich[0], '-');
+    if (bereich.size() != 2 || grenzen.size() != 2) {
+      throw fehler(std::string(art.option) + " erwartet " + art.formen + ", nicht '" + text + "'");
+    }
+    const int32_t von = art.wertlesen(grenzen[0], text);
+    const int32_t bis = art.wertlesen(grenzen[1], text);
+    const int32_t schritt = feldpruefen(bereich[1], art.schrittfeld, 1, art.groessterschritt);
+    if (bis < von) throw fehler("Der Bereich '" + teil + "' von " + art.option + " endet vor seinem Anfang");
+    for (int32_t w = von; w <= bis; w += schritt) werte.push_back(w);
+  }
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (std::find(werte.begin(), werte.begin() + static_cast<std::ptrdiff_t>(i), werte[i]) !=
+        werte.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw fehler(std::string(art.option) + " nennt " + art.werttext(werte[i]) + " mehr als einmal");
+    }
+  }
+  return werte;
+}
+
+const faktorschreibweise schichtbeginnschreibweise{
+    "--schichtbeginn", schichtformen, uhrzeitlesen, "Die Schrittweite von --schichtbeginn (Minuten)", 1439, uhrzeittext};
+
+const faktorschreibweise verkehrschreibweise{
+    "--verkehr", "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT",
+    [](const std::string& text, const std::string&) { return feldpruefen(text, "Der Verkehr (--verkehr, Prozent)", 1, 1000); },
+    "Die Schrittweite von --verkehr (Prozent)", 1000, [](int32_t p) { return zahlzutext(p) + " %"; }};
+
+} // namespace
+
+zeitpunkt stopplesen(const std::string& text) {
+  const auto teile = teilen(text, ':');
+  if (teile.size() != 3) throw fehler("--stopp erwartet TAG:HH:MM, nicht '" + text + "'");
+  return autostoppruefen(teile[0], teile[1], teile[2]);
+}
+
+uint32_t startwertlesen(const std::string& text) {
+  // Negative decimal input is refused; hexadecimal reaches past 2^31 - 1
+  // through the sign bit.
+  int32_t n = 0;
+  if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
+    throw fehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
+                 "und $FFFFFFFF (eingegeben: '" + text + "')");
+  }
+  return static_cast<uint32_t>(n);
+}
+
+std::vector<int32_t> schichtbeginnelesen(const std::string& text) { return faktorlesen(text, schichtbeginnschreibweise); }
+
+std::vector<int32_t> verkehrsstufenlesen(const std::string& text) { return faktorlesen(text, verkehrschreibweise); }
+
+double dezimallesen(const std::string& text, const std::string& feldname, double obergrenze) {
+  std::string punkt = text;
+  std::replace(punkt.begin(), punkt.end(), ',', '.');
+  double wert = 0.0;
+  const auto [ende, fehlercode] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
+  if (fehlercode != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
+      wert > obergrenze) {
+    std::string grenze = std::to_string(static_cast<long long>(obergrenze));
+    throw fehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze +
+                 " sein (eingegeben: '" + text + "')");
+  }
+  return wert;
+}
+
+} // namespace vellmark
