@@ -4,6 +4,7 @@
 
 #include "konvertierung.h"
 #include "uhr.h"
+#include "zeittexte.h"
 
 namespace vellmark {
 
@@ -19,7 +20,7 @@ std::string tankertext(const tankerelement* t) {
 std::string ereignistext(const ereignislistenelement& e) {
   using enum ereignisart;
   const std::string tag = zahlzutext(e.zeit.tag);
-  std::string zeile = "Tag " + tag + " " + fuehrendenull(e.zeit.stunde) + ":" + fuehrendenull(e.zeit.minute) + " ";
+  std::string zeile = "Tag " + tag + " " + uhrzeittext(e.zeit.stunde, e.zeit.minute) + " ";
   switch (e.art) {
   case ankunft: zeile += "Tanker " + tankertext(e.tanker) + " Ankunft"; break;
   case tagesbeginn: zeile += "Beginn des Tages " + tag; break;
@@ -38,27 +39,18 @@ std::string ereignistext(const ereignislistenelement& e) {
   return zeile;
 }
 
-std::string dauertext(int64_t minuten) {
-  // The magnitude in 64 bits, so that even the most negative 32-bit value
-  // has one.
-  const uint64_t betrag = minuten < 0 ? 0 - static_cast<uint64_t>(minuten) : static_cast<uint64_t>(minuten);
-  const uint64_t rest = betrag % 60;
-  return std::string(minuten < 0 ? "-" : "") + std::to_string(betrag / 60) + ":" + (rest < 10 ? "0" : "") +
-         std::to_string(rest) + " h";
-}
-
 const std::array<statistikblock, 8> statistikbloecke = {{
-    {kennzahl::arrived, "arrived", "Tanker angekommen", false, &statistik::arrived},
-    {kennzahl::fertig, "fertig", "Tanker abgefertigt", false, &statistik::fertig},
-    {kennzahl::mwz, "mwz", "Mittlere Wartezeit (See)", true, &statistik::mwz},
-    {kennzahl::maxwz, "maxwz", "Maximale Wartezeit (See)", true, &statistik::maxwz},
-    {kennzahl::mws, "mws", "Mittlere Warteschlange (See)", false, &statistik::mws},
-    {kennzahl::maxws, "maxws", "Maximale Warteschlange (See)", false, &statistik::maxws},
-    {kennzahl::mlz, "mlz", "Mittlere Liegezeit (Hafen)", true, &statistik::mlz},
-    {kennzahl::maxlz, "maxlz", "Maximale Liegezeit (Hafen)", true, &statistik::maxlz},
+    {kennzahl::arrived, "arrived", "Tanker angekommen", false, &kennwerte::arrived},
+    {kennzahl::fertig, "fertig", "Tanker abgefertigt", false, &kennwerte::fertig},
+    {kennzahl::mwz, "mwz", "Mittlere Wartezeit (See)", true, &kennwerte::mwz},
+    {kennzahl::maxwz, "maxwz", "Maximale Wartezeit (See)", true, &kennwerte::maxwz},
+    {kennzahl::mws, "mws", "Mittlere Warteschlange (See)", false, &kennwerte::mws},
+    {kennzahl::maxws, "maxws", "Maximale Warteschlange (See)", false, &kennwerte::maxws},
+    {kennzahl::mlz, "mlz", "Mittlere Liegezeit (Hafen)", true, &kennwerte::mlz},
+    {kennzahl::maxlz, "maxlz", "Maximale Liegezeit (Hafen)", true, &kennwerte::maxlz},
 }};
 
-std::array<statistikwert, 32> statistikwerte(const statistik& s) {
+std::array<statistikwert, 32> statistikwerte(const kennwerte& s) {
   std::array<statistikwert, 32> werte;
   std::size_t i = 0;
   for (const statistikblock& b : statistikbloecke) {
@@ -71,7 +63,7 @@ std::array<statistikwert, 32> statistikwerte(const statistik& s) {
   return werte;
 }
 
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s) {
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const kennwerte& s) {
   return {laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3],
           s.mwz.all,  s.mwz[1],      s.mwz[2],     s.mwz[3],     s.mlz.all,
           s.mlz[1],   s.mlz[2],      s.mlz[3]};

@@ -1,6 +1,6 @@
 #pragma once
 // Texts the views show, made without any window: event list lines, the
-// duration format, the panel's 32 values with their keys, and the numbers
+// panel's 32 values with their keys, and the numbers
 // of a workbook row.
 #include <array>
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "ereignisliste.h"
 #include "statistik.h"
+#include "zeittexte.h" // dauertext, with which the panel shows its durations
 
 namespace vellmark {
 
@@ -16,9 +17,6 @@ namespace vellmark {
 // minute as two-digit texts. Made only when a view shows the event.
 std::string ereignistext(const ereignislistenelement& e);
 
-// Minutes as hours: "<hours>:<two digits> h", e.g. 85 -> "1:25 h"; a
-// negative duration gets one minus sign in front: -61 -> "-1:01 h".
-std::string dauertext(int64_t minuten);
 
 // The eight measures of the statistics panel, in the panel's order.
 enum class kennzahl : uint8_t { arrived, fertig, mwz, maxwz, mws, maxws, mlz, maxlz };
@@ -28,7 +26,7 @@ struct statistikblock {
   const char* schluessel; // its name in the output: arrived, fertig, mwz, ...
   const char* titel;      // the panel's caption, e.g. "Mittlere Wartezeit (See)"
   bool dauer;             // shown as h:mm
-  jetyp statistik::*wert;
+  jetyp kennwerte::*wert;
 };
 // Indexed by kennzahl.
 extern const std::array<statistikblock, 8> statistikbloecke;
@@ -42,11 +40,11 @@ struct statistikwert {
 };
 // The 32 values in the order arrived, fertig, mwz, maxwz, mws, maxws, mlz,
 // maxlz, each all, typ1, typ2, typ3.
-std::array<statistikwert, 32> statistikwerte(const statistik& s);
+std::array<statistikwert, 32> statistikwerte(const kennwerte& s);
 
 // The thirteen numbers of one workbook row: run number; arrivals all, types
 // 1..3; mean waiting time all, types 1..3; mean lying time all, types 1..3
 // (minutes).
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s);
+std::array<int32_t, 13> exportwerte(int32_t laufnummer, const kennwerte& s);
 
 } // namespace vellmark

@@ -115,7 +115,7 @@ std::string deutschecsv(std::string_view csv) {
 
 std::string csvtext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
-  for (const statistikwert& w : statistikwerte(statistik{})) (text += ',') += csvfeld(w.name);
+  for (const statistikwert& w : statistikwerte(kennwerte{})) (text += ',') += csvfeld(w.name);
   for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
   for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
@@ -161,7 +161,7 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   auto spalten = [&text](const std::string& name) {
     for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
   };
-  for (const statistikwert& w : statistikwerte(statistik{})) spalten(w.name);
+  for (const statistikwert& w : statistikwerte(kennwerte{})) spalten(w.name);
   for (const char* name : csvanteilnamen) spalten(name);
   for (const std::string& name : quantilnamen()) spalten(name);
   text += ",Auswahl\r\n";

@@ -156,7 +156,6 @@ double dezimalpruefen(const std::string& text, const std::string& feldname, doub
 
 } // namespace
 
-std::string uhrzeittext(int32_t minuten) { return fuehrendenull(minuten / 60) + ":" + fuehrendenull(minuten % 60); }
 
 bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);

@@ -64,7 +64,4 @@ extern const char* const hilfetext;        // --help: every option, one line eac
 // that a refusal shows that mode's usage text.
 bool vergleichsoptionenda(const std::vector<std::string>& argumente);
 
-// "HH:MM" of minutes since 00:00.
-std::string uhrzeittext(int32_t minuten);
-
 } // namespace vellmark

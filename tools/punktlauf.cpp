@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "simulation.h"
-#include "statistikbeginn.h"
 
 namespace vellmark {
 
@@ -15,23 +15,18 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   // the tanker records) from run to run, so that a long queue is not
   // mapped and unmapped afresh for each.
   thread_local const std::unique_ptr<simulation> sim = std::make_unique<simulation>();
-  sim->einstellungen = a.punkt.einstellungen();
-  sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
-  sim->startwert = a.startwert;
-  sim->laufnummer = a.laufnummer;
+  sim->einstellungensetzen(a.punkt.einstellungen());
+  sim->ankunftsratesetzen(ankunftsratebei(a.punkt.verkehr));
+  sim->startwertsetzen(a.startwert);
+  sim->laufnummersetzen(a.laufnummer);
   sim->einzelzeitenaufzeichnen(a.quantile || a.einzelwerte);
-  sim->simulationstarten(a.stopp);
-  const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
-  laufbeobachter beobachter(*sim, ende, a.tagesreihen);
-  bool neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-  // Neither reads the means between events; the engine works them out at the end.
-  sim->diskreterablaufmit(
-      [&] {
-        beobachter.nachereignis();
-        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-      },
-      simulation::zwischenstand::ohnemittelwerte);
-  laufergebnis l{sim->stat, beobachter.ergebnis()};
+  // The observer reads the run's state at its begin; it does not read the
+  // means between events, which the engine then works out at the end.
+  std::optional<laufbeobachter> beobachter;
+  sim->ganzerlauf(
+      a.stopp, a.einschwingtage, [&] { beobachter.emplace(*sim, minutenzahl(a.stopp), a.tagesreihen); },
+      [&] { beobachter->nachereignis(); });
+  laufergebnis l{sim->werte(), beobachter->ergebnis()};
   if (a.quantile || a.einzelwerte) {
     einzelzeiten z = sim->einzelzeitenlesen();
     if (a.einzelwerte) {

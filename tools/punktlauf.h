@@ -10,7 +10,7 @@
 namespace vellmark {
 
 struct laufergebnis {
-  statistik stat; // the panel's figures at the stop
+  kennwerte stat; // the panel's figures at the stop
   laufmesswerte mess;
 };
 

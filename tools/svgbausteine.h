@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zeittexte.h"
+
 namespace vellmark::svg {
 
 // Text for XML content and attribute values.
@@ -26,7 +28,7 @@ std::string dauerachsentext(double minuten, bool vorzeichen);
 
 // A time of day in minutes since midnight as HH:MM; 1440 (the end of an
 // axis over a whole day) is "24:00".
-std::string uhrzeittext(int32_t minuten);
+using vellmark::uhrzeittext;
 
 // Estimated width of a text in pixels (sans-serif, per character).
 double textbreite(std::string_view text, double schriftgroesse);

@@ -57,8 +57,6 @@ std::string setzen(const tabelle& zeilen) {
 
 int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
 
-std::string zeittext(int32_t stunde, int32_t minute) { return fuehrendenull(stunde) + ":" + fuehrendenull(minute); }
-
 std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
 }
@@ -110,10 +108,7 @@ std::string zahltext(double wert) {
 std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
 
 std::string vorzeichendauertext(double minuten) {
-  const int32_t m = ganzeminuten(minuten);
-  if (m == 0) return dauertext(0);
-  std::string text(1, m < 0 ? '-' : '+');
-  return text += dauertext(m < 0 ? -m : m);
+  return stundenminutentext(ganzeminuten(minuten), true) + " h";
 }
 
 std::string abstandtext(double minuten) {
@@ -222,7 +217,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   }
   text += gleich ? " mit je " + std::to_string(meiste) + " Läufen"
                  : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
-  text += " bis Tag " + zahlzutext(e.stopp.tag) + ", " + zeittext(e.stopp.stunde, e.stopp.minute);
+  text += " bis Tag " + zahlzutext(e.stopp.tag) + ", " + uhrzeittext(e.stopp.stunde, e.stopp.minute);
   if (e.mehrereschichtbeginne()) {
     int32_t frueh = e.punkte[0].schichtbeginn;
     int32_t spaet = frueh;

@@ -23,7 +23,7 @@ struct zielgroesse {
   bool dauer() const { return quantil >= 0 || statistikblockvon(art).dauer; }
   // A run's value; a quantile of a type no tanker of which counted is 0,
   // as the panel's mean of such a type is.
-  double wert(const statistik& s, const quantilreihe& q) const {
+  double wert(const kennwerte& s, const quantilreihe& q) const {
     if (quantil >= 0) return q[static_cast<std::size_t>(quantil)].value_or(0);
     const jetyp& j = s.*(statistikblockvon(art).wert);
     return typ == 0 ? j.all : j[typ];

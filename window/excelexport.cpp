@@ -21,7 +21,7 @@ void TForm1::excelbuttonClick() {
   // A click queued before the button went off.
   if (exportarbeit_.laeuft()) return;
   // Read at the click: a run that goes on is exported as it stands now.
-  const int32_t laufnummer = sim_.laufnummer;
+  const int32_t laufnummer = sim_.laufnummer();
   const int blattindex = gewaehlterindex(tabellencombobox_);
   exportpruefen(laufnummer, blattindex);
   if (laufnummer > 10 &&
@@ -36,7 +36,7 @@ void TForm1::excelbuttonClick() {
   zeilenauftrag zeile;
   zeile.blatt = tabellennamen[static_cast<std::size_t>(blattindex)];
   zeile.zeile = exportzeile(laufnummer);
-  zeile.werte = exportwerte(laufnummer, sim_.stat);
+  zeile.werte = exportwerte(laufnummer, sim_.werte());
   const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
 
   // The notes (a stale backup of a killed save removed) are said once the export ends.

@@ -23,7 +23,7 @@ int main() {
     e.punkte.push_back({k});
     e.ergebnisse.emplace_back(static_cast<std::size_t>(laeufe));
     for (int32_t i = 0; i < laeufe; ++i) {
-      statistik& s = e.ergebnisse.back()[static_cast<std::size_t>(i)].stat;
+      kennwerte& s = e.ergebnisse.back()[static_cast<std::size_t>(i)].stat;
       s.arrived.all = 900 + i % 70;
       s.mwz.all = 4000 + i % 1300;
       s.mlz.all = 1470 + i % 40;

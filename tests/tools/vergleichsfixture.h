@@ -25,7 +25,7 @@ inline vergleichsergebnis kleinervergleich() {
     for (int32_t i = 1; i <= 3; ++i) {
       const auto r = static_cast<std::size_t>(i - 1);
       laufergebnis& l = e.ergebnisse[k][r];
-      statistik& s = l.stat;
+      kennwerte& s = l.stat;
       s.arrived.all = angekommen[k][r];
       s.arrived[1] = angekommen[k][r] - 1;
       s.arrived[3] = 1;
