@@ -83,7 +83,7 @@ void simulation::schleppendehafenbehandeln() {
     // A tow in always finds a free station (arrivals send the tug out only
     // then); should none be free, the tanker stays on the tug unloaded.
     if (n != 0) {
-      tankerelement* t = station(n);
+      tankerelement* t = platz(n);
       const int32_t d = t->beladedauer != 0 ? t->beladedauer : beladezeitauswuerfeln(t->typ);
       ereignisnach(d, beladeende, t, n);
     }

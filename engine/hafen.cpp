@@ -44,11 +44,11 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
 
 void simulation::tankerimhafenuebernehmen() {
   for (int32_t n = 1; n <= 3; ++n) {
-    tankerelement* t = station(n);
+    tankerelement* t = platz(n);
     if (schlepperzustand_ == bereitimhafen && t != nullptr && t->zustand == beladen) {
       stat_.vormerkungnachholen();
       schlepperladung_ = t;
-      station(n) = nullptr;
+      platz(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
       zeigen<&anzeige::stationzeigen>(n, nullptr);
       schlepperzustandsetzen(schlepptaufsee);
@@ -75,9 +75,9 @@ void simulation::tankeraufseeabliefern() {
 int32_t simulation::tankerimhafenabliefern() {
   int32_t ergebnis = 0;
   for (int32_t n = 1; n <= 3 && ergebnis == 0; ++n) {
-    if (station(n) == nullptr) {
+    if (platz(n) == nullptr) {
       tankerelement* t = schlepperladung_;
-      station(n) = t;
+      platz(n) = t;
       t->zustand = laedt;
       t->beladebeginn = zeit_.zeitindex();
       t->belademinuten = jetztminuten();

@@ -51,7 +51,7 @@ void simulation::entscheidungimhafen() {
 
   stationenbelegt_ = true;
   for (int32_t n = 1; n <= 3; ++n) {
-    const tankerelement* t = station(n);
+    const tankerelement* t = platz(n);
     if (t != nullptr && t->zustand == beladen) {
       stationenbelegt_ = false;
       tankerfertig_ = true;
@@ -84,7 +84,7 @@ void simulation::entscheidungaufsee() {
   }
   if (warteschlange_.empty() && schlepperzustand_ == bereitaufsee) {
     for (int32_t n = 1; n <= 3; ++n) {
-      const tankerelement* t = station(n);
+      const tankerelement* t = platz(n);
       if (t != nullptr && t->zustand == beladen) tankerfertig_ = true;
     }
     if (tankerfertig_) {

@@ -221,7 +221,8 @@ private:
   void naechstentankervorbereiten();
 
   // --- sea queue and stations
-  tankerelement*& station(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
+  // Station n (1..3) to put a tanker at or take it from.
+  tankerelement*& platz(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
   void tankereinfuegen(tankerelement* t);
   void tankeraufseeuebernehmen(int32_t strategie);
   void tankerimhafenuebernehmen();

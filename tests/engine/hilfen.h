@@ -53,6 +53,7 @@ public:
 // The statistics' state under the engine's names, for a test to set and read.
 struct statistikteile {
   statistik& echt;
+  kennwerte& werte; // what the panel shows
   jetyp &arrived, &angelegt, &fertig, &wslaenge;
   jetypsumme& wssumme;
   jetyp &wsproben, &mws, &maxws;
@@ -110,7 +111,7 @@ struct simulationszugang {
 
   static test::statistikteile teile(statistik& s) {
     kennwerte& k = s;
-    return {s,         k.arrived,   k.angelegt,   k.fertig,      k.wslaenge, s.wssumme,
+    return {s,         k,           k.arrived,   k.angelegt,   k.fertig,      k.wslaenge, s.wssumme,
             s.wsproben, k.mws,      k.maxws,      s.laufwarte,   s.wartesumme, k.mwz,
             k.maxwz,    s.laufliege, s.liegesumme, k.mlz,        k.maxlz};
   }
@@ -151,7 +152,7 @@ struct simulationszugang {
   int64_t ausgewertet() const { return echt.ausgewertet(); }
 
   // --- private steps
-  tankerelement*& station(int32_t n) { return echt.station(n); }
+  tankerelement*& station(int32_t n) { return echt.platz(n); }
   int32_t naechstertanker(double rate) { return echt.naechstertanker(rate); }
   int32_t tankertypauswuerfeln() { return echt.tankertypauswuerfeln(); }
   int32_t beladezeitauswuerfeln(int32_t typ) { return echt.beladezeitauswuerfeln(typ); }
