@@ -183,9 +183,6 @@ public:
         zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
   }
 
-  // Evaluates the first event through the frame.
-  void ereignisauswerten();
-
   // The figures are complete whenever the engine hands control to anyone
   // else: on return from every operation here, in every display call and
   // before aktion. Only a loop that nobody watches, or one run with
@@ -213,6 +210,9 @@ public:
 private:
   // Tests set up and look at single steps through this one door.
   friend struct simulationszugang;
+
+  // Evaluates the first event through the frame.
+  void ereignisauswerten();
 
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
