@@ -10,17 +10,18 @@ namespace {
 // Runs one discrete run to the stop day; the engine counts the events (an
 // aktion would have the means worked out after every event, as for a window).
 int64_t laufen(uint32_t startwert, bool fleissig, int32_t strategie, int32_t stopptag, double ankunftsrate,
-               statistik* ergebnis = nullptr) {
+               kennwerte* ergebnis = nullptr) {
   simulation sim;
-  sim.startwert = startwert;
-  sim.einstellungen.fleissig = fleissig;
-  sim.einstellungen.strategie = strategie;
-  sim.ankunftsrate = ankunftsrate;
-  sim.simulationstarten(zeitpunkt{stopptag, 0, 0});
-  sim.diskreterablauf({});
-  benchmark::DoNotOptimize(sim.stat.fertig.all);
-  if (ergebnis != nullptr) *ergebnis = sim.stat;
-  return sim.ausgewertet;
+  sim.startwertsetzen(startwert);
+  laufeinstellungen e;
+  e.fleissig = fleissig;
+  e.strategie = strategie;
+  sim.einstellungensetzen(e);
+  sim.ankunftsratesetzen(ankunftsrate);
+  sim.ganzerlauf(zeitpunkt{stopptag, 0, 0});
+  benchmark::DoNotOptimize(sim.werte().fertig.all);
+  if (ergebnis != nullptr) *ergebnis = sim.werte();
+  return sim.ausgewertet();
 }
 
 void diskreterlauf1000tage(benchmark::State& state) {
@@ -47,7 +48,7 @@ void langeschlange(benchmark::State& state) {
   const double faktor = static_cast<double>(state.range(0)) / 100.0;
   int64_t ereignisse = 0;
   uint32_t startwert = 1;
-  statistik s;
+  kennwerte s;
   for (auto _ : state) ereignisse += laufen(startwert++, false, prioritaet321, 2001, faktor / 576.0, &s);
   state.counters["ereignisse/s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);
   state.counters["schlange_mittel"] = s.mws.all;

@@ -4,6 +4,7 @@
 
 #include "konvertierung.h"
 #include "uhr.h"
+#include "zeittexte.h"
 
 namespace vellmark {
 
@@ -19,7 +20,7 @@ std::string tankertext(const tankerelement* t) {
 std::string ereignistext(const ereignislistenelement& e) {
   using enum ereignisart;
   const std::string tag = zahlzutext(e.zeit.tag);
-  std::string zeile = "Tag " + tag + " " + fuehrendenull(e.zeit.stunde) + ":" + fuehrendenull(e.zeit.minute) + " ";
+  std::string zeile = "Tag " + tag + " " + uhrzeittext(e.zeit.stunde, e.zeit.minute) + " ";
   switch (e.art) {
   case ankunft: zeile += "Tanker " + tankertext(e.tanker) + " Ankunft"; break;
   case tagesbeginn: zeile += "Beginn des Tages " + tag; break;
@@ -41,7 +42,7 @@ std::string ereignistext(const ereignislistenelement& e) {
 namespace {
 
 // The panel's names of a measure with the field that counts it.
-constexpr statistikblock block(kennzahl art, jetyp statistik::*wert) {
+constexpr statistikblock block(kennzahl art, jetyp kennwerte::*wert) {
   const messgroesse& m = messgroessevon(art);
   return {art, m.schluessel, m.titel, m.dauer, wert};
 }
@@ -49,17 +50,17 @@ constexpr statistikblock block(kennzahl art, jetyp statistik::*wert) {
 } // namespace
 
 const std::array<statistikblock, 8> statistikbloecke = {{
-    block(kennzahl::arrived, &statistik::arrived),
-    block(kennzahl::fertig, &statistik::fertig),
-    block(kennzahl::mwz, &statistik::mwz),
-    block(kennzahl::maxwz, &statistik::maxwz),
-    block(kennzahl::mws, &statistik::mws),
-    block(kennzahl::maxws, &statistik::maxws),
-    block(kennzahl::mlz, &statistik::mlz),
-    block(kennzahl::maxlz, &statistik::maxlz),
+    block(kennzahl::arrived, &kennwerte::arrived),
+    block(kennzahl::fertig, &kennwerte::fertig),
+    block(kennzahl::mwz, &kennwerte::mwz),
+    block(kennzahl::maxwz, &kennwerte::maxwz),
+    block(kennzahl::mws, &kennwerte::mws),
+    block(kennzahl::maxws, &kennwerte::maxws),
+    block(kennzahl::mlz, &kennwerte::mlz),
+    block(kennzahl::maxlz, &kennwerte::maxlz),
 }};
 
-std::array<statistikwert, 32> statistikwerte(const statistik& s) {
+std::array<statistikwert, 32> statistikwerte(const kennwerte& s) {
   const tafelwerte zahlen = statistikzahlen(s);
   std::array<statistikwert, 32> werte;
   for (const statistikblock& b : statistikbloecke) {
@@ -71,7 +72,7 @@ std::array<statistikwert, 32> statistikwerte(const statistik& s) {
   return werte;
 }
 
-tafelwerte statistikzahlen(const statistik& s) {
+tafelwerte statistikzahlen(const kennwerte& s) {
   tafelwerte zahlen{};
   for (const statistikblock& b : statistikbloecke) {
     const jetyp& g = s.*(b.wert);

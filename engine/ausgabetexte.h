@@ -1,6 +1,6 @@
 #pragma once
 // Texts the views show, made without any window: event list lines, the
-// duration format, the panel's 32 values with their keys, and the numbers
+// panel's 32 values with their keys, and the numbers
 // of a workbook row.
 #include <array>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "ereignisliste.h"
 #include "messgroessen.h"
 #include "statistik.h"
-#include "zeittexte.h"
+#include "zeittexte.h" // dauertext, with which the panel shows its durations
 
 namespace vellmark {
 
@@ -23,7 +23,7 @@ struct statistikblock {
   const char* schluessel; // its name in the output: arrived, fertig, mwz, ...
   const char* titel;      // the panel's caption, e.g. "Mittlere Wartezeit (See)"
   bool dauer;             // shown as h:mm
-  jetyp statistik::*wert;
+  jetyp kennwerte::*wert;
 };
 // Indexed by kennzahl.
 extern const std::array<statistikblock, 8> statistikbloecke;
@@ -37,10 +37,10 @@ struct statistikwert {
 };
 // The 32 values in the order arrived, fertig, mwz, maxwz, mws, maxws, mlz,
 // maxlz, each all, typ1, typ2, typ3.
-std::array<statistikwert, 32> statistikwerte(const statistik& s);
+std::array<statistikwert, 32> statistikwerte(const kennwerte& s);
 
 // The same values alone, in the same order (tafelstelle), for a run's result
 // and a workbook row.
-tafelwerte statistikzahlen(const statistik& s);
+tafelwerte statistikzahlen(const kennwerte& s);
 
 } // namespace vellmark

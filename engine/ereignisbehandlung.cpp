@@ -1,5 +1,6 @@
 // What the harbour's events do: arrivals, shift events, trip ends and the
 // ends of loadings.
+#include "modellkonstanten.h"
 #include "simulation.h"
 
 namespace vellmark {
@@ -9,87 +10,82 @@ using enum schleppertaetigkeit;
 using enum tankerzustand;
 
 void simulation::schichtereignisseplanen(ereignisart naechsteart) {
-  if (!einstellungen.fleissig) {
-    ereigniszeit = zeit.ereigniszeitpunktberechnen(450);
-    ereignisanzeitpunkt(ereigniszeit, schichtwarnung, nullptr, 0);
-  }
-  ereigniszeit = zeit.ereigniszeitpunktberechnen(480);
-  ereignisanzeitpunkt(ereigniszeit, naechsteart, nullptr, 0);
+  if (!einstellungen_.fleissig) ereignisnach(schichtminuten - schichtwarnungvorlauf, schichtwarnung, nullptr, 0);
+  ereignisnach(schichtminuten, naechsteart, nullptr, 0);
   // The minute count of that time: the same as that of its index, also
   // for a time after the clock's last day.
-  schichtendeminuten = minutenzahl(ereigniszeit);
+  schichtendeminuten_ = minutenzahl(ereigniszeit_);
 }
 
 void simulation::ankunftbehandeln(tankerelement* t) {
   t->zustand = wartetaufsee;
   tankereinfuegen(t);
-  stat.statistikankunft(t->typ);
-  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat.wslaenge[t->typ]);
-  if (schlepperzustand != dienstfrei && !stationenbelegt) {
-    if (schlepperzustand == bereitaufsee && !warteschlange.empty()) {
-      if (!zuspaetpruefen(60)) {
-        tankeraufseeuebernehmen(einstellungen.strategie);
+  stat_.statistikankunft(t->typ);
+  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat_.werte().wslaenge[t->typ]);
+  if (schlepperzustand_ != dienstfrei && !stationenbelegt_) {
+    if (schlepperzustand_ == bereitaufsee && !warteschlange_.empty()) {
+      if (!zuspaetpruefen(vorlaufschleppzumhafen)) {
+        tankeraufseeuebernehmen(einstellungen_.strategie);
         tankerseehafen();
       }
     }
     // Running out empty only makes sense with a station to bring a tanker to.
-    if (schlepperzustand == bereitimhafen && !warteschlange.empty() && einestationfrei()) {
-      if (!zuspaetpruefen(90)) leerhafensee();
+    if (schlepperzustand_ == bereitimhafen && !warteschlange_.empty() && einestationfrei()) {
+      if (!zuspaetpruefen(vorlaufleerabholen)) leerhafensee();
     }
   }
   naechstentankervorbereiten();
 }
 
 void simulation::schichtbeginnbehandeln() {
-  schichtmeldung = 0;
+  schichtmeldung_ = schichtmeldungsart::keine;
   // A tug still working from the last shift goes on with what it does.
-  if (schlepperzustand == dienstfrei) schlepperzustandsetzen(bereitimhafen);
+  if (schlepperzustand_ == dienstfrei) schlepperzustandsetzen(bereitimhafen);
   zeigen<&anzeige::schlepperdienstzeigen>(true);
   schichtereignisseplanen(schichtwechsel);
-  if (schlepperzustand == bereitimhafen) {
+  if (schlepperzustand_ == bereitimhafen) {
     entscheidungimhafen();
-  } else if (schlepperzustand == bereitaufsee) {
+  } else if (schlepperzustand_ == bereitaufsee) {
     entscheidungaufsee();
   }
 }
 
 void simulation::schichtwechselbehandeln() {
-  if (schlepperzustand != bereitimhafen) schichtmeldung = 1;
+  if (schlepperzustand_ != bereitimhafen) schichtmeldung_ = schichtmeldungsart::wechsel;
   schichtereignisseplanen(schichtende);
-  if (schlepperzustand == bereitimhafen) {
-    schichtmeldung = 0;
+  if (schlepperzustand_ == bereitimhafen) {
+    schichtmeldung_ = schichtmeldungsart::keine;
     entscheidungimhafen();
   }
-  if (schlepperzustand == bereitaufsee) {
+  if (schlepperzustand_ == bereitaufsee) {
     leerseehafen();
-    schichtmeldung = 0;
+    schichtmeldung_ = schichtmeldungsart::keine;
   }
 }
 
 void simulation::schichtendebehandeln() {
-  schichtmeldung = 2;
-  if (schlepperzustand == bereitimhafen) {
+  schichtmeldung_ = schichtmeldungsart::ende;
+  if (schlepperzustand_ == bereitimhafen) {
     schlepperzustandsetzen(dienstfrei);
     zeigen<&anzeige::schlepperdienstzeigen>(false);
-    schichtmeldung = 0;
+    schichtmeldung_ = schichtmeldungsart::keine;
   }
-  if (schlepperzustand == bereitaufsee) leerseehafen();
+  if (schlepperzustand_ == bereitaufsee) leerseehafen();
 }
 
 void simulation::schichtwarnungbehandeln() {
-  if (schlepperzustand == bereitaufsee) leerseehafen();
+  if (schlepperzustand_ == bereitaufsee) leerseehafen();
 }
 
 void simulation::schleppendehafenbehandeln() {
-  if (schlepperzustand == schlepptzumhafen) {
+  if (schlepperzustand_ == schlepptzumhafen) {
     const int32_t n = tankerimhafenabliefern();
     // A tow in always finds a free station (arrivals send the tug out only
     // then); should none be free, the tanker stays on the tug unloaded.
     if (n != 0) {
-      tankerelement* t = station(n);
+      tankerelement* t = platz(n);
       const int32_t d = t->beladedauer != 0 ? t->beladedauer : beladezeitauswuerfeln(t->typ);
-      ereigniszeit = zeit.ereigniszeitpunktberechnen(d);
-      ereignisanzeitpunkt(ereigniszeit, beladeende, t, n);
+      ereignisnach(d, beladeende, t, n);
     }
     zeigen<&anzeige::schlepperortzeigen>(schlepperort::hafen);
     entscheidungimhafen();
@@ -98,7 +94,7 @@ void simulation::schleppendehafenbehandeln() {
 }
 
 void simulation::schleppendeseebehandeln() {
-  if (schlepperzustand == schlepptaufsee) {
+  if (schlepperzustand_ == schlepptaufsee) {
     tankeraufseeabliefern();
     entscheidungaufsee();
   }
@@ -106,7 +102,7 @@ void simulation::schleppendeseebehandeln() {
 }
 
 void simulation::leerfahrtendehafenbehandeln() {
-  if (schlepperzustand == leerfahrtzumhafen) {
+  if (schlepperzustand_ == leerfahrtzumhafen) {
     schlepperzustandsetzen(bereitimhafen);
     zeigen<&anzeige::schlepperortzeigen>(schlepperort::hafen);
     entscheidungimhafen();
@@ -115,7 +111,7 @@ void simulation::leerfahrtendehafenbehandeln() {
 }
 
 void simulation::leerfahrtendeseebehandeln() {
-  if (schlepperzustand == leerfahrtaufsee) {
+  if (schlepperzustand_ == leerfahrtaufsee) {
     schlepperzustandsetzen(bereitaufsee);
     zeigen<&anzeige::schlepperortzeigen>(schlepperort::see);
     entscheidungaufsee();
@@ -126,8 +122,8 @@ void simulation::leerfahrtendeseebehandeln() {
 void simulation::beladeendebehandeln(tankerelement* t, int32_t station) {
   t->zustand = beladen;
   zeigen<&anzeige::stationfertigzeigen>(station);
-  if (schlepperzustand == bereitimhafen) entscheidungimhafen();
-  if (schlepperzustand == bereitaufsee) entscheidungaufsee();
+  if (schlepperzustand_ == bereitimhafen) entscheidungimhafen();
+  if (schlepperzustand_ == bereitaufsee) entscheidungaufsee();
 }
 
 } // namespace vellmark

@@ -11,10 +11,10 @@ using enum tankerzustand;
 // The statistics' pending refresh reads the queue and the stations, so it
 // is carried out before a tanker leaves either; one that joins now adds
 // nothing to it (statistik::zaehlernachholen).
-void simulation::tankereinfuegen(tankerelement* t) { warteschlange.anhaengen(t); }
+void simulation::tankereinfuegen(tankerelement* t) { warteschlange_.anhaengen(t); }
 
 bool simulation::einestationfrei() const {
-  return std::any_of(beladestation.begin(), beladestation.end(), [](const tankerelement* t) { return t == nullptr; });
+  return std::any_of(beladestation_.begin(), beladestation_.end(), [](const tankerelement* t) { return t == nullptr; });
 }
 
 void simulation::tankeraufseeuebernehmen(int32_t strategie) {
@@ -23,51 +23,51 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   int32_t typ = 0;
   if (strategie == prioritaet123 || strategie == prioritaet321) {
     for (const int32_t t : strategie == prioritaet123 ? std::array<int32_t, 3>{1, 2, 3} : std::array<int32_t, 3>{3, 2, 1}) {
-      if (warteschlange.anzahl(t) > 0) {
+      if (warteschlange_.anzahl(t) > 0) {
         typ = t;
         break;
       }
     }
   } else {
-    typ = warteschlange.front()->typ;
+    typ = warteschlange_.front()->typ;
   }
-  stat.vormerkungnachholen();
-  tankerelement* t = warteschlange.entnehmen(typ);
-  schlepperladung = t;
-  stat.statistikwarteende(*t, jetztminuten());
+  stat_.vormerkungnachholen();
+  tankerelement* t = warteschlange_.entnehmen(typ);
+  schlepperladung_ = t;
+  stat_.statistikwarteende(*t, jetztminuten());
   if (einzelzeitenan_ && t->gezaehlt) {
     einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - berechneminuten(t->ankunftszeit));
   }
-  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat.wslaenge[t->typ]);
+  zeigen<&anzeige::warteschlangezeigen>(t->typ, stat_.werte().wslaenge[t->typ]);
   zeigen<&anzeige::schlepperladungzeigen>(t);
 }
 
 void simulation::tankerimhafenuebernehmen() {
   for (int32_t n = 1; n <= 3; ++n) {
-    tankerelement* t = station(n);
-    if (schlepperzustand == bereitimhafen && t != nullptr && t->zustand == beladen) {
-      stat.vormerkungnachholen();
-      schlepperladung = t;
-      station(n) = nullptr;
+    tankerelement* t = platz(n);
+    if (schlepperzustand_ == bereitimhafen && t != nullptr && t->zustand == beladen) {
+      stat_.vormerkungnachholen();
+      schlepperladung_ = t;
+      platz(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
       zeigen<&anzeige::stationzeigen>(n, nullptr);
       schlepperzustandsetzen(schlepptaufsee);
-      stat.statistikliegeende(*t, jetztminuten());
+      stat_.statistikliegeende(*t, jetztminuten());
       if (einzelzeitenan_ && t->gezaehlt) {
         einzelzeiten_.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->belademinuten);
       }
       zeigen<&anzeige::schlepperladungzeigen>(t);
     }
   }
-  stationenbelegt = false;
+  stationenbelegt_ = false;
 }
 
 void simulation::tankeraufseeabliefern() {
   schlepperzustandsetzen(bereitaufsee);
-  stat.statistikabgefertigt(schlepperladung->typ);
+  stat_.statistikabgefertigt(schlepperladung_->typ);
   // The tanker has left; its record serves the next one.
-  freietanker_.push_back(schlepperladung);
-  schlepperladung = nullptr;
+  freietanker_.push_back(schlepperladung_);
+  schlepperladung_ = nullptr;
   zeigen<&anzeige::schlepperortzeigen>(schlepperort::see);
   zeigen<&anzeige::schlepperladungzeigen>(nullptr);
 }
@@ -75,15 +75,15 @@ void simulation::tankeraufseeabliefern() {
 int32_t simulation::tankerimhafenabliefern() {
   int32_t ergebnis = 0;
   for (int32_t n = 1; n <= 3 && ergebnis == 0; ++n) {
-    if (station(n) == nullptr) {
-      tankerelement* t = schlepperladung;
-      station(n) = t;
+    if (platz(n) == nullptr) {
+      tankerelement* t = schlepperladung_;
+      platz(n) = t;
       t->zustand = laedt;
-      t->beladebeginn = zeit.zeitindex();
+      t->beladebeginn = zeit_.zeitindex();
       t->belademinuten = jetztminuten();
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());
-      stat.statistikanlegen(t->typ);
+      stat_.statistikanlegen(t->typ);
       zeigen<&anzeige::schlepperladungzeigen>(nullptr);
       zeigen<&anzeige::stationzeigen>(n, t);
       ergebnis = n;
@@ -94,6 +94,6 @@ int32_t simulation::tankerimhafenabliefern() {
   return ergebnis;
 }
 
-void simulation::beladestationenpruefen() { stationenbelegt = !einestationfrei(); }
+void simulation::beladestationenpruefen() { stationenbelegt_ = !einestationfrei(); }
 
 } // namespace vellmark

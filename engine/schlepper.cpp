@@ -1,4 +1,5 @@
 // The tug's four trips, the look-ahead of lazy crews and the two decisions.
+#include "modellkonstanten.h"
 #include "simulation.h"
 
 namespace vellmark {
@@ -9,91 +10,87 @@ using enum tankerzustand;
 
 void simulation::tankerseehafen() {
   schlepperzustandsetzen(schlepptzumhafen);
-  schlepperladung->zustand = imschleppzumhafen;
-  ereigniszeit = zeit.ereigniszeitpunktberechnen(60);
-  ereignisanzeitpunkt(ereigniszeit, schleppendehafen, schlepperladung, 0);
+  schlepperladung_->zustand = imschleppzumhafen;
+  ereignisnach(schleppzumhafenminuten, schleppendehafen, schlepperladung_, 0);
 }
 
 void simulation::tankerhafensee() {
   schlepperzustandsetzen(schlepptaufsee);
-  schlepperladung->zustand = imschleppaufsee;
-  ereigniszeit = zeit.ereigniszeitpunktberechnen(90);
-  ereignisanzeitpunkt(ereigniszeit, schleppendesee, schlepperladung, 0);
+  schlepperladung_->zustand = imschleppaufsee;
+  ereignisnach(schleppaufseeminuten, schleppendesee, schlepperladung_, 0);
 }
 
 void simulation::leerseehafen() {
   schlepperzustandsetzen(leerfahrtzumhafen);
-  ereigniszeit = zeit.ereigniszeitpunktberechnen(30);
-  ereignisanzeitpunkt(ereigniszeit, leerfahrtendehafen, nullptr, 0);
+  ereignisnach(leerfahrtminuten, leerfahrtendehafen, nullptr, 0);
 }
 
 void simulation::leerhafensee() {
   schlepperzustandsetzen(leerfahrtaufsee);
-  ereigniszeit = zeit.ereigniszeitpunktberechnen(30);
-  ereignisanzeitpunkt(ereigniszeit, leerfahrtendesee, nullptr, 0);
+  ereignisnach(leerfahrtminuten, leerfahrtendesee, nullptr, 0);
 }
 
 bool simulation::zuspaetpruefen(int32_t m) {
-  if (einstellungen.fleissig) {
-    zuspaet = false;
+  if (einstellungen_.fleissig) {
+    zuspaet_ = false;
   } else {
     // Exactly m minutes left still make the trip.
-    zuspaet = schichtendeminuten - jetztminuten() < m;
+    zuspaet_ = schichtendeminuten_ - jetztminuten() < m;
   }
-  return zuspaet;
+  return zuspaet_;
 }
 
 void simulation::entscheidungimhafen() {
-  if (schichtmeldung == 2) {
+  if (schichtmeldung_ == schichtmeldungsart::ende) {
     schlepperzustandsetzen(dienstfrei);
     zeigen<&anzeige::schlepperdienstzeigen>(false);
-    schichtmeldung = 0;
+    schichtmeldung_ = schichtmeldungsart::keine;
   }
-  if (schichtmeldung == 1) schichtmeldung = 0;
-  if (schlepperzustand == dienstfrei) return;
+  if (schichtmeldung_ == schichtmeldungsart::wechsel) schichtmeldung_ = schichtmeldungsart::keine;
+  if (schlepperzustand_ == dienstfrei) return;
 
-  stationenbelegt = true;
+  stationenbelegt_ = true;
   for (int32_t n = 1; n <= 3; ++n) {
-    const tankerelement* t = station(n);
+    const tankerelement* t = platz(n);
     if (t != nullptr && t->zustand == beladen) {
-      stationenbelegt = false;
-      tankerfertig = true;
+      stationenbelegt_ = false;
+      tankerfertig_ = true;
     }
-    if (t == nullptr) stationenbelegt = false;
+    if (t == nullptr) stationenbelegt_ = false;
   }
 
-  if (!stationenbelegt && !tankerfertig && !warteschlange.empty()) {
-    if (!zuspaetpruefen(90)) leerhafensee();
+  if (!stationenbelegt_ && !tankerfertig_ && !warteschlange_.empty()) {
+    if (!zuspaetpruefen(vorlaufleerabholen)) leerhafensee();
   }
-  if (tankerfertig) {
-    if (!zuspaetpruefen(120)) {
+  if (tankerfertig_) {
+    if (!zuspaetpruefen(vorlaufschleppaufsee)) {
       tankerimhafenuebernehmen();
       tankerhafensee();
-      tankerfertig = false;
+      tankerfertig_ = false;
     }
   }
 }
 
 void simulation::entscheidungaufsee() {
-  if ((schichtmeldung == 1 || schichtmeldung == 2) && !einstellungen.fleissig) {
+  if (schichtmeldung_ != schichtmeldungsart::keine && !einstellungen_.fleissig) {
     leerseehafen();
     return;
   }
-  if (!warteschlange.empty() && schlepperzustand == bereitaufsee) {
-    if (!zuspaetpruefen(60)) {
-      tankeraufseeuebernehmen(einstellungen.strategie);
+  if (!warteschlange_.empty() && schlepperzustand_ == bereitaufsee) {
+    if (!zuspaetpruefen(vorlaufschleppzumhafen)) {
+      tankeraufseeuebernehmen(einstellungen_.strategie);
       tankerseehafen();
     }
   }
-  if (warteschlange.empty() && schlepperzustand == bereitaufsee) {
+  if (warteschlange_.empty() && schlepperzustand_ == bereitaufsee) {
     for (int32_t n = 1; n <= 3; ++n) {
-      const tankerelement* t = station(n);
-      if (t != nullptr && t->zustand == beladen) tankerfertig = true;
+      const tankerelement* t = platz(n);
+      if (t != nullptr && t->zustand == beladen) tankerfertig_ = true;
     }
-    if (tankerfertig) {
-      if (!zuspaetpruefen(150)) {
+    if (tankerfertig_) {
+      if (!zuspaetpruefen(vorlaufleerhinein)) {
         leerseehafen();
-        tankerfertig = false;
+        tankerfertig_ = false;
       }
     }
   }

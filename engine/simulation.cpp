@@ -12,40 +12,40 @@ using enum ereignisart;
 using enum schleppertaetigkeit;
 
 void simulation::zuruecksetzen() {
-  benutzterstartwert = startwert ? *startwert : startwertausuhrzeit();
-  zufall.initialisieren(benutzterstartwert);
-  zeit.zuruecksetzen();
+  benutzterstartwert_ = startwert_ ? *startwert_ : startwertausuhrzeit();
+  zufall_.initialisieren(benutzterstartwert_);
+  zeit_.zuruecksetzen();
   anzeige_->uhranzeigen(1, "00", "00");
-  stat.statistikzuruecksetzen();
+  stat_.statistikzuruecksetzen();
   einzelzeiten_.leeren();
-  beladestation.fill(nullptr);
+  beladestation_.fill(nullptr);
   anzeige_->bildzuruecksetzen();
-  schichtendeminuten = 1000000;
+  schichtendeminuten_ = schichtendeunbekannt;
 }
 
 void simulation::ersteereignisse(const std::optional<zeitpunkt>& autostop) {
-  ereignisse.leeren();
-  warteschlange.clear();
+  ereignisse_.leeren();
+  warteschlange_.clear();
   // Nothing refers to the last run's tankers any more.
-  tanker.clear();
+  tanker_.clear();
   freietanker_.clear();
-  tankerzaehler = 0;
+  tankerzaehler_ = 0;
 
-  schlepperzustand = dienstfrei;
-  schlepperladung = nullptr;
-  stationenbelegt = false;
-  schichtmeldung = 0;
-  tankerfertig = false;
-  zuspaet = false;
-  uhrendeerreicht = false;
-  ausgewertet = 0;
-  periodenbeginn_ = zeit.jetztminuten();
+  schlepperzustand_ = dienstfrei;
+  schlepperladung_ = nullptr;
+  stationenbelegt_ = false;
+  schichtmeldung_ = schichtmeldungsart::keine;
+  tankerfertig_ = false;
+  zuspaet_ = false;
+  uhrendeerreicht_ = false;
+  ausgewertet_ = 0;
+  periodenbeginn_ = zeit_.jetztminuten();
   schleppanteil_ = anteil{};
   stationsanteil_.fill(anteil{});
   anzeige_->bildlaufbeginn();
 
-  gestoppt = false;
-  begonnen = true;
+  gestoppt_ = false;
+  begonnen_ = true;
 
   anhaltendbeifehler([&] {
     // Day 1 gets its shift begin and the begin of day 2 as every day does.
@@ -65,40 +65,40 @@ void simulation::simulationstarten(const std::optional<zeitpunkt>& autostop,
 }
 
 void simulation::uhrendeanhalten() {
-  uhrendeerreicht = true;
+  uhrendeerreicht_ = true;
   simulationstoppen();
   anzeige_->meldungzeigen(uhrendetext);
 }
 
 void simulation::uhrzeigen() {
-  const std::string_view stunde = zweistellig(zeit.simstunde);
-  const std::string_view minute = zweistellig(zeit.simminute);
+  const std::string_view stunde = zweistellig(zeit_.simstunde);
+  const std::string_view minute = zweistellig(zeit_.simminute);
   if (!stunde.empty() && !minute.empty()) {
-    anzeige_->uhranzeigen(zeit.simtag, stunde, minute);
+    anzeige_->uhranzeigen(zeit_.simtag, stunde, minute);
   } else {
-    anzeige_->uhranzeigen(zeit.simtag, fuehrendenull(zeit.simstunde), fuehrendenull(zeit.simminute));
+    anzeige_->uhranzeigen(zeit_.simtag, fuehrendenull(zeit_.simstunde), fuehrendenull(zeit_.simminute));
   }
 }
 
 void simulation::simulationslauf() {
   anhaltendbeifehler([this] {
-    const int64_t jetzt = zeit.zeitindex();
+    const int64_t jetzt = zeit_.zeitindex();
     // Also an event the clock has already passed: left first, it would
     // keep every later one from being evaluated.
-    while (const ereignislistenelement* e = ereignisse.erstes()) {
+    while (const ereignislistenelement* e = ereignisse_.erstes()) {
       if (e->zeitindex > jetzt) break;
       auswerten();
     }
-    stat.mittelwerteberechnen();
-    const ereignislistenelement* naechstes = ereignisse.erstes();
+    stat_.mittelwerteberechnen();
+    const ereignislistenelement* naechstes = ereignisse_.erstes();
     if (naechstes != nullptr && naechstes->jenseitsderuhr()) {
       // The clock stays on its last minute.
-      if (!gestoppt) uhrendeanhalten();
+      if (!gestoppt_) uhrendeanhalten();
       return;
     }
-    zeit.zeitfortschritt();
+    zeit_.zeitfortschritt();
     if (zeigtetwas()) uhrzeigen();
-    anzeige_->fahrtanimieren(schlepperzustand);
+    anzeige_->fahrtanimieren(schlepperzustand_);
   });
 }
 
@@ -114,21 +114,21 @@ void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenst
 
 void simulation::ereignisauswerten() {
   auswerten();
-  stat.mittelwerteberechnen();
+  stat_.mittelwerteberechnen();
 }
 
 void simulation::auswerten() {
   // The event stays first and the clock stands when a handler fails.
   anhaltendbeifehler([this] {
-    stat.statistikvormerken(jetztminuten(), warteschlange, beladestation);
+    stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
     // Inserting events may move the records, so the handlers get copies.
-    const ereignislistenelement& erstes = *ereignisse.erstes();
+    const ereignislistenelement& erstes = *ereignisse_.erstes();
     ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
   });
-  ereignisse.ereignisentfernen();
-  ++ausgewertet;
+  ereignisse_.ereignisentfernen();
+  ++ausgewertet_;
   if (zeigtetwas()) {
-    if (zwischenstand_ == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
+    if (zwischenstand_ == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
     anzeige_->ereignislisteanzeigen(*this);
     anzeige_->statistikausgeben(*this);
   }
@@ -154,24 +154,22 @@ void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t st
 }
 
 void simulation::simulationstoppen() {
-  stat.mittelwerteberechnen();
+  stat_.mittelwerteberechnen();
   anzeige_->simulationgestoppt();
-  gestoppt = true;
+  gestoppt_ = true;
 }
 
 void simulation::tagesbeginnbehandeln() {
-  ereignisanzeitpunkt({zeit.simtag, einstellungen.schichtbeginnstunde, einstellungen.schichtbeginnminute},
+  ereignisanzeitpunkt({zeit_.simtag, einstellungen_.schichtbeginnstunde, einstellungen_.schichtbeginnminute},
                       schichtbeginn, nullptr, 0);
-  ereignisanzeitpunkt({zeit.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
+  ereignisanzeitpunkt({zeit_.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
 }
 
 void simulation::statistikneubeginnen() {
-  const jetyp laenge = stat.wslaenge;
-  stat.statistikzuruecksetzen();
-  stat.wslaenge = laenge;
+  stat_.neubeginnen();
   einzelzeiten_.leeren();
-  warteschlange.zaehlungneubeginnen();
-  for (tankerelement* t : beladestation) {
+  warteschlange_.zaehlungneubeginnen();
+  for (tankerelement* t : beladestation_) {
     if (t != nullptr) t->gezaehlt = false;
   }
   const int32_t jetzt = jetztminuten();
@@ -180,14 +178,22 @@ void simulation::statistikneubeginnen() {
   for (anteil& a : stationsanteil_) a.neubeginnen(jetzt);
 }
 
+bool simulation::statistikneubeginnenamtag(int32_t tag) {
+  const ereignislistenelement* naechstes = ereignisse_.erstes();
+  if (naechstes == nullptr || naechstes->zeitindex < zeitindex64(zeitpunkt{tag, 0, 0})) return false;
+  zeit_ = uhr{tag, 0, 0};
+  statistikneubeginnen();
+  return true;
+}
+
 einzelzeiten simulation::einzelzeitenlesen() const {
   einzelzeiten z = einzelzeiten_;
   if (!einzelzeitenan_) return z;
-  const int32_t jetzt = stat.stand.jetzt;
-  for (const tankerelement* t : warteschlange.inreihenfolge()) {
+  const int32_t jetzt = stat_.vormerkminute();
+  for (const tankerelement* t : warteschlange_.inreihenfolge()) {
     if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - berechneminuten(t->ankunftszeit));
   }
-  for (const tankerelement* t : beladestation) {
+  for (const tankerelement* t : beladestation_) {
     if (t != nullptr && t->gezaehlt) z.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->belademinuten);
   }
   return z;
@@ -229,7 +235,7 @@ void simulation::schlepperzustandsetzen(schleppertaetigkeit neu) {
       schleppanteil_.ausschalten(jetztminuten());
     }
   }
-  schlepperzustand = neu;
+  schlepperzustand_ = neu;
 }
 
 } // namespace vellmark

@@ -15,6 +15,7 @@
 #include "ereignisliste.h"
 #include "fehler.h"
 #include "laufeinstellungen.h"
+#include "modellkonstanten.h"
 #include "statistik.h"
 #include "tanker.h"
 #include "uhr.h"
@@ -49,58 +50,71 @@ struct zeitanteile {
 
 // Arrivals per minute at a traffic of prozent percent of the usual one
 // (100: a tanker every 576 minutes on average).
-constexpr double ankunftsratebei(int32_t prozent) { return prozent / 57600.0; }
+constexpr double ankunftsratebei(int32_t prozent) { return prozent / (ueblicherverkehr * mittlererabstandminuten); }
+
+// What the harbour decision learns of a shift event that came while the tug
+// was away.
+enum class schichtmeldungsart : uint8_t {
+  keine = 0,
+  wechsel = 1, // the shift changed
+  ende = 2,    // the second shift ended
+};
 
 class simulation {
 public:
-  explicit simulation(anzeige* a = nullptr) { anzeigesetzen(a); }
+  // vorgabe, when given, hands out the draws' outputs before the seeded
+  // generator does (tests set draws with it); it must outlive the simulation.
+  explicit simulation(anzeige* a = nullptr, zufallsvorgabe* vorgabe = nullptr) : zufall_(vorgabe) {
+    anzeigesetzen(a);
+  }
   simulation(const simulation&) = delete;
   simulation& operator=(const simulation&) = delete;
 
+  // --- settings: read by the next run begin (the settings also by each
+  // day's shift begin and each decision, the rate by each arrival).
   // nullptr restores the display that does nothing.
   void anzeigesetzen(anzeige* a) { anzeige_ = a != nullptr ? a : &keineanzeige_; }
-
-  // --- settings (changed by the settings dialog, read where they are used)
-  laufeinstellungen einstellungen;
-  int32_t laufnummer = 0;
-  double ankunftsrate = ankunftsratebei(100);
-  bool gestoppt = false;
-
+  const laufeinstellungen& einstellungen() const { return einstellungen_; }
+  void einstellungensetzen(const laufeinstellungen& e) { einstellungen_ = e; }
+  int32_t laufnummer() const { return laufnummer_; }
+  void laufnummersetzen(int32_t n) { laufnummer_ = n; }
+  double ankunftsrate() const { return ankunftsrate_; }
+  void ankunftsratesetzen(double rate) { ankunftsrate_ = rate; }
   // Seed of the next run; without one, the next run seeds from the time of day.
-  std::optional<uint32_t> startwert;
+  const std::optional<uint32_t>& startwert() const { return startwert_; }
+  void startwertsetzen(std::optional<uint32_t> s) { startwert_ = s; }
+  // Keep every counted tanker's waiting and lying time from the next run
+  // begin on (or not); they begin anew with the statistics.
+  void einzelzeitenaufzeichnen(bool an) { einzelzeitenan_ = an; }
+
+  // --- what the views read of the run
   // The seed the current or last run was begun with.
-  uint32_t benutzterstartwert = 0;
-
-  // --- state of the run
-  uhr zeit;
-  ereignisliste ereignisse;
-  // Records of the run's tankers (stable addresses); a tanker's record is
-  // used again once it has left, so a long run needs no more of them than
-  // tankers are in the harbour system at one time.
-  std::deque<tankerelement> tanker;
-  int32_t tankerzaehler = 0;
-  seewarteschlange warteschlange;
-  std::array<tankerelement*, 3> beladestation{}; // stations 1..3 at index 0..2
-  tankerelement* schlepperladung = nullptr;
-  bool stationenbelegt = false;
-  schleppertaetigkeit schlepperzustand = schleppertaetigkeit::dienstfrei;
-  uint8_t schichtmeldung = 0;
-  bool tankerfertig = false;
-  bool zuspaet = false;
-  int32_t schichtendeminuten = 1000000;
-  zeitpunkt ereigniszeit;
-  statistik stat;
-  bool begonnen = false; // a run has been begun at least once
-  // The last run ended because its next event lay after letztertag.
-  bool uhrendeerreicht = false;
+  uint32_t benutzterstartwert() const { return benutzterstartwert_; }
+  const uhr& zeit() const { return zeit_; }
+  int32_t jetztminuten() const { return zeit_.jetztminuten(); }
+  const ereignisliste& ereignisse() const { return ereignisse_; }
+  // The statistics panel's figures; between two events complete as
+  // zwischenstand says.
+  const kennwerte& werte() const { return stat_.werte(); }
+  const seewarteschlange& warteschlange() const { return warteschlange_; }
+  const tankerelement* station(int32_t n) const { return beladestation_[static_cast<std::size_t>(n - 1)]; }
+  const tankerelement* schlepperladung() const { return schlepperladung_; }
+  schleppertaetigkeit schlepperzustand() const { return schlepperzustand_; }
+  // Tankers made in this run (the number of the last one).
+  int32_t tankerzaehler() const { return tankerzaehler_; }
   // Events evaluated in this run.
-  int64_t ausgewertet = 0;
-
-  tankerelement*& station(int32_t n) { return beladestation[static_cast<std::size_t>(n - 1)]; }
-  const tankerelement* station(int32_t n) const { return beladestation[static_cast<std::size_t>(n - 1)]; }
-  int32_t jetztminuten() const { return zeit.jetztminuten(); }
+  int64_t ausgewertet() const { return ausgewertet_; }
+  bool gestoppt() const { return gestoppt_; }
   // A run has been begun and not stopped.
-  bool laeuft() const { return begonnen && !gestoppt; }
+  bool laeuft() const { return begonnen_ && !gestoppt_; }
+  // The last run ended because its next event lay after letztertag.
+  bool uhrendeerreicht() const { return uhrendeerreicht_; }
+  // Time shares of the counted period up to the clock.
+  zeitanteile zeitanteilemessen() const;
+  // The times the means average at their last refresh: the finished ones
+  // and those of the counted tankers still waiting or lying, up to the
+  // refresh's minute. Empty unless recorded.
+  einzelzeiten einzelzeitenlesen() const;
 
   // --- run begin: seeds the random source, sets the clock to day 1, 00:00,
   // resets the statistics, stations and picture; then zwischenschritt, if
@@ -116,12 +130,12 @@ public:
   // the clock, then advances the clock by one minute; when the next event
   // lies after the clock's last day the run stops instead.
   void simulationslauf();
-  // What aktion and the display calls may read of stat between two events:
-  // everything (the means are worked out after each event), or only what is
-  // kept up to date anyway (the counts and queue lengths; the means then
-  // wait for the end, as for a loop that nobody watches, unless whoever
-  // reads them calls stat.mittelwerteberechnen() first, as the window does
-  // before it draws).
+  // What aktion and the display calls may read of the figures between two
+  // events: everything (the means are worked out after each event), or only
+  // what is kept up to date anyway (the counts and queue lengths; the means
+  // then wait for the end, as for a loop that nobody watches, unless
+  // whoever reads them calls mittelwerteberechnen() first, as the window
+  // does before it draws).
   enum class zwischenstand : uint8_t { vollstaendig, ohnemittelwerte };
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
@@ -135,22 +149,48 @@ public:
       ~wiederherstellen() { ziel = alt; }
     } stand{zwischenstand_, zwischenstand_};
     zwischenstand_ = z;
-    while (!gestoppt && !ereignisse.leer()) {
+    while (!gestoppt_ && !ereignisse_.leer()) {
       if (!uhrstellen()) break;
       auswerten();
-      if (z == zwischenstand::vollstaendig) stat.mittelwerteberechnen();
+      if (z == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
       aktion();
     }
-    stat.mittelwerteberechnen();
+    stat_.mittelwerteberechnen();
   }
-  // Evaluates the first event through the frame.
-  void ereignisauswerten();
 
-  // stat is complete whenever the engine hands control to anyone else: on
-  // return from every operation here, in every display call and before
-  // aktion. Only a loop that nobody watches, or one run with
+  // A whole run without a window, from day 1, 00:00 to the automatic stop
+  // at stopp (or the clock's last day), discrete. beginn runs once at the
+  // run begin, when the clock and the statistics have been reset (as
+  // simulationstarten's zwischenschritt); nachereignis after each event.
+  // With einschwingtage > 0 the statistics begin anew at day
+  // einschwingtage + 1 (statistikneubeginnenamtag), checked after
+  // nachereignis. The means are worked out after each event only for a
+  // display; whoever else reads between events sees the counts and queue
+  // lengths. A failure stops the run and is passed on.
+  struct nichts {
+    void operator()() const {}
+  };
+  template <class beginnart = nichts, class aktionsart = nichts>
+  void ganzerlauf(const zeitpunkt& stopp, int32_t einschwingtage = 0, beginnart&& beginn = {},
+                  aktionsart&& nachereignis = {}) {
+    simulationstarten(stopp, beginn);
+    bool neubegonnen = einschwingtage <= 0 || statistikneubeginnenamtag(einschwingtage + 1);
+    diskreterablaufmit(
+        [&] {
+          nachereignis();
+          if (!neubegonnen) neubegonnen = statistikneubeginnenamtag(einschwingtage + 1);
+        },
+        zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
+  }
+
+  // The figures are complete whenever the engine hands control to anyone
+  // else: on return from every operation here, in every display call and
+  // before aktion. Only a loop that nobody watches, or one run with
   // zwischenstand::ohnemittelwerte, leaves the means until its end.
   void simulationstoppen();
+  // Works the means out now (for a reader between events of a loop run
+  // with zwischenstand::ohnemittelwerte).
+  void mittelwerteberechnen() { stat_.mittelwerteberechnen(); }
 
   // Warm-up end: every statistic begins again as at run begin, between two
   // events, while the harbour runs on unchanged. The queue lengths wslaenge
@@ -160,16 +200,19 @@ public:
   // queue samples and maxima go on with the real queue lengths. The time
   // shares (zeitanteilemessen) begin a new period too.
   void statistikneubeginnen();
-  // Time shares of the counted period up to the clock.
-  zeitanteile zeitanteilemessen() const;
+  // The same at the begin of day tag, between two events: when no event is
+  // due before day tag, 00:00, the clock moves to that moment (nothing
+  // happens in between) and the statistics begin anew there, so that the
+  // counted period and its time shares begin exactly then; true. Otherwise
+  // nothing changes; false.
+  bool statistikneubeginnenamtag(int32_t tag);
 
-  // Keep every counted tanker's waiting and lying time from the next run
-  // begin on (or not); they begin anew with the statistics.
-  void einzelzeitenaufzeichnen(bool an) { einzelzeitenan_ = an; }
-  // The times the means average at their last refresh: the finished ones
-  // and those of the counted tankers still waiting or lying, up to the
-  // refresh's minute. Empty unless recorded.
-  einzelzeiten einzelzeitenlesen() const;
+private:
+  // Tests set up and look at single steps through this one door.
+  friend struct simulationszugang;
+
+  // Evaluates the first event through the frame.
+  void ereignisauswerten();
 
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
@@ -178,6 +221,8 @@ public:
   void naechstentankervorbereiten();
 
   // --- sea queue and stations
+  // Station n (1..3) to put a tanker at or take it from.
+  tankerelement*& platz(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
   void tankereinfuegen(tankerelement* t);
   void tankeraufseeuebernehmen(int32_t strategie);
   void tankerimhafenuebernehmen();
@@ -211,9 +256,6 @@ public:
   void leerfahrtendeseebehandeln();
   void beladeendebehandeln(tankerelement* t, int32_t station);
 
-  zufallsquelle zufall;
-
-private:
   // Minutes in one state, summed over the counted period; changed only when
   // the state is entered or left.
   struct anteil {
@@ -239,7 +281,12 @@ private:
     if (zeigtetwas()) (anzeige_->*aufruf)(std::forward<argumente>(a)...);
   }
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
-    ereignisse.ereigniserzeugen(z, art, t, station);
+    ereignisse_.ereigniserzeugen(z, art, t, station);
+  }
+  // An event m minutes after the clock.
+  void ereignisnach(int32_t m, ereignisart art, tankerelement* t, int32_t station) {
+    ereigniszeit_ = zeit_.ereigniszeitpunktberechnen(m);
+    ereignisanzeitpunkt(ereigniszeit_, art, t, station);
   }
   // Every change of the tug's state goes through here (time shares).
   void schlepperzustandsetzen(schleppertaetigkeit neu);
@@ -253,7 +300,7 @@ private:
     try {
       schritt();
     } catch (const fehler&) {
-      if (!gestoppt) simulationstoppen();
+      if (!gestoppt_) simulationstoppen();
       throw;
     }
   }
@@ -262,23 +309,55 @@ private:
   // Sets the clock to the next event's time and shows it; at an event
   // after the clock's last day stops the run instead and says false.
   bool uhrstellen() {
-    const ereignislistenelement& e = *ereignisse.erstes();
+    const ereignislistenelement& e = *ereignisse_.erstes();
     if (e.jenseitsderuhr()) {
       uhrendeanhalten();
       return false;
     }
     // A failure stops the run inside auswerten; nothing else here throws.
-    zeit.stellen(e.zeit);
+    zeit_.stellen(e.zeit);
     if (zeigtetwas()) uhrzeigen();
     return true;
   }
+
+  // --- settings
+  laufeinstellungen einstellungen_;
+  int32_t laufnummer_ = 0;
+  double ankunftsrate_ = ankunftsratebei(ueblicherverkehr);
+  std::optional<uint32_t> startwert_;
+  uint32_t benutzterstartwert_ = 0;
+
+  // --- state of the run
+  bool gestoppt_ = false;
+  uhr zeit_;
+  ereignisliste ereignisse_;
+  // Records of the run's tankers (stable addresses); a tanker's record is
+  // used again once it has left, so a long run needs no more of them than
+  // tankers are in the harbour system at one time.
+  std::deque<tankerelement> tanker_;
+  int32_t tankerzaehler_ = 0;
+  seewarteschlange warteschlange_;
+  std::array<tankerelement*, 3> beladestation_{}; // stations 1..3 at index 0..2
+  tankerelement* schlepperladung_ = nullptr;
+  bool stationenbelegt_ = false;
+  schleppertaetigkeit schlepperzustand_ = schleppertaetigkeit::dienstfrei;
+  schichtmeldungsart schichtmeldung_ = schichtmeldungsart::keine;
+  bool tankerfertig_ = false;
+  bool zuspaet_ = false;
+  int32_t schichtendeminuten_ = schichtendeunbekannt;
+  zeitpunkt ereigniszeit_;
+  statistik stat_;
+  bool begonnen_ = false; // a run has been begun at least once
+  bool uhrendeerreicht_ = false;
+  int64_t ausgewertet_ = 0;
+  zufallsquelle zufall_;
 
   // Whether the display calls after each event get the means worked out.
   zwischenstand zwischenstand_ = zwischenstand::vollstaendig;
   std::vector<tankerelement*> freietanker_;
   bool einzelzeitenan_ = false;
   einzelzeiten einzelzeiten_;
-  int32_t periodenbeginn_ = 1440;
+  int32_t periodenbeginn_ = tagesminuten;
   anteil schleppanteil_;
   std::array<anteil, 3> stationsanteil_;
 

@@ -25,17 +25,29 @@ using jetyp = jetypvon<int32_t>;
 // can hold makes them wrap.
 using jetypsumme = jetypvon<int64_t>;
 
-struct statistik {
+// What the statistics panel shows of a run, and the counts and queue
+// lengths beside it: a plain value that can be kept after the run.
+struct kennwerte {
   jetyp arrived, angelegt, fertig;
   jetyp wslaenge;
-  jetypsumme wssumme;
-  jetyp wsproben, mws, maxws;
-  jetypsumme laufwarte, wartesumme;
+  jetyp mws, maxws;
   jetyp mwz, maxwz;
-  jetypsumme laufliege, liegesumme;
   jetyp mlz, maxlz;
+};
+
+class statistik : private kennwerte {
+public:
+  // Read between events; the means as of the last mittelwerteberechnen.
+  const kennwerte& werte() const { return *this; }
 
   void statistikzuruecksetzen() { *this = statistik{}; }
+  // Everything begins again as at run begin except the queue lengths,
+  // which stay those of the real queue.
+  void neubeginnen() {
+    const jetyp laenge = wslaenge;
+    statistikzuruecksetzen();
+    wslaenge = laenge;
+  }
 
   // Works out the running times, maxima and means at the clock's minute
   // count jetzt, from the counted tankers of the sea queue and the three
@@ -99,11 +111,23 @@ struct statistik {
     int32_t jetzt = 0;
     const seewarteschlange* warteschlange = nullptr;
     const std::array<tankerelement*, 3>* beladestation = nullptr;
-  } stand;
+  };
+  // The minute of the last refresh (statistikvormerken).
+  int32_t vormerkminute() const { return stand.jetzt; }
 
 private:
+  friend struct simulationszugang;
+
   void vormerkungausfuehren();
   void zaehlervormerken();
+
+  // Sums behind the means: queue samples, running (still waiting or
+  // lying) and settled minutes.
+  jetypsumme wssumme;
+  jetyp wsproben;
+  jetypsumme laufwarte, wartesumme;
+  jetypsumme laufliege, liegesumme;
+  mittelstand stand;
 };
 
 // Quotient rounded to the nearest whole number, a tie to the even one.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "modellkonstanten.h"
 #include "simulation.h"
 
 namespace vellmark {
@@ -9,9 +10,9 @@ namespace vellmark {
 using enum tankerzustand;
 
 int32_t simulation::naechstertanker(double rate) {
-  double u = zufall.reell();
+  double u = zufall_.reell();
   // ln(0) has no finite value: such a draw is replaced by the next one.
-  while (u == 0.0) u = zufall.reell();
+  while (u == 0.0) u = zufall_.reell();
   // The gap is the quotient in extended precision rounded to the nearest
   // minute, a tie to the even one. The double quotient differs from it by a
   // few units in its last place and costs a fraction; the two round alike
@@ -27,35 +28,34 @@ int32_t simulation::naechstertanker(double rate) {
 }
 
 int32_t simulation::tankertypauswuerfeln() {
-  const int32_t r = zufall.ganzzahl(100);
-  if (r < 45) return 1;
-  if (r < 80) return 2;
+  const int32_t r = zufall_.ganzzahl(typwuerfel);
+  if (r < typgrenzen[0]) return 1;
+  if (r < typgrenzen[1]) return 2;
   return 3;
 }
 
 int32_t simulation::beladezeitauswuerfeln(int32_t typ) {
-  const int32_t s = zufall.ganzzahl(100) < 50 ? -1 : 1;
-  switch (typ) {
-  case 1: return 960 + s * zufall.ganzzahl(120);
-  case 2: return 1200 + s * zufall.ganzzahl(240);
-  case 3: return 2160 + s * zufall.ganzzahl(360);
-  default: return 0;
-  }
+  // The side of the mean first (one draw of 0..99, below 50 shorter), then
+  // the distance from it.
+  const int32_t s = zufall_.ganzzahl(100) < 50 ? -1 : 1;
+  if (typ < 1 || typ > 3) return 0;
+  const beladezeitmass& b = beladezeiten[static_cast<std::size_t>(typ - 1)];
+  return b.mittel + s * zufall_.ganzzahl(b.spanne);
 }
 
 void simulation::naechstentankervorbereiten() {
-  const int32_t m = naechstertanker(ankunftsrate);
-  const zeitpunkt z = zeit.ereigniszeitpunktberechnen(m);
+  const int32_t m = naechstertanker(ankunftsrate_);
+  const zeitpunkt z = zeit_.ereigniszeitpunktberechnen(m);
   const int64_t index = zeitindex64(z);
-  tankerzaehler += 1;
+  tankerzaehler_ += 1;
   tankerelement* neu = nullptr;
   if (freietanker_.empty()) {
-    neu = &tanker.emplace_back();
+    neu = &tanker_.emplace_back();
   } else {
     neu = freietanker_.back();
     freietanker_.pop_back();
   }
-  neu->nummer = tankerzaehler;
+  neu->nummer = tankerzaehler_;
   neu->typ = tankertypauswuerfeln();
   neu->zustand = angemeldet;
   neu->gezaehlt = true;
@@ -63,7 +63,7 @@ void simulation::naechstentankervorbereiten() {
   neu->ankunftszeit = index <= INT32_MAX ? static_cast<int32_t>(index) : INT32_MAX;
   neu->beladebeginn = 0;
   neu->belademinuten = 0;
-  neu->beladedauer = einstellungen.synchron ? beladezeitauswuerfeln(neu->typ) : 0;
+  neu->beladedauer = einstellungen_.synchron ? beladezeitauswuerfeln(neu->typ) : 0;
   ereignisanzeitpunkt(z, ereignisart::ankunft, neu, 0);
 }
 

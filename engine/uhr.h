@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "zeittexte.h"
+
 namespace vellmark {
 
 struct zeitpunkt {
@@ -18,13 +20,6 @@ struct zeitpunkt {
 // The last day whose times have a time index in 32 bits (day 214749 at
 // 00:00 would be 2147490000). The clock never goes beyond it.
 inline constexpr int32_t letztertag = 214748;
-
-// Two-digit text: values below 10 get a leading "0" (a negative one too).
-std::string fuehrendenull(int32_t n);
-
-// The same text for 0..99 without building a string (a view of a table
-// that lives as long as the program); other values are not covered.
-std::string_view zweistellig(int32_t n);
 
 // Day text + two-digit hour + two-digit minute, read as one integer.
 // Throws fehler when the joined text leaves the 32-bit range.
@@ -39,11 +34,8 @@ inline int64_t zeitindex64(const zeitpunkt& z) {
   return berechnezeitindex(z.tag, z.stunde, z.minute);
 }
 
-// Minutes since day 0, 00:00, that a time index stands for.
-inline int32_t berechneminuten(int32_t x) { return (x % 100) + ((x / 100) % 100) * 60 + ((x / 100) / 100) * 1440; }
-
 // Minute count of a time of day, without the detour through the index.
-inline int32_t minutenzahl(const zeitpunkt& z) { return z.tag * 1440 + z.stunde * 60 + z.minute; }
+constexpr int32_t minutenzahl(const zeitpunkt& z) { return minutenzahl(z.tag, z.stunde, z.minute); }
 
 struct uhr {
   int32_t simtag = 1;
@@ -66,7 +58,7 @@ struct uhr {
   int32_t jetztminuten() const {
     // Every time the engine makes is a time of day up to letztertag; the
     // index is only needed for anything else.
-    if (schlicht()) return simtag * 1440 + simstunde * 60 + simminute;
+    if (schlicht()) return minutenzahl(simtag, simstunde, simminute);
     return berechneminuten(zeitindex());
   }
 
@@ -99,7 +91,7 @@ struct uhr {
   // Sets the clock to an event's time.
   void stellen(const zeitpunkt& z) { simtag = z.tag; simstunde = z.stunde; simminute = z.minute; }
 
-  std::string zeittext() const; // "HH:MM"
+  std::string zeittext() const { return uhrzeittext(simstunde, simminute); } // "HH:MM"
 };
 
 } // namespace vellmark

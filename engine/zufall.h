@@ -1,13 +1,25 @@
 #pragma once
 // The model's one uniform random source. Reproducible from a 32-bit seed.
 #include <cstdint>
-#include <deque>
 #include <random>
 
 namespace vellmark {
 
+// Outputs from outside, handed out before the generator's own so that a
+// draw can be set to a chosen value. A run without one draws only from the
+// seeded generator.
+class zufallsvorgabe {
+public:
+  virtual ~zufallsvorgabe() = default;
+  // The next output, if there is one; false leaves the draw to the generator.
+  virtual bool naechste(uint32_t& ausgabe) = 0;
+};
+
 class zufallsquelle {
 public:
+  // vorgabe (may be nullptr) must outlive the source.
+  explicit zufallsquelle(zufallsvorgabe* vorgabe = nullptr) : vorgabe_(vorgabe) {}
+
   void initialisieren(uint32_t startwert) { generator_.seed(startwert); }
 
   // Uniform integer in 0..n-1 from one 32-bit output (n > 0).
@@ -18,18 +30,17 @@ public:
   // Uniform real in [0, 1): one 32-bit output times 2^-32.
   double reell() { return static_cast<double>(naechsteausgabe()) * (1.0 / 4294967296.0); }
 
-  // Outputs handed out before the generator's own, so that a draw can be
-  // set to a chosen value.
-  std::deque<uint32_t> vorgaben;
-
 private:
   uint32_t naechsteausgabe() {
-    if (vorgaben.empty()) return static_cast<uint32_t>(generator_());
-    const uint32_t x = vorgaben.front();
-    vorgaben.pop_front();
-    return x;
+    // One test per draw that always goes the same way in a run.
+    if (vorgabe_ != nullptr) [[unlikely]] {
+      uint32_t x = 0;
+      if (vorgabe_->naechste(x)) return x;
+    }
+    return static_cast<uint32_t>(generator_());
   }
 
+  zufallsvorgabe* vorgabe_;
   std::mt19937 generator_{5489u};
 };
 

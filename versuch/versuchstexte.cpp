@@ -10,16 +10,6 @@
 
 namespace vellmark {
 
-std::string restzeittext(double sekunden) {
-  const long long s = std::max(1LL, static_cast<long long>(std::ceil(sekunden)));
-  if (s < 60) return std::to_string(s) + " s";
-  if (s < 3600) {
-    return std::to_string(s / 60) + " min " + fuehrendenull(static_cast<int32_t>(s % 60)) + " s";
-  }
-  const long long minuten = (s + 59) / 60;
-  return std::to_string(minuten / 60) + " h " + fuehrendenull(static_cast<int32_t>(minuten % 60)) + " min";
-}
-
 std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double vergangen) {
   std::string text = std::to_string(erledigt) + " von " + std::to_string(geplant) + " Läufen";
   if (erledigt == 0 || erledigt >= geplant) return text;

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "vergleichsergebnis.h"
+#include "zeittexte.h" // restzeittext, with which the progress line counts down
 
 namespace vellmark {
 
 // "12 von 60 Läufen, noch etwa 1 min 05 s"; the remaining time from the
 // pace so far (vergangen: seconds), left out until a run is done.
 std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double vergangen);
-
-// "5 s", "2 min 05 s", "1 h 03 min", rounded up to the shown unit.
-std::string restzeittext(double sekunden);
 
 // The point with the shortest mean waiting time at sea and what that
 // means, then the lines on precision and selection up to the list of

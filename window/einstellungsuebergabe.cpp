@@ -6,9 +6,9 @@
 #include "optunit.h"
 
 void TForm1::simoptionsbuttonClick() {
-  const std::optional<vellmark::laufeinstellungen> neu = optionform_->einstellungenbearbeiten(sim_.einstellungen);
+  const std::optional<vellmark::laufeinstellungen> neu = optionform_->einstellungenbearbeiten(sim_.einstellungen());
   if (!neu) return;
-  sim_.einstellungen = *neu;
+  sim_.einstellungensetzen(*neu);
   // Every OK chooses the sheet anew, also over one chosen by hand.
   const int32_t tabelle = vellmark::blattfuereinstellung(neu->strategie, neu->fleissig);
   if (tabelle >= 0) tabellencombobox_->setCurrentIndex(tabelle);

@@ -11,7 +11,7 @@ namespace vellmark {
 void ereignislistenansicht::zeigen() {
   if (sim_ == nullptr) return;
   int i = 0;
-  for (const ereignislistenelement& e : sim_->ereignisse) {
+  for (const ereignislistenelement& e : sim_->ereignisse()) {
     const QString zeile = QString::fromStdString(ereignistext(e));
     if (i < erlistbox_->count()) {
       QListWidgetItem* vorhanden = erlistbox_->item(i);

@@ -22,7 +22,7 @@ void TForm1::excelbuttonClick() {
   // A click queued before the button went off.
   if (exportarbeit_.laeuft()) return;
   // Read at the click: a run that goes on is exported as it stands now.
-  const int32_t laufnummer = sim_.laufnummer;
+  const int32_t laufnummer = sim_.laufnummer();
   const int blattindex = gewaehlterindex(tabellencombobox_);
   exportpruefen(laufnummer, blattindex);
   if (laufnummer > 10 &&
@@ -34,7 +34,7 @@ void TForm1::excelbuttonClick() {
   const QString ordner =
       arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
   // Copies: the worker sees nothing of the engine, which runs on meanwhile.
-  const zeilenauftrag zeile = laufzeile(blattindex, laufnummer, statistikzahlen(sim_.stat));
+  const zeilenauftrag zeile = laufzeile(blattindex, laufnummer, statistikzahlen(sim_.werte()));
   const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
 
   // The notes (a stale backup of a killed save removed) are said once the export ends.

@@ -52,7 +52,7 @@ void fensteranzeige::ereignislisteanzeigen(const simulation& sim) {
 }
 
 void fensteranzeige::statistikausgeben(const simulation& sim) {
-  panel_.merken(sim.stat);
+  panel_.merken(sim.werte());
   panelneu_ = true;
 }
 

@@ -142,12 +142,10 @@ void TForm1::FormCreate() {
   simulationstimer_->stop();
   simulationstimer_->setInterval(60000);
 
-  sim_.zeit.simminute = 0;
-  sim_.zeit.simstunde = 0;
-  sim_.zeit.simtag = 1;
-  sim_.einstellungen = laufeinstellungen{}; // shift begin 06:00, FIFO, hard-working crews
+  // The simulation is new: its clock stands at day 1, 00:00.
+  sim_.einstellungensetzen(laufeinstellungen{}); // shift begin 06:00, FIFO, hard-working crews
 
-  beschriftungsetzen(simtaglabel_, QString::fromStdString(zahlzutext(sim_.zeit.simtag)));
+  beschriftungsetzen(simtaglabel_, QString::fromStdString(zahlzutext(sim_.zeit().simtag)));
 
   stetigradiobutton_->setChecked(true);
   stetigradiobuttonClick();
@@ -165,10 +163,10 @@ void TForm1::FormCreate() {
   for (const char* name : tabellennamen) tabellencombobox_->addItem(QString::fromUtf8(name));
   tabellencombobox_->setCurrentIndex(0);
 
-  sim_.laufnummer = 0;
+  sim_.laufnummersetzen(0);
   simulationslaufedit_->setText(QStringLiteral("0"));
 
-  sim_.ankunftsrate = ankunftsratebei(100);
+  sim_.ankunftsratesetzen(ankunftsratebei(ueblicherverkehr));
 }
 
 QWidget* TForm1::steuerelement(const QString& name) const { return findChild<QWidget*>(name); }

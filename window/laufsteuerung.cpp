@@ -54,8 +54,8 @@ void TForm1::simstartbuttonClick() {
 
   try {
     sim_.simulationstarten(autostop, [&] {
-      sim_.laufnummer = bisher + 1;
-      simulationslaufedit_->setText(QString::number(sim_.laufnummer));
+      sim_.laufnummersetzen(bisher + 1);
+      simulationslaufedit_->setText(QString::number(sim_.laufnummer()));
       steuerunglauf();
     });
   } catch (...) {
@@ -101,7 +101,7 @@ void TForm1::diskretlaufen() {
           // The views only note what changed and read the figures when they
           // draw, and anything the user clicks runs in here too: the means
           // are worked out for them now, not after every event.
-          sim_.stat.mittelwerteberechnen();
+          sim_.mittelwerteberechnen();
           anzeige_->anfordern();
           QCoreApplication::processEvents();
           seiteingabe.restart();

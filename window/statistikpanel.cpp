@@ -37,7 +37,7 @@ constexpr std::array<const char*, 4> zeilen = {"Alle", "Typ 1", "Typ 2", "Typ 3"
 
 statistikpanel::statistikpanel(QGroupBox* statistikgroupbox) {
   // The labels are named after the values they show, four rows a block.
-  const std::array<statistikwert, 32> werte = statistikwerte(statistik{});
+  const std::array<statistikwert, 32> werte = statistikwerte(kennwerte{});
   std::size_t i = 0;
   for (std::size_t b = 0; b < lagen.size(); ++b) {
     const blocklage& lage = lagen[b];

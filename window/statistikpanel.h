@@ -15,13 +15,13 @@ public:
   explicit statistikpanel(QGroupBox* statistikgroupbox);
 
   // The figures to show at the next zeigen().
-  void merken(const statistik& s) { stat_ = &s; }
+  void merken(const kennwerte& s) { stat_ = &s; }
   // Writes the values: counts as decimals, durations as h:mm. Called
   // between two evaluated events only.
   void zeigen();
 
 private:
-  const statistik* stat_ = nullptr;
+  const kennwerte* stat_ = nullptr;
   std::array<QLabel*, 32> wertlabels_{}; // in the order of statistikwerte
 };
 

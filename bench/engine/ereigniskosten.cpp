@@ -48,13 +48,14 @@ constexpr szenario szenarien[] = {
 // ones: same seed, same settings).
 int64_t ereignisse(const szenario& s, uint32_t startwert, int32_t tage) {
   simulation sim;
-  sim.startwert = startwert;
-  sim.einstellungen.strategie = s.strategie;
-  sim.einstellungen.fleissig = s.fleissig;
-  sim.ankunftsrate = ankunftsratebei(s.verkehr);
-  sim.simulationstarten(zeitpunkt{tage + 1, 0, 0});
-  sim.diskreterablauf({});
-  return sim.ausgewertet;
+  sim.startwertsetzen(startwert);
+  laufeinstellungen e;
+  e.strategie = s.strategie;
+  e.fleissig = s.fleissig;
+  sim.einstellungensetzen(e);
+  sim.ankunftsratesetzen(ankunftsratebei(s.verkehr));
+  sim.ganzerlauf(zeitpunkt{tage + 1, 0, 0});
+  return sim.ausgewertet();
 }
 
 // Runs the scenario's runs the way it names.

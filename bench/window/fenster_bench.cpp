@@ -28,7 +28,7 @@ struct programm {
 
   programm() {
     form1.show();
-    form1.sim().startwert = startwert;
+    form1.sim().startwertsetzen(startwert);
     QCoreApplication::processEvents();
   }
   void klicken(const char* name) { form1.findChild<QAbstractButton*>(name)->click(); }
@@ -45,7 +45,7 @@ void maschineallein(benchmark::State& state) {
   int64_t ereignisse = 0;
   for (auto _ : state) {
     vellmark::simulation sim;
-    sim.startwert = startwert;
+    sim.startwertsetzen(startwert);
     sim.simulationstarten(vellmark::zeitpunkt{tage + 1, 0, 0});
     sim.diskreterablauf([&] { ++ereignisse; });
   }
@@ -64,8 +64,8 @@ void fensterdiskret(benchmark::State& state) {
     p.eingeben("autostopminuteedit", "00");
     state.ResumeTiming();
     p.klicken("simstartbutton");
-    ereignisse += p.form1.sim().ausgewertet;
-    if (p.form1.sim().zeit.simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
+    ereignisse += p.form1.sim().ausgewertet();
+    if (p.form1.sim().zeit().simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
   }
   raten(state, "ereignisse", ereignisse);
 }

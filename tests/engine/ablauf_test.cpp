@@ -20,7 +20,7 @@ constexpr uint32_t ankunftnach360minuten = 2298930330u;
 
 std::vector<std::string> zeilen(const simulation& sim) {
   std::vector<std::string> z;
-  for (const auto& e : sim.ereignisse) z.push_back(ereignistext(e));
+  for (const auto& e : sim.ereignisse()) z.push_back(ereignistext(e));
   return z;
 }
 
@@ -30,10 +30,10 @@ public:
   std::vector<std::string> schritte;
   void statistikausgeben(const simulation& sim) override {
     std::ostringstream s;
-    s << sim.zeit.simtag << ' ' << sim.zeit.simstunde << ':' << sim.zeit.simminute << " |";
-    for (const auto& e : sim.ereignisse) s << ' ' << e.zeitindex << '/' << int(e.art);
+    s << sim.zeit().simtag << ' ' << sim.zeit().simstunde << ':' << sim.zeit().simminute << " |";
+    for (const auto& e : sim.ereignisse()) s << ' ' << e.zeitindex << '/' << int(e.art);
     s << " |";
-    for (const statistikwert& w : statistikwerte(sim.stat)) s << ' ' << w.wert;
+    for (const statistikwert& w : statistikwerte(sim.werte())) s << ' ' << w.wert;
     schritte.push_back(s.str());
   }
 };
@@ -41,8 +41,8 @@ public:
 } // namespace
 
 TEST(Laufbeginn, ErsteEreignisse) {
-  simulation sim;
-  sim.zufall.vorgaben = {ankunftnach360minuten, ausgabefuer(10, 100)};
+  pruefsimulation sim;
+  sim.vorgaben.ausgaben = {ankunftnach360minuten, ausgabefuer(10, 100)};
   sim.startwert = 3;
   sim.laufnummer = 4;
   sim.simulationstarten(std::nullopt);
@@ -56,7 +56,7 @@ TEST(Laufbeginn, ErsteEreignisse) {
 }
 
 TEST(Laufbeginn, NeuerLaufSetztAllesZurueck) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 9;
   sim.simulationstarten(zeitpunkt{20, 0, 0});
   sim.diskreterablauf({});
@@ -75,7 +75,7 @@ TEST(Laufbeginn, NeuerLaufSetztAllesZurueck) {
 // done and the last run's lists still there; when it fails, no run begins
 // and the reset stays.
 TEST(Laufbeginn, ZwischenschrittNachDemZuruecksetzen) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 9;
   sim.simulationstarten(zeitpunkt{20, 0, 0});
   sim.diskreterablauf({});
@@ -102,7 +102,7 @@ TEST(Laufbeginn, ZwischenschrittNachDemZuruecksetzen) {
 }
 
 TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 5;
   sim.simulationstarten(std::nullopt);
   std::vector<std::string> schichtbeginne;
@@ -121,7 +121,7 @@ TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
 }
 
 TEST(Tagesbeginn, SchichtbeginnUmMitternacht) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 5;
   sim.einstellungen.schichtbeginnstunde = 0;
   sim.simulationstarten(std::nullopt);
@@ -142,7 +142,7 @@ TEST(Autostopp, StetigZeigtEineMinuteDanachDiskretDenStopp) {
   // Shift begin at 12:00: day 2's shift begin stands behind the stop event.
   for (bool stetig : {true, false}) {
     aufzeichnung bild;
-    simulation sim(&bild);
+    pruefsimulation sim(&bild);
     sim.startwert = 11;
     sim.einstellungen.schichtbeginnstunde = 12;
     sim.simulationstarten(zeitpunkt{2, 12, 0});
@@ -169,7 +169,7 @@ TEST(Autostopp, StetigZeigtEineMinuteDanachDiskretDenStopp) {
 
 TEST(Stopp, DiskreterLaufEndetNachDemLaufendenEreignis) {
   aufzeichnung bild;
-  simulation sim(&bild);
+  pruefsimulation sim(&bild);
   sim.startwert = 2;
   sim.simulationstarten(std::nullopt);
   int ausgewertet = 0;
@@ -193,7 +193,7 @@ TEST(Stopp, DiskreterLaufEndetNachDemLaufendenEreignis) {
 TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
   verlauf stetig, diskret;
   for (verlauf* v : {&stetig, &diskret}) {
-    simulation sim(v);
+    pruefsimulation sim(v);
     sim.startwert = 1234;
     sim.einstellungen.fleissig = false;
     sim.simulationstarten(zeitpunkt{1003, 0, 0});
@@ -226,7 +226,7 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
   const auto laufen = [](uint32_t startwert, int32_t strategie, bool fleissig, bool mitanzeige,
                          simulation::zwischenstand z) {
     verlauf v;
-    simulation sim(mitanzeige ? &v : nullptr);
+    pruefsimulation sim(mitanzeige ? &v : nullptr);
     sim.startwert = startwert;
     sim.einstellungen.strategie = strategie;
     sim.einstellungen.fleissig = fleissig;
@@ -269,7 +269,7 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
 TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
   for (bool stetig : {true, false}) {
     aufzeichnung bild;
-    simulation sim(&bild);
+    pruefsimulation sim(&bild);
     sim.startwert = 1;
     sim.einstellungen.fleissig = false;
     // Thirty days, then a jump to the begin of the last day whose times fit
@@ -322,7 +322,7 @@ TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
 
 TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
   aufzeichnung bild;
-  simulation sim(&bild);
+  pruefsimulation sim(&bild);
   sim.startwert = 1;
   // The dialog refuses this; a negative hour makes the day's texts fail.
   sim.einstellungen.schichtbeginnstunde = -1;
@@ -338,7 +338,7 @@ TEST(Fehler, MisslungenerLaufbeginnLaeuftNicht) {
 // the next minute step instead of keeping every later one waiting.
 TEST(Stetig, VergangenesEreignisBlockiertNichts) {
   aufzeichnung bild;
-  simulation sim(&bild);
+  pruefsimulation sim(&bild);
   sim.startwert = 1;
   sim.simulationstarten(std::nullopt);
   sim.ereignisse = ereignisliste{};
@@ -355,7 +355,7 @@ TEST(Stetig, VergangenesEreignisBlockiertNichts) {
 }
 
 TEST(Fehler, StopptagAmEndeDesBereichs) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 1;
   sim.simulationstarten(zeitpunkt{214748, 0, 0});
   EXPECT_EQ(sim.ereignisse[sim.ereignisse.groesse() - 1].zeitindex, 2147480000);

@@ -10,13 +10,13 @@ using namespace vellmark::test;
 
 namespace {
 
-std::vector<int32_t> werte(const statistik& s) {
+std::vector<int32_t> werte(const kennwerte& s) {
   std::vector<int32_t> w;
   for (const statistikwert& x : statistikwerte(s)) w.push_back(x.wert);
   return w;
 }
 
-void aktualisieren(simulation& sim) {
+void aktualisieren(simulationszugang& sim) {
   sim.stat.statistikaktualisieren(sim.jetztminuten(), sim.warteschlange, sim.beladestation);
 }
 
@@ -87,7 +87,7 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
     std::vector<std::vector<int32_t>> ergebnisse;
     std::vector<std::string> protokolle;
     for (int art = 0; art < 3; ++art) {
-      simulation sim;
+      pruefsimulation sim;
       sim.startwert = 77;
       sim.einstellungen.strategie = strategie;
       sim.einstellungen.fleissig = false;
@@ -124,7 +124,7 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
 // state seen between events (it stays constant until the next event).
 TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
   for (bool mitneubeginn : {false, true}) {
-    simulation sim;
+    pruefsimulation sim;
     sim.startwert = 9;
     sim.einstellungen.fleissig = false;
     sim.simulationstarten(zeitpunkt{300, 0, 0});
@@ -163,10 +163,82 @@ TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
 // Records of tankers that left serve the next ones: a long run keeps as
 // many records as tankers were in the harbour at one time.
 TEST(Tankersaetze, WerdenWiederverwendet) {
-  simulation sim;
+  pruefsimulation sim;
   sim.startwert = 4;
   sim.simulationstarten(zeitpunkt{5000, 0, 0});
   sim.diskreterablauf({});
   EXPECT_GT(sim.tankerzaehler, 8000);
   EXPECT_LT(sim.tanker.size(), 60u);
+}
+
+// The warm-up's end at a day begins the statistics there only when nothing
+// is due before that day, and then exactly at its 00:00.
+TEST(Einschwingen, NeubeginnAmTagNurWennNichtsDavorFaelligIst) {
+  struct fall { zeitpunkt naechstes; int32_t tag; bool neu; };
+  const fall faelle[] = {
+      {{3, 6, 0}, 4, false},  // due before day 4
+      {{3, 6, 0}, 3, true},
+      {{3, 0, 0}, 3, true},   // due exactly at the day's begin
+      {{2, 23, 59}, 3, false},
+  };
+  for (const fall& f : faelle) {
+    buehne b(2, 10, 0);
+    b.wartend(1);
+    b.sim.ereignisse.ereigniserzeugen(f.naechstes, tagesbeginn, nullptr, 0);
+    EXPECT_EQ(b.sim.echt.statistikneubeginnenamtag(f.tag), f.neu) << f.tag;
+    if (f.neu) {
+      EXPECT_EQ(b.sim.zeit.simtag, f.tag);
+      EXPECT_EQ(b.sim.jetztminuten(), f.tag * 1440);
+      EXPECT_EQ(b.sim.stat.arrived.all, 0);
+      EXPECT_EQ(b.sim.stat.wslaenge[1], 1); // the real queue stays
+      EXPECT_EQ(b.sim.zeitanteilemessen().periodenminuten, 0);
+    } else {
+      EXPECT_EQ(b.sim.jetztminuten(), 2 * 1440 + 600);
+      EXPECT_EQ(b.sim.stat.arrived.all, 1);
+    }
+    EXPECT_EQ(b.sim.ereignisse.groesse(), 1u); // no event is evaluated
+  }
+  buehne leer;
+  EXPECT_FALSE(leer.sim.echt.statistikneubeginnenamtag(2));
+}
+
+// A whole headless run in one call: the begin step sees the reset run, the
+// step after each event runs once per event, and the warm-up ends at the
+// begin of its day while the harbour runs the same.
+TEST(Ganzerlauf, BeginnSchritteUndEinschwingen) {
+  struct fall { int32_t einschwingtage; int32_t periodenbeginntag; };
+  const fall faelle[] = {{0, 1}, {10, 11}, {29, 30}, {400, 1}};
+  int64_t ereignisseohne = -1;
+  int32_t tankerohne = -1;
+  for (const fall& f : faelle) {
+    simulation sim;
+    sim.startwertsetzen(21);
+    laufeinstellungen e;
+    e.fleissig = false;
+    sim.einstellungensetzen(e);
+    // A run before, so that the begin step has something to see reset.
+    sim.ganzerlauf(zeitpunkt{5, 0, 0});
+    int32_t beginne = 0;
+    int64_t schritte = 0;
+    sim.ganzerlauf(
+        zeitpunkt{31, 0, 0}, f.einschwingtage,
+        [&] {
+          ++beginne;
+          EXPECT_EQ(sim.jetztminuten(), 1440);
+          EXPECT_EQ(sim.werte().arrived.all, 0);
+          EXPECT_EQ(sim.werte().wslaenge.all, 0);
+        },
+        [&] { ++schritte; });
+    EXPECT_EQ(beginne, 1);
+    EXPECT_EQ(schritte, sim.ausgewertet());
+    EXPECT_TRUE(sim.gestoppt());
+    EXPECT_EQ(sim.zeit().zeitindex(), 310000);
+    EXPECT_EQ(sim.zeitanteilemessen().periodenminuten, (31 - f.periodenbeginntag) * 1440) << f.einschwingtage;
+    if (ereignisseohne < 0) {
+      ereignisseohne = sim.ausgewertet();
+      tankerohne = sim.tankerzaehler();
+    }
+    EXPECT_EQ(sim.ausgewertet(), ereignisseohne) << f.einschwingtage;
+    EXPECT_EQ(sim.tankerzaehler(), tankerohne) << f.einschwingtage;
+  }
 }

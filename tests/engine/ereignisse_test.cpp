@@ -64,10 +64,10 @@ TEST(Schichtbeginn, DienstfreierSchlepperKommtInDienst) {
   buehne b(2, 6, 0);
   b.sim.schlepperzustand = dienstfrei;
   b.sim.einstellungen.fleissig = false;
-  b.sim.schichtmeldung = 2;
+  b.sim.schichtmeldung = schichtmeldungsart::ende;
   b.wartend(1);
   b.sim.schichtbeginnbehandeln();
-  EXPECT_EQ(b.sim.schichtmeldung, 0);
+  EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(b.sim.schlepperzustand, leerfahrtaufsee); // and decided at once
   EXPECT_EQ(b.bild.aufrufe.front(), "dienst an");
   EXPECT_EQ(b.sim.schichtendeminuten, berechneminuten(21400));
@@ -108,7 +108,7 @@ TEST(Schichtwechsel, JeNachOrtDesSchleppers) {
   b.sim.schlepperzustand = bereitaufsee;
   b.sim.schichtwechselbehandeln();
   EXPECT_EQ(b.sim.schlepperzustand, leerfahrtzumhafen);
-  EXPECT_EQ(b.sim.schichtmeldung, 0);
+  EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(b.sim.schichtendeminuten, berechneminuten(12200));
 
   // On a trip: the notice waits and is cleared in the harbour.
@@ -116,10 +116,10 @@ TEST(Schichtwechsel, JeNachOrtDesSchleppers) {
   c.sim.schlepperladung = c.tanker(1);
   c.sim.tankerseehafen();
   c.sim.schichtwechselbehandeln();
-  EXPECT_EQ(c.sim.schichtmeldung, 1);
+  EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::wechsel);
   c.sim.zeit.simstunde = 15;
   c.sim.schleppendehafenbehandeln();
-  EXPECT_EQ(c.sim.schichtmeldung, 0);
+  EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(c.sim.schlepperzustand, bereitimhafen);
 
   // Idle in the harbour: decides.
@@ -127,14 +127,14 @@ TEST(Schichtwechsel, JeNachOrtDesSchleppers) {
   d.wartend(1);
   d.sim.schichtwechselbehandeln();
   EXPECT_EQ(d.sim.schlepperzustand, leerfahrtaufsee);
-  EXPECT_EQ(d.sim.schichtmeldung, 0);
+  EXPECT_EQ(d.sim.schichtmeldung, schichtmeldungsart::keine);
 }
 
 TEST(Schichtende, JeNachOrtDesSchleppers) {
   buehne b(1, 22, 0);
   b.sim.schichtendebehandeln();
   EXPECT_EQ(b.sim.schlepperzustand, dienstfrei);
-  EXPECT_EQ(b.sim.schichtmeldung, 0);
+  EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(b.bild.aufrufe, (std::vector<std::string>{"dienst aus"}));
   EXPECT_TRUE(b.sim.ereignisse.leer()); // no further shift event
 
@@ -143,7 +143,7 @@ TEST(Schichtende, JeNachOrtDesSchleppers) {
   c.sim.schlepperzustand = bereitaufsee;
   c.sim.schichtendebehandeln();
   EXPECT_EQ(c.sim.schlepperzustand, leerfahrtzumhafen);
-  EXPECT_EQ(c.sim.schichtmeldung, 2);
+  EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::ende);
   c.sim.zeit.simminute = 30;
   c.sim.leerfahrtendehafenbehandeln();
   EXPECT_EQ(c.sim.schlepperzustand, dienstfrei);
@@ -175,7 +175,7 @@ TEST(Fahrtende, HereinschleppenLegtAnUndPlantBeladeende) {
   b.sim.schlepperladung = t;
   b.sim.schlepperzustand = schlepptzumhafen;
   b.amliegeplatz(1, 2, laedt);
-  b.sim.zufall.vorgaben = {ausgabefuer(50, 100), ausgabefuer(40, 120)}; // 1000 minutes
+  b.sim.vorgaben.ausgaben = {ausgabefuer(50, 100), ausgabefuer(40, 120)}; // 1000 minutes
   b.sim.schleppendehafenbehandeln();
   EXPECT_EQ(b.sim.station(2), t);
   ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);

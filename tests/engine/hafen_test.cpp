@@ -10,7 +10,7 @@ namespace {
 
 std::vector<int32_t> typen(const simulation& sim) {
   std::vector<int32_t> t;
-  for (const tankerelement* k : sim.warteschlange.inreihenfolge()) t.push_back(k->typ);
+  for (const tankerelement* k : sim.warteschlange().inreihenfolge()) t.push_back(k->typ);
   return t;
 }
 

@@ -1,14 +1,20 @@
 #pragma once
-// Small fixtures for engine tests: a harbour in a chosen state and a display
-// that records what the engine showed.
+// Small fixtures for engine tests: the one door to the engine's private
+// state, a harbour in a chosen state, a display that records what the
+// engine showed, and draws set to chosen outputs.
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "simulation.h"
 
-namespace vellmark::test {
+namespace vellmark {
+namespace test {
 
 // The tests name states and kinds as the model does, unqualified.
 using enum ereignisart;
@@ -44,6 +50,150 @@ public:
   void fahrtbeenden() override { aufrufe.push_back("fahrtbeenden"); }
 };
 
+// The statistics' state under the engine's names, for a test to set and read.
+struct statistikteile {
+  statistik& echt;
+  kennwerte& werte; // what the panel shows
+  jetyp &arrived, &angelegt, &fertig, &wslaenge;
+  jetypsumme& wssumme;
+  jetyp &wsproben, &mws, &maxws;
+  jetypsumme &laufwarte, &wartesumme;
+  jetyp &mwz, &maxwz;
+  jetypsumme &laufliege, &liegesumme;
+  jetyp &mlz, &maxlz;
+
+  void statistikaktualisieren(int32_t jetzt, const seewarteschlange& w, const std::array<tankerelement*, 3>& b) {
+    echt.statistikaktualisieren(jetzt, w, b);
+  }
+  void statistikankunft(int32_t t) { echt.statistikankunft(t); }
+  void statistikanlegen(int32_t t) { echt.statistikanlegen(t); }
+  void mittelwerteberechnen() { echt.mittelwerteberechnen(); }
+  operator const kennwerte&() const { return echt.werte(); }
+};
+
+// Outputs set by the test, handed out before the generator's own.
+struct ausgabenvorgabe : zufallsvorgabe {
+  std::deque<uint32_t> ausgaben;
+  bool naechste(uint32_t& x) override {
+    if (ausgaben.empty()) return false;
+    x = ausgaben.front();
+    ausgaben.pop_front();
+    return true;
+  }
+};
+
+} // namespace test
+
+// The tests' one door into the engine: the simulation's private state and
+// steps under the engine's own names, by reference.
+struct simulationszugang {
+  simulation& echt;
+  laufeinstellungen& einstellungen;
+  int32_t& laufnummer;
+  double& ankunftsrate;
+  bool& gestoppt;
+  std::optional<uint32_t>& startwert;
+  uhr& zeit;
+  ereignisliste& ereignisse;
+  std::deque<tankerelement>& tanker;
+  int32_t& tankerzaehler;
+  seewarteschlange& warteschlange;
+  std::array<tankerelement*, 3>& beladestation;
+  tankerelement*& schlepperladung;
+  bool& stationenbelegt;
+  schleppertaetigkeit& schlepperzustand;
+  schichtmeldungsart& schichtmeldung;
+  bool& tankerfertig;
+  bool& zuspaet;
+  int32_t& schichtendeminuten;
+  bool& uhrendeerreicht;
+  test::statistikteile stat;
+
+  static test::statistikteile teile(statistik& s) {
+    kennwerte& k = s;
+    return {s,         k,           k.arrived,   k.angelegt,   k.fertig,      k.wslaenge, s.wssumme,
+            s.wsproben, k.mws,      k.maxws,      s.laufwarte,   s.wartesumme, k.mwz,
+            k.maxwz,    s.laufliege, s.liegesumme, k.mlz,        k.maxlz};
+  }
+
+  explicit simulationszugang(simulation& s)
+      : echt(s), einstellungen(s.einstellungen_), laufnummer(s.laufnummer_), ankunftsrate(s.ankunftsrate_),
+        gestoppt(s.gestoppt_), startwert(s.startwert_), zeit(s.zeit_), ereignisse(s.ereignisse_), tanker(s.tanker_),
+        tankerzaehler(s.tankerzaehler_), warteschlange(s.warteschlange_), beladestation(s.beladestation_),
+        schlepperladung(s.schlepperladung_), stationenbelegt(s.stationenbelegt_), schlepperzustand(s.schlepperzustand_),
+        schichtmeldung(s.schichtmeldung_), tankerfertig(s.tankerfertig_), zuspaet(s.zuspaet_),
+        schichtendeminuten(s.schichtendeminuten_), uhrendeerreicht(s.uhrendeerreicht_), stat(teile(s.stat_)) {}
+
+  operator simulation&() { return echt; }
+  operator const simulation&() const { return echt; }
+
+  // --- the public calls, for tests that mix them with the private state
+  void simulationstarten(const std::optional<zeitpunkt>& autostop, const std::function<void()>& z = {}) {
+    echt.simulationstarten(autostop, z);
+  }
+  void simulationslauf() { echt.simulationslauf(); }
+  void diskreterablauf(const std::function<void()>& aktion,
+                       simulation::zwischenstand z = simulation::zwischenstand::vollstaendig) {
+    echt.diskreterablauf(aktion, z);
+  }
+  template <class aktionsart>
+  void diskreterablaufmit(aktionsart&& aktion, simulation::zwischenstand z) {
+    echt.diskreterablaufmit(std::forward<aktionsart>(aktion), z);
+  }
+  void ereignisauswerten() { echt.ereignisauswerten(); }
+  void simulationstoppen() { echt.simulationstoppen(); }
+  void statistikneubeginnen() { echt.statistikneubeginnen(); }
+  bool laeuft() const { return echt.laeuft(); }
+  int32_t jetztminuten() const { return echt.jetztminuten(); }
+  zeitanteile zeitanteilemessen() const { return echt.zeitanteilemessen(); }
+  einzelzeiten einzelzeitenlesen() const { return echt.einzelzeitenlesen(); }
+  void einzelzeitenaufzeichnen(bool an) { echt.einzelzeitenaufzeichnen(an); }
+  void anzeigesetzen(anzeige* a) { echt.anzeigesetzen(a); }
+  int64_t ausgewertet() const { return echt.ausgewertet(); }
+
+  // --- private steps
+  tankerelement*& station(int32_t n) { return echt.platz(n); }
+  int32_t naechstertanker(double rate) { return echt.naechstertanker(rate); }
+  int32_t tankertypauswuerfeln() { return echt.tankertypauswuerfeln(); }
+  int32_t beladezeitauswuerfeln(int32_t typ) { return echt.beladezeitauswuerfeln(typ); }
+  void naechstentankervorbereiten() { echt.naechstentankervorbereiten(); }
+  void tankereinfuegen(tankerelement* t) { echt.tankereinfuegen(t); }
+  void tankeraufseeuebernehmen(int32_t strategie) { echt.tankeraufseeuebernehmen(strategie); }
+  void tankerimhafenuebernehmen() { echt.tankerimhafenuebernehmen(); }
+  void tankeraufseeabliefern() { echt.tankeraufseeabliefern(); }
+  int32_t tankerimhafenabliefern() { return echt.tankerimhafenabliefern(); }
+  void tankerseehafen() { echt.tankerseehafen(); }
+  void tankerhafensee() { echt.tankerhafensee(); }
+  void leerseehafen() { echt.leerseehafen(); }
+  void leerhafensee() { echt.leerhafensee(); }
+  void entscheidungimhafen() { echt.entscheidungimhafen(); }
+  void entscheidungaufsee() { echt.entscheidungaufsee(); }
+  void ankunftbehandeln(tankerelement* t) { echt.ankunftbehandeln(t); }
+  void schichtbeginnbehandeln() { echt.schichtbeginnbehandeln(); }
+  void schichtwechselbehandeln() { echt.schichtwechselbehandeln(); }
+  void schichtendebehandeln() { echt.schichtendebehandeln(); }
+  void schichtwarnungbehandeln() { echt.schichtwarnungbehandeln(); }
+  void schleppendehafenbehandeln() { echt.schleppendehafenbehandeln(); }
+  void schleppendeseebehandeln() { echt.schleppendeseebehandeln(); }
+  void leerfahrtendehafenbehandeln() { echt.leerfahrtendehafenbehandeln(); }
+  void leerfahrtendeseebehandeln() { echt.leerfahrtendeseebehandeln(); }
+  void beladeendebehandeln(tankerelement* t, int32_t station) { echt.beladeendebehandeln(t, station); }
+};
+
+namespace test {
+
+// A simulation of the test's own, opened by the door above; draws may be
+// set in vorgaben.
+struct eigenesimulation {
+  ausgabenvorgabe vorgaben;
+  simulation eigene;
+  explicit eigenesimulation(anzeige* a = nullptr) : eigene(a, &vorgaben) {}
+};
+struct pruefsimulation : private eigenesimulation, public simulationszugang {
+  using eigenesimulation::vorgaben;
+  explicit pruefsimulation(anzeige* a = nullptr) : eigenesimulation(a), simulationszugang(eigene) {}
+};
+
 // The 32-bit output that makes zufallsquelle::ganzzahl(n) give r.
 inline uint32_t ausgabefuer(int32_t r, int32_t n) {
   // Smallest x with (x * n) >> 32 == r.
@@ -54,7 +204,7 @@ inline uint32_t ausgabefuer(int32_t r, int32_t n) {
 // tug in the given state: a clean stage for one decision or handler.
 struct buehne {
   aufzeichnung bild;
-  simulation sim{&bild};
+  pruefsimulation sim{&bild};
 
   explicit buehne(int32_t tag = 1, int32_t stunde = 10, int32_t minute = 0) {
     sim.startwert = 1;
@@ -106,4 +256,5 @@ struct buehne {
   }
 };
 
-} // namespace vellmark::test
+} // namespace test
+} // namespace vellmark

@@ -8,6 +8,7 @@
 #include "hilfen.h"
 
 using namespace vellmark;
+using namespace vellmark::test;
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
@@ -16,8 +17,8 @@ namespace {
 bool schleppt(schleppertaetigkeit zustand) { return zustand == schlepptzumhafen || zustand == schlepptaufsee; }
 
 // Returns the first broken rule, or an empty text.
-std::string pruefen(const simulation& sim, int32_t& letzteszeit) {
-  const statistik& s = sim.stat;
+std::string pruefen(simulationszugang& sim, int32_t& letzteszeit) {
+  const test::statistikteile& s = sim.stat;
   const int32_t jetzt = sim.zeit.zeitindex();
   if (jetzt < letzteszeit) return "Zeit laeuft rueckwaerts";
   letzteszeit = jetzt;
@@ -81,7 +82,7 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
   for (int32_t strategie = 0; strategie <= 2; ++strategie) {
     for (bool fleissig : {true, false}) {
       for (uint32_t startwert = 1; startwert <= 25; ++startwert) {
-        simulation sim;
+        pruefsimulation sim;
         sim.startwert = startwert * 7919u;
         sim.einstellungen.strategie = strategie;
         sim.einstellungen.fleissig = fleissig;
@@ -108,7 +109,7 @@ TEST(Invarianten, EinstellungenWechselnImLauf) {
   // Morale, strategy and shift begin changed during the run, as the
   // settings dialog allows.
   for (uint32_t startwert = 1; startwert <= 20; ++startwert) {
-    simulation sim;
+    pruefsimulation sim;
     sim.startwert = startwert;
     sim.simulationstarten(zeitpunkt{200, 0, 0});
     int32_t letzteszeit = 0;

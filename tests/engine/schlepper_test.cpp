@@ -88,12 +88,12 @@ TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
 }
 
 TEST(Fahrten, DauernEreignisseUndTankerzustand) {
-  struct fall { void (simulation::*fahrt)(); schleppertaetigkeit zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
+  struct fall { void (simulationszugang::*fahrt)(); schleppertaetigkeit zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
   const fall faelle[] = {
-      {&simulation::tankerseehafen, schlepptzumhafen, 60, schleppendehafen, true, imschleppzumhafen},
-      {&simulation::tankerhafensee, schlepptaufsee, 90, schleppendesee, true, imschleppaufsee},
-      {&simulation::leerseehafen, leerfahrtzumhafen, 30, leerfahrtendehafen, false, angemeldet},
-      {&simulation::leerhafensee, leerfahrtaufsee, 30, leerfahrtendesee, false, angemeldet},
+      {&simulationszugang::tankerseehafen, schlepptzumhafen, 60, schleppendehafen, true, imschleppzumhafen},
+      {&simulationszugang::tankerhafensee, schlepptaufsee, 90, schleppendesee, true, imschleppaufsee},
+      {&simulationszugang::leerseehafen, leerfahrtzumhafen, 30, leerfahrtendehafen, false, angemeldet},
+      {&simulationszugang::leerhafensee, leerfahrtaufsee, 30, leerfahrtendesee, false, angemeldet},
   };
   for (const fall& f : faelle) {
     buehne b(4, 23, 45);
@@ -148,18 +148,18 @@ TEST(Hafenentscheidung, Stationsbilder) {
 TEST(Hafenentscheidung, SchichtmeldungenImHafen) {
   buehne b;
   b.wartend(1);
-  b.sim.schichtmeldung = 2;
+  b.sim.schichtmeldung = schichtmeldungsart::ende;
   b.sim.entscheidungimhafen();
   EXPECT_EQ(b.sim.schlepperzustand, dienstfrei);
-  EXPECT_EQ(b.sim.schichtmeldung, 0);
+  EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(b.bild.aufrufe, (std::vector<std::string>{"dienst aus"}));
   EXPECT_TRUE(b.sim.ereignisse.leer());
 
   buehne c;
   c.wartend(1);
-  c.sim.schichtmeldung = 1;
+  c.sim.schichtmeldung = schichtmeldungsart::wechsel;
   c.sim.entscheidungimhafen();
-  EXPECT_EQ(c.sim.schichtmeldung, 0);
+  EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(c.sim.schlepperzustand, leerfahrtaufsee);
 }
 
@@ -173,7 +173,7 @@ TEST(Seeentscheidung, Faelle) {
   EXPECT_TRUE(b.sim.ereignisse.leer());
 
   // Lazy crews with a pending notice run in empty, whatever waits.
-  for (uint8_t meldung : {uint8_t(1), uint8_t(2)}) {
+  for (schichtmeldungsart meldung : {schichtmeldungsart::wechsel, schichtmeldungsart::ende}) {
     buehne c;
     c.sim.einstellungen.fleissig = false;
     c.restminuten(1000);
@@ -189,7 +189,7 @@ TEST(Seeentscheidung, Faelle) {
   // Hard-working crews with a notice tow the next tanker in.
   buehne d;
   d.sim.schlepperzustand = bereitaufsee;
-  d.sim.schichtmeldung = 2;
+  d.sim.schichtmeldung = schichtmeldungsart::ende;
   tankerelement* t = d.wartend(3);
   d.sim.entscheidungaufsee();
   EXPECT_EQ(d.sim.schlepperzustand, schlepptzumhafen);

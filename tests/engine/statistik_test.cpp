@@ -80,14 +80,14 @@ TEST(Statistik, LiegezeitenUndInvarianten) {
 TEST(Statistik, ErsteAnkunftImLauf) {
   // First event after day 1 00:00 is an arrival of type 2 before the shift begin.
   aufzeichnung bild;
-  simulation sim(&bild);
+  pruefsimulation sim(&bild);
   sim.startwert = 1;
-  sim.zufall.vorgaben = {0x80000000u, ausgabefuer(50, 100)}; // day 1 06:39, type 2
+  sim.vorgaben.ausgaben = {0x80000000u, ausgabefuer(50, 100)}; // day 1 06:39, type 2
   sim.einstellungen.schichtbeginnstunde = 7;
   sim.simulationstarten(std::nullopt);
   ASSERT_EQ(sim.ereignisse.erstes()->art, ankunft);
   sim.diskreterablauf([&] { sim.gestoppt = true; }); // one event
-  const statistik& s = sim.stat;
+  const statistikteile& s = sim.stat;
   EXPECT_EQ(s.arrived[2], 1);
   EXPECT_EQ(s.arrived.all, 1);
   EXPECT_EQ(s.wslaenge[2], 1);
@@ -105,7 +105,7 @@ TEST(Statistik, ErsteAnkunftImLauf) {
 
 TEST(Statistik, ZahlenStehenAnIhrerTafelstelle) {
   // Every field and type at a different value, so a value in the wrong place shows.
-  statistik s;
+  kennwerte s;
   int32_t n = 0;
   for (const statistikblock& b : statistikbloecke) {
     jetyp& g = s.*(b.wert);
@@ -130,7 +130,7 @@ TEST(Statistik, ZahlenStehenAnIhrerTafelstelle) {
 // The panel, the runner and the comparison find a block by its kennzahl;
 // the table must stand in that order, with the field each name stands for.
 TEST(Statistik, BloeckeNachKennzahl) {
-  statistik s;
+  kennwerte s;
   s.arrived.all = 1;
   s.fertig.all = 2;
   s.mwz.all = 3;
@@ -180,7 +180,7 @@ TEST(Einzelzeiten, SindGenauDieWerteDerMittel) {
   // exactly what the means average: their count and their floored mean agree,
   // per type and overall, from the run begin and after a reset.
   for (const bool zuruecksetzen : {false, true}) {
-    simulation sim;
+    pruefsimulation sim;
     sim.startwert = 31;
     sim.einstellungen.strategie = prioritaet321;
     sim.einstellungen.fleissig = false;

@@ -10,7 +10,8 @@ using namespace vellmark;
 using namespace vellmark::test;
 
 TEST(Zufall, GanzzahlUndReellAusEinerAusgabe) {
-  zufallsquelle z;
+  ausgabenvorgabe vorgaben;
+  zufallsquelle z(&vorgaben);
   z.initialisieren(12345);
   std::mt19937 vergleich(12345);
   for (int i = 0; i < 1000; ++i) {
@@ -21,7 +22,7 @@ TEST(Zufall, GanzzahlUndReellAusEinerAusgabe) {
   EXPECT_DOUBLE_EQ(z.reell(), std::ldexp(static_cast<double>(x), -32));
   // The chosen outputs land exactly on the draw asked for.
   for (int32_t r : {0, 1, 44, 45, 79, 80, 99}) {
-    z.vorgaben = {ausgabefuer(r, 100)};
+    vorgaben.ausgaben = {ausgabefuer(r, 100)};
     EXPECT_EQ(z.ganzzahl(100), r);
   }
 }
@@ -37,10 +38,10 @@ TEST(Ziehung, ZwischenankunftszeitRundetUndMeidetNull) {
       {{1u}, 12776, 1},                // the longest gap: -ln(2^-32) * 576
   };
   for (const fall& f : faelle) {
-    b.sim.zufall.vorgaben.assign(f.ausgaben.begin(), f.ausgaben.end());
-    b.sim.zufall.vorgaben.push_back(7); // must stay untouched
+    b.sim.vorgaben.ausgaben.assign(f.ausgaben.begin(), f.ausgaben.end());
+    b.sim.vorgaben.ausgaben.push_back(7); // must stay untouched
     EXPECT_EQ(b.sim.naechstertanker(b.sim.ankunftsrate), f.minuten);
-    EXPECT_EQ(b.sim.zufall.vorgaben.size(), f.ausgaben.size() + 1 - f.verbraucht);
+    EXPECT_EQ(b.sim.vorgaben.ausgaben.size(), f.ausgaben.size() + 1 - f.verbraucht);
   }
 }
 
@@ -48,7 +49,7 @@ TEST(Ziehung, TypGrenzen) {
   buehne b;
   const std::pair<int32_t, int32_t> faelle[] = {{0, 1}, {44, 1}, {45, 2}, {79, 2}, {80, 3}, {99, 3}};
   for (auto [r, typ] : faelle) {
-    b.sim.zufall.vorgaben = {ausgabefuer(r, 100)};
+    b.sim.vorgaben.ausgaben = {ausgabefuer(r, 100)};
     EXPECT_EQ(b.sim.tankertypauswuerfeln(), typ) << r;
   }
 }
@@ -62,20 +63,20 @@ TEST(Ziehung, Beladezeiten) {
       {3, 10, 359, 360, 1801}, {3, 60, 359, 360, 2519},
   };
   for (const fall& f : faelle) {
-    b.sim.zufall.vorgaben = {ausgabefuer(f.vorzeichen, 100), ausgabefuer(f.k, f.n)};
+    b.sim.vorgaben.ausgaben = {ausgabefuer(f.vorzeichen, 100), ausgabefuer(f.k, f.n)};
     EXPECT_EQ(b.sim.beladezeitauswuerfeln(f.typ), f.minuten) << f.typ << " " << f.vorzeichen << " " << f.k;
-    EXPECT_TRUE(b.sim.zufall.vorgaben.empty());
+    EXPECT_TRUE(b.sim.vorgaben.ausgaben.empty());
   }
   // Another type draws the sign only.
-  b.sim.zufall.vorgaben = {1, 2};
+  b.sim.vorgaben.ausgaben = {1, 2};
   EXPECT_EQ(b.sim.beladezeitauswuerfeln(0), 0);
-  EXPECT_EQ(b.sim.zufall.vorgaben.size(), 1u);
+  EXPECT_EQ(b.sim.vorgaben.ausgaben.size(), 1u);
 }
 
 TEST(Ziehung, NeuerTankerZiehtAnkunftVorTyp) {
   buehne b(1, 23, 0);
   b.sim.tankerzaehler = 4;
-  b.sim.zufall.vorgaben = {0x80000000u, ausgabefuer(80, 100)}; // 399 minutes, then type 3
+  b.sim.vorgaben.ausgaben = {0x80000000u, ausgabefuer(80, 100)}; // 399 minutes, then type 3
   b.sim.naechstentankervorbereiten();
   ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
   const ereignislistenelement& e = *b.sim.ereignisse.erstes();
@@ -92,7 +93,7 @@ TEST(Ziehung, NeuerTankerZiehtAnkunftVorTyp) {
 TEST(Ziehung, AnkunftInDerselbenMinuteStehtHintenAn) {
   buehne b(1, 10, 0);
   b.sim.ereignisse.ereigniserzeugen({1, 10, 0}, schichtwechsel, nullptr, 0);
-  b.sim.zufall.vorgaben = {0xFFFFFFFFu, ausgabefuer(0, 100)};
+  b.sim.vorgaben.ausgaben = {0xFFFFFFFFu, ausgabefuer(0, 100)};
   b.sim.naechstentankervorbereiten();
   EXPECT_EQ(b.arten(), (std::vector<ereignisart>{schichtwechsel, ankunft}));
   EXPECT_EQ(b.sim.ereignisse[1].zeitindex, 11000);
@@ -100,7 +101,7 @@ TEST(Ziehung, AnkunftInDerselbenMinuteStehtHintenAn) {
 
 TEST(Ziehung, GleicherStartwertGleicherLauf) {
   auto lauf = [](uint32_t startwert) {
-    simulation sim;
+    pruefsimulation sim;
     sim.startwert = startwert;
     sim.simulationstarten(zeitpunkt{60, 0, 0});
     sim.diskreterablauf({});
@@ -115,9 +116,9 @@ TEST(Ziehung, SynchronZiehtAbstandTypUndBeladezeitZusammen) {
   buehne b(1, 23, 0);
   b.sim.einstellungen.synchron = true;
   // 399 minutes, type 2, the minus sign, 100 minutes off the type's 1200.
-  b.sim.zufall.vorgaben = {0x80000000u, ausgabefuer(45, 100), ausgabefuer(10, 100), ausgabefuer(100, 240)};
+  b.sim.vorgaben.ausgaben = {0x80000000u, ausgabefuer(45, 100), ausgabefuer(10, 100), ausgabefuer(100, 240)};
   b.sim.naechstentankervorbereiten();
-  EXPECT_TRUE(b.sim.zufall.vorgaben.empty());
+  EXPECT_TRUE(b.sim.vorgaben.ausgaben.empty());
   const tankerelement* t = b.sim.ereignisse.erstes()->tanker;
   EXPECT_EQ(t->typ, 2);
   EXPECT_EQ(t->beladedauer, 1100);
@@ -145,7 +146,7 @@ private:
 };
 
 std::map<int32_t, geladen> beladungen(laufeinstellungen e) {
-  simulation sim;
+  pruefsimulation sim;
   beladungsaufzeichnung bild(sim);
   sim.anzeigesetzen(&bild);
   sim.einstellungen = e;

@@ -353,9 +353,9 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
                          dauer{-60, true, "-1:00"}, dauer{0.2, true, "0:00"}, dauer{1500, false, "25:00"}}) {
     EXPECT_EQ(svg::dauerachsentext(f.minuten, f.vorzeichen), f.text) << f.minuten;
   }
-  EXPECT_EQ(tageszeittext(0), "00:00");
-  EXPECT_EQ(tageszeittext(23 * 60 + 5), "23:05");
-  EXPECT_EQ(tageszeittext(24 * 60), "24:00");
+  EXPECT_EQ(uhrzeittext(0), "00:00");
+  EXPECT_EQ(uhrzeittext(23 * 60 + 5), "23:05");
+  EXPECT_EQ(uhrzeittext(24 * 60), "24:00");
   EXPECT_EQ(svg::xmltext("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
 
   // Axis steps are whole and cover the data.

@@ -10,6 +10,7 @@
 #include "ausgabetexte.h"
 #include "fensteranzeige.h"
 #include "fensterhilfen.h"
+#include "hilfen.h"
 
 using namespace vellmark;
 using enum ereignisart;
@@ -32,16 +33,16 @@ QStringList gezeigt(programm& p) {
   const auto* liste = p.element<QListWidget>("erlistbox");
   for (int i = 0; i < liste->count(); ++i) alles << liste->item(i)->text();
   alles << p.text("simtaglabel") << p.text("simzeitlabel");
-  for (const statistikwert& w : statistikwerte(statistik{})) alles << p.text(QString::fromStdString(w.name + "label"));
+  for (const statistikwert& w : statistikwerte(kennwerte{})) alles << p.text(QString::fromStdString(w.name + "label"));
   return alles;
 }
 
 // The same from the engine's state.
 QStringList soll(const simulation& sim) {
   QStringList alles;
-  for (const ereignislistenelement& e : sim.ereignisse) alles << QString::fromStdString(ereignistext(e));
-  alles << QString::number(sim.zeit.simtag) << QString::fromStdString(sim.zeit.zeittext());
-  for (const statistikwert& w : statistikwerte(sim.stat)) {
+  for (const ereignislistenelement& e : sim.ereignisse()) alles << QString::fromStdString(ereignistext(e));
+  alles << QString::number(sim.zeit().simtag) << QString::fromStdString(sim.zeit().zeittext());
+  for (const statistikwert& w : statistikwerte(sim.werte())) {
     alles << QString::fromStdString(w.dauer ? dauertext(w.wert) : std::to_string(w.wert));
   }
   return alles;
@@ -77,7 +78,7 @@ private slots:
     QFETCH(int, art);
     QFETCH(QString, zeile);
     programm p;
-    simulation& sim = p.form1.sim();
+    simulationszugang sim(p.form1.sim());
     sim.tanker.push_back(tankerelement{1, 2});
     sim.ereignisse.ereigniserzeugen({1, 9, 36}, static_cast<ereignisart>(art), &sim.tanker.back(), 0);
     sim.ereignisse.ereigniserzeugen({1, 9, 37}, schichtwechsel, nullptr, 0);
@@ -88,7 +89,7 @@ private slots:
   // The lines follow the list: longer, shorter, changed, empty.
   void zeilenfolgen() {
     programm p;
-    simulation& sim = p.form1.sim();
+    simulationszugang sim(p.form1.sim());
     const auto zeigen = [&] {
       p.form1.anzeige().ereignislisteanzeigen(sim);
       return p.listenzeilen();
@@ -110,7 +111,7 @@ private slots:
   // shortened forms of the line.
   void langezeileabgeschnitten() {
     programm p;
-    simulation& sim = p.form1.sim();
+    simulationszugang sim(p.form1.sim());
     sim.tanker.push_back(tankerelement{375321, 1});
     sim.ereignisse.ereigniserzeugen({150000, 12, 23}, ereignisart::schleppendehafen, &sim.tanker.back(), 0);
     sim.ereignisse.ereigniserzeugen({150000, 14, 0}, ereignisart::schichtwechsel, nullptr, 0);
@@ -176,9 +177,9 @@ private slots:
     QFETCH(int, wert);
     QFETCH(QString, text);
     programm p;
-    simulation& sim = p.form1.sim();
+    simulationszugang sim(p.form1.sim());
     for (const statistikblock& b : statistikbloecke) {
-      jetyp& g = sim.stat.*(b.wert);
+      jetyp& g = sim.stat.werte.*(b.wert);
       const QString schluessel = b.schluessel;
       for (int r = 0; r <= 3; ++r) {
         const QString name = schluessel + (r == 0 ? QString("all") : QString("typ%1").arg(r)) + "label";
@@ -188,7 +189,7 @@ private slots:
     }
     p.form1.anzeige().statistikausgeben(sim);
     p.form1.ansichtenauffrischen();
-    for (const statistikwert& w : statistikwerte(sim.stat)) {
+    for (const statistikwert& w : statistikwerte(sim.echt.werte())) {
       const QString name = QString::fromStdString(w.name) + "label";
       QCOMPARE(p.text(name), name == label ? text : QString(w.dauer ? "0:01 h" : "1"));
     }
@@ -197,7 +198,7 @@ private slots:
   // A new run begins with every count "0" and every duration "0:00 h".
   void neuerlaufnullt() {
     programm p;
-    p.form1.sim().startwert = 11;
+    p.form1.sim().startwertsetzen(11);
     p.klicken("diskretradiobutton");
     p.autostop("6", "00", "00");
     p.klicken("simstartbutton");
@@ -205,7 +206,7 @@ private slots:
     QVERIFY(p.text("mlzalllabel") != "0:00 h");
     p.klicken("stetigradiobutton");
     p.klicken("simstartbutton");
-    for (const statistikwert& w : statistikwerte(statistik{})) {
+    for (const statistikwert& w : statistikwerte(kennwerte{})) {
       QCOMPARE(p.text(QString::fromStdString(w.name) + "label"), QString(w.dauer ? "0:00 h" : "0"));
     }
     for (int n = 1; n <= 3; ++n) {
@@ -225,18 +226,18 @@ private slots:
   void stetigerlaufzeichnetselbst() {
     programm p;
     simulation& sim = p.form1.sim();
-    sim.startwert = 5;
+    sim.startwertsetzen(5);
     p.klicken("simstartbutton");
     // As fast as the timer can tick, so that many events and days pass.
     p.form1.findChild<QTimer*>("simulationstimer")->setInterval(0);
     QSet<QString> tage;
     QElapsedTimer seitbeginn;
     seitbeginn.start();
-    while ((sim.ausgewertet < 200 || tage.size() < 3) && seitbeginn.elapsed() < 20000) {
+    while ((sim.ausgewertet() < 200 || tage.size() < 3) && seitbeginn.elapsed() < 20000) {
       QTest::qWait(5);
       tage.insert(p.text("simtaglabel"));
     }
-    QVERIFY2(sim.ausgewertet >= 200, "der Lauf kommt nicht voran");
+    QVERIFY2(sim.ausgewertet() >= 200, "der Lauf kommt nicht voran");
     QVERIFY2(tage.size() >= 3, "der Tag wird während des Laufs nicht gezeigt");
     QVERIFY(sim.laeuft());
 
@@ -253,7 +254,7 @@ private slots:
   void schlepperfahrten() {
     programm p;
     simulation& sim = p.form1.sim();
-    sim.startwert = 1;
+    sim.startwertsetzen(1);
     p.klicken("simstartbutton");
     int reinminuten = 0;
     int rausminuten = 0;
@@ -262,12 +263,12 @@ private slots:
       p.form1.simulationstimerTimer();
       p.form1.ansichtenauffrischen();
       const int schlepper = p.element("schlepperlabel")->y();
-      const schleppertaetigkeit zustand = sim.schlepperzustand;
+      const schleppertaetigkeit zustand = sim.schlepperzustand();
       if (zustand == schlepptzumhafen || zustand == schlepptaufsee) {
         const ereignisart endart = zustand == schlepptzumhafen ? schleppendehafen : schleppendesee;
         const int dauer = zustand == schlepptzumhafen ? 60 : 90;
         int32_t ende = -1;
-        for (const auto& e : sim.ereignisse) {
+        for (const auto& e : sim.ereignisse()) {
           if (e.art == endart) ende = berechneminuten(static_cast<int32_t>(e.zeitindex));
         }
         QVERIFY(ende >= 0);
@@ -276,7 +277,7 @@ private slots:
         const int erwartet = zustand == schlepptzumhafen ? 34 + 5 * (k / 2) : 184 - 5 * (k / 3);
         QCOMPARE(schlepper, erwartet);
         QCOMPARE(p.element("tankerlabel")->y(), schlepper);
-        const tankerelement* t = sim.schlepperladung;
+        const tankerelement* t = sim.schlepperladung();
         QCOMPARE(p.text("tankerlabel"), QString("%1/%2").arg(t->nummer).arg(t->typ));
         (zustand == schlepptzumhafen ? reinminuten : rausminuten) += 1;
       } else if (zustand == bereitimhafen) {
@@ -285,7 +286,7 @@ private slots:
         QCOMPARE(schlepper, 34);
       }
       for (int n = 1; n <= 3; ++n) {
-        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.warteschlange.anzahl(n)));
+        QCOMPARE(p.text(QString("typ%1anzahllabel").arg(n)), QString::number(sim.warteschlange().anzahl(n)));
         const tankerelement* t = sim.station(n);
         const QString name = QString("tankerbs%1label").arg(n);
         if (t == nullptr) {
@@ -295,7 +296,7 @@ private slots:
         QCOMPARE(p.text(name), QString("%1/%2").arg(t->nummer).arg(t->typ));
         QCOMPARE(farbe(p, name), t->zustand == beladen ? gruen : rot);
       }
-      if (sim.zeit.simtag == 1 && sim.zeit.simstunde == 6 && sim.zeit.simminute == 1) {
+      if (sim.zeit().simtag == 1 && sim.zeit().simstunde == 6 && sim.zeit().simminute == 1) {
         QCOMPARE(farbe(p, "schlepperlabel"), gruen);
         grungesehen = true;
       }
@@ -311,7 +312,7 @@ private slots:
   void schlepperdiskret() {
     programm p;
     simulation& sim = p.form1.sim();
-    sim.startwert = 1;
+    sim.startwertsetzen(1);
     p.klicken("simstartbutton");
     p.form1.findChild<QTimer*>("simulationstimer")->stop();
     bool schleppgesehen = false;
@@ -319,7 +320,7 @@ private slots:
     sim.diskreterablauf([&] {
       p.form1.ansichtenauffrischen();
       const int schlepper = p.element("schlepperlabel")->y();
-      if (sim.schlepperzustand == schlepptzumhafen) {
+      if (sim.schlepperzustand() == schlepptzumhafen) {
         schleppgesehen = true;
         if (schlepper != 34) sim.simulationstoppen();
       } else if (schleppgesehen) {

@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
   const bool stetig = argc > 2 && QString::fromLocal8Bit(argv[2]) == "stetig";
   const int laufzeit = stetig && argc > 3 ? 1000 * QString::fromLocal8Bit(argv[3]).toInt() : 4000;
   if (stetig) {
-    form1.sim().startwert = 7;
+    form1.sim().startwertsetzen(7);
     form1.findChild<QRadioButton*>("zf6000radiobutton")->click();
     form1.simstartbuttonClick();
   } else if (argc > 2) {
-    form1.sim().startwert = 7;
+    form1.sim().startwertsetzen(7);
     form1.findChild<QRadioButton*>("diskretradiobutton")->click();
     form1.findChild<QCheckBox*>("autostopcheckbox")->click();
     form1.findChild<QLineEdit*>("autostoptagedit")->setText(QString::fromLocal8Bit(argv[2]));

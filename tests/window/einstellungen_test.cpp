@@ -32,7 +32,7 @@ void ausfuellen(programm& p, const QString& stunde, const QString& minute, const
 }
 
 QString einstellungen(programm& p) {
-  const auto& s = p.form1.sim().einstellungen;
+  const auto& s = p.form1.sim().einstellungen();
   return QString("%1:%2 Strategie %3 %4").arg(s.schichtbeginnstunde).arg(s.schichtbeginnminute).arg(s.strategie)
       .arg(s.fleissig ? "fleissig" : "faul");
 }
@@ -249,7 +249,7 @@ private slots:
     QVERIFY(nachesc);
     QVERIFY(nachenter);
     QCOMPARE(p.optionform.modalergebnis(), Toptionform::ergebnisok);
-    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnstunde, 8);
+    QCOMPARE(p.form1.sim().einstellungen().schichtbeginnstunde, 8);
   }
 
   // A continuous run goes on behind the dialog; settings accepted during
@@ -261,14 +261,14 @@ private slots:
     p.form1.findChild<QTimer*>("simulationstimer")->setInterval(1);
     int32_t minutebeimoeffnen = -1;
     hand.dann([&](QWidget*) {
-      minutebeimoeffnen = p.form1.sim().zeit.simminute;
+      minutebeimoeffnen = p.form1.sim().zeit().simminute;
       QTimer::singleShot(60, [&] {
         ausfuellen(p, "7", "30", "Priorität: 3 - 2 - 1", true);
         p.element<QAbstractButton>("okbutton")->click();
       });
     });
     p.klicken("simoptionsbutton");
-    QVERIFY(p.form1.sim().zeit.simminute != minutebeimoeffnen || p.form1.sim().zeit.simstunde > 0);
+    QVERIFY(p.form1.sim().zeit().simminute != minutebeimoeffnen || p.form1.sim().zeit().simstunde > 0);
     QVERIFY(p.form1.sim().laeuft());
     QCOMPARE(einstellungen(p), QString("7:30 Strategie 2 fleissig"));
     p.klicken("simstopbutton");

@@ -75,8 +75,8 @@ void exportieren(programm& p) {
 }
 
 QList<int> erwartet(programm& p) {
-  const auto& s = p.form1.sim().stat;
-  return {p.form1.sim().laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3], s.mwz.all, s.mwz[1],
+  const auto& s = p.form1.sim().werte();
+  return {p.form1.sim().laufnummer(), s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3], s.mwz.all, s.mwz[1],
           s.mwz[2],                 s.mwz[3],      s.mlz.all,    s.mlz[1],    s.mlz[2],    s.mlz[3]};
 }
 
@@ -92,9 +92,9 @@ private slots:
     programm p;
     modalhand hand;
     mappenordner mappe(p);
-    p.form1.sim().startwert = 9;
+    p.form1.sim().startwertsetzen(9);
     lauf(p, "2");
-    QVERIFY(p.form1.sim().stat.arrived.all > 0);
+    QVERIFY(p.form1.sim().werte().arrived.all > 0);
     p.element<QComboBox>("tabellencombobox")->setCurrentIndex(2);
     const QList<int> vorher = mappe.zeile("FIFO_fleissig", 5);
     exportieren(p);
@@ -143,7 +143,7 @@ private slots:
       QCOMPARE(m.standardknopf, QString("&Ja"));
       QCOMPARE(m.escapeknopf, QString("&Nein"));
     }
-    const int zeile = p.form1.sim().laufnummer + 2;
+    const int zeile = p.form1.sim().laufnummer() + 2;
     if (geschrieben) {
       QCOMPARE(mappe.zeile("FIFO_fleissig", zeile), erwartet(p));
     } else {
@@ -189,7 +189,7 @@ private slots:
     p.klicken("simstartbutton");
     auto* timer = p.form1.findChild<QTimer*>("simulationstimer");
     timer->setInterval(0);
-    QVERIFY(warten([&] { return p.form1.sim().stat.arrived.all > 0; }));
+    QVERIFY(warten([&] { return p.form1.sim().werte().arrived.all > 0; }));
     exportieren(p);
     QVERIFY(hand.meldungen.empty());
     QCOMPARE(mappe.zeile("FIFO_fleissig", 3).value(1) > 0, true);
@@ -220,7 +220,7 @@ private slots:
     mappenordner mappe(p);
     p.klicken("simstartbutton");
     p.form1.findChild<QTimer*>("simulationstimer")->setInterval(0);
-    QVERIFY(warten([&] { return p.form1.sim().stat.arrived.all > 0; }));
+    QVERIFY(warten([&] { return p.form1.sim().werte().arrived.all > 0; }));
 
     auto sperre = mappe.sperren();
     // The library's own answer to the same lock, waited for beside the window.

@@ -9,6 +9,7 @@
 
 #include "ausgabetexte.h"
 #include "fensterhilfen.h"
+#include "hilfen.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ private slots:
     }
     QCOMPARE(imlauf, diskretlauf);
     QCOMPARE(p.text("simpausebutton"), QString("Pause"));
-    QCOMPARE(p.form1.sim().laufnummer, 3);
+    QCOMPARE(p.form1.sim().laufnummer(), 3);
     QVERIFY(hand.meldungen.empty());
   }
 
@@ -146,11 +147,11 @@ private slots:
     p.eingeben("simulationslaufedit", "41");
     p.klicken("simstartbutton");
     QCOMPARE(p.text("simulationslaufedit"), QString("42"));
-    QCOMPARE(p.form1.sim().laufnummer, 42);
+    QCOMPARE(p.form1.sim().laufnummer(), 42);
     p.klicken("simstopbutton");
     p.eingeben("simulationslaufedit", " -5");
     p.klicken("simstartbutton");
-    QCOMPARE(p.form1.sim().laufnummer, -4);
+    QCOMPARE(p.form1.sim().laufnummer(), -4);
   }
 
   void fehlerbeimstart_data() {
@@ -190,14 +191,14 @@ private slots:
     QFETCH(QString, text);
     programm p;
     modalhand hand;
-    p.form1.sim().startwert = 3;
+    p.form1.sim().startwertsetzen(3);
     p.klicken("diskretradiobutton");
     p.autostop("4", "07", "30");
     p.klicken("simstartbutton");
     QCOMPARE(p.text("simtaglabel"), QString("4"));
     const QStringList vorher = ansicht(p);
-    const vellmark::uhr uhrvorher = p.form1.sim().zeit;
-    const std::size_t ereignissevorher = p.form1.sim().ereignisse.groesse();
+    const vellmark::uhr uhrvorher = p.form1.sim().zeit();
+    const std::size_t ereignissevorher = p.form1.sim().ereignisse().groesse();
 
     p.eingeben("simulationslaufedit", laufnummer);
     if (autostop.isEmpty()) {
@@ -215,12 +216,12 @@ private slots:
     QCOMPARE(m.knoepfe, QStringList{"OK"});
 
     QCOMPARE(ansicht(p), vorher);
-    QCOMPARE(p.form1.sim().zeit.simtag, uhrvorher.simtag);
-    QCOMPARE(p.form1.sim().zeit.simstunde, uhrvorher.simstunde);
-    QCOMPARE(p.form1.sim().ereignisse.groesse(), ereignissevorher);
-    QCOMPARE(p.form1.sim().laufnummer, 1);
+    QCOMPARE(p.form1.sim().zeit().simtag, uhrvorher.simtag);
+    QCOMPARE(p.form1.sim().zeit().simstunde, uhrvorher.simstunde);
+    QCOMPARE(p.form1.sim().ereignisse().groesse(), ereignissevorher);
+    QCOMPARE(p.form1.sim().laufnummer(), 1);
     QCOMPARE(p.text("simulationslaufedit"), laufnummer);
-    QVERIFY(p.form1.sim().gestoppt);
+    QVERIFY(p.form1.sim().gestoppt());
     const QString felder = autostop.isEmpty() ? "Felder aus" : "Felder an";
     QCOMPARE(flaggen(p), QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus").replace("Felder aus", felder));
   }
@@ -254,9 +255,9 @@ private slots:
       QVERIFY(p.listenzeilen().contains(stopzeile));
       // Ticks as fast as the loop allows, to reach the stop time soon.
       zeitgeber(p)->setInterval(0);
-      QVERIFY(warten([&] { return p.form1.sim().gestoppt; }, 30000));
+      QVERIFY(warten([&] { return p.form1.sim().gestoppt(); }, 30000));
     }
-    QVERIFY(p.form1.sim().gestoppt);
+    QVERIFY(p.form1.sim().gestoppt());
     p.form1.ansichtenauffrischen();
     QCOMPARE(p.text("simtaglabel"), tag);
     QCOMPARE(p.text("simzeitlabel"), zeit);
@@ -293,9 +294,13 @@ private slots:
     QFETCH(QString, wann);
     programm p;
     modalhand hand;
-    p.form1.sim().startwert = 5;
+    p.form1.sim().startwertsetzen(5);
     // Settings the dialog refuses; set here to make the day begin fail.
-    const auto verderben = [&] { p.form1.sim().einstellungen.schichtbeginnstunde = -1; };
+    const auto verderben = [&] {
+      vellmark::laufeinstellungen e = p.form1.sim().einstellungen();
+      e.schichtbeginnstunde = -1;
+      p.form1.sim().einstellungensetzen(e);
+    };
     if (wann == "stetig") {
       p.klicken("simstartbutton");
       verderben();
@@ -314,7 +319,7 @@ private slots:
     }
     QTest::qWait(100);
     QCOMPARE(hand.meldungen.size(), std::size_t{1});
-    QVERIFY(p.form1.sim().gestoppt);
+    QVERIFY(p.form1.sim().gestoppt());
     QVERIFY(!zeitgeber(p)->isActive());
     QCOMPARE(p.element("simstartbutton")->isEnabled(), true);
     QCOMPARE(p.element("simstopbutton")->isEnabled(), false);
@@ -335,16 +340,17 @@ private slots:
     programm p;
     modalhand hand;
     vellmark::simulation& sim = p.form1.sim();
-    sim.startwert = 3;
+    sim.startwertsetzen(3);
     // Between two events, once a tanker lies at a station: on to the last
     // day the clock can show.
     QTimer sprung;
     QObject::connect(&sprung, &QTimer::timeout, [&] {
-      if (std::ranges::all_of(sim.beladestation, [](const auto* t) { return t == nullptr; })) return;
+      if (sim.station(1) == nullptr && sim.station(2) == nullptr && sim.station(3) == nullptr) return;
       sprung.stop();
-      sim.ereignisse = vellmark::ereignisliste{};
-      sim.ereignisse.ereigniserzeugen({vellmark::letztertag, 0, 0}, vellmark::ereignisart::tagesbeginn, nullptr, 0);
-      sim.zeit = vellmark::uhr{vellmark::letztertag - 1, 23, 59};
+      vellmark::simulationszugang innen(sim);
+      innen.ereignisse = vellmark::ereignisliste{};
+      innen.ereignisse.ereigniserzeugen({vellmark::letztertag, 0, 0}, vellmark::ereignisart::tagesbeginn, nullptr, 0);
+      innen.zeit = vellmark::uhr{vellmark::letztertag - 1, 23, 59};
     });
     sprung.start(1);
     // What the picture shows while the box is open, and what it should.
@@ -352,13 +358,13 @@ private slots:
     QStringList stand;
     hand.dann([&](QWidget* w) {
       for (int n = 1; n <= 3; ++n) {
-        const vellmark::tankerelement* t = sim.beladestation[static_cast<std::size_t>(n - 1)];
+        const vellmark::tankerelement* t = sim.station(n);
         gezeigt << p.text(QString("tankerbs%1label").arg(n)) << p.text(QString("typ%1anzahllabel").arg(n));
         stand << (t != nullptr ? QString("%1/%2").arg(t->nummer).arg(t->typ) : QString())
-              << QString::number(sim.stat.wslaenge[n]);
+              << QString::number(sim.werte().wslaenge[n]);
       }
       gezeigt << p.text("simtaglabel");
-      stand << QString::number(sim.zeit.simtag);
+      stand << QString::number(sim.zeit().simtag);
       spaeterklicken(qobject_cast<QMessageBox*>(w)->buttons().front());
     });
     if (modus == "stetig") {
@@ -376,8 +382,8 @@ private slots:
     QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
     QCOMPARE(gezeigt, stand);
     QVERIFY(stand.contains(QRegularExpression("^\\d+/\\d$")));
-    QVERIFY(sim.gestoppt);
-    QVERIFY(sim.uhrendeerreicht);
+    QVERIFY(sim.gestoppt());
+    QVERIFY(sim.uhrendeerreicht());
     QCOMPARE(flaggen(p), modus == "stetig" ? leerlauf : QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus"));
     QCOMPARE(p.text("simtaglabel"), QString("214748"));
   }
@@ -389,15 +395,15 @@ private slots:
     p.klicken("diskretradiobutton");
     QTimer::singleShot(30, [&] { p.klicken("simstopbutton"); });
     p.klicken("simstartbutton");
-    QVERIFY(p.form1.sim().gestoppt);
-    QVERIFY(p.form1.sim().zeit.simtag > 1);
+    QVERIFY(p.form1.sim().gestoppt());
+    QVERIFY(p.form1.sim().zeit().simtag > 1);
     QStringList erwartet;
-    for (const auto& e : p.form1.sim().ereignisse) erwartet << QString::fromStdString(vellmark::ereignistext(e));
+    for (const auto& e : p.form1.sim().ereignisse()) erwartet << QString::fromStdString(vellmark::ereignistext(e));
     QCOMPARE(p.listenzeilen(), erwartet);
-    const auto& uhr = p.form1.sim().zeit;
+    const auto& uhr = p.form1.sim().zeit();
     QCOMPARE(p.text("simtaglabel"), QString::number(uhr.simtag));
     QCOMPARE(p.text("simzeitlabel"), QString::fromStdString(uhr.zeittext()));
-    QCOMPARE(p.text("arrivedalllabel"), QString::number(p.form1.sim().stat.arrived.all));
+    QCOMPARE(p.text("arrivedalllabel"), QString::number(p.form1.sim().werte().arrived.all));
   }
 
   // Stop and Start in one pass of a discrete loop: the new run begins only
@@ -423,13 +429,13 @@ private slots:
     });
     p.klicken("simstartbutton");
     QVERIFY(!neuvorher);
-    QCOMPARE(p.form1.sim().laufnummer, 1);
-    QVERIFY(p.form1.sim().gestoppt);
+    QCOMPARE(p.form1.sim().laufnummer(), 1);
+    QVERIFY(p.form1.sim().gestoppt());
 
-    QVERIFY(warten([&] { return p.form1.sim().laufnummer == 2; }));
+    QVERIFY(warten([&] { return p.form1.sim().laufnummer() == 2; }));
     QCOMPARE(p.text("simulationslaufedit"), QString("2"));
     if (neudiskret) {
-      QVERIFY(warten([&] { return p.form1.sim().gestoppt; }));
+      QVERIFY(warten([&] { return p.form1.sim().gestoppt(); }));
       p.form1.ansichtenauffrischen();
       QCOMPARE(p.text("simtaglabel"), QString("3"));
       QCOMPARE(p.text("simzeitlabel"), QString("00:00"));
@@ -438,8 +444,8 @@ private slots:
       QTest::qWait(50);
       QVERIFY(p.form1.sim().laeuft());
       QVERIFY(zeitgeber(p)->isActive());
-      QCOMPARE(p.form1.sim().zeit.simtag, 1);
-      QCOMPARE(p.form1.sim().zeit.simminute, 0);
+      QCOMPARE(p.form1.sim().zeit().simtag, 1);
+      QCOMPARE(p.form1.sim().zeit().simminute, 0);
       QCOMPARE(p.listenzeilen().size(), 3);
       p.klicken("simstopbutton");
     }
@@ -468,7 +474,7 @@ private slots:
     });
     p.klicken("simstartbutton");
     QVERIFY(!p.form1.isVisible());
-    QVERIFY(p.form1.sim().gestoppt);
+    QVERIFY(p.form1.sim().gestoppt());
   }
 
   // The message loop of the program ends when the window is closed during
@@ -486,8 +492,8 @@ private slots:
     });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!zulange);
-    QVERIFY(p.form1.sim().gestoppt);
-    QVERIFY(p.form1.sim().zeit.simtag > 1);
+    QVERIFY(p.form1.sim().gestoppt());
+    QVERIFY(p.form1.sim().zeit().simtag > 1);
   }
 };
 

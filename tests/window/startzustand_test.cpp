@@ -61,12 +61,12 @@ private slots:
     QCOMPARE(p.text("simtaglabel"), QString("1"));
     QCOMPARE(p.text("simzeitlabel"), QString("00:00"));
     QCOMPARE(p.text("simulationslaufedit"), QString("0"));
-    QCOMPARE(p.form1.sim().laufnummer, 0);
-    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnstunde, 6);
-    QCOMPARE(p.form1.sim().einstellungen.schichtbeginnminute, 0);
-    QCOMPARE(p.form1.sim().einstellungen.strategie, 0);
-    QVERIFY(p.form1.sim().einstellungen.fleissig);
-    QCOMPARE(p.form1.sim().ankunftsrate, 1.0 / 576.0);
+    QCOMPARE(p.form1.sim().laufnummer(), 0);
+    QCOMPARE(p.form1.sim().einstellungen().schichtbeginnstunde, 6);
+    QCOMPARE(p.form1.sim().einstellungen().schichtbeginnminute, 0);
+    QCOMPARE(p.form1.sim().einstellungen().strategie, 0);
+    QVERIFY(p.form1.sim().einstellungen().fleissig);
+    QCOMPARE(p.form1.sim().ankunftsrate(), 1.0 / 576.0);
 
     QVERIFY(p.element<QRadioButton>("stetigradiobutton")->isChecked());
     QVERIFY(!p.element<QRadioButton>("diskretradiobutton")->isChecked());
@@ -108,7 +108,7 @@ private slots:
   // Labels found by names composed at run time show their start captions.
   void zusammengesetztenamen() {
     programm p;
-    for (const vellmark::statistikwert& w : vellmark::statistikwerte(vellmark::statistik{})) {
+    for (const vellmark::statistikwert& w : vellmark::statistikwerte(vellmark::kennwerte{})) {
       const QString name = QString::fromStdString(w.name) + "label";
       QCOMPARE(p.text(name), QString("0"));
       QVERIFY2(p.form1.steuerelement("stat" + name) != nullptr, qPrintable(name));

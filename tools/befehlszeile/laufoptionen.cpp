@@ -135,7 +135,6 @@ void vergleichpruefen(const gelesen& g) {
 
 } // namespace
 
-std::string uhrzeittext(int32_t minuten) { return fuehrendenull(minuten / 60) + ":" + fuehrendenull(minuten % 60); }
 
 bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);

@@ -62,7 +62,4 @@ laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);
 // that a refusal shows that mode's usage text (aufruftext).
 bool vergleichsoptionenda(const std::vector<std::string>& argumente);
 
-// "HH:MM" of minutes since 00:00.
-std::string uhrzeittext(int32_t minuten);
-
 } // namespace vellmark

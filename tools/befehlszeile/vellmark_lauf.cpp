@@ -16,7 +16,6 @@
 #include "optionshilfe.h"
 #include "quantilberechnung.h"
 #include "simulation.h"
-#include "statistikbeginn.h"
 #include "vergleichslauf.h"
 
 using namespace vellmark;
@@ -30,7 +29,7 @@ class protokollanzeige : public anzeige {
 public:
   explicit protokollanzeige(std::string& ziel) : ziel_(ziel) {}
   void ereignislisteanzeigen(const simulation& sim) override {
-    const ereignislistenelement* e = sim.ereignisse.erstes();
+    const ereignislistenelement* e = sim.ereignisse().erstes();
     naechste_ = e != nullptr ? ereignistext(*e) : std::string();
   }
   void uhranzeigen(int32_t, std::string_view, std::string_view) override {
@@ -67,30 +66,25 @@ int main(int argc, char** argv) {
   std::string ausgabe;
   protokollanzeige protokoll(ausgabe);
   simulation sim(o.protokoll ? &protokoll : nullptr);
-  sim.startwert = o.startwert;
-  sim.einstellungen = o.einstellungen;
-  sim.ankunftsrate = ankunftsratebei(o.verkehrsstufen.front());
-  sim.laufnummer = 1;
+  sim.startwertsetzen(o.startwert);
+  sim.einstellungensetzen(o.einstellungen);
+  sim.ankunftsratesetzen(ankunftsratebei(o.verkehrsstufen.front()));
+  sim.laufnummersetzen(1);
   sim.einzelzeitenaufzeichnen(o.quantile);
 
   try {
-    sim.simulationstarten(o.stopp);
-    if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert << "\n";
-    const int32_t einschwingtage = o.einschwingen ? o.einschwingen->tage : 0;
-    bool neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
-    if (o.protokoll || !neubegonnen) {
-      sim.diskreterablauf([&] {
-        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
-        // Keep the log's memory small on long runs.
-        if (ausgabe.size() > (1u << 20)) {
-          std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-          ausgabe.clear();
-        }
-      });
-    } else {
-      // Nobody watches between events, so the engine leaves the means until the end.
-      sim.diskreterablauf({});
-    }
+    sim.ganzerlauf(
+        o.stopp, o.einschwingen ? o.einschwingen->tage : 0,
+        [&] {
+          if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert() << "\n";
+        },
+        [&] {
+          // Keep the log's memory small on long runs.
+          if (ausgabe.size() > (1u << 20)) {
+            std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+            ausgabe.clear();
+          }
+        });
   } catch (const fehler& f) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
     std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
@@ -98,8 +92,8 @@ int main(int argc, char** argv) {
   }
   // A run that reached the clock's last day ended cleanly; its figures
   // stand as for an automatic stop.
-  if (sim.uhrendeerreicht) std::cerr << "vellmark-lauf: " << uhrendetext << "\n";
-  for (const statistikwert& w : statistikwerte(sim.stat)) {
+  if (sim.uhrendeerreicht()) std::cerr << "vellmark-lauf: " << uhrendetext << "\n";
+  for (const statistikwert& w : statistikwerte(sim.werte())) {
     ausgabe += w.name + " " + zahlzutext(w.wert) + "\n";
   }
   if (o.quantile) {

@@ -34,7 +34,7 @@ std::string zweizeilig(const std::string& schaetzung) {
 }
 
 std::string zeitpunkttext(const laufende& z) {
-  return "Tag " + std::to_string(z.tag) + ", " + tageszeittext(z.stunde * 60 + z.minute);
+  return "Tag " + std::to_string(z.tag) + ", " + uhrzeittext(z.stunde * 60 + z.minute);
 }
 
 // The point with the most replications has this many.
@@ -108,7 +108,7 @@ std::string einstellungstabelle(const vergleichsergebnis& e) {
   einstellung("Versuchspunkte", std::to_string(e.punkte.size()) + " (" + std::to_string(e.konfigurationszahl) + " × " +
                                     std::to_string(e.schichtbeginnzahl) + " × " + std::to_string(e.verkehrzahl) + ")");
   einstellung("Konfigurationen", stufenliste(e, [](const versuchspunkt& p) { return konfigurationsname(p.konf); }));
-  einstellung("Schichtbeginne", stufenliste(e, [](const versuchspunkt& p) { return tageszeittext(p.schichtbeginn); }));
+  einstellung("Schichtbeginne", stufenliste(e, [](const versuchspunkt& p) { return uhrzeittext(p.schichtbeginn); }));
   einstellung("Verkehr", stufenliste(e, [](const versuchspunkt& p) { return std::to_string(p.verkehr) + " %"; }) +
                              " der üblichen Ankunftsrate");
   einstellung("Jeder Lauf", "von Tag 1, 00:00 bis " + zeitpunkttext(e.stopp));
@@ -190,7 +190,7 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
   const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
   std::string s = std::string("<tr class=\"punkt") + (k == b.bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
                   svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
-                  tageszeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
+                  uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
                   std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
                   "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
                   "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +

@@ -125,7 +125,7 @@ struct linienachse {
   std::string punktwort; // "Schichtbeginn", "Verkehr"
 };
 
-std::string schichttext(int32_t x) { return tageszeittext(x); }
+std::string schichttext(int32_t x) { return uhrzeittext(x); }
 std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
 
 // The band of one series' points as polygons; a growing point has no

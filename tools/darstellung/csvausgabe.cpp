@@ -120,7 +120,7 @@ std::string csvtext(const vergleichsergebnis& e) {
   for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) +
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
                              "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
@@ -140,7 +140,7 @@ std::string reihentext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
                      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) +
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
                              "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufmesswerte& m = e.lauf(k, i).mess;
@@ -166,7 +166,7 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   for (const std::string& name : quantilnamen()) spalten(name);
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + tageszeittext(e.punkte[k].schichtbeginn) + "," +
+    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
             std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
     std::array<std::vector<double>, tafelwertzahl> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {

@@ -190,7 +190,7 @@ std::string linienabschnitte(const berichtslage& lage) {
                          verkehrsgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
                                                      [](const versuchspunkt& p) { return p.verkehr; })),
                          "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
-                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + tageszeittext(b.schichtbeginn) + ")" : "");
+                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")" : "");
   }
   return s;
 }
@@ -285,7 +285,7 @@ std::string auslastungsabschnitt(const berichtslage& b) {
   return "<section id=\"auslastung\">\n<h2>Auslastung von Schlepper und Beladestationen</h2>\n<figure>\n" +
          auslastungsgrafik(auslastungen) + "<figcaption>Anteil der gezählten Zeit, in dem der Schlepper einen Tanker schleppt "
          "und jede Beladestation belegt ist, Mittel über die Läufe" +
-         (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + tageszeittext(e.punkte[b.bester].schichtbeginn) +
+         (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + uhrzeittext(e.punkte[b.bester].schichtbeginn) +
                                          "); alle Punkte stehen in der Tabelle.") +
          "</figcaption>\n</figure>\n</section>\n";
 }

@@ -50,14 +50,7 @@ std::string dezimaltext(double v, int stellen) {
 
 std::string dauerachsentext(double minuten, bool vorzeichen) {
   const auto m = static_cast<int64_t>(std::llround(std::isfinite(minuten) ? minuten : 0.0));
-  const int64_t betrag = m < 0 ? -m : m;
-  std::array<char, 64> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%lld:%02lld", static_cast<long long>(betrag / 60),
-                static_cast<long long>(betrag % 60));
-  std::string t = puffer.data();
-  if (m < 0) return "-" + t;
-  if (vorzeichen && m > 0) return "+" + t;
-  return t;
+  return stundenminutentext(m, vorzeichen);
 }
 
 double textbreite(std::string_view text, double schriftgroesse) {

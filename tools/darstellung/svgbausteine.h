@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zeittexte.h"
+
 namespace vellmark::svg {
 
 // Text for XML content and attribute values.

@@ -68,14 +68,14 @@ std::string aufzaehlung(const std::vector<std::string>& namen) {
 
 // The shift begin, or the span of them when the points differ in it.
 std::string schichtbeginnspanne(const vergleichsergebnis& e) {
-  if (!e.mehrereschichtbeginne()) return ", Schichtbeginn " + tageszeittext(e.punkte[0].schichtbeginn);
+  if (!e.mehrereschichtbeginne()) return ", Schichtbeginn " + uhrzeittext(e.punkte[0].schichtbeginn);
   int32_t frueh = e.punkte[0].schichtbeginn;
   int32_t spaet = frueh;
   for (const versuchspunkt& p : e.punkte) {
     frueh = std::min(frueh, p.schichtbeginn);
     spaet = std::max(spaet, p.schichtbeginn);
   }
-  return ", Schichtbeginne " + tageszeittext(frueh) + " bis " + tageszeittext(spaet);
+  return ", Schichtbeginne " + uhrzeittext(frueh) + " bis " + uhrzeittext(spaet);
 }
 
 } // namespace
@@ -118,10 +118,7 @@ std::string zahltext(double wert) {
 std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
 
 std::string vorzeichendauertext(double minuten) {
-  const int32_t m = ganzeminuten(minuten);
-  if (m == 0) return dauertext(0);
-  std::string text(1, m < 0 ? '-' : '+');
-  return text += dauertext(m < 0 ? -m : m);
+  return stundenminutentext(ganzeminuten(minuten), true) + " h";
 }
 
 std::string abstandtext(double minuten) {
@@ -232,7 +229,7 @@ std::string vergleichskopf(const vergleichsergebnis& e) {
   }
   text += e.gleichviele() ? " mit je " + std::to_string(meiste) + " Läufen"
                           : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
-  text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + tageszeittext(e.stopp.stunde * 60 + e.stopp.minute);
+  text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + uhrzeittext(e.stopp.stunde * 60 + e.stopp.minute);
   text += schichtbeginnspanne(e) + verkehrtext(e);
   text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
   text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";

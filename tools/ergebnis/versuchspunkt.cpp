@@ -6,7 +6,7 @@ namespace vellmark {
 
 std::string punktname(const versuchspunkt& p, bool mitschicht, bool mitverkehr) {
   std::string name = konfigurationsname(p.konf);
-  if (mitschicht) (name += ' ') += tageszeittext(p.schichtbeginn);
+  if (mitschicht) (name += ' ') += uhrzeittext(p.schichtbeginn);
   if (mitverkehr) ((name += ' ') += std::to_string(p.verkehr)) += " %";
   return name;
 }

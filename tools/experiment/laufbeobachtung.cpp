@@ -6,10 +6,8 @@ namespace vellmark {
 
 namespace {
 
-constexpr int32_t tagesminuten = 1440;
-
 // Minutes since day 0, 00:00, straight from the clock's fields.
-int32_t uhrminuten(const uhr& u) { return u.simtag * tagesminuten + u.simstunde * 60 + u.simminute; }
+int32_t uhrminuten(const uhr& u) { return minutenzahl(u.simtag, u.simstunde, u.simminute); }
 
 // Days 1 .. the last one the run reaches with at least one minute.
 std::size_t tagezahl(int32_t ende) { return ende > tagesminuten ? static_cast<std::size_t>((ende - 1) / tagesminuten) : 0; }
@@ -17,20 +15,20 @@ std::size_t tagezahl(int32_t ende) { return ende > tagesminuten ? static_cast<st
 } // namespace
 
 laufbeobachter::laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen)
-    : sim_(sim), ende_(ende), letzte_(uhrminuten(sim.zeit)), tagesreihen_(tagesreihen) {
+    : sim_(sim), ende_(ende), letzte_(uhrminuten(sim.zeit())), tagesreihen_(tagesreihen) {
   if (tagesreihen_) {
     for (auto& summen : tagessummen_) summen.assign(tagezahl(ende_), 0);
     tagesankuenfte_.assign(tagezahl(ende_), 0);
     tagesabfertigungen_.assign(tagezahl(ende_), 0);
-    angekommen_ = sim_.stat.arrived.all;
-    abgefertigt_ = sim_.stat.fertig.all;
+    angekommen_ = sim_.werte().arrived.all;
+    abgefertigt_ = sim_.werte().fertig.all;
   }
   zustandlesen();
 }
 
 void laufbeobachter::zustandlesen() {
-  schlange_[0] = sim_.stat.wslaenge.all;
-  for (int32_t t = 1; t <= 3; ++t) schlange_[static_cast<std::size_t>(t)] = sim_.stat.wslaenge[t];
+  schlange_[0] = sim_.werte().wslaenge.all;
+  for (int32_t t = 1; t <= 3; ++t) schlange_[static_cast<std::size_t>(t)] = sim_.werte().wslaenge[t];
 }
 
 void laufbeobachter::bis(int32_t jetzt) {
@@ -53,7 +51,7 @@ void laufbeobachter::bis(int32_t jetzt) {
 }
 
 void laufbeobachter::schlangegeaendert() {
-  bis(uhrminuten(sim_.zeit));
+  bis(uhrminuten(sim_.zeit()));
   zustandlesen();
 }
 
@@ -65,9 +63,9 @@ void laufbeobachter::zaehlergeaendert() {
     vorher = jetzt;
     return neu;
   };
-  const int32_t ankuenfte = zuwachs(sim_.stat.arrived.all, angekommen_);
-  const int32_t abfertigungen = zuwachs(sim_.stat.fertig.all, abgefertigt_);
-  const int32_t tag = uhrminuten(sim_.zeit) / tagesminuten;
+  const int32_t ankuenfte = zuwachs(sim_.werte().arrived.all, angekommen_);
+  const int32_t abfertigungen = zuwachs(sim_.werte().fertig.all, abgefertigt_);
+  const int32_t tag = uhrminuten(sim_.zeit()) / tagesminuten;
   const auto d = static_cast<std::size_t>(tag - 1);
   if (tag >= 1 && d < tagesankuenfte_.size()) {
     tagesankuenfte_[d] += ankuenfte;
@@ -77,7 +75,7 @@ void laufbeobachter::zaehlergeaendert() {
 
 laufmesswerte laufbeobachter::ergebnis() {
   // The stretch since the queue's last change, up to the stop.
-  bis(uhrminuten(sim_.zeit));
+  bis(uhrminuten(sim_.zeit()));
   laufmesswerte m;
   const zeitanteile z = sim_.zeitanteilemessen();
   if (z.periodenminuten > 0) {

@@ -24,12 +24,12 @@ public:
     // Most events leave the queue as it is; its minutes are then summed at
     // the next change (split at midnight all the same), which gives the
     // same integer sums.
-    const jetyp& laenge = sim_.stat.wslaenge;
+    const jetyp& laenge = sim_.werte().wslaenge;
     if (laenge.all != schlange_[0] || laenge[1] != schlange_[1] || laenge[2] != schlange_[2] ||
         laenge[3] != schlange_[3]) {
       schlangegeaendert();
     }
-    if (tagesreihen_ && (sim_.stat.arrived.all != angekommen_ || sim_.stat.fertig.all != abgefertigt_)) {
+    if (tagesreihen_ && (sim_.werte().arrived.all != angekommen_ || sim_.werte().fertig.all != abgefertigt_)) {
       zaehlergeaendert();
     }
   }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ausgabetexte.h"
 #include "laufbeobachtung.h"
 #include "quantilberechnung.h"
 #include "simulation.h"
-#include "statistikbeginn.h"
 
 namespace vellmark {
 
@@ -17,7 +17,8 @@ namespace {
 // The one place a finished simulation becomes a result: everything is
 // copied out, since the simulation runs the thread's next run.
 laufergebnis ergebnisaus(const simulation& sim, laufbeobachter& beobachter, const laufauftrag& a) {
-  laufergebnis l{statistikzahlen(sim.stat), a.einschwingtage, sim.stat.angelegt.all, beobachter.ergebnis()};
+  const kennwerte& k = sim.werte();
+  laufergebnis l{statistikzahlen(k), a.einschwingtage, k.angelegt.all, beobachter.ergebnis()};
   if (a.quantile || a.einzelwerte) {
     einzelzeiten z = sim.einzelzeitenlesen();
     if (a.einzelwerte) {
@@ -44,23 +45,18 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   // the tanker records) from run to run, so that a long queue is not
   // mapped and unmapped afresh for each.
   thread_local const std::unique_ptr<simulation> sim = std::make_unique<simulation>();
-  sim->einstellungen = einstellungenvon(a.punkt);
-  sim->ankunftsrate = ankunftsratebei(a.punkt.verkehr);
-  sim->startwert = a.startwert;
-  sim->laufnummer = a.laufnummer;
+  sim->einstellungensetzen(einstellungenvon(a.punkt));
+  sim->ankunftsratesetzen(ankunftsratebei(a.punkt.verkehr));
+  sim->startwertsetzen(a.startwert);
+  sim->laufnummersetzen(a.laufnummer);
   sim->einzelzeitenaufzeichnen(a.quantile || a.einzelwerte);
-  sim->simulationstarten(a.stopp);
-  const int32_t ende = a.stopp.tag * 1440 + a.stopp.stunde * 60 + a.stopp.minute;
-  laufbeobachter beobachter(*sim, ende, a.tagesreihen);
-  bool neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-  // Neither reads the means between events; the engine works them out at the end.
-  sim->diskreterablaufmit(
-      [&] {
-        beobachter.nachereignis();
-        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(*sim, a.einschwingtage);
-      },
-      simulation::zwischenstand::ohnemittelwerte);
-  return ergebnisaus(*sim, beobachter, a);
+  // The observer reads the run's state at its begin; it does not read the
+  // means between events, which the engine then works out at the end.
+  std::optional<laufbeobachter> beobachter;
+  sim->ganzerlauf(
+      a.stopp, a.einschwingtage, [&] { beobachter.emplace(*sim, minutenzahl(a.stopp), a.tagesreihen); },
+      [&] { beobachter->nachereignis(); });
+  return ergebnisaus(*sim, *beobachter, a);
 }
 
 } // namespace vellmark
