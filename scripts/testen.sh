@@ -31,13 +31,15 @@ if [ "${VELLMARK_OHNE_SANITIZER:-0}" != "1" ]; then
   # Only what runs on several threads, without Qt (its libraries are not
   # instrumented, so TSan cannot see their locks): the task spreading, the
   # experiment's rounds and cancelling, and the runner end to end, which
-  # starts the instrumented vellmark-lauf with several threads.
+  # starts the instrumented vellmark-lauf with several threads. The run to
+  # the clock's last day is left out: its two long runs share nothing more
+  # than short ones do, and under TSan they take most of a minute.
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMARK_TSAN=ON -DVELLMARK_WINDOW=OFF \
     -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=OFF
   cmake --build build-tsan -j"$(nproc)" --target vergleich_tests vellmark-lauf
   teilfertig "Bau mit TSan"
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \
-    -R '^(Parallellauf|Versuchsablauf|Punktlauf|vergleichslauf)\.'
+    -R '^(Parallellauf|Versuchsablauf|Punktlauf|vergleichslauf)\.' -E 'LaufBisZumLetztenTagDerUhr'
   teilfertig "Tests mit TSan"
 fi
