@@ -38,43 +38,46 @@ std::string ereignistext(const ereignislistenelement& e) {
   return zeile;
 }
 
-std::string dauertext(int64_t minuten) {
-  // The magnitude in 64 bits, so that even the most negative 32-bit value
-  // has one.
-  const uint64_t betrag = minuten < 0 ? 0 - static_cast<uint64_t>(minuten) : static_cast<uint64_t>(minuten);
-  const uint64_t rest = betrag % 60;
-  return std::string(minuten < 0 ? "-" : "") + std::to_string(betrag / 60) + ":" + (rest < 10 ? "0" : "") +
-         std::to_string(rest) + " h";
+namespace {
+
+// The panel's names of a measure with the field that counts it.
+constexpr statistikblock block(kennzahl art, jetyp statistik::*wert) {
+  const messgroesse& m = messgroessevon(art);
+  return {art, m.schluessel, m.titel, m.dauer, wert};
 }
 
+} // namespace
+
 const std::array<statistikblock, 8> statistikbloecke = {{
-    {kennzahl::arrived, "arrived", "Tanker angekommen", false, &statistik::arrived},
-    {kennzahl::fertig, "fertig", "Tanker abgefertigt", false, &statistik::fertig},
-    {kennzahl::mwz, "mwz", "Mittlere Wartezeit (See)", true, &statistik::mwz},
-    {kennzahl::maxwz, "maxwz", "Maximale Wartezeit (See)", true, &statistik::maxwz},
-    {kennzahl::mws, "mws", "Mittlere Warteschlange (See)", false, &statistik::mws},
-    {kennzahl::maxws, "maxws", "Maximale Warteschlange (See)", false, &statistik::maxws},
-    {kennzahl::mlz, "mlz", "Mittlere Liegezeit (Hafen)", true, &statistik::mlz},
-    {kennzahl::maxlz, "maxlz", "Maximale Liegezeit (Hafen)", true, &statistik::maxlz},
+    block(kennzahl::arrived, &statistik::arrived),
+    block(kennzahl::fertig, &statistik::fertig),
+    block(kennzahl::mwz, &statistik::mwz),
+    block(kennzahl::maxwz, &statistik::maxwz),
+    block(kennzahl::mws, &statistik::mws),
+    block(kennzahl::maxws, &statistik::maxws),
+    block(kennzahl::mlz, &statistik::mlz),
+    block(kennzahl::maxlz, &statistik::maxlz),
 }};
 
 std::array<statistikwert, 32> statistikwerte(const statistik& s) {
+  const tafelwerte zahlen = statistikzahlen(s);
   std::array<statistikwert, 32> werte;
-  std::size_t i = 0;
   for (const statistikblock& b : statistikbloecke) {
-    const jetyp& g = s.*(b.wert);
-    werte[i++] = {std::string(b.schluessel) + "all", g.all, b.dauer};
-    for (int32_t t = 1; t <= 3; ++t) {
-      werte[i++] = {std::string(b.schluessel) + "typ" + zahlzutext(t), g[t], b.dauer};
+    for (int32_t t = 0; t <= 3; ++t) {
+      const std::size_t i = tafelstelle(b.art, t);
+      werte[i] = {tafelwertname(b.art, t), zahlen[i], b.dauer};
     }
   }
   return werte;
 }
 
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s) {
-  return {laufnummer, s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3],
-          s.mwz.all,  s.mwz[1],      s.mwz[2],     s.mwz[3],     s.mlz.all,
-          s.mlz[1],   s.mlz[2],      s.mlz[3]};
+tafelwerte statistikzahlen(const statistik& s) {
+  tafelwerte zahlen{};
+  for (const statistikblock& b : statistikbloecke) {
+    const jetyp& g = s.*(b.wert);
+    for (int32_t t = 0; t <= 3; ++t) zahlen[tafelstelle(b.art, t)] = t == 0 ? g.all : g[t];
+  }
+  return zahlen;
 }
 
 } // namespace vellmark

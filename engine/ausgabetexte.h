@@ -8,20 +8,15 @@
 #include <string>
 
 #include "ereignisliste.h"
+#include "messgroessen.h"
 #include "statistik.h"
+#include "zeittexte.h"
 
 namespace vellmark {
 
 // "Tag <tag> <stunde>:<minute> " followed by the kind's text; the hour and
 // minute as two-digit texts. Made only when a view shows the event.
 std::string ereignistext(const ereignislistenelement& e);
-
-// Minutes as hours: "<hours>:<two digits> h", e.g. 85 -> "1:25 h"; a
-// negative duration gets one minus sign in front: -61 -> "-1:01 h".
-std::string dauertext(int64_t minuten);
-
-// The eight measures of the statistics panel, in the panel's order.
-enum class kennzahl : uint8_t { arrived, fertig, mwz, maxwz, mws, maxws, mlz, maxlz };
 
 struct statistikblock {
   kennzahl art;
@@ -44,9 +39,8 @@ struct statistikwert {
 // maxlz, each all, typ1, typ2, typ3.
 std::array<statistikwert, 32> statistikwerte(const statistik& s);
 
-// The thirteen numbers of one workbook row: run number; arrivals all, types
-// 1..3; mean waiting time all, types 1..3; mean lying time all, types 1..3
-// (minutes).
-std::array<int32_t, 13> exportwerte(int32_t laufnummer, const statistik& s);
+// The same values alone, in the same order (tafelstelle), for a run's result
+// and a workbook row.
+tafelwerte statistikzahlen(const statistik& s);
 
 } // namespace vellmark

@@ -13,8 +13,8 @@ namespace vellmark {
 
 inline constexpr int32_t hoechstezeile = 65536;
 
-// One row of thirteen numbers, columns 1..13, row counted from 1 (the
-// engine's exportwerte makes them from a run).
+// One row of thirteen numbers, columns 1..13, row counted from 1 (laufzeile
+// makes one from a run's figures).
 struct zeilenauftrag {
   std::string blatt;
   int32_t zeile = 0;

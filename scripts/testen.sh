@@ -36,7 +36,7 @@ if [ "${VELLMARK_OHNE_SANITIZER:-0}" != "1" ]; then
   # than short ones do, and under TSan they take most of a minute.
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLMARK_TSAN=ON -DVELLMARK_WINDOW=OFF \
     -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=OFF
-  cmake --build build-tsan -j"$(nproc)" --target vergleich_tests vellmark-lauf
+  cmake --build build-tsan -j"$(nproc)" --target experiment_tests vergleich_tests vellmark-lauf
   teilfertig "Bau mit TSan"
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \

@@ -4,6 +4,7 @@
 
 #include "anwendung.h"
 #include "anzeigepruefung.h"
+#include "fehler.h"
 #include "mitpunkt.h"
 #include "versuchsaufruf.h"
 #include "versuchsfenster.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fehler.h"
 #include "laufoptionen.h"
 
 namespace vellmark {

@@ -9,6 +9,7 @@
 
 #include "fehler.h"
 #include "konfiguration.h"
+#include "versuchsvorgabeaus.h"
 #include "laufoptionen.h"
 
 class QCheckBox;

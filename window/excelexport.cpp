@@ -15,6 +15,7 @@
 
 #include "arbeitsmappe.h"
 #include "ausgabetexte.h"
+#include "laufzeile.h"
 
 void TForm1::excelbuttonClick() {
   using namespace vellmark;
@@ -33,10 +34,7 @@ void TForm1::excelbuttonClick() {
   const QString ordner =
       arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
   // Copies: the worker sees nothing of the engine, which runs on meanwhile.
-  zeilenauftrag zeile;
-  zeile.blatt = tabellennamen[static_cast<std::size_t>(blattindex)];
-  zeile.zeile = exportzeile(laufnummer);
-  zeile.werte = exportwerte(laufnummer, sim_.stat);
+  const zeilenauftrag zeile = laufzeile(blattindex, laufnummer, statistikzahlen(sim_.stat));
   const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
 
   // The notes (a stale backup of a killed save removed) are said once the export ends.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "versuchsablauf.h"
+#include "versuchsvorgabeaus.h"
 
 using namespace vellmark;
 

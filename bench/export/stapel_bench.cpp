@@ -10,6 +10,7 @@
 
 #include "arbeitsmappe.h"
 #include "konfiguration.h"
+#include "versuchsvorgabeaus.h"
 #include "tabellenausgabe.h"
 
 int main() {
@@ -23,10 +24,10 @@ int main() {
     e.punkte.push_back({k});
     e.ergebnisse.emplace_back(static_cast<std::size_t>(laeufe));
     for (int32_t i = 0; i < laeufe; ++i) {
-      statistik& s = e.ergebnisse.back()[static_cast<std::size_t>(i)].stat;
-      s.arrived.all = 900 + i % 70;
-      s.mwz.all = 4000 + i % 1300;
-      s.mlz.all = 1470 + i % 40;
+      tafelwerte& w = e.ergebnisse.back()[static_cast<std::size_t>(i)].werte;
+      w[tafelstelle(kennzahl::arrived, 0)] = 900 + i % 70;
+      w[tafelstelle(kennzahl::mwz, 0)] = 4000 + i % 1300;
+      w[tafelstelle(kennzahl::mlz, 0)] = 1470 + i % 40;
     }
   }
   e.konfigurationszahl = e.punkte.size();

@@ -79,7 +79,7 @@ pool poolholen(const std::string& ordner, const std::string& name, const std::ve
         a.startwert = startwert + j;
         a.laufnummer = static_cast<int32_t>(j) + 1;
         a.stopp = {366, 0, 0};
-        p.werte[n] = punktlaufen(a).stat.mwz.all;
+        p.werte[n] = punktlaufen(a).wert(kennzahl::mwz);
       },
       [&](std::size_t erledigt) {
         std::fprintf(stderr, "\r  %zu / %zu", erledigt, anzahl);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "versuchsplan.h"
+#include "versuchspunkt.h"
 
 namespace vellmark::bench {
 

@@ -103,22 +103,28 @@ TEST(Statistik, ErsteAnkunftImLauf) {
   EXPECT_EQ(sim.stat.maxwz[2], 21);
 }
 
-TEST(Statistik, ExportwerteDreizehnSpaltenInReihenfolge) {
+TEST(Statistik, ZahlenStehenAnIhrerTafelstelle) {
+  // Every field and type at a different value, so a value in the wrong place shows.
   statistik s;
-  s.arrived.all = 100;
-  s.mwz.all = 85;
-  s.mlz.all = 600;
-  for (int32_t t = 1; t <= 3; ++t) {
-    s.arrived[t] = 10 * t;
-    s.mwz[t] = 80 + t;
-    s.mlz[t] = 500 + t;
+  int32_t n = 0;
+  for (const statistikblock& b : statistikbloecke) {
+    jetyp& g = s.*(b.wert);
+    g.all = ++n;
+    for (int32_t t = 1; t <= 3; ++t) g[t] = ++n;
   }
-  // Served counts, maxima and queue lengths are not part of the row.
-  s.fertig.all = 77;
-  s.maxwz.all = 999;
-  s.mws.all = 5;
-  const std::array<int32_t, 13> erwartet = {3, 100, 10, 20, 30, 85, 81, 82, 83, 600, 501, 502, 503};
-  EXPECT_EQ(exportwerte(3, s), erwartet);
+  const tafelwerte zahlen = statistikzahlen(s);
+  const auto werte = statistikwerte(s);
+  for (const statistikblock& b : statistikbloecke) {
+    const jetyp& g = s.*(b.wert);
+    for (int32_t t = 0; t <= 3; ++t) {
+      const std::size_t i = tafelstelle(b.art, t);
+      EXPECT_EQ(zahlen[i], t == 0 ? g.all : g[t]) << b.schluessel << t;
+      EXPECT_EQ(werte[i].wert, zahlen[i]) << b.schluessel << t;
+      EXPECT_EQ(werte[i].name, tafelwertname(b.art, t));
+    }
+  }
+  EXPECT_EQ(werte[tafelstelle(kennzahl::mwz, 3)].name, "mwztyp3");
+  EXPECT_EQ(werte[tafelstelle(kennzahl::arrived, 0)].name, "arrivedall");
 }
 
 // The panel, the runner and the comparison find a block by its kennzahl;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "atomaredatei.h"
-#include "ausgabetexte.h"
+#include "fehler.h"
+#include "messgroessen.h"
 #include "balkengrafik.h"
 #include "csvausgabe.h"
-#include "konvertierung.h"
 #include "testordner.h"
 #include "vergleichsfixture.h"
 
@@ -117,11 +117,12 @@ TEST(Csv, EineZeileJeLauf) {
   EXPECT_EQ(zeile[2], "100");
   EXPECT_EQ(zeile[3], "2");
   EXPECT_EQ(zeile[4], "42");
-  const auto werte = statistikwerte(e.lauf(1, 2).stat);
+  const tafelwerte& werte = e.lauf(1, 2).werte;
   for (std::size_t w = 0; w < werte.size(); ++w) {
-    EXPECT_EQ(kopf[w + 5], werte[w].name);
-    EXPECT_EQ(zeile[w + 5], zahlzutext(werte[w].wert)) << werte[w].name;
+    EXPECT_EQ(kopf[w + 5], tafelwertname(w));
+    EXPECT_EQ(zeile[w + 5], std::to_string(werte[w])) << tafelwertname(w);
   }
+  EXPECT_EQ(kopf[5 + 11], "mwztyp3");
   EXPECT_EQ(zeile[5 + 8], "140"); // mwzall in minutes, not h:mm
   // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6.
   EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.begin() + 41)),

@@ -12,6 +12,7 @@
 #include "svgbausteine.h"
 #include "verteilungsgrafiken.h"
 #include "xmlpruefer.h"
+#include "zeittexte.h"
 
 using namespace vellmark;
 using test::xmlelement;
@@ -352,9 +353,9 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
                          dauer{-60, true, "-1:00"}, dauer{0.2, true, "0:00"}, dauer{1500, false, "25:00"}}) {
     EXPECT_EQ(svg::dauerachsentext(f.minuten, f.vorzeichen), f.text) << f.minuten;
   }
-  EXPECT_EQ(svg::uhrzeittext(0), "00:00");
-  EXPECT_EQ(svg::uhrzeittext(23 * 60 + 5), "23:05");
-  EXPECT_EQ(svg::uhrzeittext(24 * 60), "24:00");
+  EXPECT_EQ(tageszeittext(0), "00:00");
+  EXPECT_EQ(tageszeittext(23 * 60 + 5), "23:05");
+  EXPECT_EQ(tageszeittext(24 * 60), "24:00");
   EXPECT_EQ(svg::xmltext("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
 
   // Axis steps are whole and cover the data.
@@ -365,6 +366,20 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
   const svg::skala u = svg::uhrzeitskala(0, 23 * 60);
   EXPECT_EQ(u.schritt, 120);
   EXPECT_EQ(u.max, 24 * 60);
+}
+
+TEST(Berichtsgrafiken, ZahlschrittUndZahlskala) {
+  // About five steps of 1, 2, 2.5 or 5 times a power of ten; the bar chart
+  // and the report's number axes take the same one.
+  struct fall { double spanne, schritt; };
+  const fall faelle[] = {{5, 1}, {9, 2}, {12, 2.5}, {20, 5}, {30, 10}, {0.9, 0.2}, {4000, 1000}, {1.2, 0.25}};
+  for (const fall& f : faelle) {
+    EXPECT_DOUBLE_EQ(svg::zahlschritt(f.spanne), f.schritt) << f.spanne;
+    const svg::skala z = svg::zahlskala(3.0, 3.0 + f.spanne);
+    EXPECT_DOUBLE_EQ(z.schritt, f.schritt) << f.spanne;
+    EXPECT_LE(z.min, 3.0);
+    EXPECT_GE(z.max, 3.0 + f.spanne);
+  }
 }
 
 TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {

@@ -45,9 +45,9 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
         summe += reihe[d] * (std::min(ende, beginn + 1440) - beginn);
       }
       if (t == 0) {
-        summepruefen(summe, l.stat.mwz.all, l.stat.arrived.all, "Wartezeit alle Typen");
+        summepruefen(summe, l.wert(kennzahl::mwz), l.wert(kennzahl::arrived), "Wartezeit alle Typen");
       } else {
-        summepruefen(summe, l.stat.mwz[t], l.stat.arrived[t], "Wartezeit eines Typs");
+        summepruefen(summe, l.wert(kennzahl::mwz, t), l.wert(kennzahl::arrived, t), "Wartezeit eines Typs");
       }
     }
     for (std::size_t d = 0; d < tage[0].size(); ++d) {
@@ -55,7 +55,7 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
     }
 
     const double belegt = std::accumulate(l.mess.stationsanteil.begin(), l.mess.stationsanteil.end(), 0.0) * dauer;
-    summepruefen(belegt, l.stat.mlz.all, l.stat.angelegt.all, "Liegezeit");
+    summepruefen(belegt, l.wert(kennzahl::mlz), l.angelegt, "Liegezeit");
     EXPECT_GT(l.mess.schleppanteil, 0.05);
     EXPECT_LT(l.mess.schleppanteil, 0.95);
   }
@@ -78,12 +78,12 @@ TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
   lang.einschwingtage = 30;
 
   const auto vergleichen = [](const laufergebnis& x, const laufergebnis& y) {
-    EXPECT_EQ(x.stat.arrived.all, y.stat.arrived.all);
-    EXPECT_EQ(x.stat.mwz.all, y.stat.mwz.all);
-    EXPECT_EQ(x.stat.maxwz.all, y.stat.maxwz.all);
-    EXPECT_EQ(x.stat.mlz.all, y.stat.mlz.all);
-    EXPECT_EQ(x.stat.mws.all, y.stat.mws.all);
-    EXPECT_EQ(x.stat.maxws.all, y.stat.maxws.all);
+    EXPECT_EQ(x.wert(kennzahl::arrived), y.wert(kennzahl::arrived));
+    EXPECT_EQ(x.wert(kennzahl::mwz), y.wert(kennzahl::mwz));
+    EXPECT_EQ(x.wert(kennzahl::maxwz), y.wert(kennzahl::maxwz));
+    EXPECT_EQ(x.wert(kennzahl::mlz), y.wert(kennzahl::mlz));
+    EXPECT_EQ(x.wert(kennzahl::mws), y.wert(kennzahl::mws));
+    EXPECT_EQ(x.wert(kennzahl::maxws), y.wert(kennzahl::maxws));
     EXPECT_EQ(x.mess.schleppanteil, y.mess.schleppanteil);
     EXPECT_EQ(x.mess.stationsanteil, y.mess.stationsanteil);
     EXPECT_EQ(x.mess.tagesschlange, y.mess.tagesschlange);
@@ -91,7 +91,7 @@ TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
   };
   const laufergebnis erster = punktlaufen(a);
   const laufergebnis langerster = punktlaufen(lang);
-  ASSERT_GT(langerster.stat.maxws.all, 300) << "the queue should be long";
+  ASSERT_GT(langerster.wert(kennzahl::maxws), 300) << "the queue should be long";
   const laufergebnis zweiter = punktlaufen(a);
   vergleichen(zweiter, erster);
   vergleichen(punktlaufen(lang), langerster);

@@ -25,19 +25,19 @@ inline vergleichsergebnis kleinervergleich() {
     for (int32_t i = 1; i <= 3; ++i) {
       const auto r = static_cast<std::size_t>(i - 1);
       laufergebnis& l = e.ergebnisse[k][r];
-      statistik& s = l.stat;
-      s.arrived.all = angekommen[k][r];
-      s.arrived[1] = angekommen[k][r] - 1;
-      s.arrived[3] = 1;
-      s.fertig.all = angekommen[k][r] - 2;
-      s.mwz.all = wartezeit[k][r];
-      s.mwz[2] = 7 * i;
-      s.maxwz.all = 3 * wartezeit[k][r];
-      s.mws.all = i;
-      s.maxws.all = 4;
-      s.mlz.all = liegezeit[k][r];
-      s.mlz[3] = 1000 + i;
-      s.maxlz.all = 2000;
+      auto setzen = [&l](kennzahl art, int32_t typ, int32_t wert) { l.werte[tafelstelle(art, typ)] = wert; };
+      setzen(kennzahl::arrived, 0, angekommen[k][r]);
+      setzen(kennzahl::arrived, 1, angekommen[k][r] - 1);
+      setzen(kennzahl::arrived, 3, 1);
+      setzen(kennzahl::fertig, 0, angekommen[k][r] - 2);
+      setzen(kennzahl::mwz, 0, wartezeit[k][r]);
+      setzen(kennzahl::mwz, 2, 7 * i);
+      setzen(kennzahl::maxwz, 0, 3 * wartezeit[k][r]);
+      setzen(kennzahl::mws, 0, i);
+      setzen(kennzahl::maxws, 0, 4);
+      setzen(kennzahl::mlz, 0, liegezeit[k][r]);
+      setzen(kennzahl::mlz, 3, 1000 + i);
+      setzen(kennzahl::maxlz, 0, 2000);
       // Shares 0.25, 0.5, 0.75 for the tug; the stations 0.1 apart.
       l.mess.schleppanteil = 0.25 * i;
       l.mess.stationsanteil = {0.1 * i, 0.2 * i, 0.3 * i};

@@ -9,7 +9,9 @@
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
-#include "versuchsplan.h"
+#include "tabellenausgabe.h"
+#include "versuchspunkt.h"
+#include "versuchsvorgabeaus.h"
 
 using namespace vellmark;
 
@@ -215,4 +217,36 @@ TEST(Versuchsplan, KonfigurationenMalSchichtbeginne) {
   EXPECT_EQ(punktname(plan[1], true), "FIFO_fleissig 07:30");
   EXPECT_EQ(punktname(plan[11], true), "P321_faul 07:30");
   EXPECT_EQ(punktname(plan[11], false), "P321_faul");
+}
+
+TEST(Versuchsvorgabe, WasDieOptionenVomVersuchVerlangen) {
+  // A report asks for the single waiting times and the quantiles; the CSV
+  // files and a quantile as the goal ask for the quantiles alone; the
+  // warm-up reaches the experiment as given.
+  struct fall {
+    std::vector<std::string> argumente;
+    bool einzelwerte, quantile, automatisch;
+    int32_t tage;
+  };
+  const fall faelle[] = {
+      {{"--laeufe", "12"}, false, false, false, 0},
+      {{"--laeufe", "12", "--bericht", "b.html"}, true, true, false, 0},
+      {{"--laeufe", "12", "--csv", "c.csv"}, false, true, false, 0},
+      {{"--laeufe", "12", "--zusammenfassung", "z.csv"}, false, true, false, 0},
+      {{"--genauigkeit", "5", "--ziel", "q90wzall"}, false, true, false, 0},
+      {{"--laeufe", "12", "--einschwingen", "3"}, false, false, false, 3},
+      {{"--laeufe", "12", "--einschwingen", "auto"}, false, false, true, 0},
+  };
+  for (const fall& f : faelle) {
+    std::vector<std::string> argumente = {"--stopp", "60:00:00"};
+    argumente.insert(argumente.end(), f.argumente.begin(), f.argumente.end());
+    const versuchsvorgabe v = versuchsvorgabeaus(laufoptionenlesen(argumente), 17);
+    SCOPED_TRACE(testing::Message() << f.argumente.back());
+    EXPECT_EQ(v.einzelwerte, f.einzelwerte);
+    EXPECT_EQ(v.quantile, f.quantile);
+    EXPECT_EQ(v.einschwingenautomatisch, f.automatisch);
+    EXPECT_EQ(v.einschwingtage, f.tage);
+    EXPECT_EQ(v.startwert, 17u);
+    EXPECT_EQ(v.stopp, (zeitpunkt{60, 0, 0}));
+  }
 }

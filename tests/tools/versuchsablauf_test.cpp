@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "einzelzeiten.h"
-#include "laufoptionen.h"
 #include "versuchsablauf.h"
 
 using namespace vellmark;
@@ -55,20 +54,10 @@ TEST(Versuchsablauf, OhneAbbruchGleichesErgebnis) {
   const vergleichsergebnis mit = versuchrechnen(v, 2, {}, &abbruch);
   const vergleichsergebnis ohne = versuchrechnen(v, 1, {});
   ASSERT_EQ(mit.laufzahl(1), 3);
-  for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(mit.lauf(1, i).stat.mwz.all, ohne.lauf(1, i).stat.mwz.all);
+  for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(mit.lauf(1, i).wert(kennzahl::mwz), ohne.lauf(1, i).wert(kennzahl::mwz));
 }
 
 TEST(Versuchsablauf, EinzelneWartezeitenDerErstenLaeufeFuerDenBericht) {
-  // A report asks for the single waiting times and the quantiles; nothing else does.
-  laufoptionen o;
-  o.stopp = {60, 0, 0};
-  o.laeufe = 12;
-  EXPECT_FALSE(versuchsvorgabeaus(o, 1).einzelwerte);
-  EXPECT_FALSE(versuchsvorgabeaus(o, 1).quantile);
-  o.berichtdatei = "b.html";
-  EXPECT_TRUE(versuchsvorgabeaus(o, 1).einzelwerte);
-  EXPECT_TRUE(versuchsvorgabeaus(o, 1).quantile);
-
   versuchsvorgabe v = langerversuch();
   v.stopp = {60, 0, 0};
   v.laeufe = 12;

@@ -256,8 +256,8 @@ private slots:
     for (const auto& [t, a] : paare) {
       QCOMPARE(teil.name(t), alle.name(a));
       for (int32_t i = 1; i <= 3; ++i) {
-        QCOMPARE(teil.lauf(t, i).stat.mwz.all, alle.lauf(a, i).stat.mwz.all);
-        QCOMPARE(teil.lauf(t, i).stat.mlz.all, alle.lauf(a, i).stat.mlz.all);
+        QCOMPARE(teil.lauf(t, i).wert(kennzahl::mwz), alle.lauf(a, i).wert(kennzahl::mwz));
+        QCOMPARE(teil.lauf(t, i).wert(kennzahl::mlz), alle.lauf(a, i).wert(kennzahl::mlz));
       }
     }
     QVERIFY(f.tabelle().contains("Gepaarte Differenz zu P321_fleissig"));

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "anwendung.h"
+#include "fehler.h"
 #include "mitpunkt.h"
 #include "versuchsaufruf.h"
 #include "versuchsfenster.h"

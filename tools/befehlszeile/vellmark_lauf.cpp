@@ -1,0 +1,115 @@
+// Headless run: a discrete run from day 1, 00:00 to an automatic stop,
+// printing the statistics panel's 32 values in minutes; with --laeufe N the
+// comparison of replications instead.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ausgabetexte.h"
+#include "konvertierung.h"
+#include "laufoptionen.h"
+#include "mitpunkt.h"
+#include "quantilberechnung.h"
+#include "simulation.h"
+#include "statistikbeginn.h"
+#include "vergleichslauf.h"
+
+using namespace vellmark;
+
+namespace {
+
+// Prints each event's list line just before it is evaluated. In the
+// discrete loop the next event is the first line of the last list refresh,
+// and the clock is set from it right before its evaluation.
+class protokollanzeige : public anzeige {
+public:
+  explicit protokollanzeige(std::string& ziel) : ziel_(ziel) {}
+  void ereignislisteanzeigen(const simulation& sim) override {
+    const ereignislistenelement* e = sim.ereignisse.erstes();
+    naechste_ = e != nullptr ? ereignistext(*e) : std::string();
+  }
+  void uhranzeigen(int32_t, std::string_view, std::string_view) override {
+    if (naechste_.empty()) return;
+    ziel_ += naechste_;
+    ziel_ += '\n';
+    naechste_.clear();
+  }
+
+private:
+  std::string& ziel_;
+  std::string naechste_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  laufoptionen o;
+  try {
+    o = laufoptionenlesen(argumente);
+  } catch (const fehler& f) {
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
+              << (vergleichsoptionenda(argumente) ? vergleichsaufruf : laufaufruf) << "\n";
+    return 2;
+  }
+  if (o.hilfe) {
+    std::cout << hilfetext;
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+
+  std::string ausgabe;
+  protokollanzeige protokoll(ausgabe);
+  simulation sim(o.protokoll ? &protokoll : nullptr);
+  sim.startwert = o.startwert;
+  sim.einstellungen = o.einstellungen;
+  sim.ankunftsrate = ankunftsratebei(o.verkehrsstufen.front());
+  sim.laufnummer = 1;
+  sim.einzelzeitenaufzeichnen(o.quantile);
+
+  try {
+    sim.simulationstarten(o.stopp);
+    if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert << "\n";
+    const int32_t einschwingtage = o.einschwingen ? o.einschwingen->tage : 0;
+    bool neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
+    if (o.protokoll || !neubegonnen) {
+      sim.diskreterablauf([&] {
+        if (!neubegonnen) neubegonnen = statistikbeginnpruefen(sim, einschwingtage);
+        // Keep the log's memory small on long runs.
+        if (ausgabe.size() > (1u << 20)) {
+          std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+          ausgabe.clear();
+        }
+      });
+    } else {
+      // Nobody watches between events, so the engine leaves the means until the end.
+      sim.diskreterablauf({});
+    }
+  } catch (const fehler& f) {
+    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";
+    return 1;
+  }
+  // A run that reached the clock's last day ended cleanly; its figures
+  // stand as for an automatic stop.
+  if (sim.uhrendeerreicht) std::cerr << "vellmark-lauf: " << uhrendetext << "\n";
+  for (const statistikwert& w : statistikwerte(sim.stat)) {
+    ausgabe += w.name + " " + zahlzutext(w.wert) + "\n";
+  }
+  if (o.quantile) {
+    // A quantile of a type no tanker of which counted has no value.
+    const quantilreihe q = quantileberechnen(sim.einzelzeitenlesen());
+    for (std::size_t i = 0; i < quantilzahl; ++i) {
+      ausgabe += quantilnamen()[i];
+      if (q[i]) (ausgabe += ' ') += zahlzutext(*q[i]);
+      ausgabe += '\n';
+    }
+  }
+  std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,385 @@
+#include "berichtsgrafiken.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "diagrammflaeche.h"
+#include "einschwingen.h"
+#include "svgbausteine.h"
+#include "vergleichstabelle.h"
+#include "zeittexte.h"
+
+namespace vellmark {
+
+namespace {
+
+using svg::koordinate;
+
+using namespace diagramm;
+
+// Lowest and highest finite value of several series; (0, 1) for none.
+std::pair<double, double> wertebereich(const std::vector<const std::vector<double>*>& reihen) {
+  double tief = std::numeric_limits<double>::infinity();
+  double hoch = -tief;
+  for (const auto* r : reihen) {
+    for (double v : *r) {
+      if (!std::isfinite(v)) continue;
+      tief = std::min(tief, v);
+      hoch = std::max(hoch, v);
+    }
+  }
+  if (tief > hoch) return {0.0, 1.0};
+  return {tief, hoch};
+}
+
+// Series over days share their x axis: day 1 .. n.
+flaeche tagesflaeche(double links, double oben, double breite, double hoehe, std::size_t tage, double tief, double hoch) {
+  // From day 0 (the start) to the last day, ticks at round days.
+  svg::skala x = svg::zahlskala(0.0, std::max<double>(2.0, static_cast<double>(tage)));
+  x.max = std::max<double>(2.0, static_cast<double>(tage));
+  return {links, oben, breite, hoehe, x, svg::zahlskala(std::min(0.0, tief), hoch)};
+}
+
+} // namespace
+
+std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double indifferenz) {
+  const std::string titel = "Abstand zum besten Punkt";
+  if (zeilen.empty()) return keinedaten(720, 120, titel);
+  double namensbreite = 0.0;
+  double tief = 0.0;
+  double hoch = 0.0;
+  for (const differenzzeile& z : zeilen) {
+    namensbreite = std::max(namensbreite, svg::textbreite(z.name, 12));
+    tief = std::min(tief, endlich(z.differenz.unten));
+    hoch = std::max(hoch, endlich(z.differenz.oben));
+  }
+  const bool mitd = std::isfinite(indifferenz) && indifferenz > 0.0;
+  if (mitd) hoch = std::max(hoch, indifferenz);
+  constexpr double zeilenhoehe = 24;
+  const double links = std::max(110.0, namensbreite + 24);
+  const double plotbreite = 520;
+  const double oben = 84;
+  const double hoehe = zeilenhoehe * static_cast<double>(zeilen.size());
+  const flaeche f{links, oben, plotbreite, hoehe, svg::dauerskala(tief, hoch), svg::zahlskala(0, 1)};
+  const double breite = links + plotbreite + 30;
+  const double gesamthoehe = oben + hoehe + 56;
+
+  std::string s = svg::anfang(breite, gesamthoehe, titel,
+                              "Gepaarte Differenz der mittleren Wartezeit (See) zum besten Punkt mit 95-%-Konfidenzintervall");
+  s += "<g class=\"achsen\" font-size=\"11\">\n";
+  for (double v : f.x.teilstriche()) {
+    s += svg::linie(f.px(v), oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
+    s += svg::text(f.px(v), f.unten() + 16, svg::dauerachsentext(v, true), "class=\"xtick\" text-anchor=\"middle\"");
+  }
+  s += "<rect x=\"" + koordinate(links) + "\" y=\"" + koordinate(oben) + "\" width=\"" + koordinate(plotbreite) +
+       "\" height=\"" + koordinate(hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
+  s += svg::text(links + plotbreite / 2, f.unten() + 38,
+                 "Differenz in h:mm (positiv: Tanker warten länger als beim besten Punkt)",
+                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  s += "</g>\n";
+  s += svg::linie(f.px(0), oben, f.px(0), f.unten(), "class=\"nulllinie\" stroke=\"black\" stroke-width=\"1.5\"");
+  if (mitd) {
+    s += svg::linie(f.px(indifferenz), oben, f.px(indifferenz), f.unten(),
+                    "class=\"indifferenz\" stroke=\"#D55E00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
+    s += svg::text(f.px(indifferenz), oben - 8, "D = " + svg::dauerachsentext(indifferenz, true) + " h",
+                   "font-size=\"11\" text-anchor=\"middle\" fill=\"#D55E00\"");
+  }
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const differenzzeile& z = zeilen[i];
+    const double y = oben + zeilenhoehe * (static_cast<double>(i) + 0.5);
+    s += "<g class=\"zeile\">\n";
+    if (i % 2 == 1) {
+      s += "<rect x=\"" + koordinate(links) + "\" y=\"" + koordinate(y - zeilenhoehe / 2) + "\" width=\"" +
+           koordinate(plotbreite) + "\" height=\"" + koordinate(zeilenhoehe) + "\" fill=\"#000000\" fill-opacity=\"0.04\"/>\n";
+    }
+    s += svg::text(links - 8, y + 4, z.name,
+                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") + (z.bester ? " font-weight=\"bold\"" : ""));
+    if (z.bester) {
+      s += svg::marke(3, f.px(0), y, "#000000", z.name + ": bester Punkt");
+    } else {
+      const double m = endlich(z.differenz.mittel);
+      const double unten = endlich(z.differenz.unten);
+      const double oben = endlich(z.differenz.oben);
+      const double x1 = f.px(unten);
+      const double x2 = f.px(oben);
+      s += "<path class=\"intervall\" d=\"M" + koordinate(x1) + " " + koordinate(y) + " H" + koordinate(x2) + " M" +
+           koordinate(x1) + " " + koordinate(y - 6) + " V" + koordinate(y + 6) + " M" + koordinate(x2) + " " +
+           koordinate(y - 6) + " V" + koordinate(y + 6) + "\" stroke=\"#0072B2\" stroke-width=\"2\" fill=\"none\"/>\n";
+      s += svg::marke(0, f.px(m), y, "#0072B2",
+                      z.name + ": " + vorzeichendauertext(m) + " [" + vorzeichendauertext(unten) + "; " +
+                          vorzeichendauertext(oben) + "]");
+    }
+    s += "</g>\n";
+  }
+  return s + "</svg>\n";
+}
+
+namespace {
+
+// What tells the two line charts apart: the x axis and how a point is named.
+struct linienachse {
+  std::string titel;
+  std::string xtitel;
+  svg::skala (*skala)(double, double);
+  std::string (*xtext)(int32_t);
+  std::string punktwort; // "Schichtbeginn", "Verkehr"
+};
+
+std::string schichttext(int32_t x) { return tageszeittext(x); }
+std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
+
+// The band of one series' points as polygons; a growing point has no
+// steady-state interval, so the band breaks there.
+std::string baender(const flaeche& f, const std::vector<linienpunkt>& p, const char* farbe) {
+  std::string s;
+  std::size_t i = 0;
+  while (i < p.size()) {
+    if (p[i].waechst) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < p.size() && !p[j].waechst) ++j;
+    std::string punkte;
+    for (std::size_t q = i; q < j; ++q) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.oben))) + " ";
+    for (std::size_t q = j; q-- > i;) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.unten))) + " ";
+    punkte.pop_back();
+    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + farbe + "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
+    i = j;
+  }
+  return s;
+}
+
+std::string linienband(const std::vector<linienreihe>& reihen, const linienachse& art) {
+  double xtief = std::numeric_limits<double>::infinity();
+  double xhoch = -xtief;
+  double ytief = xtief;
+  double yhoch = -xtief;
+  double namensbreite = 0.0;
+  bool wachstum = false;
+  for (const linienreihe& r : reihen) {
+    namensbreite = std::max(namensbreite, svg::textbreite(r.name, 12));
+    for (const linienpunkt& p : r.punkte) {
+      xtief = std::min(xtief, static_cast<double>(p.x));
+      xhoch = std::max(xhoch, static_cast<double>(p.x));
+      ytief = std::min({ytief, endlich(p.wartezeit.unten), endlich(p.wartezeit.mittel)});
+      yhoch = std::max({yhoch, endlich(p.wartezeit.oben), endlich(p.wartezeit.mittel)});
+      wachstum = wachstum || p.waechst;
+    }
+  }
+  if (xtief > xhoch) return keinedaten(760, 120, art.titel);
+  const double legendenbreite = namensbreite + 60;
+  const flaeche f{72, 70, 560, 320, art.skala(xtief, xhoch), svg::dauerskala(std::max(0.0, ytief), yhoch)};
+  const double breite = f.rechts() + 16 + legendenbreite;
+  const double hoehe = std::max(f.unten() + (wachstum ? 76 : 56), f.oben + 24.0 * static_cast<double>(reihen.size()));
+
+  std::string s = svg::anfang(breite, hoehe, art.titel,
+                              "Linien: Mittelwert je Konfiguration; Bänder: 95-%-Konfidenzintervall");
+  const auto xtext = art.xtext;
+  s += achsen(
+      f, [xtext](double v) { return xtext(static_cast<int32_t>(std::lround(v))); },
+      [](double v) { return svg::dauerachsentext(v, false); }, art.xtitel, "Mittlere Wartezeit (See) in h:mm");
+
+  std::vector<std::vector<linienpunkt>> sortiert;
+  for (const linienreihe& r : reihen) {
+    std::vector<linienpunkt> p = r.punkte;
+    std::stable_sort(p.begin(), p.end(), [](const linienpunkt& a, const linienpunkt& b) { return a.x < b.x; });
+    sortiert.push_back(std::move(p));
+  }
+  // Bands first, so no band hides a line.
+  for (std::size_t i = 0; i < sortiert.size(); ++i) s += baender(f, sortiert[i], svg::seriestil(i).farbe);
+  for (std::size_t i = 0; i < sortiert.size(); ++i) {
+    const svg::stil st = svg::seriestil(i);
+    s += "<g class=\"reihe\">\n";
+    std::vector<std::pair<double, double>> linie;
+    for (const linienpunkt& q : sortiert[i]) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
+    s += polylinie(linie, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
+    for (const linienpunkt& q : sortiert[i]) {
+      const double x = f.px(q.x);
+      const double y = f.py(endlich(q.wartezeit.mittel));
+      const std::string name = reihen[i].name + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
+      if (q.waechst) {
+        // Its mean grows with the run's length: a value, not an estimate. A
+        // ring, not a label: at high traffic most points grow, labels would pile up.
+        s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
+        s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
+             st.farbe + "\" stroke-width=\"1.5\"/>\n";
+      } else {
+        s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
+      }
+    }
+    s += "</g>\n";
+    s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), st, reihen[i].name, true);
+  }
+  if (wachstum) {
+    s += "<g class=\"legende\">\n<circle cx=\"" + koordinate(f.links + 8) + "\" cy=\"" + koordinate(f.unten() + 58) +
+         "\" r=\"8\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n" +
+         svg::text(f.links + 22, f.unten() + 62,
+                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)",
+                   "font-size=\"12\"") +
+         "</g>\n";
+  }
+  return s + "</svg>\n";
+}
+
+} // namespace
+
+std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Schichtbeginn", "Schichtbeginn (Uhrzeit)", svg::uhrzeitskala,
+                             schichttext, "Schichtbeginn"});
+}
+
+std::string verkehrsgrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Verkehr", "Verkehr in % der üblichen Ankunftsrate",
+                             svg::zahlskala, verkehrstext, "Verkehr"});
+}
+
+std::string welchgrafik(const welchdaten& d) {
+  const std::string titel = "Welch-Diagramm: mittlere Warteschlange (See) je Tag";
+  if (d.tagesmittel.empty()) return keinedaten(760, 120, titel);
+  const std::vector<double> gleitend = welchmittel(d.tagesmittel, std::max(0, d.fenster));
+  const auto [tief, hoch] = wertebereich({&d.tagesmittel, &gleitend});
+  const flaeche f = tagesflaeche(72, 92, 640, 300, d.tagesmittel.size(), tief, hoch);
+  const double breite = f.rechts() + 24;
+  const double hoehe = f.unten() + 56;
+  std::string s = svg::anfang(breite, hoehe, titel,
+                              "Tagesmittel über " + std::to_string(d.laeufe) + (d.laeufe == 1 ? " Lauf" : " Läufe") +
+                                  " und gleitender Mittelwert (Fenster " + std::to_string(std::max(0, d.fenster)) +
+                                  " Tage je Seite)");
+  s += achsen(
+      f, [](double v) { return svg::dezimaltext(v, 0); }, [](double v) { return svg::dezimaltext(v, 2); }, "Tag",
+      "Warteschlange (See) in Tankern");
+  const bool mitmarke = d.einschwingtage > 0 && static_cast<std::size_t>(d.einschwingtage) < d.tagesmittel.size();
+  if (mitmarke) {
+    const double x = f.px(d.einschwingtage + 0.5);
+    s += "<rect class=\"einschwingphase\" x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" +
+         koordinate(x - f.links) + "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"#000000\" fill-opacity=\"0.07\"/>\n";
+    s += svg::linie(x, f.oben, x, f.unten(),
+                    "class=\"einschwingende\" stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"2 3\"");
+    s += svg::text(x + 4, f.oben + 14,
+                   "Ende der Einschwingphase: Tag " + std::to_string(d.einschwingtage), "font-size=\"11\"");
+  }
+  const svg::stil taeglich{"#56B4E9", "", 0};
+  const svg::stil glatt{"#D55E00", "8 4", 0};
+  std::vector<std::pair<double, double>> punkte;
+  for (std::size_t i = 0; i < d.tagesmittel.size(); ++i) {
+    if (std::isfinite(d.tagesmittel[i])) punkte.emplace_back(f.px(static_cast<double>(i + 1)), f.py(d.tagesmittel[i]));
+  }
+  s += polylinie(punkte, "class=\"tagesmittel\" stroke=\"#56B4E9\" stroke-width=\"1\"");
+  punkte.clear();
+  for (std::size_t i = 0; i < gleitend.size(); ++i) {
+    if (std::isfinite(gleitend[i])) punkte.emplace_back(f.px(static_cast<double>(i + 1)), f.py(gleitend[i]));
+  }
+  s += polylinie(punkte, "class=\"gleitend\" stroke=\"#D55E00\" stroke-width=\"2.5\" stroke-dasharray=\"8 4\"");
+  s += legendeneintrag(f.links, 66, taeglich, "Tagesmittel", false);
+  s += legendeneintrag(f.links + 180, 66, glatt, "Gleitender Mittelwert", false);
+  if (mitmarke) {
+    s += "<g class=\"legende\">\n" +
+         svg::linie(f.links + 420, 66, f.links + 450, 66, "stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"2 3\"") +
+         svg::text(f.links + 458, 70, "Ende der Einschwingphase", "font-size=\"12\"") + "</g>\n";
+  }
+  return s + "</svg>\n";
+}
+
+std::string reihengrafik(const std::string& titel, const std::string& yachse, const std::vector<tagesreihe>& reihen) {
+  std::size_t tage = 0;
+  std::vector<const std::vector<double>*> werte;
+  for (const tagesreihe& r : reihen) {
+    tage = std::max(tage, r.werte.size());
+    werte.push_back(&r.werte);
+  }
+  if (tage == 0) return keinedaten(760, 120, titel);
+  const auto [tief, hoch] = wertebereich(werte);
+  const flaeche f = tagesflaeche(72, 92, 640, 300, tage, tief, hoch);
+  std::string s = svg::anfang(f.rechts() + 24, f.unten() + 56, titel, "");
+  s += achsen(
+      f, [](double v) { return svg::dezimaltext(v, 0); }, [](double v) { return svg::dezimaltext(v, 2); }, "Tag", yachse);
+  double lx = f.links;
+  for (std::size_t i = 0; i < reihen.size(); ++i) {
+    const svg::stil st = svg::seriestil(i);
+    std::vector<std::pair<double, double>> punkte;
+    for (std::size_t t = 0; t < reihen[i].werte.size(); ++t) {
+      if (std::isfinite(reihen[i].werte[t])) punkte.emplace_back(f.px(static_cast<double>(t + 1)), f.py(reihen[i].werte[t]));
+    }
+    s += "<g class=\"reihe\">\n<title>" + svg::xmltext(reihen[i].name) + "</title>\n";
+    s += polylinie(punkte, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"1.5\"" + strichattribut(st));
+    s += "</g>\n";
+    s += legendeneintrag(lx, 66, st, reihen[i].name, false);
+    lx += 60 + svg::textbreite(reihen[i].name, 12);
+  }
+  return s + "</svg>\n";
+}
+
+std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
+  const std::string titel = "Auslastung von Schlepper und Ladestationen";
+  if (punkte.empty()) return keinedaten(720, 120, titel);
+  static constexpr std::array<const char*, 4> namen = {"Schlepper", "Station 1", "Station 2", "Station 3"};
+  static constexpr std::array<const char*, 4> farben = {"#0072B2", "#E69F00", "#009E73", "#CC79A7"};
+  constexpr double balkenhoehe = 14;
+  constexpr double balkenabstand = 4;
+  constexpr double gruppenkopf = 20;
+  constexpr double gruppenabstand = 12;
+  const double gruppenhoehe = gruppenkopf + 4 * (balkenhoehe + balkenabstand) + gruppenabstand;
+  const double links = 100;
+  const double oben = 64;
+  const double plotbreite = 480;
+  const double hoehe = gruppenhoehe * static_cast<double>(punkte.size());
+  const flaeche f{links, oben, plotbreite, hoehe, {0.0, 100.0, 20.0}, {0.0, 1.0, 1.0}};
+  const double breite = f.rechts() + 80;
+
+  std::string s = svg::anfang(breite, oben + hoehe + 56, titel,
+                              "Anteil der gezählten Zeit: Schlepper schleppt, Ladestation belegt");
+  // Fill patterns, so the four bars differ in print as well as in colour.
+  // Their ids carry the chart's name: inline SVGs share one id space.
+  s += "<defs>\n";
+  for (std::size_t b = 1; b < 4; ++b) {
+    const std::string id = "auslastung-muster-" + std::to_string(b);
+    s += "<pattern id=\"" + id + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">\n";
+    s += "<rect width=\"6\" height=\"6\" fill=\"" + std::string(farben[b]) + "\"/>\n";
+    if (b == 1) s += "<path d=\"M0 6 L6 0\" stroke=\"black\" stroke-width=\"1\"/>\n";
+    if (b == 2) s += "<path d=\"M0 3 H6 M3 0 V6\" stroke=\"black\" stroke-width=\"0.8\"/>\n";
+    if (b == 3) s += "<circle cx=\"3\" cy=\"3\" r=\"1.2\" fill=\"black\"/>\n";
+    s += "</pattern>\n";
+  }
+  s += "</defs>\n";
+  s += "<g class=\"achsen\" font-size=\"11\">\n";
+  for (double v : f.x.teilstriche()) {
+    for (std::size_t p = 0; p < punkte.size(); ++p) {
+      const double gy = oben + gruppenhoehe * static_cast<double>(p) + gruppenkopf - 2;
+      s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand, "stroke=\"#dddddd\"");
+    }
+    s += svg::text(f.px(v), f.unten() + 16, svg::dezimaltext(v, 0) + " %", "class=\"xtick\" text-anchor=\"middle\"");
+  }
+  s += svg::text(links + plotbreite / 2, f.unten() + 38, "Anteil der Zeit in %",
+                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  s += "</g>\n";
+  for (std::size_t p = 0; p < punkte.size(); ++p) {
+    const double gy = oben + gruppenhoehe * static_cast<double>(p);
+    s += "<g class=\"gruppe\">\n";
+    s += svg::text(8, gy + 14, punkte[p].name, "class=\"name\" font-size=\"12\" font-weight=\"bold\"");
+    // The zero line beside the bars only: a long name above them runs on.
+    s += svg::linie(links, gy + gruppenkopf - 2, links, gy + gruppenkopf + 4 * (balkenhoehe + balkenabstand) - 2,
+                    "stroke=\"black\"");
+    const std::array<double, 4> anteile = {punkte[p].schlepper, punkte[p].stationen[0], punkte[p].stationen[1],
+                                          punkte[p].stationen[2]};
+    for (std::size_t b = 0; b < 4; ++b) {
+      const double y = gy + gruppenkopf + static_cast<double>(b) * (balkenhoehe + balkenabstand);
+      const double prozent = 100.0 * anteile[b];
+      const double laenge = std::isfinite(prozent) ? std::clamp(prozent, 0.0, 100.0) : 0.0;
+      const std::string fuellung = b == 0 ? std::string(farben[0]) : "url(#auslastung-muster-" + std::to_string(b) + ")";
+      const std::string wert = std::isfinite(prozent) ? zahltext(prozent) + " %" : "–";
+      s += svg::text(links - 6, y + balkenhoehe - 3, namen[b], "font-size=\"11\" text-anchor=\"end\"");
+      s += "<rect class=\"balken\" x=\"" + koordinate(links) + "\" y=\"" + koordinate(y) + "\" width=\"" +
+           koordinate(f.px(laenge) - links) + "\" height=\"" + koordinate(balkenhoehe) + "\" fill=\"" + fuellung +
+           "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkte[p].name) + ", " + namen[b] + ": " +
+           wert + "</title></rect>\n";
+      s += svg::text(f.px(laenge) + 4, y + balkenhoehe - 3, wert, "class=\"wert\" font-size=\"11\"");
+    }
+    s += "</g>\n";
+  }
+  return s + "</svg>\n";
+}
+
+} // namespace vellmark

@@ -1,0 +1,383 @@
+#include "vergleichstabelle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "messgroessen.h"
+#include "zeittexte.h"
+#include "auswahl.h"
+#include "kennzahlen.h"
+
+namespace vellmark {
+
+namespace {
+
+// A panel caption over two header lines, split at its first blank:
+// "Tanker" over "angekommen", "Mittlere" over "Wartezeit (See)".
+std::pair<std::string, std::string> kopfzeilen(const char* titel) {
+  const std::string text = titel;
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return {"", text};
+  return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+// Terminal columns of a UTF-8 text: one per character.
+std::size_t breite(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+using tabelle = std::vector<std::vector<std::string>>;
+
+// First column left-aligned, the others right-aligned, two blanks between.
+std::string setzen(const tabelle& zeilen) {
+  std::vector<std::size_t> spalten;
+  for (const auto& z : zeilen) {
+    spalten.resize(std::max(spalten.size(), z.size()), 0);
+    for (std::size_t s = 0; s < z.size(); ++s) spalten[s] = std::max(spalten[s], breite(z[s]));
+  }
+  std::string text;
+  for (const auto& z : zeilen) {
+    std::string zeile;
+    for (std::size_t s = 0; s < z.size(); ++s) {
+      const std::string luecke(spalten[s] - breite(z[s]), ' ');
+      if (s > 0) zeile += "  ";
+      zeile += s == 0 ? z[s] + luecke : luecke + z[s];
+    }
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+    text += zeile + "\n";
+  }
+  return text;
+}
+
+int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
+
+std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
+  return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
+}
+
+std::string aufzaehlung(const std::vector<std::string>& namen) {
+  std::string text;
+  for (const std::string& n : namen) text += (text.empty() ? "" : ", ") + n;
+  return text;
+}
+
+} // namespace
+
+std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art) {
+  std::vector<double> reihe;
+  reihe.reserve(static_cast<std::size_t>(e.laufzahl(k)));
+  for (int32_t i = 1; i <= e.laufzahl(k); ++i) reihe.push_back(e.lauf(k, i).wert(art));
+  return reihe;
+}
+
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher) {
+  std::vector<double> reihe;
+  for (const laufergebnis& l : e.ergebnisse[k]) {
+    reihe.push_back(welcher == 0 ? l.mess.schleppanteil : l.mess.stationsanteil[static_cast<std::size_t>(welcher - 1)]);
+  }
+  return reihe;
+}
+
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art) {
+  std::vector<double> a = messreihe(e, k, art);
+  std::vector<double> b = messreihe(e, bezug, art);
+  // Common random numbers pair replication i with replication i.
+  const std::size_t n = std::min(a.size(), b.size());
+  a.resize(n);
+  b.resize(n);
+  return differenzschaetzen(a, b);
+}
+
+std::size_t differenzbezug(const vergleichsergebnis& e) { return e.auswahl ? e.auswahl->gewaehlt : 0; }
+
+std::string zahltext(double wert) {
+  std::array<char, 64> puffer{};
+  std::snprintf(puffer.data(), puffer.size(), "%.1f", wert);
+  std::string text = puffer.data();
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text == "-0,0" ? "0,0" : text;
+}
+
+std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
+
+std::string vorzeichendauertext(double minuten) {
+  const int32_t m = ganzeminuten(minuten);
+  if (m == 0) return dauertext(0);
+  std::string text(1, m < 0 ? '-' : '+');
+  return text += dauertext(m < 0 ? -m : m);
+}
+
+std::string abstandtext(double minuten) {
+  const bool ganz = minuten == std::floor(minuten);
+  std::string zahl = ganz ? std::to_string(static_cast<long long>(minuten)) : zahltext(minuten);
+  return zahl + (minuten == 1.0 ? " Minute" : " Minuten");
+}
+
+std::string prozenttext(double anteil) { return zahltext(100.0 * anteil) + " %"; }
+
+const char* const zuwenighinweis =
+    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
+    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
+
+std::string mitintervall(const schaetzung& s, std::string (*format)(double)) {
+  auto ohneeinheit = [format](double wert) {
+    std::string text = format(wert);
+    for (const char* einheit : {" h", " %"}) {
+      if (text.size() > 2 && text.compare(text.size() - 2, 2, einheit) == 0) text.resize(text.size() - 2);
+    }
+    return text;
+  };
+  return format(s.mittel) + " [" + ohneeinheit(s.unten) + "; " + ohneeinheit(s.oben) + "]" + (s.zuwenig ? "*" : "");
+}
+std::string dauermitintervall(const schaetzung& s) { return mitintervall(s, mitteldauertext); }
+std::string zahlmitintervall(const schaetzung& s) { return mitintervall(s, zahltext); }
+std::string anteilmitintervall(const schaetzung& s) { return mitintervall(s, prozenttext); }
+
+const char* zufallsname(const vergleichsergebnis& e) { return e.synchron() ? "synchron" : "beschrieben"; }
+
+std::string zufallssatz(const vergleichsergebnis& e) {
+  return e.synchron() ? "Zufallszahlen synchron: jeder Tanker zieht Ankunftsabstand, Typ und Beladezeit, wenn er "
+                        "entsteht; jeder Punkt sieht mit demselben Startwert dieselben Tanker."
+                      : "Zufallszahlen wie im Fenster: die Beladezeit wird beim Anlegen gezogen, die Punkte sehen "
+                        "darum nicht dieselben Tanker (--synchron gleicht das an).";
+}
+
+std::string verkehrtext(const vergleichsergebnis& e) {
+  int32_t wenig = e.punkte[0].verkehr;
+  int32_t viel = wenig;
+  for (const versuchspunkt& p : e.punkte) {
+    wenig = std::min(wenig, p.verkehr);
+    viel = std::max(viel, p.verkehr);
+  }
+  if (viel == 100 && wenig == 100) return "";
+  if (viel == wenig) return ", Verkehr " + std::to_string(viel) + " %";
+  return ", Verkehr " + std::to_string(wenig) + " % bis " + std::to_string(viel) + " %";
+}
+
+std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
+  if (!e.miteinschwingen()) {
+    return std::string("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit") +
+           (e.einschwingenautomatisch ? ": MSER-5 fand keine." : ".");
+  }
+  const int32_t erste = e.einschwingtage[0];
+  const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(), [erste](int32_t t) { return t == erste; });
+  const char* verfahren = e.einschwingenautomatisch ? " (MSER-5)" : "";
+  if (gleich) {
+    return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
+           verfahren + ": ab Tag " + std::to_string(erste + 1) + ", 00:00.";
+  }
+  const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
+  return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
+         " bis " + mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
+}
+
+std::string wachstumssatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.waechst[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Bei " + aufzaehlung(namen) + " wächst die Warteschlange auf See bis zum Ende der Läufe (" +
+         "in der Tabelle „(wächst)“" +
+         "): Der Hafen wird mit diesem Verkehr nicht fertig, es gibt keinen eingeschwungenen Zustand. Ihre "
+         "Mittelwerte wachsen mit der Laufdauer und gelten nicht auf Dauer.";
+}
+
+std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.einschwinggrenze[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Die Läufe sind zu kurz für einen eingeschwungenen Zustand: MSER-5 fand das Ende der Einschwingzeit nicht in "
+         "der ersten Hälfte des Laufs (" + aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
+}
+
+std::string vergleichstabelle(const vergleichsergebnis& e) {
+  const std::size_t anzahl = e.punkte.size();
+  const bool gleich = e.gleichviele();
+  int32_t wenigste = e.laufzahl(0);
+  int32_t meiste = e.laufzahl(0);
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    wenigste = std::min(wenigste, e.laufzahl(k));
+    meiste = std::max(meiste, e.laufzahl(k));
+  }
+  std::string text = "Vergleich von ";
+  if (e.mehrerepunkteje()) {
+    text += mehrzahl(anzahl, "Versuchspunkt", "Versuchspunkten") + " (" +
+            mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") + " × " +
+            mehrzahl(e.schichtbeginnzahl, "Schichtbeginn", "Schichtbeginne") +
+            (e.mehrereverkehrsstufen() ? " × " + std::to_string(e.verkehrzahl) + " Verkehrsstufen" : "") + ")";
+  } else {
+    text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
+  }
+  text += gleich ? " mit je " + std::to_string(meiste) + " Läufen"
+                 : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
+  text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + tageszeittext(e.stopp.stunde * 60 + e.stopp.minute);
+  if (e.mehrereschichtbeginne()) {
+    int32_t frueh = e.punkte[0].schichtbeginn;
+    int32_t spaet = frueh;
+    for (const versuchspunkt& p : e.punkte) {
+      frueh = std::min(frueh, p.schichtbeginn);
+      spaet = std::max(spaet, p.schichtbeginn);
+    }
+    text += ", Schichtbeginne " + tageszeittext(frueh) + " bis " + tageszeittext(spaet);
+  } else {
+    text += ", Schichtbeginn " + tageszeittext(e.punkte[0].schichtbeginn);
+  }
+  text += verkehrtext(e);
+  text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
+  text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";
+  text += "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
+  bool zuwenig = false;
+
+  tabelle zeilen(2);
+  zeilen[0].push_back("");
+  zeilen[1].push_back(e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration");
+  if (!gleich) {
+    zeilen[0].push_back("");
+    zeilen[1].push_back("Läufe");
+  }
+  const bool jepunkt = std::adjacent_find(e.einschwingtage.begin(), e.einschwingtage.end(), std::not_equal_to<>()) !=
+                       e.einschwingtage.end();
+  if (jepunkt) {
+    zeilen[0].push_back("Einschwing-");
+    zeilen[1].push_back("tage");
+  }
+  for (const messgroesse& b : messgroessen) {
+    auto [oben, unten] = kopfzeilen(b.titel);
+    zeilen[0].push_back(std::move(oben));
+    zeilen[1].push_back(std::move(unten));
+  }
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    std::vector<std::string> zeile{e.name(k) + (e.waechst[k] ? " (wächst)" : "")};
+    if (!gleich) zeile.push_back(std::to_string(e.laufzahl(k)));
+    if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
+    for (const messgroesse& b : messgroessen) {
+      const schaetzung w = mittelschaetzen(messreihe(e, k, b.art));
+      zeile.push_back(b.dauer ? dauermitintervall(w) : zahlmitintervall(w));
+      zuwenig = zuwenig || w.zuwenig;
+    }
+    zeilen.push_back(std::move(zeile));
+  }
+  text += setzen(zeilen);
+
+  if (anzahl >= 2) {
+    const std::size_t bezug = differenzbezug(e);
+    text += "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n";
+    const std::array<kennzahl, 2> differenzarten = {kennzahl::mwz, kennzahl::mlz};
+    tabelle differenzen{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"}};
+    for (kennzahl art : differenzarten) differenzen[0].push_back(messgroessevon(art).titel);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+      if (k == bezug) continue;
+      std::vector<std::string> zeile{e.name(k)};
+      for (kennzahl art : differenzarten) {
+        const schaetzung d = gepaartedifferenz(e, k, bezug, art);
+        zeile.push_back(vorzeichendauertext(d.mittel) + " [" + vorzeichendauertext(d.unten) + "; " +
+                        vorzeichendauertext(d.oben) + "]" + (d.zuwenig ? "*" : ""));
+        zuwenig = zuwenig || d.zuwenig;
+      }
+      differenzen.push_back(std::move(zeile));
+    }
+    text += setzen(differenzen);
+  }
+
+  text += "\nAuslastung über die gezählte Zeit: Anteil der Zeit, Mittelwert [95-%-Konfidenzintervall]\n\n";
+  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
+                      "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    std::vector<std::string> zeile{e.name(k)};
+    for (int32_t welcher = 0; welcher < 4; ++welcher) {
+      const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
+      zeile.push_back(anteilmitintervall(a));
+      zuwenig = zuwenig || a.zuwenig;
+    }
+    auslastung.push_back(std::move(zeile));
+  }
+  text += setzen(auslastung);
+  if (zuwenig) text += std::string("\n") + zuwenighinweis + "\n";
+  return text + entscheidungstext(e);
+}
+
+std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel() + "“"; }
+
+std::string bestaetigungssatz(const vergleichsergebnis& e) {
+  const auswahlergebnis& a = *e.auswahl;
+  std::vector<double> werte;
+  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l));
+  const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
+  const schaetzung s = mittelschaetzen(werte);
+  return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +
+         std::to_string(a.bestaetigungsstartwert) + " bis " + std::to_string(letzter) + "): " + zieltext(e) + " " +
+         (e.ziel.dauer() ? dauermitintervall(s) : zahlmitintervall(s)) + ".";
+}
+
+std::string entscheidungstext(const vergleichsergebnis& e) {
+  std::string text;
+  if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) text += "\nHinweis: " + grenze + "\n";
+  if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
+  if (e.genauigkeit) {
+    std::vector<std::string> gekappt;
+    for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+      if (e.gekappt[k]) gekappt.push_back(e.name(k));
+    }
+    text += "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
+            zieltext(e) + " höchstens so viel vom Mittel): ";
+    if (gekappt.empty()) {
+      text += "in allen Punkten erreicht.\n";
+    } else {
+      text += "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
+              mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
+    }
+  }
+  if (e.auswahl) {
+    const auswahlergebnis& a = *e.auswahl;
+    const std::string abstand = abstandtext(a.abstand);
+    text += std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
+            " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
+            std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
+    if (a.abgeschlossen) {
+      text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
+              " schlechter als der beste. " + auswahlannahme + "\n";
+    } else {
+      std::size_t imrennen = 0;
+      for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
+      text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
+              std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+      if (!e.synchron()) {
+        text += "Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
+                "kommt mit weniger Läufen aus.\n";
+      }
+    }
+    if (!a.bestaetigung.empty()) text += bestaetigungssatz(e) + "\n";
+    std::vector<std::string> nah;
+    for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
+    text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";
+    // Eliminations grouped by the replication count at which they fell.
+    std::vector<int32_t> zeitpunkte;
+    for (int32_t bei : a.ausgeschiedenbei) {
+      if (bei > 0 && std::find(zeitpunkte.begin(), zeitpunkte.end(), bei) == zeitpunkte.end()) zeitpunkte.push_back(bei);
+    }
+    std::sort(zeitpunkte.begin(), zeitpunkte.end());
+    if (!zeitpunkte.empty()) text += "Ausgeschieden:\n";
+    for (int32_t bei : zeitpunkte) {
+      std::vector<std::string> namen;
+      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+        if (a.ausgeschiedenbei[k] == bei) namen.push_back(e.name(k));
+      }
+      text += "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen) + "\n";
+    }
+  }
+  if (!e.festelaeufe) {
+    text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) + " (gerechnet: " + std::to_string(e.gerechnet) +
+            ")\n";
+  }
+  return text;
+}
+
+} // namespace vellmark

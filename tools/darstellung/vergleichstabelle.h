@@ -1,0 +1,80 @@
+#pragma once
+// The comparison as German text for stdout: one row per configuration with
+// mean and 95% half-width of the panel's measures for all types, then the
+// paired differences of each configuration to the first.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "messgroessen.h"
+#include "kennzahlen.h"
+#include "vergleichsergebnis.h"
+
+namespace vellmark {
+
+std::string vergleichstabelle(const vergleichsergebnis& e);
+
+// The values of the measure art for all types over the replications of
+// configuration k, in replication order.
+std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art);
+
+// Replication by replication: the tug's share of towing (welcher 0) or
+// station welcher's share of being occupied (1..3), 0..1.
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher);
+
+// Paired difference of point k to point bezug of the measure art for all
+// types over the replications both have.
+schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art);
+
+// The point the differences are taken to: the selected one, else the first.
+std::size_t differenzbezug(const vergleichsergebnis& e);
+
+// The goal measure in quotes, for sentences: "„Mittlere Wartezeit (See),
+// alle Tankertypen“".
+std::string zieltext(const vergleichsergebnis& e);
+
+// The selected point's mean waiting time with its interval from the fresh
+// confirmation replications, as a sentence; only with a selection that
+// has them.
+std::string bestaetigungssatz(const vergleichsergebnis& e);
+
+// The lines on the precision, the selection and the runs (empty for a
+// plain --laeufe comparison).
+std::string entscheidungstext(const vergleichsergebnis& e);
+
+// Numbers as the table shows them: one decimal with a decimal comma;
+// durations rounded to whole minutes (a tie to the even one) in the panel's
+// h:mm format, signed ones with "+" or "-".
+std::string zahltext(double wert);
+std::string mitteldauertext(double minuten);
+std::string vorzeichendauertext(double minuten);
+std::string prozenttext(double anteil); // 0.4123 -> "41,2 %"
+std::string abstandtext(double minuten); // "60 Minuten"
+
+// An estimate with its 95% interval: "2:00 h [0:31; 4:29]" for durations
+// (the bounds without the unit), "11,0 [8,5; 13,5]" for counts,
+// "41,2 % [40,1; 42,3]" for shares; a "*" marks an interval the sample is
+// too small for (zuwenighinweis says what it means).
+std::string mitintervall(const schaetzung& s, std::string (*format)(double));
+std::string dauermitintervall(const schaetzung& s);
+std::string zahlmitintervall(const schaetzung& s);
+std::string anteilmitintervall(const schaetzung& s);
+extern const char* const zuwenighinweis;
+
+// How the tankers' draws were made, for the outputs: "synchron" or
+// "beschrieben", and the sentence that explains it.
+const char* zufallsname(const vergleichsergebnis& e);
+std::string zufallssatz(const vergleichsergebnis& e);
+
+// ", Verkehr 80 % bis 140 %" (empty at the usual traffic alone).
+std::string verkehrtext(const vergleichsergebnis& e);
+
+// Where counting began: "ab leerem Hafen" or after the warm-up (one count
+// of days for all points, or each point's own), as a sentence.
+std::string zaehlbeginnsatz(const vergleichsergebnis& e);
+// The points whose queue grows to the end of the runs, or empty.
+std::string wachstumssatz(const vergleichsergebnis& e);
+// The points at which MSER-5 hit its limit, and the advice, or empty.
+std::string einschwinggrenzesatz(const vergleichsergebnis& e);
+
+} // namespace vellmark

@@ -1,0 +1,102 @@
+#pragma once
+// The results of a comparison: every run's figures, indexed by design point
+// and replication, never by the order the runs finished in, and the
+// decisions taken on them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "laufergebnis.h"
+#include "versuchspunkt.h"
+#include "zielgroesse.h"
+
+namespace vellmark {
+
+// Where every run stopped: day, hour and minute.
+struct laufende {
+  int32_t tag = 1;
+  int32_t stunde = 0;
+  int32_t minute = 0;
+};
+
+// What --bester decided.
+struct auswahlergebnis {
+  double abstand = 0.0;       // D, minutes
+  bool abgeschlossen = false; // one point left; else stopped by --hoechstens
+  std::size_t gewaehlt = 0;
+  std::vector<std::size_t> ununterscheidbar; // within D of the selected, ascending
+  std::vector<int32_t> ausgeschiedenbei;     // per point: replication count of its elimination, 0 if never
+  int32_t runden = 0;                        // replications the selection looked at
+  // Fresh replications of the selected point, with seeds past every seed
+  // the experiment used (bestaetigungsstartwert on), so that its reported
+  // mean carries no selection bias. Empty when only one point was compared.
+  std::vector<laufergebnis> bestaetigung;
+  uint32_t bestaetigungsstartwert = 0;
+};
+
+struct vergleichsergebnis {
+  std::vector<versuchspunkt> punkte;
+  std::size_t konfigurationszahl = 1;
+  std::size_t schichtbeginnzahl = 1;
+  std::size_t verkehrzahl = 1;
+  uint32_t startwert = 0; // replication i uses startwert + i - 1 in every point
+  laufende stopp;
+
+  // How the replication counts came about.
+  std::optional<int32_t> festelaeufe;
+  std::optional<double> genauigkeit; // percent
+  int32_t hoechstens = 0;
+  zielgroesse ziel; // what --genauigkeit and --bester looked at
+  bool quantile = false; // the runs carry the quantiles of single tankers' times
+  // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
+  // pilot), and whether MSER-5 picked the latest day it can, so that the
+  // warm-up may be longer than the run shows.
+  std::vector<int32_t> einschwingtage;
+  std::vector<bool> einschwinggrenze;
+  bool einschwingenautomatisch = false;
+
+  std::vector<std::vector<laufergebnis>> ergebnisse; // per point, replications 1..n
+  std::vector<bool> gekappt;                         // per point: --genauigkeit not reached within --hoechstens
+  std::vector<bool> waechst;                         // per point: the queue at sea grows to the end of the runs
+  std::optional<auswahlergebnis> auswahl;
+
+  // Daily mean queue length at sea (all types), averaged over
+  // replications 1..welchlaeufe of every point.
+  std::vector<double> welchreihe;
+  int32_t welchlaeufe = 0;
+  std::size_t gerechnet = 0; // runs computed, pilot and runs past a decision included
+
+  bool mehrereschichtbeginne() const { return schichtbeginnzahl > 1; }
+  bool mehrereverkehrsstufen() const { return verkehrzahl > 1; }
+  // More than one design point per configuration.
+  bool mehrerepunkteje() const { return mehrereschichtbeginne() || mehrereverkehrsstufen(); }
+  bool synchron() const { return !punkte.empty() && punkte[0].synchron; }
+  // Counting begins after a warm-up in some point, not with the empty harbour.
+  bool miteinschwingen() const {
+    return std::any_of(einschwingtage.begin(), einschwingtage.end(), [](int32_t t) { return t > 0; });
+  }
+  bool einschwinggrenzeerreicht() const {
+    return std::find(einschwinggrenze.begin(), einschwinggrenze.end(), true) != einschwinggrenze.end();
+  }
+  std::string name(std::size_t k) const { return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen()); }
+  int32_t laufzahl(std::size_t k) const { return static_cast<int32_t>(ergebnisse[k].size()); }
+  // Replication i counts from 1, as in the workbook and the CSV.
+  const laufergebnis& lauf(std::size_t k, int32_t i) const { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; }
+  uint32_t laufstartwert(int32_t i) const { return startwert + static_cast<uint32_t>(i - 1); }
+  bool gleichviele() const {
+    for (std::size_t k = 1; k < ergebnisse.size(); ++k) {
+      if (ergebnisse[k].size() != ergebnisse[0].size()) return false;
+    }
+    return true;
+  }
+  std::size_t laeufeinsgesamt() const {
+    std::size_t n = 0;
+    for (const auto& r : ergebnisse) n += r.size();
+    return n;
+  }
+};
+
+} // namespace vellmark

@@ -1,0 +1,71 @@
+#pragma once
+// The runs of a comparison, in rounds spread over threads: a fixed count
+// (--laeufe), or replications added until every point is precise enough
+// (--genauigkeit) and/or the best point is selected (--bester), and the
+// warm-up picked from a pilot pass (--einschwingen auto).
+//
+// The rounds only batch the work. Every decision is taken as if the
+// replications came one at a time: a point's precision stops at the first
+// count at which the rule holds, the selection sees replication r of every
+// point still in the race, and replications a round computed past a
+// decision are dropped. So the counts and figures depend on neither the
+// number of threads nor the size of the rounds.
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "uhr.h"
+#include "vergleichsergebnis.h"
+#include "versuchspunkt.h"
+#include "zielgroesse.h"
+
+namespace vellmark {
+
+struct versuchsvorgabe {
+  std::vector<versuchspunkt> punkte;
+  std::size_t konfigurationszahl = 1;
+  std::size_t schichtbeginnzahl = 1;
+  std::size_t verkehrzahl = 1;
+  uint32_t startwert = 0;
+  zeitpunkt stopp;
+  std::optional<int32_t> laeufe;
+  std::optional<double> genauigkeit; // percent
+  std::optional<double> bester;      // minutes
+  int32_t hoechstens = 1000;
+  zielgroesse ziel;
+  // The days cut before counting begins, the same in every point, or each
+  // point's own by MSER-5 on a pilot pass (einschwingenautomatisch).
+  int32_t einschwingtage = 0;
+  bool einschwingenautomatisch = false;
+  // Work out the quantiles of single tankers' times in every run (for the
+  // CSV, the summary or a quantile as the goal); costs a little per run.
+  bool quantile = false;
+  // Keep every run's daily series (--reihen), not only the first ones'.
+  bool allereihen = false;
+  // Keep the single waiting times of the runs that keep their daily series
+  // (for the report's distributions).
+  bool einzelwerte = false;
+};
+
+// Progress: runs done and runs planned so far (the plan grows by rounds).
+using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
+
+// Thrown when the experiment was cancelled; nothing of it is kept.
+struct versuchabgebrochen : std::exception {
+  const char* what() const noexcept override { return "Der Versuch wurde abgebrochen"; }
+};
+
+// Throws fehler naming the failed run (point, replication, seed), and
+// versuchabgebrochen soon after abbruch (if given) turns true: no run is
+// begun after that, and those running end first.
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
+                                  const std::atomic<bool>* abbruch = nullptr);
+
+// Replications the first round gives every point in the sequential mode:
+// the first stage of the selection and the least the precision rule asks.
+int32_t ersterunde(const versuchsvorgabe& v);
+
+} // namespace vellmark
