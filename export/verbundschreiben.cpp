@@ -30,17 +30,20 @@ struct anordnung {
 
 void auffuellen(bytefolge& b, uint32_t groesse) { b.resize(sektorenfuer(b.size(), groesse) * std::size_t{groesse}, 0); }
 
-} // namespace
+bool grossstrom(const verzeichniseintrag& e) {
+  return e.art == eintragsart::strom && e.inhalt.size() >= ministromgrenze;
+}
 
-bytefolge verbunddateischreiben(const verbunddatei& d) {
-  const uint32_t groesse = d.sektorgroesse;
-  const uint32_t jeSektor = groesse / 4;
-  const bool version4 = lesen16(d.kopf, kopffeld::hauptversion) == 4;
+// The small streams one after another, 64-byte aligned, and the mini FAT
+// that chains them, padded to whole sectors.
+struct ministromteil {
+  bytefolge strom;
+  bytefolge tabelle;
+};
 
-  // The mini stream: small streams one after another, 64-byte aligned.
-  bytefolge ministrom;
+ministromteil ministromaufbauen(const verbunddatei& d, std::vector<uint32_t>& start) {
+  ministromteil m;
   std::vector<uint32_t> minifat;
-  std::vector<uint32_t> start(d.eintraege.size(), kettenende);
   for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
     const verzeichniseintrag& e = d.eintraege[i];
     if (e.art != eintragsart::strom || e.inhalt.empty() || e.inhalt.size() >= ministromgrenze) continue;
@@ -48,66 +51,97 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
     const uint32_t n = sektorenfuer(e.inhalt.size(), minisektorgroesse);
     for (uint32_t k = 1; k <= n; ++k) minifat.push_back(k == n ? kettenende : erster + k);
     start[i] = erster;
-    ministrom.insert(ministrom.end(), e.inhalt.begin(), e.inhalt.end());
-    auffuellen(ministrom, minisektorgroesse);
+    m.strom.insert(m.strom.end(), e.inhalt.begin(), e.inhalt.end());
+    auffuellen(m.strom, minisektorgroesse);
   }
-  bytefolge minitabelle;
-  for (uint32_t v : minifat) anhaengen32(minitabelle, v);
-  while (minitabelle.size() % groesse != 0) anhaengen32(minitabelle, keinsektor);
+  for (uint32_t v : minifat) anhaengen32(m.tabelle, v);
+  while (m.tabelle.size() % d.sektorgroesse != 0) anhaengen32(m.tabelle, keinsektor);
+  return m;
+}
 
-  anordnung a{groesse, 0, {}};
+// Where each run of data sectors lies: big streams, mini stream, mini FAT,
+// directory, in that order from sector 0.
+struct datenlage {
+  anordnung a;
+  uint32_t ministart = 0, verzeichnisstart = 0, verzeichnissektoren = 0;
+};
+
+datenlage datenanordnen(const verbunddatei& d, const ministromteil& m, std::vector<uint32_t>& start) {
+  datenlage l{{d.sektorgroesse, 0, {}}};
   for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
-    const verzeichniseintrag& e = d.eintraege[i];
-    if (e.art == eintragsart::strom && e.inhalt.size() >= ministromgrenze) start[i] = a.belegen(e.inhalt.size());
+    if (grossstrom(d.eintraege[i])) start[i] = l.a.belegen(d.eintraege[i].inhalt.size());
   }
-  start[0] = a.belegen(ministrom.size());
-  const uint32_t ministart = a.belegen(minitabelle.size());
-  const uint32_t verzeichnisstart = a.belegen(d.eintraege.size() * eintragsgroesse);
-  const uint32_t verzeichnissektoren = a.belegt - verzeichnisstart;
+  start[0] = l.a.belegen(m.strom.size());
+  l.ministart = l.a.belegen(m.tabelle.size());
+  l.verzeichnisstart = l.a.belegen(d.eintraege.size() * eintragsgroesse);
+  l.verzeichnissektoren = l.a.belegt - l.verzeichnisstart;
+  return l;
+}
 
-  // The FAT has to map its own sectors and those of its extension list.
-  const uint32_t daten = a.belegt;
-  uint32_t fatzahl = 0, difatzahl = 0;
+// The FAT has to map its own sectors and those of its extension list, so
+// their counts are found together: the first counts that map themselves.
+struct fatumfang {
+  uint32_t daten, fat = 0, difat = 0;
+};
+
+fatumfang fatumfangfinden(uint32_t daten, uint32_t groesse) {
+  const uint32_t jesektor = groesse / 4;
+  fatumfang u{daten};
   for (;;) {
-    const uint32_t fat = sektorenfuer((daten + fatzahl + difatzahl) * std::size_t{4}, groesse);
-    const uint32_t difat = fat > kopffatplaetze ? (fat - kopffatplaetze + jeSektor - 2) / (jeSektor - 1) : 0;
-    if (fat == fatzahl && difat == difatzahl) break;
-    fatzahl = fat;
-    difatzahl = difat;
+    const uint32_t fat = sektorenfuer((daten + u.fat + u.difat) * std::size_t{4}, groesse);
+    const uint32_t difat = fat > kopffatplaetze ? (fat - kopffatplaetze + jesektor - 2) / (jesektor - 1) : 0;
+    if (fat == u.fat && difat == u.difat) return u;
+    u.fat = fat;
+    u.difat = difat;
   }
-  std::vector<uint32_t> fat(std::size_t{fatzahl} * jeSektor, keinsektor);
+}
+
+std::vector<uint32_t> fataufbauen(const anordnung& a, const fatumfang& u, uint32_t groesse) {
+  std::vector<uint32_t> fat(std::size_t{u.fat} * (groesse / 4), keinsektor);
   for (const auto& [erster, n] : a.laeufe)
     for (uint32_t k = 0; k < n; ++k) fat[erster + k] = k + 1 == n ? kettenende : erster + k + 1;
-  for (uint32_t k = 0; k < fatzahl; ++k) fat[daten + k] = fatsektor;
-  for (uint32_t k = 0; k < difatzahl; ++k) fat[daten + fatzahl + k] = difatsektor;
+  for (uint32_t k = 0; k < u.fat; ++k) fat[u.daten + k] = fatsektor;
+  for (uint32_t k = 0; k < u.difat; ++k) fat[u.daten + u.fat + k] = difatsektor;
+  return fat;
+}
 
+// The header sector: d.kopf with the fields that say where things lie now.
+bytefolge kopfschreiben(const verbunddatei& d, const datenlage& l, const ministromteil& m, const fatumfang& u) {
+  const uint32_t groesse = d.sektorgroesse;
+  const bool version4 = lesen16(d.kopf, kopffeld::hauptversion) == 4;
   bytefolge aus(groesse, 0);
   std::copy(d.kopf.begin(), d.kopf.end(), aus.begin());
   const std::span<uint8_t> kopf(aus.data(), 512);
-  schreiben32(kopf, kopffeld::verzeichnissektoren, version4 ? verzeichnissektoren : 0);
-  schreiben32(kopf, kopffeld::fatsektoren, fatzahl);
-  schreiben32(kopf, kopffeld::verzeichnisstart, verzeichnisstart);
-  schreiben32(kopf, kopffeld::minifatstart, ministart);
-  schreiben32(kopf, kopffeld::minifatsektoren, sektorenfuer(minitabelle.size(), groesse));
-  schreiben32(kopf, kopffeld::difatstart, difatzahl > 0 ? daten + fatzahl : kettenende);
-  schreiben32(kopf, kopffeld::difatsektoren, difatzahl);
+  schreiben32(kopf, kopffeld::verzeichnissektoren, version4 ? l.verzeichnissektoren : 0);
+  schreiben32(kopf, kopffeld::fatsektoren, u.fat);
+  schreiben32(kopf, kopffeld::verzeichnisstart, l.verzeichnisstart);
+  schreiben32(kopf, kopffeld::minifatstart, l.ministart);
+  schreiben32(kopf, kopffeld::minifatsektoren, sektorenfuer(m.tabelle.size(), groesse));
+  schreiben32(kopf, kopffeld::difatstart, u.difat > 0 ? u.daten + u.fat : kettenende);
+  schreiben32(kopf, kopffeld::difatsektoren, u.difat);
   for (uint32_t i = 0; i < kopffatplaetze; ++i)
-    schreiben32(kopf, kopffeld::fatliste + 4 * i, i < fatzahl ? daten + i : keinsektor);
+    schreiben32(kopf, kopffeld::fatliste + 4 * i, i < u.fat ? u.daten + i : keinsektor);
+  return aus;
+}
 
-  for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
-    const verzeichniseintrag& e = d.eintraege[i];
-    if (e.art == eintragsart::strom && e.inhalt.size() >= ministromgrenze) aus.insert(aus.end(), e.inhalt.begin(), e.inhalt.end());
-    auffuellen(aus, groesse);
+void stroemeanhaengen(bytefolge& aus, const verbunddatei& d, const ministromteil& m) {
+  for (const verzeichniseintrag& e : d.eintraege) {
+    if (grossstrom(e)) aus.insert(aus.end(), e.inhalt.begin(), e.inhalt.end());
+    auffuellen(aus, d.sektorgroesse);
   }
-  aus.insert(aus.end(), ministrom.begin(), ministrom.end());
-  auffuellen(aus, groesse);
-  aus.insert(aus.end(), minitabelle.begin(), minitabelle.end());
+  aus.insert(aus.end(), m.strom.begin(), m.strom.end());
+  auffuellen(aus, d.sektorgroesse);
+  aus.insert(aus.end(), m.tabelle.begin(), m.tabelle.end());
+}
 
+void verzeichnisanhaengen(bytefolge& aus, const verbunddatei& d, const ministromteil& m,
+                          const std::vector<uint32_t>& start) {
+  const uint32_t groesse = d.sektorgroesse;
   for (std::size_t i = 0; i < d.eintraege.size(); ++i) {
     const verzeichniseintrag& e = d.eintraege[i];
     bytefolge roh(e.roh.begin(), e.roh.end());
     if (e.art == eintragsart::strom || e.art == eintragsart::wurzel) {
-      const std::size_t laenge = e.art == eintragsart::wurzel ? ministrom.size() : e.inhalt.size();
+      const std::size_t laenge = e.art == eintragsart::wurzel ? m.strom.size() : e.inhalt.size();
       schreiben32(roh, eintragsfeld::start, laenge == 0 ? kettenende : start[i]);
       schreiben64(roh, eintragsfeld::groesse, laenge);
     }
@@ -121,15 +155,34 @@ bytefolge verbunddateischreiben(const verbunddatei& d) {
     schreiben32(leer, eintragsfeld::kind, keinsektor);
     aus.insert(aus.end(), leer.begin(), leer.end());
   }
+}
 
+// The FAT, then the extension sectors holding the FAT sector numbers the
+// header has no room for, each ending in the link to the next.
+void fatanhaengen(bytefolge& aus, const std::vector<uint32_t>& fat, const fatumfang& u, uint32_t groesse) {
+  const uint32_t jesektor = groesse / 4;
   for (uint32_t v : fat) anhaengen32(aus, v);
-  for (uint32_t k = 0; k < difatzahl; ++k) {
-    for (uint32_t i = 0; i + 1 < jeSektor; ++i) {
-      const std::size_t n = kopffatplaetze + std::size_t{k} * (jeSektor - 1) + i;
-      anhaengen32(aus, n < fatzahl ? daten + static_cast<uint32_t>(n) : keinsektor);
+  for (uint32_t k = 0; k < u.difat; ++k) {
+    for (uint32_t i = 0; i + 1 < jesektor; ++i) {
+      const std::size_t n = kopffatplaetze + std::size_t{k} * (jesektor - 1) + i;
+      anhaengen32(aus, n < u.fat ? u.daten + static_cast<uint32_t>(n) : keinsektor);
     }
-    anhaengen32(aus, k + 1 < difatzahl ? daten + fatzahl + k + 1 : kettenende);
+    anhaengen32(aus, k + 1 < u.difat ? u.daten + u.fat + k + 1 : kettenende);
   }
+}
+
+} // namespace
+
+bytefolge verbunddateischreiben(const verbunddatei& d) {
+  std::vector<uint32_t> start(d.eintraege.size(), kettenende);
+  const ministromteil m = ministromaufbauen(d, start);
+  const datenlage l = datenanordnen(d, m, start);
+  const fatumfang u = fatumfangfinden(l.a.belegt, d.sektorgroesse);
+
+  bytefolge aus = kopfschreiben(d, l, m, u);
+  stroemeanhaengen(aus, d, m);
+  verzeichnisanhaengen(aus, d, m, start);
+  fatanhaengen(aus, fataufbauen(l.a, u, d.sektorgroesse), u, d.sektorgroesse);
   return aus;
 }
 

@@ -62,7 +62,7 @@ struct ablehnungsfall {
   const char* meldung;
 };
 
-const std::vector<ablehnungsfall> faelle = {
+const std::vector<ablehnungsfall> ablehnungsfaelle = {
     {"keinverbunddokument", "xlwt_klein.xls",
      [](const std::string& p) { test::dateischreiben(p, bytefolge{'L', 'a', 'u', 'f', ';', '1', '\n'}); },
      {{"Erstes", 3, zahlen}}, "kein OLE2-Verbunddokument"},
@@ -158,8 +158,8 @@ TEST_P(ablehnung, meldungunddateiunveraendert) {
   EXPECT_EQ(ordner.dateien(), 1u) << "Zwischendatei liegen geblieben";
 }
 
-INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(faelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(ablehnungsfaelle),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Protection of the workbook's structure, or of another sheet, locks no cell
 // of the sheet written.
@@ -256,7 +256,7 @@ TEST(abgeschnitten, ministromamendefehlt) {
   ASSERT_EQ(d.eintraege.size(), original.eintraege.size());
   for (std::size_t i = 0; i < d.eintraege.size(); ++i) ASSERT_EQ(d.eintraege[i].inhalt, original.eintraege[i].inhalt);
 
-  for (std::size_t weg : {300, 400, 511}) {
+  for (const std::size_t weg : {300u, 400u, 511u}) {
     SCOPED_TRACE(weg);
     const bytefolge kurz(umgestellt.begin(), umgestellt.end() - static_cast<std::ptrdiff_t>(weg));
     test::dateischreiben(pfad, kurz);

@@ -110,7 +110,7 @@ TEST(neuberechnung, gleichelaengeundwiederholbar) {
     EXPECT_EQ(w, einmal);
     ASSERT_EQ(w.size(), alt.size());
     std::size_t anders = 0;
-    for (std::size_t i = 0; i < w.size(); ++i) anders += w[i] != alt[i] ? 1 : 0;
+    for (std::size_t i = 0; i < w.size(); ++i) anders += w[i] != alt[i] ? 1u : 0u;
     EXPECT_EQ(anders, formeln(alt).size()) << "je Formel ein Byte, sonst nichts";
   }
 }

@@ -240,7 +240,7 @@ TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {
 }
 
 INSTANTIATE_TEST_SUITE_P(faelle, fremdgeoeffnet, ::testing::ValuesIn(fremdsperren),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The workbook open in LibreOffice under another name beside it (a link to
 // it, a hard link): its lock file carries that name and still counts when

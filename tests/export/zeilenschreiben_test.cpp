@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       vorlagenfall{MITGELIEFERT,
                                    {{"P321_fleissig", 5, werte(3)}, {"FIFO_fleissig", 12, werte(10)},
                                     {"Sonstige", 13, werte(11)}, {"FIFO_faul", 3, werte(1)}}}),
-    [](const auto& info) {
-      std::string name = std::filesystem::path(info.param.vorlage).stem().string();
+    [](const auto& p) {
+      std::string name = std::filesystem::path(p.param.vorlage).stem().string();
       std::replace(name.begin(), name.end(), '.', '_');
       return name;
     });

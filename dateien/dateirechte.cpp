@@ -5,7 +5,7 @@
 #include <sys/xattr.h>
 #include <vector>
 
-#include "mappenfehler.h"
+#include "fehler.h"
 #include "systemdatei.h"
 
 namespace vellmark {
@@ -20,14 +20,14 @@ template <typename F>
 std::string holen(F&& lesen, const std::string& was) {
   while (true) {
     const ssize_t groesse = lesen(nullptr, 0);
-    if (groesse < 0) mappenfehler(was + " (" + systemgrund(errno) + ")");
+    if (groesse < 0) throw fehler(was + " (" + systemgrund(errno) + ")");
     std::string puffer(static_cast<std::size_t>(groesse), '\0');
     const ssize_t n = lesen(puffer.data(), puffer.size());
     if (n >= 0) {
       puffer.resize(static_cast<std::size_t>(n));
       return puffer;
     }
-    if (errno != ERANGE) mappenfehler(was + " (" + systemgrund(errno) + ")");
+    if (errno != ERANGE) throw fehler(was + " (" + systemgrund(errno) + ")");
   }
 }
 
@@ -52,7 +52,7 @@ std::string beschreibung(const std::string& name) {
 }
 
 void uebertragen(const std::string& quelle, int neu, mode_t modus) {
-  if (::fchmod(neu, modus) != 0) mappenfehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
+  if (::fchmod(neu, modus) != 0) throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
   bool mitliste = false;
   for (const std::string& name : attributnamen(quelle)) {
     if (name.starts_with("security.")) continue;
@@ -61,21 +61,21 @@ void uebertragen(const std::string& quelle, int neu, mode_t modus) {
         holen([&](char* p, std::size_t n) { return ::getxattr(quelle.c_str(), name.c_str(), p, n); },
               beschreibung(name) + " kann nicht gelesen werden");
     if (::fsetxattr(neu, name.c_str(), wert.data(), wert.size(), 0) != 0)
-      mappenfehler(beschreibung(name) + " lässt sich nicht auf die neue Fassung übertragen (" + systemgrund(errno) +
+      throw fehler(beschreibung(name) + " lässt sich nicht auf die neue Fassung übertragen (" + systemgrund(errno) +
                    "); es wurde nichts geschrieben");
   }
   if (!mitliste) {
     if (::fremovexattr(neu, zugriffsliste) == 0) {
-      if (::fchmod(neu, modus) != 0) mappenfehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
+      if (::fchmod(neu, modus) != 0) throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
     } else if (errno != ENODATA && !nichtunterstuetzt(errno)) {
-      mappenfehler("die Zugriffsrechteliste (ACL), die die neue Fassung von ihrem Ordner erhielt, lässt sich nicht "
+      throw fehler("die Zugriffsrechteliste (ACL), die die neue Fassung von ihrem Ordner erhielt, lässt sich nicht "
                    "entfernen (" + systemgrund(errno) + "); es wurde nichts geschrieben");
     }
   }
   struct stat st {};
   // Set-id bits the system does not let this user set are no right widened.
   if (::fstat(neu, &st) != 0 || (st.st_mode & 0777) != (modus & 0777))
-    mappenfehler("die neue Fassung bekommt nicht dieselben Rechte wie die alte; es wurde nichts geschrieben");
+    throw fehler("die neue Fassung bekommt nicht dieselben Rechte wie die alte; es wurde nichts geschrieben");
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include <unistd.h>
 
 #include "dateirechte.h"
-#include "mappenfehler.h"
+#include "fehler.h"
 
 namespace vellmark {
 
@@ -32,7 +32,7 @@ constexpr std::string_view zwischenkennung = ".~vellmark-";
 constexpr std::string_view sicherungskennung = "sicherung-";
 constexpr std::size_t kennzeichenlaenge = 6;
 
-[[noreturn]] void systemfehler(const std::string& was) { mappenfehler(was + " (" + systemgrund(errno) + ")"); }
+[[noreturn]] void systemfehler(const std::string& was) { throw fehler(was + " (" + systemgrund(errno) + ")"); }
 
 std::string ordnervon(const std::string& ziel) {
   const fs::path p(ziel);
@@ -168,7 +168,7 @@ void indateischreiben(const std::string& ziel, std::span<const uint8_t> inhalt) 
 
 } // namespace
 
-bytefolge dateilesen(const std::string& pfad, struct stat* stausgabe) {
+std::vector<uint8_t> dateilesen(const std::string& pfad, struct stat* stausgabe) {
   // Non-blocking, so that a named pipe given as the file is refused below
   // instead of waiting for a writer; regular files read as usual.
   dateideskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -176,12 +176,12 @@ bytefolge dateilesen(const std::string& pfad, struct stat* stausgabe) {
   return offenedateilesen(d.fd(), stausgabe);
 }
 
-bytefolge offenedateilesen(int fd, struct stat* stausgabe) {
+std::vector<uint8_t> offenedateilesen(int fd, struct stat* stausgabe) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) systemfehler("sie kann nicht gelesen werden");
-  if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
-  if (static_cast<std::size_t>(st.st_size) > groesstedatei) mappenfehler("sie ist größer als 256 MiB");
-  bytefolge inhalt(static_cast<std::size_t>(st.st_size));
+  if (!S_ISREG(st.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
+  if (static_cast<std::size_t>(st.st_size) > groesstedatei) throw fehler("sie ist größer als 256 MiB");
+  std::vector<uint8_t> inhalt(static_cast<std::size_t>(st.st_size));
   std::size_t gelesen = 0;
   while (true) {
     if (gelesen == inhalt.size()) inhalt.resize(std::min(groesstedatei + 1, inhalt.size() + 65536));
@@ -190,7 +190,7 @@ bytefolge offenedateilesen(int fd, struct stat* stausgabe) {
     if (n < 0) systemfehler("sie kann nicht gelesen werden");
     if (n == 0) break;
     gelesen += static_cast<std::size_t>(n);
-    if (gelesen > groesstedatei) mappenfehler("sie ist größer als 256 MiB");
+    if (gelesen > groesstedatei) throw fehler("sie ist größer als 256 MiB");
   }
   inhalt.resize(gelesen);
   if (stausgabe) *stausgabe = st;
@@ -202,7 +202,7 @@ std::string ausgabeziel(const std::string& pfad) {
   std::error_code grund;
   if (!fs::is_symlink(pfad, grund)) return pfad;
   const fs::path ziel = fs::canonical(pfad, grund);
-  if (grund) mappenfehler("der Verweis '" + pfad + "' führt ins Leere");
+  if (grund) throw fehler("der Verweis '" + pfad + "' führt ins Leere");
   return ziel.string();
 }
 
@@ -242,9 +242,9 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
   try {
     if (::stat(ziel_.c_str(), &alt_) == 0) {
       vorhanden_ = true;
-      if (S_ISDIR(alt_.st_mode)) mappenfehler("sie ist ein Ordner");
-      if (!S_ISREG(alt_.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
-      if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) mappenfehler("sie ist schreibgeschützt");
+      if (S_ISDIR(alt_.st_mode)) throw fehler("sie ist ein Ordner");
+      if (!S_ISREG(alt_.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
+      if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) throw fehler("sie ist schreibgeschützt");
     } else if (errno != ENOENT) {
       systemfehler("sie kann nicht geöffnet werden");
     }
@@ -286,9 +286,9 @@ void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
   }
   allesschreiben(fd, inhalt, "die neue Fassung kann nicht geschrieben werden");
   if (::fsync(fd) != 0) systemfehler("die neue Fassung kann nicht auf den Datenträger gebracht werden");
-  const bytefolge zurueck = dateilesen(zwischen_);
+  const std::vector<uint8_t> zurueck = dateilesen(zwischen_);
   if (!std::equal(zurueck.begin(), zurueck.end(), inhalt.begin(), inhalt.end()))
-    mappenfehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
+    throw fehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
   // Written into the file itself, it is checked there.
   if (pruefen_ && !inderdatei_) pruefen_(zurueck);
 }
@@ -297,7 +297,7 @@ void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
 // it gets its backup name (that of the new content's file), so that a
 // backup of that name is always whole.
 void vorbereitetedatei::sicherungvorbereiten() {
-  const bytefolge alt = dateilesen(ziel_);
+  const std::vector<uint8_t> alt = dateilesen(ziel_);
   auto [name, fd] = zwischendateianlegen(ziel_);
   sicherungfd_.ersetzen(fd);
   try {
@@ -320,8 +320,8 @@ void vorbereitetedatei::hineinschreiben() {
   try {
     indateischreiben(ziel_, inhalt_);
     if (pruefen_) {
-      const bytefolge zurueck = dateilesen(ziel_);
-      if (zurueck != inhalt_) mappenfehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
+      const std::vector<uint8_t> zurueck = dateilesen(ziel_);
+      if (zurueck != inhalt_) throw fehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
       pruefen_(zurueck);
     }
   } catch (const fehler& f) {
@@ -394,8 +394,8 @@ std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& zie
                st.st_ino == selbst.st_ino;
       },
       [&](const std::string& pfad, const zwischenname& z, int fd) {
-        const bytefolge alt = offenedateilesen(fd);
-        const bytefolge jetzt = dateilesen(ziel);
+        const std::vector<uint8_t> alt = offenedateilesen(fd);
+        const std::vector<uint8_t> jetzt = dateilesen(ziel);
         zwischenname begleiter = z;
         begleiter.sicherung = false;
         const std::string neupfad = zwischenpfad(ordner, begleiter);

@@ -3,6 +3,7 @@
 // wholly the old or wholly the new one, and keeps its owner, group, rights
 // and hard links. The new content waits beside the target until it is taken
 // over, so that several outputs can all be prepared before any is replaced.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -10,7 +11,6 @@
 #include <vector>
 #include <sys/stat.h>
 
-#include "bytefolge.h"
 #include "systemdatei.h"
 
 namespace vellmark {
@@ -18,9 +18,9 @@ namespace vellmark {
 // A whole regular file, read without waiting on a named pipe; st, if given,
 // receives what fstat said about the file that was read. Throws
 // fehler with a German reason ("sie ...").
-bytefolge dateilesen(const std::string& pfad, struct stat* st = nullptr);
+std::vector<uint8_t> dateilesen(const std::string& pfad, struct stat* st = nullptr);
 // The same for a file already open (read from its start).
-bytefolge offenedateilesen(int fd, struct stat* st = nullptr);
+std::vector<uint8_t> offenedateilesen(int fd, struct stat* st = nullptr);
 
 // Where a path really leads: a link is followed to its target, which is what
 // gets written; a link to nowhere is refused.
@@ -65,7 +65,7 @@ private:
 
   std::string pfad_, ziel_, vorsatz_;
   rueckpruefung pruefen_;
-  bytefolge inhalt_;             // kept only for writing into the file itself
+  std::vector<uint8_t> inhalt_;  // kept only for writing into the file itself
   struct stat alt_ {};
   bool vorhanden_ = false, inderdatei_ = false, uebernommen_ = false;
   std::string zwischen_;           // the new content's file beside the target
