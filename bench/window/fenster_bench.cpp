@@ -127,7 +127,7 @@ void cpuanteil(benchmark::State& state, bool laufen) {
     QTimer::singleShot(static_cast<int>(state.range(0)), &schleife, &QEventLoop::quit);
     const std::clock_t vorher = std::clock();
     schleife.exec();
-    anteil += static_cast<double>(std::clock() - vorher) / CLOCKS_PER_SEC / (state.range(0) / 1000.0);
+    anteil += static_cast<double>(std::clock() - vorher) / CLOCKS_PER_SEC / (static_cast<double>(state.range(0)) / 1000.0);
     if (laufen) p.klicken("simstopbutton");
   }
   state.counters["cpu_prozent"] = 100.0 * anteil / static_cast<double>(state.iterations());

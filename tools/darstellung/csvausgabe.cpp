@@ -147,7 +147,7 @@ std::string reihentext(const vergleichsergebnis& e) {
       const std::string lauf = kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
       for (std::size_t d = static_cast<std::size_t>(e.einschwingtage[k]); d < m.tagesankuenfte.size(); ++d) {
         text += lauf + "," + std::to_string(d + 1);
-        for (std::size_t t : {1, 2, 3, 0}) (text += ',') += anteiltext(m.tagesschlange[t][d]);
+        for (std::size_t t : {1u, 2u, 3u, 0u}) (text += ',') += anteiltext(m.tagesschlange[t][d]);
         ((text += ',') += std::to_string(m.tagesankuenfte[d])) += ',';
         (text += std::to_string(m.tagesabfertigungen[d])) += "\r\n";
       }
