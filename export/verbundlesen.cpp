@@ -92,35 +92,23 @@ uint64_t stromgroesse(std::span<const uint8_t> e, uint16_t hauptversion) {
 
 char16_t gross(char16_t c) { return c < 128 ? static_cast<char16_t>(std::toupper(c)) : c; }
 
-} // namespace
-
-verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
-  if (datei.size() < 512 || !std::equal(kennung.begin(), kennung.end(), datei.begin()))
-    mappenfehler("sie ist keine Excel-Arbeitsmappe (kein OLE2-Verbunddokument)");
-
-  verbunddatei d;
-  std::copy_n(datei.begin(), 512, d.kopf.begin());
-  const std::span<const uint8_t> kopf(d.kopf);
+// The header's version and sector sizes; throws unless they are the two
+// usual forms. Returns the main version.
+uint16_t kopfpruefen(std::span<const uint8_t> kopf) {
   const uint16_t hauptversion = lesen16(kopf, kopffeld::hauptversion);
   const uint16_t verschiebung = lesen16(kopf, kopffeld::sektorverschiebung);
   if (lesen16(kopf, kopffeld::byteordnung) != 0xFFFE || !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
     beschaedigt("unbekannte Version des Verbunddokuments");
   if (lesen16(kopf, kopffeld::minisektorverschiebung) != 6 || lesen32(kopf, kopffeld::ministromgrenze) != ministromgrenze)
     beschaedigt("unübliche Größe der Mini-Sektoren");
+  return hauptversion;
+}
 
-  leser l;
-  l.datei = datei;
-  l.groesse = 1u << verschiebung;
-  d.sektorgroesse = l.groesse;
-  if (datei.size() <= l.groesse) beschaedigt("keine Sektoren");
-  const std::size_t sektoren = (datei.size() - l.groesse) / l.groesse;
-  if (sektoren >= 0xFFFFFFF0u) beschaedigt("zu groß");
-  l.anzahl = static_cast<uint32_t>(sektoren);
-  l.fatlesen(kopf);
-
-  const bytefolge verzeichnis = l.kettelesen(lesen32(kopf, kopffeld::verzeichnisstart), "Verzeichnis");
+// The directory's entries, each checked for its kind and its links.
+std::vector<verzeichniseintrag> verzeichnislesen(const bytefolge& verzeichnis) {
   const std::size_t eintragszahl = verzeichnis.size() / eintragsgroesse;
   if (eintragszahl == 0) beschaedigt("leeres Verzeichnis");
+  std::vector<verzeichniseintrag> eintraege;
   for (std::size_t i = 0; i < eintragszahl; ++i) {
     verzeichniseintrag e;
     std::copy_n(verzeichnis.begin() + static_cast<std::ptrdiff_t>(eintragsgroesse * i), eintragsgroesse, e.roh.begin());
@@ -135,9 +123,14 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
     e.kind = lesen32(r, eintragsfeld::kind);
     for (uint32_t verweis : {e.links, e.rechts, e.kind})
       if (verweis != keinsektor && verweis >= eintragszahl) beschaedigt("Verzeichnisbaum verweist ins Leere");
-    d.eintraege.push_back(std::move(e));
+    eintraege.push_back(std::move(e));
   }
+  return eintraege;
+}
 
+// Every stream's content, from the mini stream below its size limit, else
+// from the sectors.
+void stroemelesen(verbunddatei& d, leser& l, std::span<const uint8_t> kopf, uint16_t hauptversion) {
   // The mini stream and its table, needed only if a small stream is there.
   bytefolge ministrom;
   std::vector<uint32_t> minifat;
@@ -155,7 +148,7 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
     if (e.art != eintragsart::strom) continue;
     const uint64_t groesse = stromgroesse(e.roh, hauptversion);
     if (groesse == 0) continue;
-    if (groesse > datei.size()) beschaedigt("Strom größer als die Datei");
+    if (groesse > l.datei.size()) beschaedigt("Strom größer als die Datei");
     const uint32_t start = lesen32(e.roh, eintragsfeld::start);
     if (groesse < ministromgrenze) {
       const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / minisektorgroesse);
@@ -168,6 +161,31 @@ verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
     if (e.inhalt.size() < groesse) beschaedigt("Strom kürzer als angegeben");
     e.inhalt.resize(groesse);
   }
+}
+
+} // namespace
+
+verbunddatei verbunddateilesen(std::span<const uint8_t> datei) {
+  if (datei.size() < 512 || !std::equal(kennung.begin(), kennung.end(), datei.begin()))
+    mappenfehler("sie ist keine Excel-Arbeitsmappe (kein OLE2-Verbunddokument)");
+
+  verbunddatei d;
+  std::copy_n(datei.begin(), 512, d.kopf.begin());
+  const std::span<const uint8_t> kopf(d.kopf);
+  const uint16_t hauptversion = kopfpruefen(kopf);
+
+  leser l;
+  l.datei = datei;
+  l.groesse = 1u << lesen16(kopf, kopffeld::sektorverschiebung);
+  d.sektorgroesse = l.groesse;
+  if (datei.size() <= l.groesse) beschaedigt("keine Sektoren");
+  const std::size_t sektoren = (datei.size() - l.groesse) / l.groesse;
+  if (sektoren >= 0xFFFFFFF0u) beschaedigt("zu groß");
+  l.anzahl = static_cast<uint32_t>(sektoren);
+  l.fatlesen(kopf);
+
+  d.eintraege = verzeichnislesen(l.kettelesen(lesen32(kopf, kopffeld::verzeichnisstart), "Verzeichnis"));
+  stroemelesen(d, l, kopf, hauptversion);
   return d;
 }
 

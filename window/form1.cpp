@@ -63,6 +63,23 @@ void TForm1::layoutaufbauen() {
   beschriftung(titelpanel, "titellabel", 28, 4, "Vellmark-Simulation 1.0", 24);
   beschriftung(titelpanel, "untertitellabel", 48, 32, "Ein Ölhafen im Modell", 13);
 
+  steuerungaufbauen(steuerung);
+
+  beschriftung(simzeit, "taglabel", 8, 16, "Tag", 32);
+  simtaglabel_ = beschriftung(simzeit, "simtaglabel", 68, 16, "6666", 32);
+  simzeitlabel_ = beschriftung(simzeit, "simzeitlabel", 204, 16, "23:59", 32);
+
+  ereignislisteaufbauen(erliste);
+
+  exportzeileaufbauen(excel);
+
+  listenansicht_ = std::make_unique<ereignislistenansicht>(erlistbox_);
+  panel_ = std::make_unique<statistikpanel>(statistik);
+  bild_ = std::make_unique<hafenbild>(grafik);
+}
+
+// The run controls: buttons, mode, time factor, automatic stop.
+void TForm1::steuerungaufbauen(QGroupBox* steuerung) {
   beschriftung(steuerung, "ablauflabel", 12, 52, "Ablauf");
   beschriftung(steuerung, "zeitfaktorlabel", 96, 52, "Zeitfaktor");
   beschriftung(steuerung, "autostoptaglabel", 252, 92, "Tag");
@@ -86,11 +103,9 @@ void TForm1::layoutaufbauen() {
   zf100radiobutton_ = auswahlknopf(zfpanel, "zf100radiobutton", {4, 24, 61, 17}, "100x");
   zf1000radiobutton_ = auswahlknopf(zfpanel, "zf1000radiobutton", {64, 4, 61, 17}, "1000x");
   zf6000radiobutton_ = auswahlknopf(zfpanel, "zf6000radiobutton", {64, 24, 81, 17}, "6000x");
+}
 
-  beschriftung(simzeit, "taglabel", 8, 16, "Tag", 32);
-  simtaglabel_ = beschriftung(simzeit, "simtaglabel", 68, 16, "6666", 32);
-  simzeitlabel_ = beschriftung(simzeit, "simzeitlabel", 204, 16, "23:59", 32);
-
+void TForm1::ereignislisteaufbauen(QGroupBox* erliste) {
   erlistbox_ = erzeugen<QListWidget>(erliste, QStringLiteral("erlistbox"));
   erlistbox_->setGeometry(8, 20, 361, 265);
   erlistbox_->setFont(schrift(11));
@@ -101,7 +116,10 @@ void TForm1::layoutaufbauen() {
   zeilenhoehe* listenzeile = erzeugen<zeilenhoehe>(erlistbox_);
   listenzeile->setzen(13);
   erlistbox_->setItemDelegate(listenzeile);
+}
 
+// The row of the export: run number, sheet, "Ja".
+void TForm1::exportzeileaufbauen(QGroupBox* excel) {
   beschriftung(excel, "Label3", 8, 20, "Ergebnisse von Simulationslauf");
   beschriftung(excel, "Label4", 244, 20, "übergeben an Tabelle");
   simulationslaufedit_ = eingabefeld(excel, "simulationslaufedit", {204, 16, 33, 24});
@@ -109,10 +127,6 @@ void TForm1::layoutaufbauen() {
   tabellencombobox_->setGeometry(388, 16, 181, 24);
   auswahllisteeinrichten(tabellencombobox_, {}, 16);
   excelbutton_ = knopf(excel, "excelbutton", {688, 16, 81, 25}, "Ja");
-
-  listenansicht_ = std::make_unique<ereignislistenansicht>(erlistbox_);
-  panel_ = std::make_unique<statistikpanel>(statistik);
-  bild_ = std::make_unique<hafenbild>(grafik);
 }
 
 void TForm1::handlerverbinden() {

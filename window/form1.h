@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -67,6 +68,10 @@ protected:
 
 private:
   void layoutaufbauen();
+  // Its parts, made in this order (the order of the focus chain).
+  void steuerungaufbauen(QGroupBox* steuerung);
+  void ereignislisteaufbauen(QGroupBox* erliste);
+  void exportzeileaufbauen(QGroupBox* excel);
   void handlerverbinden();
   // The run has stopped: timer off, controls to the idle state.
   void steuerungleerlauf();

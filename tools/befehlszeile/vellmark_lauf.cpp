@@ -44,25 +44,9 @@ private:
   std::string naechste_;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> argumente(argv + 1, argv + argc);
-  laufoptionen o;
-  try {
-    o = laufoptionenlesen(argumente);
-  } catch (const fehler& f) {
-    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
-              << aufruftext(vergleichsoptionenda(argumente)) << "\n";
-    return 2;
-  }
-  if (o.hilfe) {
-    std::cout << hilfetext();
-    std::cout.flush();
-    return std::cout ? 0 : 1;
-  }
-  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
-
+// One run: its figures (and quantiles) on stdout, with the event trace
+// before them when asked for.
+int einzellaufen(const laufoptionen& o) {
   std::string ausgabe;
   protokollanzeige protokoll(ausgabe);
   simulation sim(o.protokoll ? &protokoll : nullptr);
@@ -108,3 +92,25 @@ int main(int argc, char** argv) {
   std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  laufoptionen o;
+  try {
+    o = laufoptionenlesen(argumente);
+  } catch (const fehler& f) {
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
+              << aufruftext(vergleichsoptionenda(argumente)) << "\n";
+    return 2;
+  }
+  if (o.hilfe) {
+    std::cout << hilfetext();
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
+  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+  return einzellaufen(o);
+}
+
