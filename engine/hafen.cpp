@@ -36,7 +36,7 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   schlepperladung_ = t;
   stat_.statistikwarteende(*t, jetztminuten());
   if (einzelzeitenan_ && t->gezaehlt) {
-    einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - berechneminuten(t->ankunftszeit));
+    einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->ankunftsminuten);
   }
   zeigen<&anzeige::warteschlangezeigen>(t->typ, stat_.werte().wslaenge[t->typ]);
   zeigen<&anzeige::schlepperladungzeigen>(t);
@@ -79,7 +79,6 @@ int32_t simulation::tankerimhafenabliefern() {
       tankerelement* t = schlepperladung_;
       platz(n) = t;
       t->zustand = laedt;
-      t->beladebeginn = zeit_.zeitindex();
       t->belademinuten = jetztminuten();
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());

@@ -71,22 +71,17 @@ void simulation::uhrendeanhalten() {
 }
 
 void simulation::uhrzeigen() {
-  const std::string_view stunde = zweistellig(zeit_.simstunde);
-  const std::string_view minute = zweistellig(zeit_.simminute);
-  if (!stunde.empty() && !minute.empty()) {
-    anzeige_->uhranzeigen(zeit_.simtag, stunde, minute);
-  } else {
-    anzeige_->uhranzeigen(zeit_.simtag, fuehrendenull(zeit_.simstunde), fuehrendenull(zeit_.simminute));
-  }
+  const zeitpunkt z = zeit_.stand();
+  anzeige_->uhranzeigen(z.tag, zweistellig(z.stunde), zweistellig(z.minute));
 }
 
 void simulation::simulationslauf() {
   anhaltendbeifehler([this] {
-    const int64_t jetzt = zeit_.zeitindex();
+    const auto jetzt = static_cast<uint32_t>(jetztminuten());
     // Also an event the clock has already passed: left first, it would
     // keep every later one from being evaluated.
     while (const ereignislistenelement* e = ereignisse_.erstes()) {
-      if (e->zeitindex > jetzt) break;
+      if (e->minuten > jetzt) break;
       auswerten();
     }
     stat_.mittelwerteberechnen();
@@ -160,9 +155,10 @@ void simulation::simulationstoppen() {
 }
 
 void simulation::tagesbeginnbehandeln() {
-  ereignisanzeitpunkt({zeit_.simtag, einstellungen_.schichtbeginnstunde, einstellungen_.schichtbeginnminute},
-                      schichtbeginn, nullptr, 0);
-  ereignisanzeitpunkt({zeit_.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
+  const int32_t tag = zeit_.simtag();
+  ereignisanzeitpunkt({tag, einstellungen_.schichtbeginnstunde, einstellungen_.schichtbeginnminute}, schichtbeginn,
+                      nullptr, 0);
+  ereignisanzeitpunkt({tag + 1, 0, 0}, tagesbeginn, nullptr, 0);
 }
 
 void simulation::statistikneubeginnen() {
@@ -180,7 +176,7 @@ void simulation::statistikneubeginnen() {
 
 bool simulation::statistikneubeginnenamtag(int32_t tag) {
   const ereignislistenelement* naechstes = ereignisse_.erstes();
-  if (naechstes == nullptr || naechstes->zeitindex < zeitindex64(zeitpunkt{tag, 0, 0})) return false;
+  if (naechstes == nullptr || naechstes->minuten < ereignisminuten(zeitpunkt{tag, 0, 0})) return false;
   zeit_ = uhr{tag, 0, 0};
   statistikneubeginnen();
   return true;
@@ -191,7 +187,7 @@ einzelzeiten simulation::einzelzeitenlesen() const {
   if (!einzelzeitenan_) return z;
   const int32_t jetzt = stat_.vormerkminute();
   for (const tankerelement* t : warteschlange_.inreihenfolge()) {
-    if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - berechneminuten(t->ankunftszeit));
+    if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->ankunftsminuten);
   }
   for (const tankerelement* t : beladestation_) {
     if (t != nullptr && t->gezaehlt) z.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->belademinuten);

@@ -283,10 +283,14 @@ private:
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
     ereignisse_.ereigniserzeugen(z, art, t, station);
   }
+  // The minute count m >= 0 minutes after the clock: the clock lies before
+  // uhrende and m below 2^31, so the sum fits.
+  uint32_t ereignisminutennach(int32_t m) const {
+    return static_cast<uint32_t>(zeit_.jetztminuten()) + static_cast<uint32_t>(m);
+  }
   // An event m minutes after the clock.
   void ereignisnach(int32_t m, ereignisart art, tankerelement* t, int32_t station) {
-    ereigniszeit_ = zeit_.ereigniszeitpunktberechnen(m);
-    ereignisanzeitpunkt(ereigniszeit_, art, t, station);
+    ereignisse_.ereignisanminute(ereignisminutennach(m), art, t, station);
   }
   // Every change of the tug's state goes through here (time shares).
   void schlepperzustandsetzen(schleppertaetigkeit neu);
@@ -315,7 +319,7 @@ private:
       return false;
     }
     // A failure stops the run inside auswerten; nothing else here throws.
-    zeit_.stellen(e.zeit);
+    zeit_.stellen(e.minuten);
     if (zeigtetwas()) uhrzeigen();
     return true;
   }
@@ -345,7 +349,6 @@ private:
   bool tankerfertig_ = false;
   bool zuspaet_ = false;
   int32_t schichtendeminuten_ = schichtendeunbekannt;
-  zeitpunkt ereigniszeit_;
   statistik stat_;
   bool begonnen_ = false; // a run has been begun at least once
   bool uhrendeerreicht_ = false;

@@ -107,7 +107,7 @@ void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
   vormerkungnachholen();
   const int32_t t = tanker.typ;
   if (tanker.gezaehlt) {
-    const int64_t w = jetzt - berechneminuten(tanker.ankunftszeit);
+    const int64_t w = jetzt - tanker.ankunftsminuten;
     beide(wartesumme, t, w);
     beide(laufwarte, t, -w);
   }

@@ -20,9 +20,9 @@ TEST(Statistik, RundungDerMittlerenSchlangenlaenge) {
 TEST(Statistik, LaufendeWartezeitenUndGanzzahligeMittel) {
   buehne b;
   b.sim.zeit = uhr{1, 9, 20}; // minute count 2000
-  tankerelement* a = b.wartend(1, 10920);
+  tankerelement* a = b.wartend(1, minutenzahl(1, 9, 20));
   b.sim.zeit = uhr{1, 9, 50};
-  b.wartend(1, 10950);
+  b.wartend(1, minutenzahl(1, 9, 50));
   b.sim.zeit = uhr{1, 11, 0}; // 2100
   b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
   EXPECT_EQ(b.sim.stat.laufwarte[1], 170);
@@ -188,7 +188,7 @@ TEST(Einzelzeiten, SindGenauDieWerteDerMittel) {
     sim.simulationstarten(zeitpunkt{300, 7, 13});
     bool neubegonnen = !zuruecksetzen;
     sim.diskreterablauf([&] {
-      if (!neubegonnen && sim.zeit.simtag >= 100) {
+      if (!neubegonnen && sim.zeit.simtag() >= 100) {
         sim.statistikneubeginnen();
         neubegonnen = true;
       }
