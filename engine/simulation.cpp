@@ -70,6 +70,41 @@ void simulation::uhrendeanhalten() {
   anzeige_->meldungzeigen(uhrendetext);
 }
 
+inline void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
+  switch (art) {
+  case ankunft: ankunftbehandeln(t); break;
+  case tagesbeginn: tagesbeginnbehandeln(); break;
+  case schichtbeginn: schichtbeginnbehandeln(); break;
+  case schichtwechsel: schichtwechselbehandeln(); break;
+  case schichtende: schichtendebehandeln(); break;
+  case schichtwarnung: schichtwarnungbehandeln(); break;
+  case schleppendehafen: schleppendehafenbehandeln(); break;
+  case schleppendesee: schleppendeseebehandeln(); break;
+  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
+  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
+  case beladeende: beladeendebehandeln(t, station); break;
+  case ereignisart::autostop: simulationstoppen(); break;
+  default: break; // kind 10 and unknown kinds: the frame alone
+  }
+}
+
+inline void simulation::auswerten() {
+  // The event stays first and the clock stands when a handler fails.
+  anhaltendbeifehler([this] {
+    stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
+    // Inserting events may move the records, so the handlers get copies.
+    const ereignislistenelement& erstes = *ereignisse_.erstes();
+    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
+  });
+  ereignisse_.ereignisentfernen();
+  ++ausgewertet_;
+  if (zeigtetwas()) {
+    if (zwischenstand_ == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
+    anzeige_->ereignislisteanzeigen(*this);
+    anzeige_->statistikausgeben(*this);
+  }
+}
+
 void simulation::uhrzeigen() {
   const zeitpunkt z = zeit_.stand();
   anzeige_->uhranzeigen(z.tag, zweistellig(z.stunde), zweistellig(z.minute));
@@ -107,45 +142,25 @@ void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenst
   }
 }
 
-void simulation::ereignisauswerten() {
-  auswerten();
+void simulation::ablaufen(aktionsverweis aktion, zwischenstand z) {
+  struct wiederherstellen {
+    zwischenstand& ziel;
+    zwischenstand alt;
+    ~wiederherstellen() { ziel = alt; }
+  } stand{zwischenstand_, zwischenstand_};
+  zwischenstand_ = z;
+  while (!gestoppt_ && !ereignisse_.leer()) {
+    if (!uhrstellen()) break;
+    auswerten();
+    if (z == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
+    if (aktion.aufruf != nullptr) aktion.aufruf(aktion.ziel);
+  }
   stat_.mittelwerteberechnen();
 }
 
-void simulation::auswerten() {
-  // The event stays first and the clock stands when a handler fails.
-  anhaltendbeifehler([this] {
-    stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
-    // Inserting events may move the records, so the handlers get copies.
-    const ereignislistenelement& erstes = *ereignisse_.erstes();
-    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
-  });
-  ereignisse_.ereignisentfernen();
-  ++ausgewertet_;
-  if (zeigtetwas()) {
-    if (zwischenstand_ == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
-    anzeige_->ereignislisteanzeigen(*this);
-    anzeige_->statistikausgeben(*this);
-  }
-}
-
-// Beside auswerten, its one caller in a run, so that the two are one.
-void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
-  switch (art) {
-  case ankunft: ankunftbehandeln(t); break;
-  case tagesbeginn: tagesbeginnbehandeln(); break;
-  case schichtbeginn: schichtbeginnbehandeln(); break;
-  case schichtwechsel: schichtwechselbehandeln(); break;
-  case schichtende: schichtendebehandeln(); break;
-  case schichtwarnung: schichtwarnungbehandeln(); break;
-  case schleppendehafen: schleppendehafenbehandeln(); break;
-  case schleppendesee: schleppendeseebehandeln(); break;
-  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
-  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
-  case beladeende: beladeendebehandeln(t, station); break;
-  case ereignisart::autostop: simulationstoppen(); break;
-  default: break; // kind 10 and unknown kinds: the frame alone
-  }
+void simulation::ereignisauswerten() {
+  auswerten();
+  stat_.mittelwerteberechnen();
 }
 
 void simulation::simulationstoppen() {

@@ -6,7 +6,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,11 @@ enum class schichtmeldungsart : uint8_t {
 
 class simulation {
 public:
+  // An action that does nothing: a loop given it makes no call per event.
+  struct nichts {
+    void operator()() const {}
+  };
+
   // vorgabe, when given, hands out the draws' outputs before the seeded
   // generator does (tests set draws with it); it must outlive the simulation.
   explicit simulation(anzeige* a = nullptr, zufallsvorgabe* vorgabe = nullptr) : zufall_(vorgabe) {
@@ -140,22 +147,15 @@ public:
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
   void diskreterablauf(const std::function<void()>& aktion, zwischenstand z = zwischenstand::vollstaendig);
-  // The same with any callable, called directly (no indirect call per event).
+  // The same with any callable (nichts: no call at all).
   template <class aktionsart>
   void diskreterablaufmit(aktionsart&& aktion, zwischenstand z) {
-    struct wiederherstellen {
-      zwischenstand& ziel;
-      zwischenstand alt;
-      ~wiederherstellen() { ziel = alt; }
-    } stand{zwischenstand_, zwischenstand_};
-    zwischenstand_ = z;
-    while (!gestoppt_ && !ereignisse_.leer()) {
-      if (!uhrstellen()) break;
-      auswerten();
-      if (z == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
-      aktion();
+    using art = std::remove_reference_t<aktionsart>;
+    if constexpr (std::is_same_v<std::remove_cv_t<art>, nichts>) {
+      ablaufen({}, z);
+    } else {
+      ablaufen({std::addressof(aktion), [](const void* a) { (*static_cast<art*>(const_cast<void*>(a)))(); }}, z);
     }
-    stat_.mittelwerteberechnen();
   }
 
   // A whole run without a window, from day 1, 00:00 to the automatic stop
@@ -167,20 +167,25 @@ public:
   // nachereignis. The means are worked out after each event only for a
   // display; whoever else reads between events sees the counts and queue
   // lengths. A failure stops the run and is passed on.
-  struct nichts {
-    void operator()() const {}
-  };
   template <class beginnart = nichts, class aktionsart = nichts>
   void ganzerlauf(const zeitpunkt& stopp, int32_t einschwingtage = 0, beginnart&& beginn = {},
                   aktionsart&& nachereignis = {}) {
     simulationstarten(stopp, beginn);
     bool neubegonnen = einschwingtage <= 0 || statistikneubeginnenamtag(einschwingtage + 1);
+    const zwischenstand z = zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte;
+    if constexpr (std::is_same_v<std::remove_cvref_t<aktionsart>, nichts>) {
+      // Nothing to do between events: the loop runs without a call.
+      if (neubegonnen) {
+        diskreterablaufmit(nichts{}, z);
+        return;
+      }
+    }
     diskreterablaufmit(
         [&] {
           nachereignis();
           if (!neubegonnen) neubegonnen = statistikneubeginnenamtag(einschwingtage + 1);
         },
-        zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
+        z);
   }
 
   // The figures are complete whenever the engine hands control to anyone
@@ -214,6 +219,14 @@ private:
   // Evaluates the first event through the frame.
   void ereignisauswerten();
 
+  // The discrete loop, with the frame of each event inlined; aktion (when
+  // given) is called after each event.
+  struct aktionsverweis {
+    const void* ziel = nullptr;
+    void (*aufruf)(const void*) = nullptr;
+  };
+  void ablaufen(aktionsverweis aktion, zwischenstand z);
+
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
   int32_t tankertypauswuerfeln();
@@ -241,8 +254,9 @@ private:
   void entscheidungaufsee();
 
   // --- harbour events
-  // What an event of the kind does (the automatic stop stops the run).
-  void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
+  // What an event of the kind does (the automatic stop stops the run); one
+  // switch inside the frame.
+  [[gnu::always_inline]] inline void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
   void tagesbeginnbehandeln();
   void schichtereignisseplanen(ereignisart naechsteart);
   void ankunftbehandeln(tankerelement* t);
@@ -270,8 +284,9 @@ private:
 
   // Only for a window: nothing is shown without one.
   void uhrzeigen();
-  // The frame without working out the means when nobody looks.
-  void auswerten();
+  // The frame without working out the means when nobody looks; inlined
+  // into the loop, where it runs for every event.
+  [[gnu::always_inline]] inline void auswerten();
   // Without a window nothing is shown, so nothing is handed over either.
   bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
   // The harbour picture's calls: made only when a window shows them, since
