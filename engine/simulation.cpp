@@ -138,7 +138,7 @@ void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenst
   } else {
     // Without a display nobody looks between events, and the means wait for
     // the end; a display's calls get them after each event as always.
-    diskreterablaufmit([] {}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
+    diskreterablaufmit(nichts{}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
   }
 }
 
