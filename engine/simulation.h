@@ -80,7 +80,10 @@ public:
   // --- settings: read by the next run begin (the settings also by each
   // day's shift begin and each decision, the rate by each arrival).
   // nullptr restores the display that does nothing.
-  void anzeigesetzen(anzeige* a) { anzeige_ = a != nullptr ? a : &keineanzeige_; }
+  void anzeigesetzen(anzeige* a) {
+    anzeige_ = a != nullptr ? a : &keineanzeige_;
+    zeigt_ = a != nullptr;
+  }
   const laufeinstellungen& einstellungen() const { return einstellungen_; }
   void einstellungensetzen(const laufeinstellungen& e) { einstellungen_ = e; }
   int32_t laufnummer() const { return laufnummer_; }
@@ -288,7 +291,7 @@ private:
   // into the loop, where it runs for every event.
   [[gnu::always_inline]] inline void auswerten();
   // Without a window nothing is shown, so nothing is handed over either.
-  bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
+  bool zeigtetwas() const { return zeigt_; }
   // The harbour picture's calls: made only when a window shows them, since
   // without one the calls that do nothing cost more than many an event.
   template <auto aufruf, class... argumente>
@@ -381,6 +384,8 @@ private:
 
   anzeige keineanzeige_;
   anzeige* anzeige_ = &keineanzeige_;
+  // anzeige_ is not keineanzeige_: one flag, tested many times per event.
+  bool zeigt_ = false;
 };
 
 } // namespace vellmark
