@@ -19,8 +19,9 @@ std::string tankertext(const tankerelement* t) {
 
 std::string ereignistext(const ereignislistenelement& e) {
   using enum ereignisart;
-  const std::string tag = zahlzutext(e.zeit.tag);
-  std::string zeile = "Tag " + tag + " " + uhrzeittext(e.zeit.stunde, e.zeit.minute) + " ";
+  const zeitpunkt z = e.zeit();
+  const std::string tag = zahlzutext(z.tag);
+  std::string zeile = "Tag " + tag + " " + uhrzeittext(z.stunde, z.minute) + " ";
   switch (e.art) {
   case ankunft: zeile += "Tanker " + tankertext(e.tanker) + " Ankunft"; break;
   case tagesbeginn: zeile += "Beginn des Tages " + tag; break;

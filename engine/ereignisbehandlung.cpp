@@ -12,9 +12,7 @@ using enum tankerzustand;
 void simulation::schichtereignisseplanen(ereignisart naechsteart) {
   if (!einstellungen_.fleissig) ereignisnach(schichtminuten - schichtwarnungvorlauf, schichtwarnung, nullptr, 0);
   ereignisnach(schichtminuten, naechsteart, nullptr, 0);
-  // The minute count of that time: the same as that of its index, also
-  // for a time after the clock's last day.
-  schichtendeminuten_ = minutenzahl(ereigniszeit_);
+  schichtendeminuten_ = jetztminuten() + schichtminuten;
 }
 
 void simulation::ankunftbehandeln(tankerelement* t) {

@@ -1,10 +1,9 @@
 #pragma once
-// All pending events of a run, in ascending time index; events of equal time
-// stay in the order of their insertion.
+// All pending events of a run, in ascending time; events of equal time stay
+// in the order of their insertion.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 #include <vector>
 
 #include "tanker.h"
@@ -28,43 +27,48 @@ enum class ereignisart : uint8_t {
   autostop = 12,
 };
 
-// An event keeps its time as numbers: the day, hour and minute from which
-// its texts are made when a view shows it, and the time index by which it
-// is ordered. Texts in the record cost more than the rest of the model.
+// An event keeps its time as one minute count, by which it is ordered; the
+// day, hour and minute its texts show are worked out only when a view shows
+// it. 16 bytes, since insertion moves a few records per event.
 struct ereignislistenelement {
-  // 64 bits, so that a time after the clock's last day still sorts behind
-  // every time the clock can show.
-  int64_t zeitindex = 0;
-  zeitpunkt zeit;
-  // Stations are 1..3 (0: none); one byte keeps the record at 32 bytes,
-  // which insertion moves a few times per event.
-  uint8_t station = 0;
+  // Minutes since day 0, 00:00. Unsigned 32 bits hold the clock's last day
+  // plus the longest gap any draw makes, so a time after that day still
+  // sorts behind every time the clock can show.
+  uint32_t minuten = 0;
   ereignisart art = ereignisart::ankunft;
+  uint8_t station = 0; // 1..3, 0: none
   tankerelement* tanker = nullptr;
 
+  zeitpunkt zeit() const { return zeitpunktaus(minuten); }
   // The clock cannot show this time: the run ends before it.
-  bool jenseitsderuhr() const { return zeitindex > std::numeric_limits<int32_t>::max(); }
+  bool jenseitsderuhr() const { return minuten >= static_cast<uint32_t>(uhrende); }
 };
+
+// The minute count an event at the time of day z is kept under; a time far
+// beyond the clock's last day is held at the latest one. A negative field
+// throws fehler (as the joined text of the time would be no number).
+uint32_t ereignisminuten(const zeitpunkt& z);
 
 class ereignisliste {
 public:
-  // Makes the event and inserts it at its place. A time whose joined text
-  // is no number (a negative hour or minute) throws and leaves the list
-  // unchanged.
+  // Makes the event and inserts it at its place. A time with a negative
+  // field throws and leaves the list unchanged.
   void ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station) {
-    const int64_t index = zeitindex64(z);
+    ereignisanminute(ereignisminuten(z), art, tanker, station);
+  }
+  // The same at a minute count.
+  void ereignisanminute(uint32_t minuten, ereignisart art, tankerelement* tanker, int32_t station) {
     // Filled where it stands: a record put together elsewhere and copied in
     // costs more than all the rest of this.
-    ereignislistenelement& e = platzfuer(index);
-    e.zeitindex = index;
-    e.zeit = z;
+    ereignislistenelement& e = platzfuer(minuten);
+    e.minuten = minuten;
     e.art = art;
     e.tanker = tanker;
     e.station = static_cast<uint8_t>(station);
   }
 
   // Behind every event of smaller or equal time, before the first later one.
-  void ereigniseinfuegen(const ereignislistenelement& e) { platzfuer(e.zeitindex) = e; }
+  void ereigniseinfuegen(const ereignislistenelement& e) { platzfuer(e.minuten) = e; }
 
   // Removes the first event. The list must not be empty.
   void ereignisentfernen() {
@@ -93,29 +97,29 @@ private:
   std::size_t kopf_ = 0;
   std::size_t ende_ = 0;
   // A new record at the place of the given time, to be filled in.
-  ereignislistenelement& platzfuer(int64_t zeitindex) {
+  ereignislistenelement& platzfuer(uint32_t minuten) {
     // Room is made on the side with fewer records to move: a time before
     // the middle of the list (a tow or empty trip due soon) moves the
     // earlier ones one place forward into the room before kopf_, any other
     // the later ones one place back. Each loop finds the place while it
     // moves, so that no separate search is needed for a few records.
-    if (kopf_ > 0 && zeitindex < platz_[kopf_ + (ende_ - kopf_) / 2].zeitindex) {
-      ereignislistenelement* const p = platz_.data();
+    ereignislistenelement* const p = platz_.data();
+    if (kopf_ > 0 && minuten < p[kopf_ + (ende_ - kopf_) / 2].minuten) {
       std::size_t stelle = --kopf_;
-      while (p[stelle + 1].zeitindex <= zeitindex) {
+      while (p[stelle + 1].minuten <= minuten) {
         p[stelle] = p[stelle + 1];
         ++stelle;
       }
       return p[stelle];
     }
     if (ende_ == platz_.size()) hintenplatzschaffen();
-    ereignislistenelement* const p = platz_.data();
+    ereignislistenelement* const q = platz_.data();
     std::size_t stelle = ende_++;
-    while (stelle > kopf_ && zeitindex < p[stelle - 1].zeitindex) {
-      p[stelle] = p[stelle - 1];
+    while (stelle > kopf_ && minuten < q[stelle - 1].minuten) {
+      q[stelle] = q[stelle - 1];
       --stelle;
     }
-    return p[stelle];
+    return q[stelle];
   }
   // The back is full: the records go down to the buffer's begin, or the
   // buffer grows.

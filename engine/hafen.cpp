@@ -8,9 +8,8 @@ namespace vellmark {
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
-// The statistics' pending refresh reads the queue and the stations, so it
-// is carried out before a tanker leaves either; one that joins now adds
-// nothing to it (statistik::zaehlernachholen).
+// A tanker that joins the queue now adds nothing to the statistics' pending
+// refresh (statistik::zaehlernachholen).
 void simulation::tankereinfuegen(tankerelement* t) { warteschlange_.anhaengen(t); }
 
 bool simulation::einestationfrei() const {
@@ -31,12 +30,11 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   } else {
     typ = warteschlange_.front()->typ;
   }
-  stat_.vormerkungnachholen();
   tankerelement* t = warteschlange_.entnehmen(typ);
   schlepperladung_ = t;
   stat_.statistikwarteende(*t, jetztminuten());
   if (einzelzeitenan_ && t->gezaehlt) {
-    einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - berechneminuten(t->ankunftszeit));
+    einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->ankunftsminuten);
   }
   zeigen<&anzeige::warteschlangezeigen>(t->typ, stat_.werte().wslaenge[t->typ]);
   zeigen<&anzeige::schlepperladungzeigen>(t);
@@ -46,7 +44,6 @@ void simulation::tankerimhafenuebernehmen() {
   for (int32_t n = 1; n <= 3; ++n) {
     tankerelement* t = platz(n);
     if (schlepperzustand_ == bereitimhafen && t != nullptr && t->zustand == beladen) {
-      stat_.vormerkungnachholen();
       schlepperladung_ = t;
       platz(n) = nullptr;
       stationsanteil_[static_cast<std::size_t>(n - 1)].ausschalten(jetztminuten());
@@ -79,7 +76,6 @@ int32_t simulation::tankerimhafenabliefern() {
       tankerelement* t = schlepperladung_;
       platz(n) = t;
       t->zustand = laedt;
-      t->beladebeginn = zeit_.zeitindex();
       t->belademinuten = jetztminuten();
       t->gezaehlt = true;
       stationsanteil_[static_cast<std::size_t>(n - 1)].einschalten(jetztminuten());

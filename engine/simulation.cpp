@@ -70,23 +70,53 @@ void simulation::uhrendeanhalten() {
   anzeige_->meldungzeigen(uhrendetext);
 }
 
-void simulation::uhrzeigen() {
-  const std::string_view stunde = zweistellig(zeit_.simstunde);
-  const std::string_view minute = zweistellig(zeit_.simminute);
-  if (!stunde.empty() && !minute.empty()) {
-    anzeige_->uhranzeigen(zeit_.simtag, stunde, minute);
-  } else {
-    anzeige_->uhranzeigen(zeit_.simtag, fuehrendenull(zeit_.simstunde), fuehrendenull(zeit_.simminute));
+inline void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
+  switch (art) {
+  case ankunft: ankunftbehandeln(t); break;
+  case tagesbeginn: tagesbeginnbehandeln(); break;
+  case schichtbeginn: schichtbeginnbehandeln(); break;
+  case schichtwechsel: schichtwechselbehandeln(); break;
+  case schichtende: schichtendebehandeln(); break;
+  case schichtwarnung: schichtwarnungbehandeln(); break;
+  case schleppendehafen: schleppendehafenbehandeln(); break;
+  case schleppendesee: schleppendeseebehandeln(); break;
+  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
+  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
+  case beladeende: beladeendebehandeln(t, station); break;
+  case ereignisart::autostop: simulationstoppen(); break;
+  default: break; // kind 10 and unknown kinds: the frame alone
   }
+}
+
+inline void simulation::auswerten() {
+  // The event stays first and the clock stands when a handler fails.
+  anhaltendbeifehler([this] {
+    stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
+    // Inserting events may move the records, so the handlers get copies.
+    const ereignislistenelement& erstes = *ereignisse_.erstes();
+    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
+  });
+  ereignisse_.ereignisentfernen();
+  ++ausgewertet_;
+  if (zeigtetwas()) {
+    if (zwischenstand_ == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
+    anzeige_->ereignislisteanzeigen(*this);
+    anzeige_->statistikausgeben(*this);
+  }
+}
+
+void simulation::uhrzeigen() {
+  const zeitpunkt z = zeit_.stand();
+  anzeige_->uhranzeigen(z.tag, zweistellig(z.stunde), zweistellig(z.minute));
 }
 
 void simulation::simulationslauf() {
   anhaltendbeifehler([this] {
-    const int64_t jetzt = zeit_.zeitindex();
+    const auto jetzt = static_cast<uint32_t>(jetztminuten());
     // Also an event the clock has already passed: left first, it would
     // keep every later one from being evaluated.
     while (const ereignislistenelement* e = ereignisse_.erstes()) {
-      if (e->zeitindex > jetzt) break;
+      if (e->minuten > jetzt) break;
       auswerten();
     }
     stat_.mittelwerteberechnen();
@@ -108,49 +138,29 @@ void simulation::diskreterablauf(const std::function<void()>& aktion, zwischenst
   } else {
     // Without a display nobody looks between events, and the means wait for
     // the end; a display's calls get them after each event as always.
-    diskreterablaufmit([] {}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
+    diskreterablaufmit(nichts{}, zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
   }
+}
+
+void simulation::ablaufen(aktionsverweis aktion, zwischenstand z) {
+  struct wiederherstellen {
+    zwischenstand& ziel;
+    zwischenstand alt;
+    ~wiederherstellen() { ziel = alt; }
+  } stand{zwischenstand_, zwischenstand_};
+  zwischenstand_ = z;
+  while (!gestoppt_ && !ereignisse_.leer()) {
+    if (!uhrstellen()) break;
+    auswerten();
+    if (z == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
+    if (aktion.aufruf != nullptr) aktion.aufruf(aktion.ziel);
+  }
+  stat_.mittelwerteberechnen();
 }
 
 void simulation::ereignisauswerten() {
   auswerten();
   stat_.mittelwerteberechnen();
-}
-
-void simulation::auswerten() {
-  // The event stays first and the clock stands when a handler fails.
-  anhaltendbeifehler([this] {
-    stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
-    // Inserting events may move the records, so the handlers get copies.
-    const ereignislistenelement& erstes = *ereignisse_.erstes();
-    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
-  });
-  ereignisse_.ereignisentfernen();
-  ++ausgewertet_;
-  if (zeigtetwas()) {
-    if (zwischenstand_ == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
-    anzeige_->ereignislisteanzeigen(*this);
-    anzeige_->statistikausgeben(*this);
-  }
-}
-
-// Beside auswerten, its one caller in a run, so that the two are one.
-void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
-  switch (art) {
-  case ankunft: ankunftbehandeln(t); break;
-  case tagesbeginn: tagesbeginnbehandeln(); break;
-  case schichtbeginn: schichtbeginnbehandeln(); break;
-  case schichtwechsel: schichtwechselbehandeln(); break;
-  case schichtende: schichtendebehandeln(); break;
-  case schichtwarnung: schichtwarnungbehandeln(); break;
-  case schleppendehafen: schleppendehafenbehandeln(); break;
-  case schleppendesee: schleppendeseebehandeln(); break;
-  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
-  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
-  case beladeende: beladeendebehandeln(t, station); break;
-  case ereignisart::autostop: simulationstoppen(); break;
-  default: break; // kind 10 and unknown kinds: the frame alone
-  }
 }
 
 void simulation::simulationstoppen() {
@@ -160,9 +170,10 @@ void simulation::simulationstoppen() {
 }
 
 void simulation::tagesbeginnbehandeln() {
-  ereignisanzeitpunkt({zeit_.simtag, einstellungen_.schichtbeginnstunde, einstellungen_.schichtbeginnminute},
-                      schichtbeginn, nullptr, 0);
-  ereignisanzeitpunkt({zeit_.simtag + 1, 0, 0}, tagesbeginn, nullptr, 0);
+  const int32_t tag = zeit_.simtag();
+  ereignisanzeitpunkt({tag, einstellungen_.schichtbeginnstunde, einstellungen_.schichtbeginnminute}, schichtbeginn,
+                      nullptr, 0);
+  ereignisanzeitpunkt({tag + 1, 0, 0}, tagesbeginn, nullptr, 0);
 }
 
 void simulation::statistikneubeginnen() {
@@ -180,7 +191,7 @@ void simulation::statistikneubeginnen() {
 
 bool simulation::statistikneubeginnenamtag(int32_t tag) {
   const ereignislistenelement* naechstes = ereignisse_.erstes();
-  if (naechstes == nullptr || naechstes->zeitindex < zeitindex64(zeitpunkt{tag, 0, 0})) return false;
+  if (naechstes == nullptr || naechstes->minuten < ereignisminuten(zeitpunkt{tag, 0, 0})) return false;
   zeit_ = uhr{tag, 0, 0};
   statistikneubeginnen();
   return true;
@@ -191,7 +202,7 @@ einzelzeiten simulation::einzelzeitenlesen() const {
   if (!einzelzeitenan_) return z;
   const int32_t jetzt = stat_.vormerkminute();
   for (const tankerelement* t : warteschlange_.inreihenfolge()) {
-    if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - berechneminuten(t->ankunftszeit));
+    if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->ankunftsminuten);
   }
   for (const tankerelement* t : beladestation_) {
     if (t != nullptr && t->gezaehlt) z.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->belademinuten);

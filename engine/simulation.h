@@ -6,7 +6,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,11 @@ enum class schichtmeldungsart : uint8_t {
 
 class simulation {
 public:
+  // An action that does nothing: a loop given it makes no call per event.
+  struct nichts {
+    void operator()() const {}
+  };
+
   // vorgabe, when given, hands out the draws' outputs before the seeded
   // generator does (tests set draws with it); it must outlive the simulation.
   explicit simulation(anzeige* a = nullptr, zufallsvorgabe* vorgabe = nullptr) : zufall_(vorgabe) {
@@ -73,7 +80,10 @@ public:
   // --- settings: read by the next run begin (the settings also by each
   // day's shift begin and each decision, the rate by each arrival).
   // nullptr restores the display that does nothing.
-  void anzeigesetzen(anzeige* a) { anzeige_ = a != nullptr ? a : &keineanzeige_; }
+  void anzeigesetzen(anzeige* a) {
+    anzeige_ = a != nullptr ? a : &keineanzeige_;
+    zeigt_ = a != nullptr;
+  }
   const laufeinstellungen& einstellungen() const { return einstellungen_; }
   void einstellungensetzen(const laufeinstellungen& e) { einstellungen_ = e; }
   int32_t laufnummer() const { return laufnummer_; }
@@ -140,22 +150,15 @@ public:
   // Discrete mode: event after event until stopped; aktion runs after each.
   // Stops before an event after the clock's last day.
   void diskreterablauf(const std::function<void()>& aktion, zwischenstand z = zwischenstand::vollstaendig);
-  // The same with any callable, called directly (no indirect call per event).
+  // The same with any callable (nichts: no call at all).
   template <class aktionsart>
   void diskreterablaufmit(aktionsart&& aktion, zwischenstand z) {
-    struct wiederherstellen {
-      zwischenstand& ziel;
-      zwischenstand alt;
-      ~wiederherstellen() { ziel = alt; }
-    } stand{zwischenstand_, zwischenstand_};
-    zwischenstand_ = z;
-    while (!gestoppt_ && !ereignisse_.leer()) {
-      if (!uhrstellen()) break;
-      auswerten();
-      if (z == zwischenstand::vollstaendig) stat_.mittelwerteberechnen();
-      aktion();
+    using art = std::remove_reference_t<aktionsart>;
+    if constexpr (std::is_same_v<std::remove_cv_t<art>, nichts>) {
+      ablaufen({}, z);
+    } else {
+      ablaufen({std::addressof(aktion), [](const void* a) { (*static_cast<art*>(const_cast<void*>(a)))(); }}, z);
     }
-    stat_.mittelwerteberechnen();
   }
 
   // A whole run without a window, from day 1, 00:00 to the automatic stop
@@ -167,20 +170,25 @@ public:
   // nachereignis. The means are worked out after each event only for a
   // display; whoever else reads between events sees the counts and queue
   // lengths. A failure stops the run and is passed on.
-  struct nichts {
-    void operator()() const {}
-  };
   template <class beginnart = nichts, class aktionsart = nichts>
   void ganzerlauf(const zeitpunkt& stopp, int32_t einschwingtage = 0, beginnart&& beginn = {},
                   aktionsart&& nachereignis = {}) {
     simulationstarten(stopp, beginn);
     bool neubegonnen = einschwingtage <= 0 || statistikneubeginnenamtag(einschwingtage + 1);
+    const zwischenstand z = zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte;
+    if constexpr (std::is_same_v<std::remove_cvref_t<aktionsart>, nichts>) {
+      // Nothing to do between events: the loop runs without a call.
+      if (neubegonnen) {
+        diskreterablaufmit(nichts{}, z);
+        return;
+      }
+    }
     diskreterablaufmit(
         [&] {
           nachereignis();
           if (!neubegonnen) neubegonnen = statistikneubeginnenamtag(einschwingtage + 1);
         },
-        zeigtetwas() ? zwischenstand::vollstaendig : zwischenstand::ohnemittelwerte);
+        z);
   }
 
   // The figures are complete whenever the engine hands control to anyone
@@ -214,6 +222,14 @@ private:
   // Evaluates the first event through the frame.
   void ereignisauswerten();
 
+  // The discrete loop, with the frame of each event inlined; aktion (when
+  // given) is called after each event.
+  struct aktionsverweis {
+    const void* ziel = nullptr;
+    void (*aufruf)(const void*) = nullptr;
+  };
+  void ablaufen(aktionsverweis aktion, zwischenstand z);
+
   // --- tankers and random draws
   int32_t naechstertanker(double rate);
   int32_t tankertypauswuerfeln();
@@ -241,8 +257,9 @@ private:
   void entscheidungaufsee();
 
   // --- harbour events
-  // What an event of the kind does (the automatic stop stops the run).
-  void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
+  // What an event of the kind does (the automatic stop stops the run); one
+  // switch inside the frame.
+  [[gnu::always_inline]] inline void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
   void tagesbeginnbehandeln();
   void schichtereignisseplanen(ereignisart naechsteart);
   void ankunftbehandeln(tankerelement* t);
@@ -270,10 +287,11 @@ private:
 
   // Only for a window: nothing is shown without one.
   void uhrzeigen();
-  // The frame without working out the means when nobody looks.
-  void auswerten();
+  // The frame without working out the means when nobody looks; inlined
+  // into the loop, where it runs for every event.
+  [[gnu::always_inline]] inline void auswerten();
   // Without a window nothing is shown, so nothing is handed over either.
-  bool zeigtetwas() const { return anzeige_ != &keineanzeige_; }
+  bool zeigtetwas() const { return zeigt_; }
   // The harbour picture's calls: made only when a window shows them, since
   // without one the calls that do nothing cost more than many an event.
   template <auto aufruf, class... argumente>
@@ -283,10 +301,14 @@ private:
   void ereignisanzeitpunkt(const zeitpunkt& z, ereignisart art, tankerelement* t, int32_t station) {
     ereignisse_.ereigniserzeugen(z, art, t, station);
   }
+  // The minute count m >= 0 minutes after the clock: the clock lies before
+  // uhrende and m below 2^31, so the sum fits.
+  uint32_t ereignisminutennach(int32_t m) const {
+    return static_cast<uint32_t>(zeit_.jetztminuten()) + static_cast<uint32_t>(m);
+  }
   // An event m minutes after the clock.
   void ereignisnach(int32_t m, ereignisart art, tankerelement* t, int32_t station) {
-    ereigniszeit_ = zeit_.ereigniszeitpunktberechnen(m);
-    ereignisanzeitpunkt(ereigniszeit_, art, t, station);
+    ereignisse_.ereignisanminute(ereignisminutennach(m), art, t, station);
   }
   // Every change of the tug's state goes through here (time shares).
   void schlepperzustandsetzen(schleppertaetigkeit neu);
@@ -315,7 +337,7 @@ private:
       return false;
     }
     // A failure stops the run inside auswerten; nothing else here throws.
-    zeit_.stellen(e.zeit);
+    zeit_.stellen(e.minuten);
     if (zeigtetwas()) uhrzeigen();
     return true;
   }
@@ -345,7 +367,6 @@ private:
   bool tankerfertig_ = false;
   bool zuspaet_ = false;
   int32_t schichtendeminuten_ = schichtendeunbekannt;
-  zeitpunkt ereigniszeit_;
   statistik stat_;
   bool begonnen_ = false; // a run has been begun at least once
   bool uhrendeerreicht_ = false;
@@ -363,6 +384,8 @@ private:
 
   anzeige keineanzeige_;
   anzeige* anzeige_ = &keineanzeige_;
+  // anzeige_ is not keineanzeige_: one flag, tested many times per event.
+  bool zeigt_ = false;
 };
 
 } // namespace vellmark

@@ -104,12 +104,15 @@ void statistik::statistikankunft(int32_t t) {
 }
 
 void statistik::statistikwarteende(const tankerelement& tanker, int32_t jetzt) {
-  vormerkungnachholen();
+  zaehlernachholen();
   const int32_t t = tanker.typ;
   if (tanker.gezaehlt) {
-    const int64_t w = jetzt - berechneminuten(tanker.ankunftszeit);
-    beide(wartesumme, t, w);
-    beide(laufwarte, t, -w);
+    const int32_t w = jetzt - tanker.ankunftsminuten;
+    beide(wartesumme, t, int64_t{w});
+    hoechstens(maxwz[t], w);
+    hoechstens(maxwz.all, w);
+    // Running times already worked out at this minute lose what is settled.
+    if (!stand.nachzuholen) beide(laufwarte, t, -int64_t{w});
   }
   beide(wsproben, t, 1);
   beide(wslaenge, t, -1);
@@ -122,12 +125,13 @@ void statistik::statistikanlegen(int32_t t) {
 }
 
 void statistik::statistikliegeende(const tankerelement& tanker, int32_t jetzt) {
-  vormerkungnachholen();
   if (!tanker.gezaehlt) return;
   const int32_t t = tanker.typ;
-  const int64_t l = jetzt - tanker.belademinuten;
-  beide(liegesumme, t, l);
-  beide(laufliege, t, -l);
+  const int32_t l = jetzt - tanker.belademinuten;
+  beide(liegesumme, t, int64_t{l});
+  hoechstens(maxlz[t], l);
+  hoechstens(maxlz.all, l);
+  if (!stand.nachzuholen) beide(laufliege, t, -int64_t{l});
 }
 
 void statistik::statistikabgefertigt(int32_t t) { beide(fertig, t, 1); }

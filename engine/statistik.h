@@ -66,10 +66,14 @@ public:
   // minutes from one to the other), so the means come out the same.
   //
   // The refresh itself is done lazily: statistikvormerken only notes the
-  // minute and where queue and stations are, and the work is done by
-  // vormerkungnachholen the first time anything it reads is about to change
-  // or the means are wanted. Most events change none of it, and until then
-  // the state is the refresh's own, so the results are the same.
+  // minute and where queue and stations are. The counts it reads are noted
+  // the first time one is about to change (zaehlernachholen). A tanker that
+  // leaves the queue or a station at the refresh's minute settles its own
+  // time and maximum (statistikwarteende, statistikliegeende); the running
+  // times and maxima of those still there are worked out only when the
+  // means are wanted. A waiting or lying time only grows until its tanker
+  // leaves, so the maxima come out as if every refresh had been done, and
+  // the settled plus running sums are the same.
   void statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
                           const std::array<tankerelement*, 3>& beladestation) {
     stand.jetzt = jetzt;
@@ -79,8 +83,7 @@ public:
     stand.nachzuholen = true;
     stand.zaehlernachzuholen = true;
   }
-  // Call before a tanker leaves the queue or a station, or before anything
-  // else the refresh reads changes.
+  // Carries out the refresh in full.
   void vormerkungnachholen() {
     if (stand.nachzuholen) vormerkungausfuehren();
     if (stand.zaehlernachzuholen) zaehlervormerken();

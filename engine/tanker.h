@@ -22,11 +22,8 @@ struct tankerelement {
   // the statistics; false for a tanker that was already there when the
   // statistics began anew (simulation::statistikneubeginnen).
   bool gezaehlt = true;
-  int32_t ankunftszeit = 0; // time index of the arrival at sea
-  int32_t beladebeginn = 0; // time index of the berthing, 0 until then
-  // Minute count of the berthing, carried so that the statistics need not
-  // work it out of the index at every refresh.
-  int32_t belademinuten = 0;
+  int32_t ankunftsminuten = 0; // minute count of the arrival at sea
+  int32_t belademinuten = 0;   // minute count of the berthing, 0 until then
   // Minutes of loading, drawn when the tanker was made (synchronous draws
   // only); 0 otherwise.
   int32_t beladedauer = 0;

@@ -45,8 +45,7 @@ int32_t simulation::beladezeitauswuerfeln(int32_t typ) {
 
 void simulation::naechstentankervorbereiten() {
   const int32_t m = naechstertanker(ankunftsrate_);
-  const zeitpunkt z = zeit_.ereigniszeitpunktberechnen(m);
-  const int64_t index = zeitindex64(z);
+  const uint32_t ankunft = ereignisminutennach(m);
   tankerzaehler_ += 1;
   tankerelement* neu = nullptr;
   if (freietanker_.empty()) {
@@ -60,11 +59,10 @@ void simulation::naechstentankervorbereiten() {
   neu->zustand = angemeldet;
   neu->gezaehlt = true;
   // A tanker due after the clock's last day never arrives: the run ends first.
-  neu->ankunftszeit = index <= INT32_MAX ? static_cast<int32_t>(index) : INT32_MAX;
-  neu->beladebeginn = 0;
+  neu->ankunftsminuten = ankunft <= INT32_MAX ? static_cast<int32_t>(ankunft) : INT32_MAX;
   neu->belademinuten = 0;
   neu->beladedauer = einstellungen_.synchron ? beladezeitauswuerfeln(neu->typ) : 0;
-  ereignisanzeitpunkt(z, ereignisart::ankunft, neu, 0);
+  ereignisse_.ereignisanminute(ankunft, ereignisart::ankunft, neu, 0);
 }
 
 } // namespace vellmark

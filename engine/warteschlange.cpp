@@ -27,7 +27,7 @@ seewarteschlange::eintrag seewarteschlange::ring::vorne() {
 }
 
 void seewarteschlange::anhaengen(tankerelement* t) {
-  const int32_t minuten = berechneminuten(t->ankunftszeit);
+  const int32_t minuten = t->ankunftsminuten;
   t->gezaehlt = true;
   zeilen_[stelle(t->typ)].hinten({t, naechstefolge_++, minuten});
   summe_[stelle(t->typ)] += minuten;

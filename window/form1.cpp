@@ -159,7 +159,7 @@ void TForm1::FormCreate() {
   // The simulation is new: its clock stands at day 1, 00:00.
   sim_.einstellungensetzen(laufeinstellungen{}); // shift begin 06:00, FIFO, hard-working crews
 
-  beschriftungsetzen(simtaglabel_, QString::fromStdString(zahlzutext(sim_.zeit().simtag)));
+  beschriftungsetzen(simtaglabel_, QString::fromStdString(zahlzutext(sim_.zeit().simtag())));
 
   stetigradiobutton_->setChecked(true);
   stetigradiobuttonClick();

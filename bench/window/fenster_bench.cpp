@@ -65,7 +65,7 @@ void fensterdiskret(benchmark::State& state) {
     state.ResumeTiming();
     p.klicken("simstartbutton");
     ereignisse += p.form1.sim().ausgewertet();
-    if (p.form1.sim().zeit().simtag != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
+    if (p.form1.sim().zeit().simtag() != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
   }
   raten(state, "ereignisse", ereignisse);
 }

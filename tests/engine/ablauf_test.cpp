@@ -30,8 +30,8 @@ public:
   std::vector<std::string> schritte;
   void statistikausgeben(const simulation& sim) override {
     std::ostringstream s;
-    s << sim.zeit().simtag << ' ' << sim.zeit().simstunde << ':' << sim.zeit().simminute << " |";
-    for (const auto& e : sim.ereignisse()) s << ' ' << e.zeitindex << '/' << int(e.art);
+    s << sim.zeit().simtag() << ' ' << sim.zeit().simstunde() << ':' << sim.zeit().simminute() << " |";
+    for (const auto& e : sim.ereignisse()) s << ' ' << e.minuten << '/' << int(e.art);
     s << " |";
     for (const statistikwert& w : statistikwerte(sim.werte())) s << ' ' << w.wert;
     schritte.push_back(s.str());
@@ -50,7 +50,7 @@ TEST(Laufbeginn, ErsteEreignisse) {
                                                    "Tag 2 00:00 Beginn des Tages 2"}));
   EXPECT_EQ(sim.schlepperzustand, dienstfrei);
   EXPECT_EQ(sim.schichtendeminuten, 1000000);
-  EXPECT_EQ(sim.zeit.zeitindex(), 10000);
+  EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{1, 0, 0}));
   EXPECT_FALSE(sim.gestoppt);
   EXPECT_TRUE(sim.laeuft());
 }
@@ -68,7 +68,7 @@ TEST(Laufbeginn, NeuerLaufSetztAllesZurueck) {
   EXPECT_TRUE(sim.warteschlange.empty());
   EXPECT_EQ(sim.station(1), nullptr);
   EXPECT_EQ(sim.ereignisse.groesse(), 3u);
-  EXPECT_EQ(sim.zeit.simtag, 1);
+  EXPECT_EQ(sim.zeit.simtag(), 1);
 }
 
 // The caller's step between the two parts of the run begin sees the reset
@@ -84,7 +84,7 @@ TEST(Laufbeginn, ZwischenschrittNachDemZuruecksetzen) {
   bool gelaufen = false;
   sim.simulationstarten(std::nullopt, [&] {
     gelaufen = true;
-    EXPECT_EQ(sim.zeit.zeitindex(), 10000);
+    EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{1, 0, 0}));
     EXPECT_EQ(sim.stat.arrived.all, 0);
     EXPECT_GT(sim.tankerzaehler, 3);
     EXPECT_EQ(sim.ereignisse.groesse(), alteereignisse);
@@ -95,10 +95,10 @@ TEST(Laufbeginn, ZwischenschrittNachDemZuruecksetzen) {
   EXPECT_EQ(sim.tankerzaehler, 1);
 
   sim.simulationstoppen();
-  sim.zeit.simtag = 7;
+  sim.zeit = uhr{7, 0, 0};
   EXPECT_THROW(sim.simulationstarten(std::nullopt, [] { throw fehler("Laufnummer"); }), fehler);
   EXPECT_FALSE(sim.laeuft());
-  EXPECT_EQ(sim.zeit.simtag, 1);
+  EXPECT_EQ(sim.zeit.simtag(), 1);
 }
 
 TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
@@ -107,14 +107,14 @@ TEST(Tagesbeginn, SchichtbeginnNachAktuellerEinstellung) {
   sim.simulationstarten(std::nullopt);
   std::vector<std::string> schichtbeginne;
   // Change the shift begin to 07:30 during day 3.
-  while (sim.zeit.simtag < 6) {
+  while (sim.zeit.simtag() < 6) {
     const ereignislistenelement& e = *sim.ereignisse.erstes();
     if (e.art == schichtbeginn) schichtbeginne.push_back(ereignistext(e).substr(4, 7));
-    if (sim.zeit.simtag == 3 && sim.zeit.simstunde >= 1) {
+    if (sim.zeit.simtag() == 3 && sim.zeit.simstunde() >= 1) {
       sim.einstellungen.schichtbeginnstunde = 7;
       sim.einstellungen.schichtbeginnminute = 30;
     }
-    sim.zeit.stellen(e.zeit);
+    sim.zeit.stellen(e.minuten);
     sim.ereignisauswerten();
   }
   EXPECT_EQ(schichtbeginne, (std::vector<std::string>{"1 06:00", "2 06:00", "3 06:00", "4 07:30", "5 07:30"}));
@@ -126,15 +126,15 @@ TEST(Tagesbeginn, SchichtbeginnUmMitternacht) {
   sim.einstellungen.schichtbeginnstunde = 0;
   sim.simulationstarten(std::nullopt);
   EXPECT_EQ(sim.ereignisse.erstes()->art, schichtbeginn);
-  EXPECT_EQ(sim.ereignisse.erstes()->zeitindex, 10000);
+  EXPECT_EQ(sim.ereignisse.erstes()->zeit(), (zeitpunkt{1, 0, 0}));
   sim.simulationslauf(); // evaluated in the first minute step
   EXPECT_NE(sim.schlepperzustand, dienstfrei);
   // On day 2 it follows the begin of the day in the same minute.
-  while (sim.zeit.zeitindex() < 20000) sim.simulationslauf();
+  while (sim.zeit.simtag() < 2) sim.simulationslauf();
   sim.ereignisse = ereignisliste{};
   sim.ereignisse.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
   sim.simulationslauf();
-  EXPECT_EQ(sim.zeit.zeitindex(), 20001);
+  EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{2, 0, 1}));
   for (const auto& e : sim.ereignisse) EXPECT_NE(e.art, schichtbeginn);
 }
 
@@ -149,16 +149,16 @@ TEST(Autostopp, StetigZeigtEineMinuteDanachDiskretDenStopp) {
     if (stetig) {
       while (!sim.gestoppt) sim.simulationslauf();
       EXPECT_EQ(bild.zeittext, "12:01");
-      EXPECT_EQ(sim.zeit.zeitindex(), 21201);
-      for (const auto& e : sim.ereignisse) EXPECT_GT(e.zeitindex, 21200);
+      EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{2, 12, 1}));
+      for (const auto& e : sim.ereignisse) EXPECT_GT(e.minuten, static_cast<uint32_t>(minutenzahl(2, 12, 0)));
     } else {
       int schritte = 0;
       sim.diskreterablauf([&] { ++schritte; });
       EXPECT_EQ(bild.zeittext, "12:00");
-      EXPECT_EQ(sim.zeit.zeitindex(), 21200);
+      EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{2, 12, 0}));
       ASSERT_NE(sim.ereignisse.erstes(), nullptr);
       EXPECT_EQ(sim.ereignisse.erstes()->art, schichtbeginn);
-      EXPECT_EQ(sim.ereignisse.erstes()->zeitindex, 21200);
+      EXPECT_EQ(sim.ereignisse.erstes()->zeit(), (zeitpunkt{2, 12, 0}));
       EXPECT_GT(schritte, 0);
     }
     EXPECT_EQ(bild.gestopptaufrufe, 1);
@@ -180,11 +180,11 @@ TEST(Stopp, DiskreterLaufEndetNachDemLaufendenEreignis) {
   EXPECT_TRUE(sim.gestoppt);
   EXPECT_EQ(bild.gestopptaufrufe, 1);
   // The state stays for the views and the export.
-  const int32_t index = sim.zeit.zeitindex();
+  const int32_t minuten = sim.zeit.jetztminuten();
   const std::size_t offen = sim.ereignisse.groesse();
   sim.diskreterablauf([&] { ++ausgewertet; });
   EXPECT_EQ(ausgewertet, 10);
-  EXPECT_EQ(sim.zeit.zeitindex(), index);
+  EXPECT_EQ(sim.zeit.jetztminuten(), minuten);
   EXPECT_EQ(sim.ereignisse.groesse(), offen);
 }
 
@@ -235,7 +235,7 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
     bool neubegonnen = false;
     sim.diskreterablaufmit(
         [&] {
-          if (!neubegonnen && sim.zeit.simtag >= 40) {
+          if (!neubegonnen && sim.zeit.simtag() >= 40) {
             sim.statistikneubeginnen();
             neubegonnen = true;
           }
@@ -300,7 +300,7 @@ TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
     ASSERT_NE(sim.ereignisse.erstes(), nullptr);
     EXPECT_TRUE(sim.ereignisse.erstes()->jenseitsderuhr());
     EXPECT_EQ(sim.ereignisse.erstes()->art, tagesbeginn);
-    EXPECT_EQ(sim.zeit.simtag, letztertag);
+    EXPECT_EQ(sim.zeit.simtag(), letztertag);
     // The figures stand as after an automatic stop.
     EXPECT_EQ(vorher, "ok");
     for (const statistikwert& w : statistikwerte(sim.stat)) EXPECT_GE(w.wert, 0) << w.name;
@@ -311,12 +311,12 @@ TEST(Uhrende, LetzterTagHaeltDenLaufSauberAn) {
       sim.diskreterablauf({});
     }
     EXPECT_EQ(bild.meldungen.size(), 1u);
-    EXPECT_EQ(sim.zeit.simtag, letztertag);
+    EXPECT_EQ(sim.zeit.simtag(), letztertag);
     // A new run begins cleanly.
     sim.simulationstarten(zeitpunkt{3, 0, 0});
     EXPECT_FALSE(sim.uhrendeerreicht);
     EXPECT_NO_THROW(sim.diskreterablauf({}));
-    EXPECT_EQ(sim.zeit.zeitindex(), 30000);
+    EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{3, 0, 0}));
   }
 }
 
@@ -358,5 +358,5 @@ TEST(Fehler, StopptagAmEndeDesBereichs) {
   pruefsimulation sim;
   sim.startwert = 1;
   sim.simulationstarten(zeitpunkt{214748, 0, 0});
-  EXPECT_EQ(sim.ereignisse[sim.ereignisse.groesse() - 1].zeitindex, 2147480000);
+  EXPECT_EQ(sim.ereignisse[sim.ereignisse.groesse() - 1].zeit(), (zeitpunkt{214748, 0, 0}));
 }

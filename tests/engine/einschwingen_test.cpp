@@ -95,7 +95,7 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
       if (art == 1) sim.statistikneubeginnen();
       std::string protokoll;
       sim.diskreterablauf([&] {
-        if (art == 2 && sim.zeit.simtag == 101 && sim.zeit.simstunde == 0 && sim.ereignisse.erstes()->zeit.tag == 101 &&
+        if (art == 2 && sim.zeit.simtag() == 101 && sim.zeit.simstunde() == 0 && sim.ereignisse.erstes()->zeit().tag == 101 &&
             protokoll.find("reset") == std::string::npos) {
           sim.statistikneubeginnen();
           protokoll += "reset";
@@ -141,7 +141,7 @@ TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
         if (belegt[i]) stationen[i] += jetzt - letzte;
       }
       letzte = jetzt;
-      if (mitneubeginn && sim.zeit.simtag == 150 && beginn < 150 * 1440) {
+      if (mitneubeginn && sim.zeit.simtag() == 150 && beginn < 150 * 1440) {
         sim.statistikneubeginnen();
         beginn = jetzt;
         schlepp = 0;
@@ -187,7 +187,7 @@ TEST(Einschwingen, NeubeginnAmTagNurWennNichtsDavorFaelligIst) {
     b.sim.ereignisse.ereigniserzeugen(f.naechstes, tagesbeginn, nullptr, 0);
     EXPECT_EQ(b.sim.echt.statistikneubeginnenamtag(f.tag), f.neu) << f.tag;
     if (f.neu) {
-      EXPECT_EQ(b.sim.zeit.simtag, f.tag);
+      EXPECT_EQ(b.sim.zeit.simtag(), f.tag);
       EXPECT_EQ(b.sim.jetztminuten(), f.tag * 1440);
       EXPECT_EQ(b.sim.stat.arrived.all, 0);
       EXPECT_EQ(b.sim.stat.wslaenge[1], 1); // the real queue stays
@@ -232,7 +232,7 @@ TEST(Ganzerlauf, BeginnSchritteUndEinschwingen) {
     EXPECT_EQ(beginne, 1);
     EXPECT_EQ(schritte, sim.ausgewertet());
     EXPECT_TRUE(sim.gestoppt());
-    EXPECT_EQ(sim.zeit().zeitindex(), 310000);
+    EXPECT_EQ(sim.zeit().stand(), (zeitpunkt{31, 0, 0}));
     EXPECT_EQ(sim.zeitanteilemessen().periodenminuten, (31 - f.periodenbeginntag) * 1440) << f.einschwingtage;
     if (ereignisseohne < 0) {
       ereignisseohne = sim.ausgewertet();

@@ -70,12 +70,12 @@ TEST(Schichtbeginn, DienstfreierSchlepperKommtInDienst) {
   EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(b.sim.schlepperzustand, leerfahrtaufsee); // and decided at once
   EXPECT_EQ(b.bild.aufrufe.front(), "dienst an");
-  EXPECT_EQ(b.sim.schichtendeminuten, berechneminuten(21400));
+  EXPECT_EQ(b.sim.schichtendeminuten, minutenzahl(2, 14, 0));
   // Lazy crews: warning at 450 and change at 480 minutes.
-  std::vector<int32_t> indizes;
-  for (const auto& e : b.sim.ereignisse) indizes.push_back(e.zeitindex);
+  std::vector<zeitpunkt> zeiten;
+  for (const auto& e : b.sim.ereignisse) zeiten.push_back(e.zeit());
   EXPECT_EQ(b.arten(), (std::vector<ereignisart>{leerfahrtendesee, schichtwarnung, schichtwechsel}));
-  EXPECT_EQ(indizes, (std::vector<int32_t>{20630, 21330, 21400}));
+  EXPECT_EQ(zeiten, (std::vector<zeitpunkt>{{2, 6, 30}, {2, 13, 30}, {2, 14, 0}}));
 }
 
 TEST(Schichtbeginn, ArbeitenderSchlepperFaehrtWeiter) {
@@ -88,7 +88,7 @@ TEST(Schichtbeginn, ArbeitenderSchlepperFaehrtWeiter) {
   EXPECT_EQ(b.sim.schlepperzustand, schlepptzumhafen);
   EXPECT_EQ(b.bild.aufrufe.front(), "dienst an");
   EXPECT_EQ(b.arten(), (std::vector<ereignisart>{schleppendehafen, schichtwechsel}));
-  b.sim.zeit.simstunde = 7;
+  b.sim.zeit.stellen({b.sim.zeit.simtag(), 7, b.sim.zeit.simminute()});
   b.sim.schleppendehafenbehandeln();
   EXPECT_EQ(b.sim.station(1), t);
   EXPECT_EQ(t->zustand, laedt);
@@ -109,7 +109,7 @@ TEST(Schichtwechsel, JeNachOrtDesSchleppers) {
   b.sim.schichtwechselbehandeln();
   EXPECT_EQ(b.sim.schlepperzustand, leerfahrtzumhafen);
   EXPECT_EQ(b.sim.schichtmeldung, schichtmeldungsart::keine);
-  EXPECT_EQ(b.sim.schichtendeminuten, berechneminuten(12200));
+  EXPECT_EQ(b.sim.schichtendeminuten, minutenzahl(1, 22, 0));
 
   // On a trip: the notice waits and is cleared in the harbour.
   buehne c(1, 14, 0);
@@ -117,7 +117,7 @@ TEST(Schichtwechsel, JeNachOrtDesSchleppers) {
   c.sim.tankerseehafen();
   c.sim.schichtwechselbehandeln();
   EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::wechsel);
-  c.sim.zeit.simstunde = 15;
+  c.sim.zeit.stellen({c.sim.zeit.simtag(), 15, c.sim.zeit.simminute()});
   c.sim.schleppendehafenbehandeln();
   EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::keine);
   EXPECT_EQ(c.sim.schlepperzustand, bereitimhafen);
@@ -144,7 +144,7 @@ TEST(Schichtende, JeNachOrtDesSchleppers) {
   c.sim.schichtendebehandeln();
   EXPECT_EQ(c.sim.schlepperzustand, leerfahrtzumhafen);
   EXPECT_EQ(c.sim.schichtmeldung, schichtmeldungsart::ende);
-  c.sim.zeit.simminute = 30;
+  c.sim.zeit.stellen({c.sim.zeit.simtag(), c.sim.zeit.simstunde(), 30});
   c.sim.leerfahrtendehafenbehandeln();
   EXPECT_EQ(c.sim.schlepperzustand, dienstfrei);
 }
@@ -183,7 +183,7 @@ TEST(Fahrtende, HereinschleppenLegtAnUndPlantBeladeende) {
   EXPECT_EQ(e.art, beladeende);
   EXPECT_EQ(e.station, 2);
   EXPECT_EQ(e.tanker, t);
-  EXPECT_EQ(e.zeitindex, 20240); // 10:00 + 1000 minutes
+  EXPECT_EQ(e.zeit(), (zeitpunkt{2, 2, 40})); // 10:00 + 1000 minutes
   EXPECT_EQ(b.bild.aufrufe.back(), "fahrtbeenden");
 }
 

@@ -66,6 +66,8 @@ TEST(Uhr, ZweistelligeTexteUndZeitindex) {
   EXPECT_EQ(berechneminuten(21359), 2 * 1440 + 13 * 60 + 59);
 }
 
+// An event's day, hour and minute are worked out of its minute count for
+// display, with every carry.
 TEST(Uhr, EreigniszeitpunktMitUebertraegen) {
   struct fall { zeitpunkt uhrzeit; int32_t m; zeitpunkt ergebnis; };
   const fall faelle[] = {
@@ -80,10 +82,11 @@ TEST(Uhr, EreigniszeitpunktMitUebertraegen) {
       {{1000, 23, 59}, 1, {1001, 0, 0}},
   };
   for (const fall& f : faelle) {
-    uhr u{f.uhrzeit.tag, f.uhrzeit.stunde, f.uhrzeit.minute};
-    EXPECT_EQ(u.ereigniszeitpunktberechnen(f.m), f.ergebnis) << f.uhrzeit.tag << " " << f.uhrzeit.stunde << ":"
-                                                             << f.uhrzeit.minute << " + " << f.m;
-    EXPECT_EQ(u.simtag, f.uhrzeit.tag); // the clock itself does not move
+    const uhr u{f.uhrzeit.tag, f.uhrzeit.stunde, f.uhrzeit.minute};
+    EXPECT_EQ(zeitpunktaus(int64_t{u.jetztminuten()} + f.m), f.ergebnis) << f.uhrzeit.tag << " " << f.uhrzeit.stunde
+                                                                         << ":" << f.uhrzeit.minute << " + " << f.m;
+    EXPECT_EQ(u.stand(), f.uhrzeit);
+    EXPECT_EQ(ereignisminuten(f.ergebnis), static_cast<uint32_t>(u.jetztminuten() + f.m));
   }
 }
 
@@ -99,7 +102,7 @@ TEST(Uhr, FortschrittZaehltTageOhneGrenze) {
   for (const fall& f : faelle) {
     uhr u{f.vorher.tag, f.vorher.stunde, f.vorher.minute};
     u.zeitfortschritt();
-    EXPECT_EQ((zeitpunkt{u.simtag, u.simstunde, u.simminute}), f.nachher);
+    EXPECT_EQ((zeitpunkt{u.simtag(), u.simstunde(), u.simminute()}), f.nachher);
     EXPECT_EQ(u.zeittext(), f.zeittext);
   }
 }
@@ -119,7 +122,7 @@ TEST(Ereignisliste, GleicheZeitenBleibenInEinfuegereihenfolge) {
   EXPECT_EQ(l[2].tanker, &b);
   EXPECT_EQ(l[3].tanker, &c);
   EXPECT_EQ(l[4].art, schichtbeginn);
-  EXPECT_EQ(l[5].zeitindex, 20000);
+  EXPECT_EQ(l[5].zeit(), (zeitpunkt{2, 0, 0}));
 
   l.ereignisentfernen();
   EXPECT_EQ(l.erstes()->tanker, &a);
@@ -142,10 +145,9 @@ TEST(Ereignisliste, EinfuegenUndEntnehmenWieStabilSortiert) {
       const zeitpunkt z{m / 1440, (m / 60) % 24, m % 60};
       tankerelement* t = &tanker[naechster++];
       l.ereigniserzeugen(z, ankunft, t, 0);
-      const int64_t index = int64_t{z.tag} * 10000 + z.stunde * 100 + z.minute;
-      const auto stelle = std::upper_bound(erwartet.begin(), erwartet.end(), index,
+      const auto stelle = std::upper_bound(erwartet.begin(), erwartet.end(), int64_t{m},
                                            [](int64_t i, const auto& e) { return i < e.first; });
-      erwartet.insert(stelle, {index, t});
+      erwartet.insert(stelle, {m, t});
     } else {
       ASSERT_EQ(l.erstes()->tanker, erwartet.front().second);
       l.ereignisentfernen();
@@ -156,7 +158,7 @@ TEST(Ereignisliste, EinfuegenUndEntnehmenWieStabilSortiert) {
     ASSERT_EQ(static_cast<std::size_t>(l.end() - l.begin()), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
       ASSERT_EQ(l[i].tanker, erwartet[i].second) << "Schritt " << schritt << ", Stelle " << i;
-      ASSERT_EQ(l[i].zeitindex, erwartet[i].first);
+      ASSERT_EQ(l[i].minuten, erwartet[i].first);
       ASSERT_EQ(&*(l.begin() + static_cast<std::ptrdiff_t>(i)), &l[i]);
     }
   }
@@ -167,8 +169,8 @@ TEST(Ereignisliste, EinfuegenUndEntnehmenWieStabilSortiert) {
   l.ereigniserzeugen({3, 0, 0}, tagesbeginn, nullptr, 0);
   l.ereigniserzeugen({2, 0, 0}, tagesbeginn, nullptr, 0);
   ASSERT_EQ(l.groesse(), 2u);
-  EXPECT_EQ(l[0].zeitindex, 20000);
-  EXPECT_EQ(l[1].zeitindex, 30000);
+  EXPECT_EQ(l[0].zeit(), (zeitpunkt{2, 0, 0}));
+  EXPECT_EQ(l[1].zeit(), (zeitpunkt{3, 0, 0}));
 }
 
 TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
@@ -179,16 +181,25 @@ TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
   l.ereigniserzeugen({214748, 0, 0}, tagesbeginn, nullptr, 0);
   // Times the clock cannot show sort behind the last one it can, in order.
   ASSERT_EQ(l.groesse(), 4u);
-  EXPECT_EQ(l[0].zeitindex, 2147480000);
-  EXPECT_EQ(l[1].zeitindex, 2147482359);
+  EXPECT_EQ(l[0].zeit(), (zeitpunkt{214748, 0, 0}));
+  EXPECT_EQ(l[1].zeit(), (zeitpunkt{214748, 23, 59}));
   EXPECT_FALSE(l[1].jenseitsderuhr());
-  EXPECT_EQ(l[2].zeitindex, 2147490000);
+  EXPECT_EQ(l[2].zeit(), (zeitpunkt{214749, 0, 0}));
   EXPECT_TRUE(l[2].jenseitsderuhr());
   EXPECT_EQ(l[3].art, ankunft);
+  EXPECT_EQ(l[3].zeit(), (zeitpunkt{214750, 5, 0}));
 
-  // A negative field joins to a text that is no number.
+  // Far beyond: held at the latest minute, still behind all of them.
+  l.ereigniserzeugen({INT32_MAX, 23, 59}, schichtende, nullptr, 0);
+  EXPECT_EQ(l[4].art, schichtende);
+  EXPECT_TRUE(l[4].jenseitsderuhr());
+
+  // A negative field joins to a text that is no number, a negative day to
+  // a time before the clock's begin.
   EXPECT_THROW(l.ereigniserzeugen({1, -1, 0}, schichtbeginn, nullptr, 0), fehler);
-  EXPECT_EQ(l.groesse(), 4u); // a failed event is not linked in
+  EXPECT_THROW(l.ereigniserzeugen({1, 0, -5}, schichtbeginn, nullptr, 0), fehler);
+  EXPECT_THROW(l.ereigniserzeugen({-1, 6, 0}, schichtbeginn, nullptr, 0), fehler);
+  EXPECT_EQ(l.groesse(), 5u); // a failed event is not linked in
 }
 
 TEST(Dauertext, JedeGroesseUndJedesVorzeichen) {

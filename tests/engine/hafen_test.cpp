@@ -74,7 +74,7 @@ TEST(Liegeplaetze, AbliefernAnDenNiedrigstenFreien) {
     EXPECT_EQ(b.sim.tankerimhafenabliefern(), f.erwartet);
     EXPECT_EQ(b.sim.station(f.erwartet), t);
     EXPECT_EQ(t->zustand, laedt);
-    EXPECT_EQ(t->beladebeginn, 31015);
+    EXPECT_EQ(t->belademinuten, minutenzahl(3, 10, 15));
     EXPECT_EQ(b.sim.stationenbelegt, f.allebelegt);
     EXPECT_EQ(b.sim.schlepperzustand, bereitimhafen);
     EXPECT_EQ(b.sim.stat.angelegt[2], 1);

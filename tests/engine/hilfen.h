@@ -210,25 +210,23 @@ struct buehne {
     sim.startwert = 1;
     sim.simulationstarten(std::nullopt);
     sim.ereignisse = ereignisliste{};
-    sim.zeit.simtag = tag;
-    sim.zeit.simstunde = stunde;
-    sim.zeit.simminute = minute;
+    sim.zeit = uhr{tag, stunde, minute};
     sim.schlepperzustand = bereitimhafen;
     bild.aufrufe.clear();
   }
 
-  // A tanker of the run, arrived at the given time index (default: now).
-  tankerelement* tanker(int32_t typ, int32_t ankunftszeit = 0) {
+  // A tanker of the run, arrived at the given minute count (default: now).
+  tankerelement* tanker(int32_t typ, int32_t ankunftsminuten = 0) {
     tankerelement& t = sim.tanker.emplace_back();
     t.nummer = ++sim.tankerzaehler;
     t.typ = typ;
-    t.ankunftszeit = ankunftszeit != 0 ? ankunftszeit : sim.zeit.zeitindex();
+    t.ankunftsminuten = ankunftsminuten != 0 ? ankunftsminuten : sim.jetztminuten();
     return &t;
   }
 
   // Queued as an arrival would queue it (statistics included).
-  tankerelement* wartend(int32_t typ, int32_t ankunftszeit = 0) {
-    tankerelement* t = tanker(typ, ankunftszeit);
+  tankerelement* wartend(int32_t typ, int32_t ankunftsminuten = 0) {
+    tankerelement* t = tanker(typ, ankunftsminuten);
     t->zustand = wartetaufsee;
     sim.tankereinfuegen(t);
     sim.stat.statistikankunft(typ);
@@ -238,7 +236,6 @@ struct buehne {
   tankerelement* amliegeplatz(int32_t station, int32_t typ, tankerzustand zustand) {
     tankerelement* t = tanker(typ);
     t->zustand = zustand;
-    t->beladebeginn = sim.zeit.zeitindex();
     t->belademinuten = sim.jetztminuten();
     sim.station(station) = t;
     sim.stat.statistikanlegen(typ);

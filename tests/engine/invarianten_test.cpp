@@ -19,14 +19,14 @@ bool schleppt(schleppertaetigkeit zustand) { return zustand == schlepptzumhafen 
 // Returns the first broken rule, or an empty text.
 std::string pruefen(simulationszugang& sim, int32_t& letzteszeit) {
   const test::statistikteile& s = sim.stat;
-  const int32_t jetzt = sim.zeit.zeitindex();
+  const int32_t jetzt = sim.zeit.jetztminuten();
   if (jetzt < letzteszeit) return "Zeit laeuft rueckwaerts";
   letzteszeit = jetzt;
 
-  int32_t vorher = jetzt;
+  auto vorher = static_cast<uint32_t>(jetzt);
   for (const auto& e : sim.ereignisse) {
-    if (e.zeitindex < vorher) return "Ereignisliste nicht geordnet";
-    vorher = e.zeitindex;
+    if (e.minuten < vorher) return "Ereignisliste nicht geordnet";
+    vorher = e.minuten;
   }
 
   std::set<const tankerelement*> gesehen;
@@ -94,8 +94,8 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
           if (!fehler.empty()) sim.simulationstoppen();
         });
         ASSERT_EQ(fehler, "") << "Strategie " << strategie << (fleissig ? " fleissig" : " faul") << " Startwert "
-                              << *sim.startwert << " am Tag " << sim.zeit.simtag;
-        EXPECT_EQ(sim.zeit.zeitindex(), 3660000);
+                              << *sim.startwert << " am Tag " << sim.zeit.simtag();
+        EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{366, 0, 0}));
         // Served tankers keep flowing through the whole year.
         EXPECT_GT(sim.stat.fertig.all, 600);
         ++laeufe;
@@ -124,7 +124,7 @@ TEST(Invarianten, EinstellungenWechselnImLauf) {
       if (fehler.empty()) fehler = pruefen(sim, letzteszeit);
       if (!fehler.empty()) sim.simulationstoppen();
     });
-    ASSERT_EQ(fehler, "") << "Startwert " << startwert << " am Tag " << sim.zeit.simtag;
-    EXPECT_EQ(sim.zeit.zeitindex(), 2000000);
+    ASSERT_EQ(fehler, "") << "Startwert " << startwert << " am Tag " << sim.zeit.simtag();
+    EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{200, 0, 0}));
   }
 }

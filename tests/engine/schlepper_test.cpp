@@ -104,8 +104,8 @@ TEST(Fahrten, DauernEreignisseUndTankerzustand) {
     ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
     const ereignislistenelement& e = *b.sim.ereignisse.erstes();
     EXPECT_EQ(e.art, f.art);
-    EXPECT_EQ(berechneminuten(static_cast<int32_t>(e.zeitindex)) - b.sim.jetztminuten(), f.dauer);
-    EXPECT_EQ(e.zeit.tag, 5);
+    EXPECT_EQ(static_cast<int32_t>(e.minuten) - b.sim.jetztminuten(), f.dauer);
+    EXPECT_EQ(e.zeit().tag, 5);
     EXPECT_EQ(e.tanker, f.mittanker ? t : nullptr);
     if (f.mittanker) {
       EXPECT_EQ(t->zustand, f.neuertankerzustand);

@@ -20,9 +20,9 @@ TEST(Statistik, RundungDerMittlerenSchlangenlaenge) {
 TEST(Statistik, LaufendeWartezeitenUndGanzzahligeMittel) {
   buehne b;
   b.sim.zeit = uhr{1, 9, 20}; // minute count 2000
-  tankerelement* a = b.wartend(1, 10920);
+  tankerelement* a = b.wartend(1, minutenzahl(1, 9, 20));
   b.sim.zeit = uhr{1, 9, 50};
-  b.wartend(1, 10950);
+  b.wartend(1, minutenzahl(1, 9, 50));
   b.sim.zeit = uhr{1, 11, 0}; // 2100
   b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
   EXPECT_EQ(b.sim.stat.laufwarte[1], 170);
@@ -75,6 +75,39 @@ TEST(Statistik, LiegezeitenUndInvarianten) {
   EXPECT_EQ(b.sim.stat.liegesumme[2], 720);
   EXPECT_EQ(b.sim.stat.laufliege[2], 0);
   EXPECT_EQ(b.sim.stat.liegesumme.all + b.sim.stat.laufliege.all, 1440);
+}
+
+// Tankers leaving the queue and a station at the refresh's minute give the
+// same figures whether the running times were worked out before they left
+// or only when the means are wanted; each settles its own maximum.
+TEST(Statistik, AbgangVorOderNachDerAuffrischungGleich) {
+  std::vector<std::array<statistikwert, 32>> ergebnisse;
+  for (const bool vorher : {true, false}) {
+    buehne b(1, 6, 0);
+    tankerelement* liegend = b.amliegeplatz(2, 3, beladen); // berthed at 06:00
+    b.sim.zeit = uhr{1, 9, 20};
+    tankerelement* erster = b.wartend(1);
+    b.sim.zeit = uhr{1, 9, 50};
+    b.wartend(1);
+    b.wartend(2);
+    b.sim.zeit = uhr{1, 11, 0};
+    b.sim.stat.echt.statistikvormerken(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
+    if (vorher) b.sim.stat.echt.vormerkungnachholen();
+    b.sim.tankeraufseeuebernehmen(fifo);
+    EXPECT_EQ(b.sim.schlepperladung, erster);
+    b.sim.schlepperladung = nullptr;
+    b.sim.tankerimhafenuebernehmen();
+    EXPECT_EQ(b.sim.schlepperladung, liegend);
+    b.sim.stat.mittelwerteberechnen();
+    EXPECT_EQ(b.sim.stat.maxwz[1], 100) << vorher;
+    EXPECT_EQ(b.sim.stat.maxwz[2], 70) << vorher; // still waiting, measured when read
+    EXPECT_EQ(b.sim.stat.maxwz.all, 100) << vorher;
+    EXPECT_EQ(b.sim.stat.maxlz[3], 300) << vorher;
+    EXPECT_EQ(b.sim.stat.liegesumme[3], 300) << vorher;
+    EXPECT_EQ(b.sim.stat.wartesumme.all + b.sim.stat.laufwarte.all, 100 + 70 + 70) << vorher;
+    ergebnisse.push_back(statistikwerte(b.sim.stat));
+  }
+  for (std::size_t w = 0; w < 32; ++w) EXPECT_EQ(ergebnisse[0][w].wert, ergebnisse[1][w].wert) << ergebnisse[0][w].name;
 }
 
 TEST(Statistik, ErsteAnkunftImLauf) {
@@ -188,7 +221,7 @@ TEST(Einzelzeiten, SindGenauDieWerteDerMittel) {
     sim.simulationstarten(zeitpunkt{300, 7, 13});
     bool neubegonnen = !zuruecksetzen;
     sim.diskreterablauf([&] {
-      if (!neubegonnen && sim.zeit.simtag >= 100) {
+      if (!neubegonnen && sim.zeit.simtag() >= 100) {
         sim.statistikneubeginnen();
         neubegonnen = true;
       }

@@ -81,13 +81,13 @@ TEST(Ziehung, NeuerTankerZiehtAnkunftVorTyp) {
   ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
   const ereignislistenelement& e = *b.sim.ereignisse.erstes();
   EXPECT_EQ(e.art, ankunft);
-  EXPECT_EQ(e.zeit, (zeitpunkt{2, 5, 39}));
+  EXPECT_EQ(e.zeit(), (zeitpunkt{2, 5, 39}));
   ASSERT_NE(e.tanker, nullptr);
   EXPECT_EQ(e.tanker->nummer, 5);
   EXPECT_EQ(e.tanker->typ, 3);
   EXPECT_EQ(e.tanker->zustand, angemeldet);
-  EXPECT_EQ(e.tanker->ankunftszeit, e.zeitindex);
-  EXPECT_EQ(e.zeitindex, 20539);
+  EXPECT_EQ(e.tanker->ankunftsminuten, static_cast<int32_t>(e.minuten));
+  EXPECT_EQ(e.minuten, static_cast<uint32_t>(minutenzahl(2, 5, 39)));
 }
 
 TEST(Ziehung, AnkunftInDerselbenMinuteStehtHintenAn) {
@@ -96,7 +96,7 @@ TEST(Ziehung, AnkunftInDerselbenMinuteStehtHintenAn) {
   b.sim.vorgaben.ausgaben = {0xFFFFFFFFu, ausgabefuer(0, 100)};
   b.sim.naechstentankervorbereiten();
   EXPECT_EQ(b.arten(), (std::vector<ereignisart>{schichtwechsel, ankunft}));
-  EXPECT_EQ(b.sim.ereignisse[1].zeitindex, 11000);
+  EXPECT_EQ(b.sim.ereignisse[1].zeit(), (zeitpunkt{1, 10, 0}));
 }
 
 TEST(Ziehung, GleicherStartwertGleicherLauf) {
@@ -138,7 +138,7 @@ public:
   std::map<int32_t, geladen> tanker; // by number
   void stationfertigzeigen(int32_t n) override {
     const tankerelement* t = sim_.station(n);
-    tanker[t->nummer] = {t->typ, t->ankunftszeit, sim_.jetztminuten() - t->belademinuten};
+    tanker[t->nummer] = {t->typ, t->ankunftsminuten, sim_.jetztminuten() - t->belademinuten};
   }
 
 private:

@@ -71,5 +71,7 @@ TEST(Zeittexte, MinutenzahlAusZeitOderZeitindex) {
     uhr u;
     u.stellen(f.z);
     EXPECT_EQ(u.jetztminuten(), f.minuten) << f.z.tag;
+    EXPECT_EQ(u.stand(), f.z);
+    EXPECT_EQ(zeitpunktaus(f.minuten), f.z);
   }
 }

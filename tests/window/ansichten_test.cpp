@@ -41,7 +41,7 @@ QStringList gezeigt(programm& p) {
 QStringList soll(const simulation& sim) {
   QStringList alles;
   for (const ereignislistenelement& e : sim.ereignisse()) alles << QString::fromStdString(ereignistext(e));
-  alles << QString::number(sim.zeit().simtag) << QString::fromStdString(sim.zeit().zeittext());
+  alles << QString::number(sim.zeit().simtag()) << QString::fromStdString(sim.zeit().zeittext());
   for (const statistikwert& w : statistikwerte(sim.werte())) {
     alles << QString::fromStdString(w.dauer ? dauertext(w.wert) : std::to_string(w.wert));
   }
@@ -269,7 +269,7 @@ private slots:
         const int dauer = zustand == schlepptzumhafen ? 60 : 90;
         int32_t ende = -1;
         for (const auto& e : sim.ereignisse()) {
-          if (e.art == endart) ende = berechneminuten(static_cast<int32_t>(e.zeitindex));
+          if (e.art == endart) ende = static_cast<int32_t>(e.minuten);
         }
         QVERIFY(ende >= 0);
         const int k = dauer - (ende - sim.jetztminuten());
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(p.text(name), QString("%1/%2").arg(t->nummer).arg(t->typ));
         QCOMPARE(farbe(p, name), t->zustand == beladen ? gruen : rot);
       }
-      if (sim.zeit().simtag == 1 && sim.zeit().simstunde == 6 && sim.zeit().simminute == 1) {
+      if (sim.zeit().simtag() == 1 && sim.zeit().simstunde() == 6 && sim.zeit().simminute() == 1) {
         QCOMPARE(farbe(p, "schlepperlabel"), gruen);
         grungesehen = true;
       }

@@ -261,14 +261,14 @@ private slots:
     p.form1.findChild<QTimer*>("simulationstimer")->setInterval(1);
     int32_t minutebeimoeffnen = -1;
     hand.dann([&](QWidget*) {
-      minutebeimoeffnen = p.form1.sim().zeit().simminute;
+      minutebeimoeffnen = p.form1.sim().zeit().simminute();
       QTimer::singleShot(60, [&] {
         ausfuellen(p, "7", "30", "Priorität: 3 - 2 - 1", true);
         p.element<QAbstractButton>("okbutton")->click();
       });
     });
     p.klicken("simoptionsbutton");
-    QVERIFY(p.form1.sim().zeit().simminute != minutebeimoeffnen || p.form1.sim().zeit().simstunde > 0);
+    QVERIFY(p.form1.sim().zeit().simminute() != minutebeimoeffnen || p.form1.sim().zeit().simstunde() > 0);
     QVERIFY(p.form1.sim().laeuft());
     QCOMPARE(einstellungen(p), QString("7:30 Strategie 2 fleissig"));
     p.klicken("simstopbutton");

@@ -216,8 +216,8 @@ private slots:
     QCOMPARE(m.knoepfe, QStringList{"OK"});
 
     QCOMPARE(ansicht(p), vorher);
-    QCOMPARE(p.form1.sim().zeit().simtag, uhrvorher.simtag);
-    QCOMPARE(p.form1.sim().zeit().simstunde, uhrvorher.simstunde);
+    QCOMPARE(p.form1.sim().zeit().simtag(), uhrvorher.simtag());
+    QCOMPARE(p.form1.sim().zeit().simstunde(), uhrvorher.simstunde());
     QCOMPARE(p.form1.sim().ereignisse().groesse(), ereignissevorher);
     QCOMPARE(p.form1.sim().laufnummer(), 1);
     QCOMPARE(p.text("simulationslaufedit"), laufnummer);
@@ -364,7 +364,7 @@ private slots:
               << QString::number(sim.werte().wslaenge[n]);
       }
       gezeigt << p.text("simtaglabel");
-      stand << QString::number(sim.zeit().simtag);
+      stand << QString::number(sim.zeit().simtag());
       spaeterklicken(qobject_cast<QMessageBox*>(w)->buttons().front());
     });
     if (modus == "stetig") {
@@ -396,12 +396,12 @@ private slots:
     QTimer::singleShot(30, [&] { p.klicken("simstopbutton"); });
     p.klicken("simstartbutton");
     QVERIFY(p.form1.sim().gestoppt());
-    QVERIFY(p.form1.sim().zeit().simtag > 1);
+    QVERIFY(p.form1.sim().zeit().simtag() > 1);
     QStringList erwartet;
     for (const auto& e : p.form1.sim().ereignisse()) erwartet << QString::fromStdString(vellmark::ereignistext(e));
     QCOMPARE(p.listenzeilen(), erwartet);
     const auto& uhr = p.form1.sim().zeit();
-    QCOMPARE(p.text("simtaglabel"), QString::number(uhr.simtag));
+    QCOMPARE(p.text("simtaglabel"), QString::number(uhr.simtag()));
     QCOMPARE(p.text("simzeitlabel"), QString::fromStdString(uhr.zeittext()));
     QCOMPARE(p.text("arrivedalllabel"), QString::number(p.form1.sim().werte().arrived.all));
   }
@@ -444,8 +444,8 @@ private slots:
       QTest::qWait(50);
       QVERIFY(p.form1.sim().laeuft());
       QVERIFY(zeitgeber(p)->isActive());
-      QCOMPARE(p.form1.sim().zeit().simtag, 1);
-      QCOMPARE(p.form1.sim().zeit().simminute, 0);
+      QCOMPARE(p.form1.sim().zeit().simtag(), 1);
+      QCOMPARE(p.form1.sim().zeit().simminute(), 0);
       QCOMPARE(p.listenzeilen().size(), 3);
       p.klicken("simstopbutton");
     }
@@ -493,7 +493,7 @@ private slots:
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!zulange);
     QVERIFY(p.form1.sim().gestoppt());
-    QVERIFY(p.form1.sim().zeit().simtag > 1);
+    QVERIFY(p.form1.sim().zeit().simtag() > 1);
   }
 };
 

@@ -57,18 +57,22 @@ int einzellaufen(const laufoptionen& o) {
   sim.einzelzeitenaufzeichnen(o.quantile);
 
   try {
-    sim.ganzerlauf(
-        o.stopp, o.einschwingen ? o.einschwingen->tage : 0,
-        [&] {
-          if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert() << "\n";
-        },
-        [&] {
-          // Keep the log's memory small on long runs.
-          if (ausgabe.size() > (1u << 20)) {
-            std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
-            ausgabe.clear();
-          }
-        });
+    const int32_t einschwingtage = o.einschwingen ? o.einschwingen->tage : 0;
+    const auto beginn = [&] {
+      if (!o.startwert) std::cerr << "Startwert: " << sim.benutzterstartwert() << "\n";
+    };
+    if (o.protokoll) {
+      sim.ganzerlauf(o.stopp, einschwingtage, beginn, [&] {
+        // Keep the log's memory small on long runs.
+        if (ausgabe.size() > (1u << 20)) {
+          std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+          ausgabe.clear();
+        }
+      });
+    } else {
+      // Without a log nothing is done between events.
+      sim.ganzerlauf(o.stopp, einschwingtage, beginn);
+    }
   } catch (const fehler& f) {
     std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
     std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

@@ -6,16 +6,13 @@ namespace vellmark {
 
 namespace {
 
-// Minutes since day 0, 00:00, straight from the clock's fields.
-int32_t uhrminuten(const uhr& u) { return minutenzahl(u.simtag, u.simstunde, u.simminute); }
-
 // Days 1 .. the last one the run reaches with at least one minute.
 std::size_t tagezahl(int32_t ende) { return ende > tagesminuten ? static_cast<std::size_t>((ende - 1) / tagesminuten) : 0; }
 
 } // namespace
 
 laufbeobachter::laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen)
-    : sim_(sim), ende_(ende), letzte_(uhrminuten(sim.zeit())), tagesreihen_(tagesreihen) {
+    : sim_(sim), ende_(ende), letzte_(sim.jetztminuten()), tagesreihen_(tagesreihen) {
   if (tagesreihen_) {
     for (auto& summen : tagessummen_) summen.assign(tagezahl(ende_), 0);
     tagesankuenfte_.assign(tagezahl(ende_), 0);
@@ -51,7 +48,7 @@ void laufbeobachter::bis(int32_t jetzt) {
 }
 
 void laufbeobachter::schlangegeaendert() {
-  bis(uhrminuten(sim_.zeit()));
+  bis(sim_.jetztminuten());
   zustandlesen();
 }
 
@@ -65,7 +62,7 @@ void laufbeobachter::zaehlergeaendert() {
   };
   const int32_t ankuenfte = zuwachs(sim_.werte().arrived.all, angekommen_);
   const int32_t abfertigungen = zuwachs(sim_.werte().fertig.all, abgefertigt_);
-  const int32_t tag = uhrminuten(sim_.zeit()) / tagesminuten;
+  const int32_t tag = sim_.jetztminuten() / tagesminuten;
   const auto d = static_cast<std::size_t>(tag - 1);
   if (tag >= 1 && d < tagesankuenfte_.size()) {
     tagesankuenfte_[d] += ankuenfte;
@@ -75,7 +72,7 @@ void laufbeobachter::zaehlergeaendert() {
 
 laufmesswerte laufbeobachter::ergebnis() {
   // The stretch since the queue's last change, up to the stop.
-  bis(uhrminuten(sim_.zeit()));
+  bis(sim_.jetztminuten());
   laufmesswerte m;
   const zeitanteile z = sim_.zeitanteilemessen();
   if (z.periodenminuten > 0) {
