@@ -14,7 +14,7 @@ teilfertig() {
   teilbeginn=$SECONDS
 }
 
-bash scripts/bauen.sh build -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=ON -DVELLMARK_STRENG=ON
+bash scripts/bauen.sh build -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=ON -DVELLMARK_STRENG=ON -DVELLMARK_ZUSATZWARNUNGEN=ON
 teilfertig "Bau"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 teilfertig "Tests"
