@@ -56,10 +56,10 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
     QCommandLineParser leser;
     leser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
                      QStringLiteral("Zeigt diese Hilfe und endet, ohne ein Fenster zu öffnen.")});
-    leser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                     QStringLiteral("Zeigt die Versionsnummer und endet.")});
-    const QString mappe = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' +
-                                                   QString::fromUtf8(arbeitsmappenname));
+    leser.addOption(
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Versionsnummer und endet.")});
+    const QString mappe =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(arbeitsmappenname));
     leser.setApplicationDescription(
         QStringLiteral("Vellmark-Simulation %1: ein Ölhafen im Modell. Ohne Optionen öffnet sich das "
                        "Programmfenster; es braucht eine grafische Anzeige (ohne eine: xvfb-run -a vellmark).\n"

@@ -11,10 +11,25 @@ namespace {
 // Qt's documented options for every application, and those of its X11
 // platform; a name left out here would make a valid start fail.
 constexpr std::array<std::string_view, 5> schalter = {"widgetcount", "reverse", "sync", "nograb", "dograb"};
-constexpr std::array<std::string_view, 19> mitwert = {
-    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "ncols",
-    "cmap", "im"};
+constexpr std::array<std::string_view, 19> mitwert = {"style",
+                                                      "stylesheet",
+                                                      "platform",
+                                                      "platformpluginpath",
+                                                      "platformtheme",
+                                                      "plugin",
+                                                      "qwindowgeometry",
+                                                      "qwindowicon",
+                                                      "qwindowtitle",
+                                                      "session",
+                                                      "display",
+                                                      "geometry",
+                                                      "title",
+                                                      "icon",
+                                                      "name",
+                                                      "visual",
+                                                      "ncols",
+                                                      "cmap",
+                                                      "im"};
 // Written as -NAME=VALUE.
 constexpr std::array<std::string_view, 3> mitgleich = {"style", "stylesheet", "qmljsdebugger"};
 

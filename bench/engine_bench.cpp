@@ -64,6 +64,12 @@ BENCHMARK(diskreterlauf1000tage)
 
 BENCHMARK(diskreterlauf100000tage)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(langeschlange)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->ArgName("ankunft_prozent")->Unit(benchmark::kMillisecond);
+BENCHMARK(langeschlange)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(200)
+    ->Arg(300)
+    ->ArgName("ankunft_prozent")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

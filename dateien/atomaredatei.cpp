@@ -60,7 +60,8 @@ std::string kennzeichen() {
 void allesschreiben(int fd, std::span<const uint8_t> inhalt, const std::string& was) {
   std::size_t geschrieben = 0;
   while (geschrieben < inhalt.size()) {
-    const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben, static_cast<off_t>(geschrieben));
+    const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben,
+                               static_cast<off_t>(geschrieben));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
@@ -88,7 +89,8 @@ std::pair<std::string, int> zwischendateianlegen(const std::string& ziel) {
       ::flock(fd, LOCK_EX);
       // A cleaner may have taken it for a leftover between open and flock:
       // then the name is gone or another's, and a new one is made.
-      struct stat eigen {}, unter {};
+      struct stat eigen {
+      }, unter{};
       if (::fstat(fd, &eigen) == 0 && ::stat(name.c_str(), &unter) == 0 && eigen.st_ino == unter.st_ino &&
           eigen.st_dev == unter.st_dev)
         return {name, fd};
@@ -111,7 +113,8 @@ std::optional<zwischenname> zerlegen(const std::string& name) {
   if (name.size() <= kennzeichenlaenge || name[0] != '.') return std::nullopt;
   const std::string vorne = name.substr(0, name.size() - kennzeichenlaenge);
   const std::string sicherung = std::string(zwischenkennung) + std::string(sicherungskennung);
-  for (const auto& [kennung, istsicherung] : {std::pair{sicherung, true}, std::pair{std::string(zwischenkennung), false}})
+  for (const auto& [kennung, istsicherung] :
+       {std::pair{sicherung, true}, std::pair{std::string(zwischenkennung), false}})
     if (vorne.size() > kennung.size() + 1 && vorne.ends_with(kennung))
       return zwischenname{vorne.substr(1, vorne.size() - 1 - kennung.size()), name.substr(vorne.size()), istsicherung};
   return std::nullopt;
@@ -161,7 +164,8 @@ void indateischreiben(const std::string& ziel, std::span<const uint8_t> inhalt) 
   dateideskriptor d(::open(ziel.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
   if (d.fd() < 0) systemfehler("sie kann nicht zum Schreiben geöffnet werden");
   allesschreiben(d.fd(), inhalt, "die neue Fassung kann nicht geschrieben werden");
-  if (::ftruncate(d.fd(), static_cast<off_t>(inhalt.size())) != 0) systemfehler("die neue Fassung kann nicht geschrieben werden");
+  if (::ftruncate(d.fd(), static_cast<off_t>(inhalt.size())) != 0)
+    systemfehler("die neue Fassung kann nicht geschrieben werden");
   if (::fsync(d.fd()) != 0) systemfehler("die neue Fassung kann nicht auf den Datenträger gebracht werden");
   if (!d.schliessen()) systemfehler("die neue Fassung kann nicht geschrieben werden");
 }
@@ -345,7 +349,8 @@ void vorbereitetedatei::uebernehmen() {
     if (inderdatei_) {
       hineinschreiben();
     } else {
-      if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0) systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
+      if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0)
+        systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
     }
   } catch (const fehler& f) {
     scheitern(f.what());
@@ -362,9 +367,10 @@ void vorbereitetedatei::uebernehmen() {
   liegengebliebene(
       ziel_,
       [&](const zwischenname& z, const std::vector<zwischenname>& alle) {
-        return !z.sicherung && z.dokument == dokument && std::none_of(alle.begin(), alle.end(), [&](const zwischenname& s) {
-          return s.sicherung && s.dokument == z.dokument && s.kennzeichen == z.kennzeichen;
-        });
+        return !z.sicherung && z.dokument == dokument &&
+               std::none_of(alle.begin(), alle.end(), [&](const zwischenname& s) {
+                 return s.sicherung && s.dokument == z.dokument && s.kennzeichen == z.kennzeichen;
+               });
       },
       [&](const std::string& pfad, const zwischenname&, int) {
         if (pfad != eigene) entfernt = ::unlink(pfad.c_str()) == 0 || entfernt;

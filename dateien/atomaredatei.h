@@ -65,7 +65,7 @@ private:
 
   std::string pfad_, ziel_, vorsatz_;
   rueckpruefung pruefen_;
-  std::vector<uint8_t> inhalt_;  // kept only for writing into the file itself
+  std::vector<uint8_t> inhalt_; // kept only for writing into the file itself
   struct stat alt_ {};
   bool vorhanden_ = false, inderdatei_ = false, uebernommen_ = false;
   std::string zwischen_;           // the new content's file beside the target

@@ -52,7 +52,8 @@ std::string beschreibung(const std::string& name) {
 }
 
 void uebertragen(const std::string& quelle, int neu, mode_t modus) {
-  if (::fchmod(neu, modus) != 0) throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
+  if (::fchmod(neu, modus) != 0)
+    throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
   bool mitliste = false;
   for (const std::string& name : attributnamen(quelle)) {
     if (name.starts_with("security.")) continue;
@@ -66,10 +67,12 @@ void uebertragen(const std::string& quelle, int neu, mode_t modus) {
   }
   if (!mitliste) {
     if (::fremovexattr(neu, zugriffsliste) == 0) {
-      if (::fchmod(neu, modus) != 0) throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
+      if (::fchmod(neu, modus) != 0)
+        throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
     } else if (errno != ENODATA && !nichtunterstuetzt(errno)) {
       throw fehler("die Zugriffsrechteliste (ACL), die die neue Fassung von ihrem Ordner erhielt, lässt sich nicht "
-                   "entfernen (" + systemgrund(errno) + "); es wurde nichts geschrieben");
+                   "entfernen (" +
+                   systemgrund(errno) + "); es wurde nichts geschrieben");
     }
   }
   struct stat st {};

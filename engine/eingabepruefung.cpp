@@ -15,8 +15,8 @@ int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t mi
     throw fehler(std::string(feldname) + ": " + f.what());
   }
   if (wert < min || wert > max) {
-    throw fehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " +
-                            zahlzutext(max) + " liegen (eingegeben: '" + std::string(text) + "')");
+    throw fehler(std::string(feldname) + " muss zwischen " + zahlzutext(min) + " und " + zahlzutext(max) +
+                 " liegen (eingegeben: '" + std::string(text) + "')");
   }
   return wert;
 }

@@ -21,7 +21,8 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   // differs.
   int32_t typ = 0;
   if (strategie == prioritaet123 || strategie == prioritaet321) {
-    for (const int32_t t : strategie == prioritaet123 ? std::array<int32_t, 3>{1, 2, 3} : std::array<int32_t, 3>{3, 2, 1}) {
+    for (const int32_t t :
+         strategie == prioritaet123 ? std::array<int32_t, 3>{1, 2, 3} : std::array<int32_t, 3>{3, 2, 1}) {
       if (warteschlange_.anzahl(t) > 0) {
         typ = t;
         break;

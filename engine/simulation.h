@@ -71,9 +71,7 @@ public:
 
   // vorgabe, when given, hands out the draws' outputs before the seeded
   // generator does (tests set draws with it); it must outlive the simulation.
-  explicit simulation(anzeige* a = nullptr, zufallsvorgabe* vorgabe = nullptr) : zufall_(vorgabe) {
-    anzeigesetzen(a);
-  }
+  explicit simulation(anzeige* a = nullptr, zufallsvorgabe* vorgabe = nullptr) : zufall_(vorgabe) { anzeigesetzen(a); }
   simulation(const simulation&) = delete;
   simulation& operator=(const simulation&) = delete;
 
@@ -133,8 +131,7 @@ public:
   // off duty, and the first events, with the automatic stop only when one is
   // given (already checked, see autostoppruefen). A failure in that last
   // part leaves the run stopped.
-  void simulationstarten(const std::optional<zeitpunkt>& autostop,
-                         const std::function<void()>& zwischenschritt = {});
+  void simulationstarten(const std::optional<zeitpunkt>& autostop, const std::function<void()>& zwischenschritt = {});
 
   // Continuous mode: one minute step. Evaluates every event due at or before
   // the clock, then advances the clock by one minute; when the next event

@@ -67,7 +67,6 @@ void statistik::vormerkungausfuehren() {
     hoechstens(maxlz.all, l);
     hoechstens(maxlz[k->typ], l);
   }
-
 }
 
 void statistik::zaehlervormerken() {

@@ -43,10 +43,10 @@ void gleichedatei(const verbunddatei& soll, std::span<const uint8_t> gelesen) {
 void exportpruefen(int32_t laufnummer, int32_t blattindex) {
   if (laufnummer < 1)
     throw fehler("Simulationslauf " + std::to_string(laufnummer) +
-                            " kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1");
+                 " kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1");
   if (laufnummer > hoechstezeile - 2)
     throw fehler("Simulationslauf " + std::to_string(laufnummer) +
-                            " kann nicht übergeben werden: eine Tabelle hat nur 65536 Zeilen");
+                 " kann nicht übergeben werden: eine Tabelle hat nur 65536 Zeilen");
   if (blattindex < 0 || blattindex >= static_cast<int32_t>(tabellennamen.size()))
     throw fehler("Es ist keine Tabelle ausgewählt");
 }
@@ -92,11 +92,14 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     strom = zeilensetzen(strom, zeilen);
     // A later order for the same row wins; each row is checked as it should end.
     if (const zeilenauftrag* z = falschezeile(strom, zeilen))
-      mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt + "' liest sich nicht richtig zurück");
+      mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt +
+                   "' liest sich nicht richtig zurück");
     neuberechnungverlangen(strom);
     const bytefolge neu = verbunddateischreiben(d);
     auto soll = std::make_shared<const verbunddatei>(std::move(d));
-    datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu, [soll](std::span<const uint8_t> gelesen) { gleichedatei(*soll, gelesen); });
+    datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu, [soll](std::span<const uint8_t> gelesen) {
+      gleichedatei(*soll, gelesen);
+    });
   } catch (const fehler& f) {
     datei_.reset();
     sperre_.reset();

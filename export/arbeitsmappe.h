@@ -18,8 +18,8 @@ namespace vellmark {
 inline constexpr const char* arbeitsmappenname = "vellmark_auswertung.xls";
 
 // The five sheets, in the order of the window's sheet list.
-inline constexpr std::array<const char*, 5> tabellennamen = {
-    "FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"};
+inline constexpr std::array<const char*, 5> tabellennamen = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig",
+                                                             "FIFO_faul", "Sonstige"};
 
 // The sheet that belongs to a queue strategy (0 FIFO, 1 priority 1-2-3, 2
 // priority 3-2-1) and crew morale, as an index into tabellennamen: one sheet

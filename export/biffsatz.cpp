@@ -66,7 +66,8 @@ bytefolge aenderungenanwenden(std::span<const uint8_t> strom, std::vector<aender
   std::size_t gelesen = 0;
   for (const aenderung& a : aenderungen) {
     if (a.pos < gelesen || a.pos + a.altlaenge > strom.size()) beschaedigt("Sätze überlappen sich");
-    neu.insert(neu.end(), strom.begin() + static_cast<std::ptrdiff_t>(gelesen), strom.begin() + static_cast<std::ptrdiff_t>(a.pos));
+    neu.insert(neu.end(), strom.begin() + static_cast<std::ptrdiff_t>(gelesen),
+               strom.begin() + static_cast<std::ptrdiff_t>(a.pos));
     neu.insert(neu.end(), a.neu.begin(), a.neu.end());
     gelesen = a.pos + a.altlaenge;
   }

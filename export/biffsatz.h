@@ -17,14 +17,15 @@ inline constexpr uint16_t dimensionen = 0x0200, index = 0x020B, zeile = 0x0208, 
 inline constexpr uint16_t standardhoehe = 0x0225, spalteninfo = 0x007D, verbundzellen = 0x00E5;
 inline constexpr uint16_t number = 0x0203, rk = 0x027E, labelsst = 0x00FD, label = 0x0204, boolerr = 0x0205;
 inline constexpr uint16_t blank = 0x0201, mulrk = 0x00BD, mulblank = 0x00BE, rstring = 0x00D6, formel = 0x0006;
-inline constexpr uint16_t formeltext = 0x0207, gemeinsameformel = 0x04BC, matrixformel = 0x0221, mehrfachoperation = 0x0236;
+inline constexpr uint16_t formeltext = 0x0207, gemeinsameformel = 0x04BC, matrixformel = 0x0221,
+                          mehrfachoperation = 0x0236;
 } // namespace satzart
 
 inline constexpr uint16_t biff8 = 0x0600;
 inline constexpr uint16_t arbeitsblattart = 0x0010, globalart = 0x0005;
 
 struct biffsatz {
-  std::size_t pos = 0;    // of the 4-byte header
+  std::size_t pos = 0; // of the 4-byte header
   uint16_t art = 0;
   std::size_t laenge = 0; // payload of this record alone
   std::size_t ende = 0;   // after any CONTINUE records that belong to it

@@ -33,7 +33,8 @@ bool istzellfolge(uint16_t art) {
 
 // MERGEDCELLS: a count, then per area first and last row, first and last column.
 void verbundelesen(std::span<const uint8_t> strom, const biffsatz& s, std::vector<verbundbereich>& verbunde) {
-  if (s.laenge < 2 || 2 + std::size_t{8} * lesen16(strom, s.daten()) > s.laenge) beschaedigt("MERGEDCELLS-Satz zu kurz");
+  if (s.laenge < 2 || 2 + std::size_t{8} * lesen16(strom, s.daten()) > s.laenge)
+    beschaedigt("MERGEDCELLS-Satz zu kurz");
   for (std::size_t i = 0, d = s.daten() + 2; i < lesen16(strom, s.daten()); ++i, d += 8)
     verbunde.push_back({lesen16(strom, d), lesen16(strom, d + 2), lesen16(strom, d + 4), lesen16(strom, d + 6)});
 }
@@ -98,11 +99,17 @@ mappenglobals globalslesen(std::span<const uint8_t> strom) {
 
 bool istzelle(uint16_t art) {
   switch (art) {
-  case satzart::number: case satzart::rk: case satzart::labelsst: case satzart::label: case satzart::boolerr:
-  case satzart::blank: case satzart::mulrk: case satzart::mulblank: case satzart::rstring: case satzart::formel:
-    return true;
-  default:
-    return false;
+  case satzart::number:
+  case satzart::rk:
+  case satzart::labelsst:
+  case satzart::label:
+  case satzart::boolerr:
+  case satzart::blank:
+  case satzart::mulrk:
+  case satzart::mulblank:
+  case satzart::rstring:
+  case satzart::formel: return true;
+  default: return false;
   }
 }
 
@@ -136,7 +143,8 @@ blattaufbau blattlesen(std::span<const uint8_t> strom, std::size_t pos, const st
     if (art == satzart::index && b.index == keiner) b.index = i;
     if (art == satzart::standardhoehe && b.saetze[i].laenge >= 4) b.standardhoehe = i;
     if (art == satzart::spalteninfo && b.saetze[i].laenge >= 8) b.spalteninfos.push_back(i);
-    if (art == satzart::schutz && b.saetze[i].laenge >= 2 && lesen16(strom, b.saetze[i].daten()) == 1) b.geschuetzt = true;
+    if (art == satzart::schutz && b.saetze[i].laenge >= 2 && lesen16(strom, b.saetze[i].daten()) == 1)
+      b.geschuetzt = true;
     if (art == satzart::verbundzellen) verbundelesen(strom, b.saetze[i], b.verbunde);
   }
   bloeckebilden(strom, b);

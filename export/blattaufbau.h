@@ -20,17 +20,17 @@ inline constexpr uint8_t arbeitsblatt = 0, diagramm = 2, vbmodul = 6;
 } // namespace blattart
 
 struct blatteintrag {
-  std::string name;       // UTF-8
-  std::size_t feld = 0;   // stream position of its lbPlyPos
-  uint32_t pos = 0;       // stream position of its BOF
+  std::string name;     // UTF-8
+  std::size_t feld = 0; // stream position of its lbPlyPos
+  uint32_t pos = 0;     // stream position of its BOF
   uint8_t art = blattart::arbeitsblatt;
 };
 
 struct mappenglobals {
   std::vector<blatteintrag> blaetter;
-  std::size_t ende = 0;       // end of the globals' EOF
-  uint16_t standardxf = 15;   // cell format for cells that had none
-  std::size_t formate = 0;    // XF records: valid cell formats are 0..formate-1
+  std::size_t ende = 0;     // end of the globals' EOF
+  uint16_t standardxf = 15; // cell format for cells that had none
+  std::size_t formate = 0;  // XF records: valid cell formats are 0..formate-1
 };
 
 // Throws for a BOF other than BIFF8 globals and for an encrypted workbook.
@@ -54,7 +54,7 @@ struct blattaufbau {
   std::size_t dimensionen = keiner, index = keiner, standardhoehe = keiner;
   std::vector<std::size_t> spalteninfos;
   std::vector<zeilenblock> bloecke;
-  bool geschuetzt = false; // PROTECT with value 1: the sheet's cells are locked
+  bool geschuetzt = false;              // PROTECT with value 1: the sheet's cells are locked
   std::vector<verbundbereich> verbunde; // from MERGEDCELLS
 };
 

@@ -30,7 +30,8 @@ constexpr uint16_t standardzeilenhoehe = 0x00FF;
 
 std::string spaltenname(uint16_t spalte) {
   std::string name;
-  for (uint32_t s = spalte + 1u; s > 0; s = (s - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (s - 1) % 26));
+  for (uint32_t s = spalte + 1u; s > 0; s = (s - 1) / 26)
+    name.insert(name.begin(), static_cast<char>('A' + (s - 1) % 26));
   return name;
 }
 
@@ -76,7 +77,8 @@ bytefolge zeilensatz(uint16_t zeile, uint16_t hoehe) {
 }
 
 aenderung zeilenbreite(std::span<const uint8_t> strom, const biffsatz& s) {
-  bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge));
+  bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()),
+              strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge));
   schreiben16(d, 2, 0);
   schreiben16(d, 4, std::max(lesen16(d, 4), spalten));
   return {s.daten(), s.laenge, d};
@@ -85,7 +87,8 @@ aenderung zeilenbreite(std::span<const uint8_t> strom, const biffsatz& s) {
 // DIMENSIONS in BIFF8 (32-bit rows) or the short form some writers use,
 // widened to the rows erste..letzte.
 aenderung dimensionenbreite(std::span<const uint8_t> strom, const biffsatz& s, uint16_t erste, uint16_t letzte) {
-  bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge));
+  bytefolge d(strom.begin() + static_cast<std::ptrdiff_t>(s.daten()),
+              strom.begin() + static_cast<std::ptrdiff_t>(s.daten() + s.laenge));
   const bool lang = d.size() >= 14;
   if (!lang && d.size() < 10) beschaedigt("DIMENSIONS-Satz zu kurz");
   const std::size_t sp = lang ? 8 : 4;
@@ -151,11 +154,11 @@ bool biff8bof(std::span<const uint8_t> strom, std::size_t pos) {
 struct zielzeile {
   uint16_t zeile = 0;
   const std::array<int32_t, 13>* werte = nullptr;
-  std::size_t zeilensatz = keiner;   // its ROW record
-  std::size_t zeilenblock = keiner;  // the block that has or gets its ROW record
-  std::size_t zellblock = keiner;    // the block its new cells go into
-  std::size_t erstezelle = keiner;   // stream position of its first old cell
-  bool neuerzeilensatz = false;      // gets a ROW record in an existing block
+  std::size_t zeilensatz = keiner;  // its ROW record
+  std::size_t zeilenblock = keiner; // the block that has or gets its ROW record
+  std::size_t zellblock = keiner;   // the block its new cells go into
+  std::size_t erstezelle = keiner;  // stream position of its first old cell
+  bool neuerzeilensatz = false;     // gets a ROW record in an existing block
   std::array<int32_t, spalten> format{};
 };
 
@@ -169,8 +172,9 @@ void verbundpruefen(const blattaufbau& b, const std::vector<zielzeile>& ziele, c
     for (; z != ziele.end() && z->zeile <= v.biszeile; ++z) {
       const uint16_t versteckt = z->zeile == v.vonzeile ? v.vonspalte + 1 : v.vonspalte;
       if (versteckt > v.bisspalte || versteckt >= spalten) continue;
-      mappenfehler("Zelle " + zellname(z->zeile, versteckt) + " der Tabelle '" + blatt + "' liegt im verbundenen Bereich " +
-                   zellname(v.vonzeile, v.vonspalte) + ":" + zellname(v.biszeile, v.bisspalte) +
+      mappenfehler("Zelle " + zellname(z->zeile, versteckt) + " der Tabelle '" + blatt +
+                   "' liegt im verbundenen Bereich " + zellname(v.vonzeile, v.vonspalte) + ":" +
+                   zellname(v.biszeile, v.bisspalte) +
                    " und wird nicht überschrieben; heben Sie den Zellverbund in der Tabellenkalkulation auf, dann kann "
                    "exportiert werden");
     }
@@ -186,7 +190,8 @@ public:
     if (b_.dimensionen == keiner) beschaedigt("der Tabelle '" + blatt_ + "' fehlt der DIMENSIONS-Satz");
     // A spreadsheet program would refuse to change a cell there; so does the export.
     if (b_.geschuetzt)
-      mappenfehler("die Tabelle '" + blatt_ + "' ist geschützt (Blattschutz); heben Sie den Blattschutz in der "
+      mappenfehler("die Tabelle '" + blatt_ +
+                   "' ist geschützt (Blattschutz); heben Sie den Blattschutz in der "
                    "Tabellenkalkulation auf, dann kann exportiert werden");
     verbundpruefen(b_, ziele_, blatt_);
     enthaeltziel_.assign(b_.bloecke.size(), false);
@@ -229,12 +234,12 @@ private:
   const blattaufbau b_;
   const std::string blatt_;
   std::vector<zielzeile> ziele_;
-  std::vector<aenderung> entfernt_;      // old cells of columns 1..13
-  std::vector<std::size_t> entferntesatz_; // their record indices, fully gone
-  std::vector<bool> enthaeltziel_;        // per block: holds an ordered row afterwards
-  std::vector<std::size_t> groesse_;      // per block: ROW records afterwards
+  std::vector<aenderung> entfernt_;                               // old cells of columns 1..13
+  std::vector<std::size_t> entferntesatz_;                        // their record indices, fully gone
+  std::vector<bool> enthaeltziel_;                                // per block: holds an ordered row afterwards
+  std::vector<std::size_t> groesse_;                              // per block: ROW records afterwards
   std::vector<std::vector<std::vector<std::size_t>>> neubloecke_; // per gap: new blocks of target indices
-  std::vector<std::size_t> lueckevor_;    // per block: the gap just before it, or keiner
+  std::vector<std::size_t> lueckevor_;                            // per block: the gap just before it, or keiner
   std::vector<std::vector<std::pair<std::size_t, uint16_t>>> zelleneinfuegungen_; // per block: (pos, row) of new cells
 };
 
@@ -266,7 +271,8 @@ void blattplan::altesuchen() {
         continue;
       }
       if (s.art == satzart::formel)
-        mappenfehler("Zelle " + zellname(o.zeile, o.von) + " der Tabelle '" + blatt_ + "' enthält eine Formel, die nicht überschrieben wird");
+        mappenfehler("Zelle " + zellname(o.zeile, o.von) + " der Tabelle '" + blatt_ +
+                     "' enthält eine Formel, die nicht überschrieben wird");
       for (uint16_t c = o.von; c <= o.bis && c < spalten; ++c) z.format[c] = lesen16(strom_, zelleintrag(s, o, c));
       entfernt_.push_back({s.pos, s.ende - s.pos, istmehrfach(s.art) ? mehrfachrest(strom_, s, o) : bytefolge{}});
       if (entfernt_.back().neu.empty()) {
@@ -336,7 +342,8 @@ void blattplan::zeilenverteilen() {
 bytefolge blattplan::zellen(const zielzeile& z) const {
   bytefolge aus;
   for (uint16_t c = 0; c < spalten; ++c) {
-    uint16_t f = z.format[c] >= 0 ? static_cast<uint16_t>(z.format[c]) : ersatzformat(strom_, b_, z.zeilensatz, c, g_.standardxf);
+    uint16_t f = z.format[c] >= 0 ? static_cast<uint16_t>(z.format[c])
+                                  : ersatzformat(strom_, b_, z.zeilensatz, c, g_.standardxf);
     // An index past the format table is tolerated in an empty cell, but a
     // number in that format cannot be read: it takes the default.
     if (f >= g_.formate) f = g_.standardxf;
@@ -352,7 +359,8 @@ bool mitdbcell(const blattaufbau& b) {
 }
 
 bytefolge blattplan::neuerblock(const std::vector<std::size_t>& zeilen) const {
-  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2) : standardzeilenhoehe;
+  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2)
+                                                    : standardzeilenhoehe;
   bytefolge block;
   for (std::size_t i : zeilen) {
     const bytefolge r = zeilensatz(ziele_[i].zeile, hoehe);
@@ -376,7 +384,8 @@ std::size_t blattplan::zeilenlaeufe(std::size_t block) const {
   // (position, inserted before the old record there, order, row)
   std::vector<std::tuple<std::size_t, int, std::size_t, uint16_t>> folge;
   for (std::size_t i : b_.bloecke[block].zellen)
-    if (!std::binary_search(entferntesatz_.begin(), entferntesatz_.end(), i)) folge.emplace_back(bei(i).pos, 1, 0, satzzeile(i));
+    if (!std::binary_search(entferntesatz_.begin(), entferntesatz_.end(), i))
+      folge.emplace_back(bei(i).pos, 1, 0, satzzeile(i));
   const auto& neu = zelleneinfuegungen_[block];
   for (std::size_t n = 0; n < neu.size(); ++n) folge.emplace_back(neu[n].first, 0, n, neu[n].second);
   std::sort(folge.begin(), folge.end());
@@ -390,7 +399,8 @@ std::size_t blattplan::zeilenlaeufe(std::size_t block) const {
 }
 
 void blattplan::aenderungenanhaengen(std::vector<aenderung>& aus) {
-  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2) : standardzeilenhoehe;
+  const uint16_t hoehe = b_.standardhoehe != keiner ? lesen16(strom_, bei(b_.standardhoehe).daten() + 2)
+                                                    : standardzeilenhoehe;
   std::vector<std::vector<std::size_t>> zeilenje(b_.bloecke.size()), zellenje(b_.bloecke.size());
   for (std::size_t i = 0; i < ziele_.size(); ++i) {
     if (ziele_[i].neuerzeilensatz) zeilenje[ziele_[i].zeilenblock].push_back(i);
@@ -405,7 +415,8 @@ void blattplan::aenderungenanhaengen(std::vector<aenderung>& aus) {
   for (std::size_t bi = 0; bi < b_.bloecke.size(); ++bi) {
     const zeilenblock& k = b_.bloecke[bi];
     if (lueckevor_[bi] != keiner) bloeckeeinfuegen(lueckevor_[bi], bei(k.erster).pos);
-    for (std::size_t i : zeilenje[bi]) aus.push_back({zeilenstelle(k, ziele_[i].zeile), 0, zeilensatz(ziele_[i].zeile, hoehe)});
+    for (std::size_t i : zeilenje[bi])
+      aus.push_back({zeilenstelle(k, ziele_[i].zeile), 0, zeilensatz(ziele_[i].zeile, hoehe)});
     for (std::size_t i : zellenje[bi]) {
       const zielzeile& z = ziele_[i];
       const std::size_t pos = z.erstezelle != keiner ? z.erstezelle : zellenstelle(k, z.zeile);
@@ -438,7 +449,8 @@ void blattplan::aenderungenanhaengen(std::vector<aenderung>& aus) {
     if (mitdbcell(b_))
       for (const auto& bloecke : neubloecke_) dbcells += bloecke.size();
     if (s.laenge != 16 + 4 * dbcells) {
-      bytefolge d(strom_.begin() + static_cast<std::ptrdiff_t>(s.daten()), strom_.begin() + static_cast<std::ptrdiff_t>(s.daten() + 16));
+      bytefolge d(strom_.begin() + static_cast<std::ptrdiff_t>(s.daten()),
+                  strom_.begin() + static_cast<std::ptrdiff_t>(s.daten() + 16));
       d.resize(16 + 4 * dbcells, 0);
       aus.push_back({s.pos, s.ende - s.pos, satz(satzart::index, d)});
     }
@@ -491,7 +503,8 @@ void blaetterpruefen(std::span<const uint8_t> strom, const mappenglobals& g) {
   std::vector<std::pair<std::size_t, std::size_t>> bereiche;
   for (const blatteintrag& e : g.blaetter) {
     if (e.art == blattart::vbmodul) continue; // a VB module has no substream of its own
-    if (!biff8bof(strom, e.pos)) beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
+    if (!biff8bof(strom, e.pos))
+      beschaedigt("die Tabelle '" + e.name + "' steht nicht dort, wo die Arbeitsmappe sie erwartet");
     bereiche.emplace_back(e.pos, teilstrom(strom, e.pos).back().ende);
   }
   std::sort(bereiche.begin(), bereiche.end());

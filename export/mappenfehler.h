@@ -9,8 +9,6 @@ namespace vellmark {
 
 [[noreturn]] inline void mappenfehler(const std::string& grund) { throw fehler(grund); }
 
-[[noreturn]] inline void beschaedigt(const std::string& was) {
-  mappenfehler("sie ist beschädigt (" + was + ")");
-}
+[[noreturn]] inline void beschaedigt(const std::string& was) { mappenfehler("sie ist beschädigt (" + was + ")"); }
 
 } // namespace vellmark

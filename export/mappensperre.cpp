@@ -20,9 +20,10 @@ mappensperre::mappensperre(const std::string& ziel, std::chrono::milliseconds wa
   auto pause = std::chrono::milliseconds(1);
   const auto warten = [&] {
     if (std::chrono::steady_clock::now() >= ende)
-      mappenfehler("ein anderer Export schreibt gerade in sie und ist nach " +
-                   std::to_string(static_cast<int32_t>((wartezeit.count() + 999) / 1000)) +
-                   " Sekunden Warten nicht fertig; es wurde nichts geschrieben, bitte versuchen Sie es gleich noch einmal");
+      mappenfehler(
+          "ein anderer Export schreibt gerade in sie und ist nach " +
+          std::to_string(static_cast<int32_t>((wartezeit.count() + 999) / 1000)) +
+          " Sekunden Warten nicht fertig; es wurde nichts geschrieben, bitte versuchen Sie es gleich noch einmal");
     std::this_thread::sleep_for(pause);
     pause = std::min(pause * 2, std::chrono::milliseconds(50));
   };

@@ -13,14 +13,14 @@
 
 namespace vellmark {
 
-inline constexpr uint32_t keinsektor = 0xFFFFFFFF;   // FREESECT, also "no entry" in the tree
-inline constexpr uint32_t kettenende = 0xFFFFFFFE;   // ENDOFCHAIN
-inline constexpr uint32_t fatsektor = 0xFFFFFFFD;    // FATSECT
-inline constexpr uint32_t difatsektor = 0xFFFFFFFC;  // DIFSECT
-inline constexpr uint32_t ministromgrenze = 4096;     // smaller streams live in the mini stream
-inline constexpr uint32_t minisektorgroesse = 64;     // sectors of the mini stream
-inline constexpr uint32_t kopffatplaetze = 109;       // FAT sector numbers in the header; more go to DIFAT sectors
-inline constexpr std::size_t eintragsgroesse = 128;   // one directory entry
+inline constexpr uint32_t keinsektor = 0xFFFFFFFF;  // FREESECT, also "no entry" in the tree
+inline constexpr uint32_t kettenende = 0xFFFFFFFE;  // ENDOFCHAIN
+inline constexpr uint32_t fatsektor = 0xFFFFFFFD;   // FATSECT
+inline constexpr uint32_t difatsektor = 0xFFFFFFFC; // DIFSECT
+inline constexpr uint32_t ministromgrenze = 4096;   // smaller streams live in the mini stream
+inline constexpr uint32_t minisektorgroesse = 64;   // sectors of the mini stream
+inline constexpr uint32_t kopffatplaetze = 109;     // FAT sector numbers in the header; more go to DIFAT sectors
+inline constexpr std::size_t eintragsgroesse = 128; // one directory entry
 
 // Byte offsets of the header's fields.
 namespace kopffeld {

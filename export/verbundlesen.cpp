@@ -28,7 +28,9 @@ struct leser {
                 datei.begin() + static_cast<std::ptrdiff_t>(anfang + groesse));
   }
 
-  uint32_t sektoreintrag(uint32_t s, uint32_t i) const { return lesen32(datei, (static_cast<std::size_t>(s) + 1) * groesse + 4u * i); }
+  uint32_t sektoreintrag(uint32_t s, uint32_t i) const {
+    return lesen32(datei, (static_cast<std::size_t>(s) + 1) * groesse + 4u * i);
+  }
 
   [[noreturn]] static void abgeschnitten(const std::string& was) {
     beschaedigt(was + " reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten");
@@ -97,9 +99,11 @@ char16_t gross(char16_t c) { return c < 128 ? static_cast<char16_t>(std::toupper
 uint16_t kopfpruefen(std::span<const uint8_t> kopf) {
   const uint16_t hauptversion = lesen16(kopf, kopffeld::hauptversion);
   const uint16_t verschiebung = lesen16(kopf, kopffeld::sektorverschiebung);
-  if (lesen16(kopf, kopffeld::byteordnung) != 0xFFFE || !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
+  if (lesen16(kopf, kopffeld::byteordnung) != 0xFFFE ||
+      !((hauptversion == 3 && verschiebung == 9) || (hauptversion == 4 && verschiebung == 12)))
     beschaedigt("unbekannte Version des Verbunddokuments");
-  if (lesen16(kopf, kopffeld::minisektorverschiebung) != 6 || lesen32(kopf, kopffeld::ministromgrenze) != ministromgrenze)
+  if (lesen16(kopf, kopffeld::minisektorverschiebung) != 6 ||
+      lesen32(kopf, kopffeld::ministromgrenze) != ministromgrenze)
     beschaedigt("unübliche Größe der Mini-Sektoren");
   return hauptversion;
 }
@@ -154,7 +158,7 @@ void stroemelesen(verbunddatei& d, leser& l, std::span<const uint8_t> kopf, uint
       const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / minisektorgroesse);
       for (uint32_t s : l.kette(start, minifat, minianzahl, "Mini-Strom"))
         e.inhalt.insert(e.inhalt.end(), ministrom.begin() + minisektorgroesse * s,
-                       ministrom.begin() + minisektorgroesse * (s + 1));
+                        ministrom.begin() + minisektorgroesse * (s + 1));
     } else {
       e.inhalt = l.kettelesen(start, "Strom");
     }

@@ -25,8 +25,7 @@ T* platziert(QWidget* eltern, const char* name, QRect ort, int zeichenhoehe) {
 
 } // namespace
 
-QLabel* beschriftung(QWidget* eltern, const char* name, int x, int y, const char* text, int zeichenhoehe,
-                     bool fett) {
+QLabel* beschriftung(QWidget* eltern, const char* name, int x, int y, const char* text, int zeichenhoehe, bool fett) {
   QLabel* l = erzeugen<QLabel>(eltern, QString::fromUtf8(name));
   if (zeichenhoehe > 0) l->setFont(schrift(zeichenhoehe, fett));
   l->move(x, y);

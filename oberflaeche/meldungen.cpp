@@ -14,8 +14,7 @@ QString gezeigt(const QString& meldung) { return QString::fromStdString(mitpunkt
 } // namespace
 
 void fehleranzeigen(const QString& meldung) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(anwendungstitel), gezeigt(meldung),
-                  QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(anwendungstitel), gezeigt(meldung), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("fehlerbox"));
   box.exec();
 }

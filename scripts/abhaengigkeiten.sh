@@ -11,6 +11,7 @@ pakete=(
   libfreexl-dev python3-xlrd python3-xlwt
   xvfb xauth
   chromium python3
+  clang-format
 )
 
 fehlend=()

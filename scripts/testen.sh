@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as a normal
-# build, once under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# tests that run work on several threads once more under ThreadSanitizer.
+# Installs what is missing, checks the sources' format, builds, and runs
+# every test: once as a normal build (warnings as errors), once under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the tests that run
+# work on several threads once more under ThreadSanitizer.
 # Each part says how long it took, on stderr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,6 +14,10 @@ teilfertig() {
   echo "testen.sh: $1 in $((SECONDS - teilbeginn)) s" >&2
   teilbeginn=$SECONDS
 }
+
+# The sources follow .clang-format; a file that does not is named here.
+bash scripts/formatieren.sh --pruefen
+teilfertig "Formatprüfung"
 
 bash scripts/bauen.sh build -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=ON -DVELLMARK_STRENG=ON -DVELLMARK_ZUSATZWARNUNGEN=ON
 teilfertig "Bau"

@@ -9,9 +9,8 @@
 
 namespace vellmark {
 
-const char* const versuchsaufrufzeile =
-    "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
-    "(vellmark-versuch --help zeigt alle Optionen.)";
+const char* const versuchsaufrufzeile = "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
+                                        "(vellmark-versuch --help zeigt alle Optionen.)";
 
 const char* const versuchshilfetext =
     "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
@@ -53,7 +52,8 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   // Also in the form --name=value.
   const auto da = [&](std::string_view option) {
     return std::any_of(argumente.begin(), argumente.end(), [&](std::string_view a) {
-      return a == option || (a.size() > option.size() && a.substr(0, option.size()) == option && a[option.size()] == '=');
+      return a == option ||
+             (a.size() > option.size() && a.substr(0, option.size()) == option && a[option.size()] == '=');
     });
   };
   if (ohneoptionen) argumente = {"--alle", "--synchron"};

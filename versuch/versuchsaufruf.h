@@ -27,7 +27,7 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente);
 // value.
 std::vector<std::string> eigeneargumente(int argc, char** argv);
 
-extern const char* const versuchshilfetext; // --help
+extern const char* const versuchshilfetext;   // --help
 extern const char* const versuchsaufrufzeile; // after a refused option
 
 } // namespace vellmark

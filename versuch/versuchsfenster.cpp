@@ -56,7 +56,8 @@ constexpr std::optional<std::string> laufoptionen::*ausgabefelder[] = {
     &laufoptionen::grafikdatei, &laufoptionen::berichtdatei,          &laufoptionen::tabellendatei};
 
 bool ausgabengenannt(const laufoptionen& o) {
-  return std::any_of(std::begin(ausgabefelder), std::end(ausgabefelder), [&o](auto feld) { return (o.*feld).has_value(); });
+  return std::any_of(std::begin(ausgabefelder), std::end(ausgabefelder),
+                     [&o](auto feld) { return (o.*feld).has_value(); });
 }
 
 void ausgabenuebernehmen(laufoptionen& ziel, const laufoptionen& quelle) {
@@ -189,12 +190,10 @@ QPushButton* versuchsfenster::speicherknopf(const char* name, const QString& bes
 void versuchsfenster::arbeitverbinden() {
   connect(&arbeit_, &versuchsarbeit::fortschritt, this,
           [this](qulonglong erledigt, qulonglong geplant) { fortschrittzeigen(erledigt, geplant); });
-  connect(&arbeit_, &versuchsarbeit::fertig, this, [this](std::shared_ptr<const vergleichsergebnis> e) {
-    abgesichert([this, e] { beendet(e); })();
-  });
-  connect(&arbeit_, &versuchsarbeit::abgebrochen, this, [this] {
-    laufende(QStringLiteral("Abgebrochen; es wurde nichts geschrieben."));
-  });
+  connect(&arbeit_, &versuchsarbeit::fertig, this,
+          [this](std::shared_ptr<const vergleichsergebnis> e) { abgesichert([this, e] { beendet(e); })(); });
+  connect(&arbeit_, &versuchsarbeit::abgebrochen, this,
+          [this] { laufende(QStringLiteral("Abgebrochen; es wurde nichts geschrieben.")); });
   connect(&arbeit_, &versuchsarbeit::gescheitert, this, [this](const QString& meldung) {
     laufende(QStringLiteral("Der Versuch ist gescheitert; es wurde nichts geschrieben."));
     fehleranzeigen(meldung);
@@ -234,8 +233,8 @@ bool versuchsfenster::starten() {
 
   const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
   versuchsvorgabe v = fenstervorgabe(o, startwert, gewaehlt);
-  const unsigned threads =
-      o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = o.threads > 0 ? static_cast<unsigned>(o.threads)
+                                         : std::max(1u, std::thread::hardware_concurrency());
   beginnzeigen(QStringLiteral("Startwert: %1%2")
                    .arg(startwert)
                    .arg(o.startwert ? QString() : QStringLiteral(" (aus der Uhrzeit)")));
@@ -335,8 +334,8 @@ void versuchsfenster::ergebniszeigen(const QString& satz) {
 
 void versuchsfenster::berichtoeffnen() {
   if (!ergebnis_) return;
-  if (!berichtordner_.isValid()) throw fehler("Für den Bericht gibt es keinen vorläufigen Ordner: " +
-                                              berichtordner_.errorString().toStdString());
+  if (!berichtordner_.isValid())
+    throw fehler("Für den Bericht gibt es keinen vorläufigen Ordner: " + berichtordner_.errorString().toStdString());
   // A new name for each result, so no browser shows an older one from its cache.
   const QString pfad = berichtordner_.filePath(QStringLiteral("bericht-%1.html").arg(++berichte_));
   laufoptionen nur;

@@ -50,8 +50,9 @@ private:
   // The right part: the result's sentence, its table and the buttons for its files.
   QGroupBox* ergebnisteil();
   // A button that saves one output of the result (see speichern).
-  QPushButton* speicherknopf(const char* name, const QString& beschriftung, const QString& titel, const QString& vorschlag,
-                             const QString& filter, std::optional<std::string> laufoptionen::*ziel);
+  QPushButton* speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
+                             const QString& vorschlag, const QString& filter,
+                             std::optional<std::string> laufoptionen::*ziel);
   void arbeitverbinden();
   // The command line's options in the fields, its --sofort files kept.
   void aufrufuebernehmen(const versuchsaufruf& aufruf);

@@ -93,7 +93,8 @@ void versuchsformular::konfigurationszeile() {
   // Strategy across, morale down, as the workbook's sheets pair them.
   auto* konfig = new QGridLayout;
   const char* strategien[] = {"FIFO", "P123", "P321"};
-  for (int s = 0; s < 3; ++s) konfig->addWidget(new QLabel(QString::fromLatin1(strategien[s]), this), 0, s + 1, Qt::AlignHCenter);
+  for (int s = 0; s < 3; ++s)
+    konfig->addWidget(new QLabel(QString::fromLatin1(strategien[s]), this), 0, s + 1, Qt::AlignHCenter);
   konfig->addWidget(new QLabel(QStringLiteral("fleißig"), this), 1, 0);
   konfig->addWidget(new QLabel(QStringLiteral("faul"), this), 2, 0);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
@@ -171,7 +172,8 @@ void versuchsformular::laeufezeile() {
   laeufe->addLayout(zeile({festelaeufe_, laeufe_}));
   laeufe->addLayout(zeile({bisgenug_}));
   // The rules of "so viele wie nötig" sit under it.
-  laeufe->addLayout(eingerueckt({genauigkeitan_, genauigkeit_, new QLabel(QStringLiteral("% der mittleren Wartezeit"), this)}));
+  laeufe->addLayout(
+      eingerueckt({genauigkeitan_, genauigkeit_, new QLabel(QStringLiteral("% der mittleren Wartezeit"), this)}));
   laeufe->addLayout(eingerueckt({besteran_, bester_, new QLabel(QStringLiteral("Minuten"), this)}));
   laeufe->addLayout(eingerueckt({new QLabel(QStringLiteral("höchstens"), this), hoechstens_,
                                  new QLabel(QStringLiteral("Läufe je Punkt"), this)}));
@@ -204,9 +206,10 @@ void versuchsformular::zufallszeilen() {
   synchron_->setObjectName(QStringLiteral("synchroncheckbox"));
   auto* synchronzeile = new QVBoxLayout;
   synchronzeile->addWidget(synchron_);
-  auto* erklaerung = new QLabel(QStringLiteral("Jeder Punkt sieht mit demselben Startwert dieselben Tanker: Unterschiede "
-                                               "kommen von der Einstellung, nicht vom Zufall."),
-                                this);
+  auto* erklaerung =
+      new QLabel(QStringLiteral("Jeder Punkt sieht mit demselben Startwert dieselben Tanker: Unterschiede "
+                                "kommen von der Einstellung, nicht vom Zufall."),
+                 this);
   erklaerung->setObjectName(QStringLiteral("synchronerklaerung"));
   erklaerung->setWordWrap(true);
   synchronzeile->addWidget(erklaerung);
@@ -246,9 +249,8 @@ void versuchsformular::fuellen(const laufoptionen& o) {
   ohneeinschwingen_->setChecked(!o.einschwingen);
   einschwingtage_->setChecked(o.einschwingen && !o.einschwingen->automatisch);
   einschwingauto_->setChecked(o.einschwingen && o.einschwingen->automatisch);
-  einschwingtagefeld_->setText(o.einschwingen && !o.einschwingen->automatisch
-                                   ? QString::number(o.einschwingen->tage)
-                                   : QString());
+  einschwingtagefeld_->setText(o.einschwingen && !o.einschwingen->automatisch ? QString::number(o.einschwingen->tage)
+                                                                              : QString());
 
   festelaeufe_->setChecked(o.laeufe.has_value());
   bisgenug_->setChecked(!o.laeufe);
@@ -263,7 +265,7 @@ void versuchsformular::fuellen(const laufoptionen& o) {
   festelaeufe_->setChecked(o.laeufe.has_value());
 
   // Seeds above 2^31 - 1 are only typed in hexadecimal.
-  startwert_->setText(!o.startwert            ? QString()
+  startwert_->setText(!o.startwert                 ? QString()
                       : *o.startwert > 0x7fffffffu ? QStringLiteral("$%1").arg(*o.startwert, 0, 16).toUpper()
                                                    : QString::number(*o.startwert));
   synchron_->setChecked(o.einstellungen.synchron);
@@ -336,7 +338,8 @@ std::vector<std::string> versuchsformular::argumente() const {
     pruefen(laeufe_, "Läufe", mit(bis, laeufe));
   } else {
     // Each number on its own, so the message points at its field.
-    if (genauigkeitan_->isChecked()) pruefen(genauigkeit_, "Genauigkeit", mit(bis, {"--genauigkeit", feldtext(genauigkeit_)}));
+    if (genauigkeitan_->isChecked())
+      pruefen(genauigkeit_, "Genauigkeit", mit(bis, {"--genauigkeit", feldtext(genauigkeit_)}));
     if (besteran_->isChecked()) pruefen(bester_, "Bester Punkt", mit(bis, {"--bester", feldtext(bester_)}));
     // The cap with the rule it bounds (a selection needs its first stage).
     pruefen(hoechstens_, "Höchstens",
@@ -349,7 +352,8 @@ std::vector<std::string> versuchsformular::argumente() const {
     pruefen(startwert_, "Startwert", mit(grund, startwert));
   }
 
-  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe), startwert);
+  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe),
+                                   startwert);
   if (synchron_->isChecked()) a.emplace_back("--synchron");
   return a;
 }

@@ -31,8 +31,7 @@ void TForm1::excelbuttonClick() {
                                   "weitermachen?"))) {
     return;
   }
-  const QString ordner =
-      arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
+  const QString ordner = arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;
   // Copies: the worker sees nothing of the engine, which runs on meanwhile.
   const zeilenauftrag zeile = laufzeile(blattindex, laufnummer, statistikzahlen(sim_.werte()));
   const std::string pfad = (ordner + u'/').toStdString() + arbeitsmappenname;
@@ -44,7 +43,8 @@ void TForm1::excelbuttonClick() {
                           abgesichert([this, fehler, hinweise] {
                             exportendet();
                             if (fehler) std::rethrow_exception(fehler);
-                            for (const std::string& hinweis : *hinweise) hinweisanzeigen(QString::fromStdString(hinweis));
+                            for (const std::string& hinweis : *hinweise)
+                              hinweisanzeigen(QString::fromStdString(hinweis));
                           })();
                         });
   // The end comes through the event loop, so this is always before it.

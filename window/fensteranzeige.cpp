@@ -13,9 +13,8 @@
 
 namespace vellmark {
 
-fensteranzeige::fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* simzeitlabel,
-                               ereignislistenansicht& liste, statistikpanel& panel, hafenbild& bild,
-                               std::function<void()> gestoppt)
+fensteranzeige::fensteranzeige(QObject* eltern, QLabel* simtaglabel, QLabel* simzeitlabel, ereignislistenansicht& liste,
+                               statistikpanel& panel, hafenbild& bild, std::function<void()> gestoppt)
     : simtaglabel_(simtaglabel), simzeitlabel_(simzeitlabel), liste_(liste), panel_(panel), bild_(bild),
       gestoppt_(std::move(gestoppt)), nachzuegler_(erzeugen<QTimer>(eltern)) {
   nachzuegler_->setSingleShot(true);

@@ -92,10 +92,10 @@ private:
   std::unique_ptr<vellmark::fensteranzeige> anzeige_;
   Toptionform* optionform_ = nullptr; // a child: made after the start values, freed with the window
 
-  int schleifen_ = 0;           // discrete loops on the stack
+  int schleifen_ = 0;            // discrete loops on the stack
   bool startvorgemerkt_ = false; // Start clicked while a loop unwinds
   bool gezeigt_ = false;
-  bool pausiert_ = false;        // the pause button reads "Weiter"
+  bool pausiert_ = false; // the pause button reads "Weiter"
   QString arbeitsmappenordner_;
 
   QLabel* simtaglabel_ = nullptr;

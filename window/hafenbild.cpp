@@ -19,9 +19,7 @@ const QColor oliv(128, 128, 0);
 
 std::size_t stelle(int32_t n) { return static_cast<std::size_t>(n - 1); }
 
-std::string nummerntext(const char* vorne, int32_t n, const char* hinten) {
-  return vorne + zahlzutext(n) + hinten;
-}
+std::string nummerntext(const char* vorne, int32_t n, const char* hinten) { return vorne + zahlzutext(n) + hinten; }
 
 } // namespace
 
@@ -36,8 +34,8 @@ hafenbild::hafenbild(QGroupBox* grafikgroupbox) {
   schlepperlabel_->setFixedSize(77, 21);
   tankerlabel_ = beschriftung(meer, "tankerlabel", 324, hafenposition, "");
   for (int32_t n = 1; n <= 3; ++n) {
-    stationlabels_[stelle(n)] =
-        beschriftung(meer, nummerntext("tankerbs", n, "label").c_str(), spalten[stelle(n)], hafenposition, "");
+    stationlabels_[stelle(n)] = beschriftung(meer, nummerntext("tankerbs", n, "label").c_str(), spalten[stelle(n)],
+                                             hafenposition, "");
   }
 
   QFrame* hafen = flaeche(grafikgroupbox, "hafenpanel", {8, 228, 381, 57}, rahmen::keiner, oliv);

@@ -110,8 +110,8 @@ void TForm1::diskretlaufen() {
   }
   if (std::exchange(startvorgemerkt_, false)) {
     QTimer::singleShot(0, this, abgesichert([this] {
-      if (isVisible()) simstartbuttonClick();
-    }));
+                         if (isVisible()) simstartbuttonClick();
+                       }));
   }
 }
 

@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
       const std::optional<int64_t> lang = befehle(argv[0], s, s.tage);
       const std::optional<int64_t> kurz = befehle(argv[0], s, 1);
       if (lang && kurz) {
-        const double jeereignis =
-            static_cast<double>(*lang - *kurz) / static_cast<double>(anzahl - ereignissezaehlen(s, 1));
+        const double jeereignis = static_cast<double>(*lang - *kurz) /
+                                  static_cast<double>(anzahl - ereignissezaehlen(s, 1));
         std::ostringstream text;
         text.precision(0);
         text << std::fixed << jeereignis;
@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
                 s.laeufe == 1 ? "Lauf" : "Läufe", s.tage + 1, fehler);
   }
   if (!mitvalgrind) {
-    std::printf("Befehle je Ereignis: ohne --schnell, mit valgrind (apt-get install valgrind); Ereignisse/s hängen von der Last ab.\n");
+    std::printf(
+        "Befehle je Ereignis: ohne --schnell, mit valgrind (apt-get install valgrind); Ereignisse/s hängen von der Last ab.\n");
   }
   return 0;
 }

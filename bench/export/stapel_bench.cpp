@@ -36,7 +36,8 @@ int main() {
   const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "vellmark_stapel_bench";
   std::filesystem::create_directories(ordner);
   const std::filesystem::path pfad = ordner / arbeitsmappenname;
-  std::printf("%zu Zeilen (%zu Konfigurationen x %d Läufe) in einem Speichern:\n", zeilen.size(), e.punkte.size(), laeufe);
+  std::printf("%zu Zeilen (%zu Konfigurationen x %d Läufe) in einem Speichern:\n", zeilen.size(), e.punkte.size(),
+              laeufe);
   for (int w = 0; w < wiederholungen; ++w) {
     std::filesystem::copy_file(MITGELIEFERT, pfad, std::filesystem::copy_options::overwrite_existing);
     const auto beginn = std::chrono::steady_clock::now();

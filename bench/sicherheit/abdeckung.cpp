@@ -41,7 +41,8 @@ struct treffer {
 
 // Plain Student t, the reference the program's method is compared with.
 bool tdeckt(std::span<const double> x, double wahr) {
-  const double hb = tzweiseitig(static_cast<int32_t>(x.size() - 1), 0.95) * std::sqrt(stichprobenvarianz(x) / static_cast<double>(x.size()));
+  const double hb = tzweiseitig(static_cast<int32_t>(x.size() - 1), 0.95) *
+                    std::sqrt(stichprobenvarianz(x) / static_cast<double>(x.size()));
   return std::fabs(mittelwert(x) - wahr) <= hb;
 }
 
@@ -69,7 +70,8 @@ std::string anteil(int64_t a, int64_t n) {
   if (n == 0) return "      -      ";
   const double p = static_cast<double>(a) / static_cast<double>(n);
   char text[40];
-  std::snprintf(text, sizeof text, "%5.1f ± %3.1f %%", 100.0 * p, 100.0 * std::sqrt(p * (1.0 - p) / static_cast<double>(n)));
+  std::snprintf(text, sizeof text, "%5.1f ± %3.1f %%", 100.0 * p,
+                100.0 * std::sqrt(p * (1.0 - p) / static_cast<double>(n)));
   return text;
 }
 
@@ -90,14 +92,17 @@ std::vector<treffer> festesn(const std::vector<double>& werte, int32_t n, int64_
   const double wahr = mittelwert(werte);
   disjunkt = static_cast<int64_t>(n) * makro <= static_cast<int64_t>(werte.size());
   std::vector<treffer> t(static_cast<std::size_t>(makro));
-  parallelausfuehren(t.size(), threads(), [&](std::size_t m) {
-    std::vector<double> x(static_cast<std::size_t>(n));
-    std::mt19937_64 g(1000003u * (m + 1) + static_cast<uint64_t>(n));
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      x[i] = disjunkt ? werte[m * x.size() + i] : werte[zufallsindex(g, werte.size())];
-    }
-    t[m] = pruefen(x, wahr);
-  }, [](std::size_t) {});
+  parallelausfuehren(
+      t.size(), threads(),
+      [&](std::size_t m) {
+        std::vector<double> x(static_cast<std::size_t>(n));
+        std::mt19937_64 g(1000003u * (m + 1) + static_cast<uint64_t>(n));
+        for (std::size_t i = 0; i < x.size(); ++i) {
+          x[i] = disjunkt ? werte[m * x.size() + i] : werte[zufallsindex(g, werte.size())];
+        }
+        t[m] = pruefen(x, wahr);
+      },
+      [](std::size_t) {});
   return t;
 }
 
@@ -106,15 +111,20 @@ std::vector<treffer> festesn(const std::vector<double>& werte, int32_t n, int64_
 std::vector<treffer> genauigkeitsregel(const std::vector<double>& werte, int64_t makro) {
   const double wahr = mittelwert(werte);
   std::vector<treffer> t(static_cast<std::size_t>(makro));
-  parallelausfuehren(t.size(), threads(), [&](std::size_t m) {
-    std::mt19937_64 g(7000003u * (m + 1));
-    std::vector<double> x;
-    while (x.size() < 1000) {
-      x.push_back(werte[zufallsindex(g, werte.size())]);
-      if (static_cast<int32_t>(x.size()) >= genauigkeitmindestlaeufe && genauigkeiterreicht(x, 0.10, genauigkeitvorausschau)) break;
-    }
-    t[m] = pruefen(x, wahr);
-  }, [](std::size_t) {});
+  parallelausfuehren(
+      t.size(), threads(),
+      [&](std::size_t m) {
+        std::mt19937_64 g(7000003u * (m + 1));
+        std::vector<double> x;
+        while (x.size() < 1000) {
+          x.push_back(werte[zufallsindex(g, werte.size())]);
+          if (static_cast<int32_t>(x.size()) >= genauigkeitmindestlaeufe &&
+              genauigkeiterreicht(x, 0.10, genauigkeitvorausschau))
+            break;
+        }
+        t[m] = pruefen(x, wahr);
+      },
+      [](std::size_t) {});
   return t;
 }
 
@@ -127,15 +137,22 @@ int main(int argc, char** argv) {
   const int64_t genmakro = zahloption(argc, argv, "--genauigkeitmakro", 2000);
   const std::vector<int32_t> nliste = {3, 5, 10, 15, 20, 25, 30, 40, 50, 100};
 
-  std::printf("Abdeckung der 95-%%-Intervalle, mwz.all, ein Jahr (--stopp 366:00:00), Pool %d Läufe je Punkt, Startwerte ab 500000001\n", laeufe);
-  std::printf("%-28s %-11s %6s %-10s %-15s %-8s %-8s %-8s %-15s %-15s\n", "Reihe", "Zufall", "n", "Ziehung", "Abdeckung",
-              "darüber", "darunter", "zuwenig", "ohne zuwenig", "Student-t");
+  std::printf(
+      "Abdeckung der 95-%%-Intervalle, mwz.all, ein Jahr (--stopp 366:00:00), Pool %d Läufe je Punkt, Startwerte ab 500000001\n",
+      laeufe);
+  std::printf("%-28s %-11s %6s %-10s %-15s %-8s %-8s %-8s %-15s %-15s\n", "Reihe", "Zufall", "n", "Ziehung",
+              "Abdeckung", "darüber", "darunter", "zuwenig", "ohne zuwenig", "Student-t");
   for (bool synchron : {false, true}) {
     const char* zufall = synchron ? "synchron" : "beschrieben";
     const pool p = poolholen(ordner, std::string("abdeckung_") + zufall,
-                             {punkt(0, 360, synchron), punkt(1, 360, synchron), punkt(1, 420, synchron)}, 500000001u, laeufe);
-    struct reihe { const char* name; std::vector<double> werte; };
-    std::vector<reihe> reihen = {{"FIFO_fleissig 06:00", p.spalte(0)}, {"FIFO - P123 (fleissig 06:00)", {}},
+                             {punkt(0, 360, synchron), punkt(1, 360, synchron), punkt(1, 420, synchron)}, 500000001u,
+                             laeufe);
+    struct reihe {
+      const char* name;
+      std::vector<double> werte;
+    };
+    std::vector<reihe> reihen = {{"FIFO_fleissig 06:00", p.spalte(0)},
+                                 {"FIFO - P123 (fleissig 06:00)", {}},
                                  {"P123_fleissig 06:00 - 07:00", {}}};
     for (int32_t j = 0; j < p.laeufe; ++j) {
       reihen[1].werte.push_back(p.wert(j, 0) - p.wert(j, 1));

@@ -55,12 +55,14 @@ int main(int argc, char** argv) {
   const int64_t makro = zahloption(argc, argv, "--makro", 1000);
   const auto hoechstens = static_cast<int32_t>(zahloption(argc, argv, "--hoechstens", 1000));
   // The runner's first round; other first stages and batch sizes to compare.
-  const auto n0 = static_cast<int32_t>(zahloption(argc, argv, "--erststufe", std::max(genauigkeitmindestlaeufe, auswahlerststufe)));
+  const auto n0 =
+      static_cast<int32_t>(zahloption(argc, argv, "--erststufe", std::max(genauigkeitmindestlaeufe, auswahlerststufe)));
   const auto charge = static_cast<int32_t>(zahloption(argc, argv, "--charge", auswahlcharge));
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
 
-  std::printf("Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Stufe %d Läufe, Chargen zu %d, höchstens %d\n",
-              static_cast<long long>(makro), n0, charge, hoechstens);
+  std::printf(
+      "Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Stufe %d Läufe, Chargen zu %d, höchstens %d\n",
+      static_cast<long long>(makro), n0, charge, hoechstens);
   std::printf("%-3s %-5s %-11s %-16s %-9s %-13s %-11s %-s\n", "k", "D", "Zufall", "PCS", "am Deckel", "PCS beendet",
               "Läufe/Punkt", "Verzerrung des Gewählten (min)");
   for (bool synchron : {false, true}) {
@@ -70,29 +72,36 @@ int main(int argc, char** argv) {
     for (int32_t h = 0; h < 24; ++h) vierundzwanzig.push_back(punkt(1, 60 * h, synchron));
     const pool p6 = poolholen(ordner, "auswahl6_" + zufall, sechs, 600000001u, laeufe6);
     const pool p24 = poolholen(ordner, "auswahl24_" + zufall, vierundzwanzig, 700000001u, laeufe24);
-    struct fall { int32_t k; const pool* p; };
+    struct fall {
+      int32_t k;
+      const pool* p;
+    };
     for (const fall& f : {fall{2, &p6}, fall{6, &p6}, fall{24, &p24}}) {
       for (double d : {60.0, 600.0}) {
         // Shifted values: point 0 keeps its mean, every other has mean(0) + D.
         const auto k = static_cast<std::size_t>(f.k);
         std::vector<double> verschiebung(k);
         const double basis = f.p->mittel(0);
-        for (std::size_t i = 0; i < k; ++i) verschiebung[i] = basis + (i == 0 ? 0.0 : d) - f.p->mittel(static_cast<int32_t>(i));
+        for (std::size_t i = 0; i < k; ++i)
+          verschiebung[i] = basis + (i == 0 ? 0.0 : d) - f.p->mittel(static_cast<int32_t>(i));
         std::vector<ausgang> a(static_cast<std::size_t>(makro));
-        parallelausfuehren(a.size(), threads, [&](std::size_t m) {
-          std::mt19937_64 g(9000011u * (m + 1) + k);
-          kimnelson kn(f.k, d, 0.05, n0, charge);
-          std::vector<double> werte(k);
-          while (!kn.fertig() && kn.runde() < hoechstens) {
-            const auto j = static_cast<int32_t>(zufallsindex(g, static_cast<std::size_t>(f.p->laeufe)));
-            for (std::size_t i = 0; i < k; ++i) werte[i] = f.p->wert(j, static_cast<int32_t>(i)) + verschiebung[i];
-            kn.hinzufuegen(werte);
-          }
-          const int32_t b = kn.ausgewaehlt();
-          double summe = 0.0;
-          for (int32_t i = 0; i < f.k; ++i) summe += kn.laeufe(i);
-          a[m] = {b == 0, !kn.fertig(), summe / f.k, kn.mittel(b) - (basis + (b == 0 ? 0.0 : d))};
-        }, [](std::size_t) {});
+        parallelausfuehren(
+            a.size(), threads,
+            [&](std::size_t m) {
+              std::mt19937_64 g(9000011u * (m + 1) + k);
+              kimnelson kn(f.k, d, 0.05, n0, charge);
+              std::vector<double> werte(k);
+              while (!kn.fertig() && kn.runde() < hoechstens) {
+                const auto j = static_cast<int32_t>(zufallsindex(g, static_cast<std::size_t>(f.p->laeufe)));
+                for (std::size_t i = 0; i < k; ++i) werte[i] = f.p->wert(j, static_cast<int32_t>(i)) + verschiebung[i];
+                kn.hinzufuegen(werte);
+              }
+              const int32_t b = kn.ausgewaehlt();
+              double summe = 0.0;
+              for (int32_t i = 0; i < f.k; ++i) summe += kn.laeufe(i);
+              a[m] = {b == 0, !kn.fertig(), summe / f.k, kn.mittel(b) - (basis + (b == 0 ? 0.0 : d))};
+            },
+            [](std::size_t) {});
         const double pcs = anteil(a, [](const ausgang& e) { return e.richtig; });
         const double deckel = anteil(a, [](const ausgang& e) { return e.gedeckelt; });
         int64_t beendet = 0, beendetrichtig = 0;
@@ -110,10 +119,11 @@ int main(int argc, char** argv) {
         char beendettext[40] = "      -";
         if (beendet > 0) {
           const double pb = static_cast<double>(beendetrichtig) / static_cast<double>(beendet);
-          std::snprintf(beendettext, sizeof beendettext, "%.3f ± %.3f", pb, std::sqrt(pb * (1.0 - pb) / static_cast<double>(beendet)));
+          std::snprintf(beendettext, sizeof beendettext, "%.3f ± %.3f", pb,
+                        std::sqrt(pb * (1.0 - pb) / static_cast<double>(beendet)));
         }
-        std::printf("%-3d %-5.0f %-11s %.3f ± %.3f   %5.1f %%   %-13s %-11.1f %+.1f ± %.1f\n", f.k, d, zufall.c_str(), pcs,
-                    std::sqrt(pcs * (1.0 - pcs) / mm), 100.0 * deckel, beendettext, laeufe / mm, vm, vse);
+        std::printf("%-3d %-5.0f %-11s %.3f ± %.3f   %5.1f %%   %-13s %-11.1f %+.1f ± %.1f\n", f.k, d, zufall.c_str(),
+                    pcs, std::sqrt(pcs * (1.0 - pcs) / mm), 100.0 * deckel, beendettext, laeufe / mm, vm, vse);
         std::fflush(stdout);
       }
     }

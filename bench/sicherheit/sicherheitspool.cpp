@@ -61,10 +61,11 @@ pool poolholen(const std::string& ordner, const std::string& name, const std::ve
   {
     std::ifstream ein(datei, std::ios::binary);
     kopf ist;
-    if (ein && ein.read(reinterpret_cast<char*>(&ist), sizeof ist) && std::string(ist.kennung, 8) == std::string(soll.kennung, 8) &&
-        ist.punkte == soll.punkte && ist.laeufe == soll.laeufe && ist.startwert == soll.startwert &&
-        ist.punktkennung == soll.punktkennung &&
-        ein.read(reinterpret_cast<char*>(p.werte.data()), static_cast<std::streamsize>(p.werte.size() * sizeof(double)))) {
+    if (ein && ein.read(reinterpret_cast<char*>(&ist), sizeof ist) &&
+        std::string(ist.kennung, 8) == std::string(soll.kennung, 8) && ist.punkte == soll.punkte &&
+        ist.laeufe == soll.laeufe && ist.startwert == soll.startwert && ist.punktkennung == soll.punktkennung &&
+        ein.read(reinterpret_cast<char*>(p.werte.data()),
+                 static_cast<std::streamsize>(p.werte.size() * sizeof(double)))) {
       return p;
     }
   }
@@ -81,16 +82,15 @@ pool poolholen(const std::string& ordner, const std::string& name, const std::ve
         a.stopp = {366, 0, 0};
         p.werte[n] = punktlaufen(a).wert(kennzahl::mwz);
       },
-      [&](std::size_t erledigt) {
-        std::fprintf(stderr, "\r  %zu / %zu", erledigt, anzahl);
-      });
+      [&](std::size_t erledigt) { std::fprintf(stderr, "\r  %zu / %zu", erledigt, anzahl); });
   std::fprintf(stderr, "\n");
   std::filesystem::create_directories(ordner);
   const std::filesystem::path neu = datei.string() + ".neu";
   {
     std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
     aus.write(reinterpret_cast<const char*>(&soll), sizeof soll);
-    aus.write(reinterpret_cast<const char*>(p.werte.data()), static_cast<std::streamsize>(p.werte.size() * sizeof(double)));
+    aus.write(reinterpret_cast<const char*>(p.werte.data()),
+              static_cast<std::streamsize>(p.werte.size() * sizeof(double)));
     if (!aus) throw std::runtime_error("Pool " + name + " lässt sich nicht schreiben");
   }
   std::filesystem::rename(neu, datei);

@@ -37,8 +37,8 @@ struct programm {
 
 void raten(benchmark::State& state, const char* name, int64_t anzahl) {
   state.counters[name] = static_cast<double>(anzahl);
-  state.counters[std::string(name) + "_pro_s"] =
-      benchmark::Counter(static_cast<double>(anzahl), benchmark::Counter::kIsRate);
+  state.counters[std::string(name) + "_pro_s"] = benchmark::Counter(static_cast<double>(anzahl),
+                                                                    benchmark::Counter::kIsRate);
 }
 
 void maschineallein(benchmark::State& state) {
@@ -127,7 +127,8 @@ void cpuanteil(benchmark::State& state, bool laufen) {
     QTimer::singleShot(static_cast<int>(state.range(0)), &schleife, &QEventLoop::quit);
     const std::clock_t vorher = std::clock();
     schleife.exec();
-    anteil += static_cast<double>(std::clock() - vorher) / CLOCKS_PER_SEC / (static_cast<double>(state.range(0)) / 1000.0);
+    anteil += static_cast<double>(std::clock() - vorher) / CLOCKS_PER_SEC /
+              (static_cast<double>(state.range(0)) / 1000.0);
     if (laufen) p.klicken("simstopbutton");
   }
   state.counters["cpu_prozent"] = 100.0 * anteil / static_cast<double>(state.iterations());

@@ -211,7 +211,6 @@ TEST(Modi, StetigUndDiskretWertenDasSelbeAusAuchUeberTag1000) {
   EXPECT_EQ(diskret.schritte.back().substr(0, 7), "1003 0:");
 }
 
-
 // A loop that leaves the means until they are wanted (the runner's, and the
 // window's, which works them out only before it draws) gives the same
 // figures whenever they are worked out as one that works them out after
@@ -251,8 +250,8 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
        {std::tuple{1u, 0, true}, std::tuple{7u, 2, false}, std::tuple{12u, 1, false}}) {
     for (bool mitanzeige : {false, true}) {
       const lauf jedesmal = laufen(startwert, strategie, fleissig, mitanzeige, simulation::zwischenstand::vollstaendig);
-      const lauf beibedarf =
-          laufen(startwert, strategie, fleissig, mitanzeige, simulation::zwischenstand::ohnemittelwerte);
+      const lauf beibedarf = laufen(startwert, strategie, fleissig, mitanzeige,
+                                    simulation::zwischenstand::ohnemittelwerte);
       ASSERT_GT(jedesmal.ereignisse, 1000);
       EXPECT_EQ(beibedarf.ereignisse, jedesmal.ereignisse);
       ASSERT_EQ(beibedarf.gelesen.size(), jedesmal.gelesen.size());

@@ -25,7 +25,7 @@ void aktualisieren(simulationszugang& sim) {
 TEST(Einschwingen, AltesZaehltNichtNeuesSchon) {
   buehne b(2, 0, 0); // minute count 2880
   b.sim.zeit = uhr{1, 20, 0};
-  tankerelement* alt = b.wartend(1);         // arrived 20:00 of day 1
+  tankerelement* alt = b.wartend(1); // arrived 20:00 of day 1
   tankerelement* liegt = b.amliegeplatz(1, 2, laedt);
   b.sim.zeit = uhr{2, 0, 0};
   aktualisieren(b.sim);
@@ -95,8 +95,8 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
       if (art == 1) sim.statistikneubeginnen();
       std::string protokoll;
       sim.diskreterablauf([&] {
-        if (art == 2 && sim.zeit.simtag() == 101 && sim.zeit.simstunde() == 0 && sim.ereignisse.erstes()->zeit().tag == 101 &&
-            protokoll.find("reset") == std::string::npos) {
+        if (art == 2 && sim.zeit.simtag() == 101 && sim.zeit.simstunde() == 0 &&
+            sim.ereignisse.erstes()->zeit().tag == 101 && protokoll.find("reset") == std::string::npos) {
           sim.statistikneubeginnen();
           protokoll += "reset";
         }
@@ -174,11 +174,15 @@ TEST(Tankersaetze, WerdenWiederverwendet) {
 // The warm-up's end at a day begins the statistics there only when nothing
 // is due before that day, and then exactly at its 00:00.
 TEST(Einschwingen, NeubeginnAmTagNurWennNichtsDavorFaelligIst) {
-  struct fall { zeitpunkt naechstes; int32_t tag; bool neu; };
+  struct fall {
+    zeitpunkt naechstes;
+    int32_t tag;
+    bool neu;
+  };
   const fall faelle[] = {
-      {{3, 6, 0}, 4, false},  // due before day 4
+      {{3, 6, 0}, 4, false}, // due before day 4
       {{3, 6, 0}, 3, true},
-      {{3, 0, 0}, 3, true},   // due exactly at the day's begin
+      {{3, 0, 0}, 3, true}, // due exactly at the day's begin
       {{2, 23, 59}, 3, false},
   };
   for (const fall& f : faelle) {
@@ -206,7 +210,10 @@ TEST(Einschwingen, NeubeginnAmTagNurWennNichtsDavorFaelligIst) {
 // step after each event runs once per event, and the warm-up ends at the
 // begin of its day while the harbour runs the same.
 TEST(Ganzerlauf, BeginnSchritteUndEinschwingen) {
-  struct fall { int32_t einschwingtage; int32_t periodenbeginntag; };
+  struct fall {
+    int32_t einschwingtage;
+    int32_t periodenbeginntag;
+  };
   const fall faelle[] = {{0, 1}, {10, 11}, {29, 30}, {400, 1}};
   int64_t ereignisseohne = -1;
   int32_t tankerohne = -1;

@@ -16,12 +16,26 @@ using namespace vellmark;
 using enum ereignisart;
 
 TEST(Textzuzahl, GueltigeTexte) {
-  struct fall { const char* text; int32_t wert; };
+  struct fall {
+    const char* text;
+    int32_t wert;
+  };
   const fall faelle[] = {
-      {"0", 0}, {"42", 42}, {"-7", -7}, {"+7", 7}, {"   12", 12}, {"007", 7},
-      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"$1F", 31}, {"x1f", 31}, {"0x10", 16}, {"0X10", 16}, {"-$10", -16},
-      {"$FFFFFFFF", -1}, {"$7FFFFFFF", INT32_MAX},
+      {"0", 0},
+      {"42", 42},
+      {"-7", -7},
+      {"+7", 7},
+      {"   12", 12},
+      {"007", 7},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"$1F", 31},
+      {"x1f", 31},
+      {"0x10", 16},
+      {"0X10", 16},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$7FFFFFFF", INT32_MAX},
   };
   for (const fall& f : faelle) {
     EXPECT_EQ(textzuzahl(f.text), f.wert) << f.text;
@@ -29,8 +43,9 @@ TEST(Textzuzahl, GueltigeTexte) {
 }
 
 TEST(Textzuzahl, UngueltigeTexteMitMeldung) {
-  const char* faelle[] = {"", " ", "-", "+", "12 ", "1a", "a1", "1.5", "2147483648", "-2147483649",
-                          "$", "0x", "$100000000", "99999999999", "\t5", "5-", "--5", "$G"};
+  const char* faelle[] = {"",           " ",           "-",          "+",           "12 ", "1a",
+                          "a1",         "1.5",         "2147483648", "-2147483649", "$",   "0x",
+                          "$100000000", "99999999999", "\t5",        "5-",          "--5", "$G"};
   for (const char* text : faelle) {
     try {
       textzuzahl(text);
@@ -69,34 +84,34 @@ TEST(Uhr, ZweistelligeTexteUndZeitindex) {
 // An event's day, hour and minute are worked out of its minute count for
 // display, with every carry.
 TEST(Uhr, EreigniszeitpunktMitUebertraegen) {
-  struct fall { zeitpunkt uhrzeit; int32_t m; zeitpunkt ergebnis; };
+  struct fall {
+    zeitpunkt uhrzeit;
+    int32_t m;
+    zeitpunkt ergebnis;
+  };
   const fall faelle[] = {
-      {{1, 6, 0}, 0, {1, 6, 0}},
-      {{1, 6, 0}, 480, {1, 14, 0}},
-      {{1, 6, 0}, 1080, {2, 0, 0}},
-      {{1, 23, 30}, 30, {2, 0, 0}},   // minute carry into hour 24, then the day
-      {{1, 23, 45}, 1455, {3, 0, 0}},
-      {{1, 22, 59}, 61, {2, 0, 0}},
-      {{5, 10, 0}, 3 * 1440 + 59, {8, 10, 59}},
-      {{999, 23, 59}, 1, {1000, 0, 0}},
-      {{1000, 23, 59}, 1, {1001, 0, 0}},
+      {{1, 6, 0}, 0, {1, 6, 0}},        {{1, 6, 0}, 480, {1, 14, 0}},      {{1, 6, 0}, 1080, {2, 0, 0}},
+      {{1, 23, 30}, 30, {2, 0, 0}}, // minute carry into hour 24, then the day
+      {{1, 23, 45}, 1455, {3, 0, 0}},   {{1, 22, 59}, 61, {2, 0, 0}},      {{5, 10, 0}, 3 * 1440 + 59, {8, 10, 59}},
+      {{999, 23, 59}, 1, {1000, 0, 0}}, {{1000, 23, 59}, 1, {1001, 0, 0}},
   };
   for (const fall& f : faelle) {
     const uhr u{f.uhrzeit.tag, f.uhrzeit.stunde, f.uhrzeit.minute};
-    EXPECT_EQ(zeitpunktaus(int64_t{u.jetztminuten()} + f.m), f.ergebnis) << f.uhrzeit.tag << " " << f.uhrzeit.stunde
-                                                                         << ":" << f.uhrzeit.minute << " + " << f.m;
+    EXPECT_EQ(zeitpunktaus(int64_t{u.jetztminuten()} + f.m), f.ergebnis)
+        << f.uhrzeit.tag << " " << f.uhrzeit.stunde << ":" << f.uhrzeit.minute << " + " << f.m;
     EXPECT_EQ(u.stand(), f.uhrzeit);
     EXPECT_EQ(ereignisminuten(f.ergebnis), static_cast<uint32_t>(u.jetztminuten() + f.m));
   }
 }
 
 TEST(Uhr, FortschrittZaehltTageOhneGrenze) {
-  struct fall { zeitpunkt vorher, nachher; const char* zeittext; };
+  struct fall {
+    zeitpunkt vorher, nachher;
+    const char* zeittext;
+  };
   const fall faelle[] = {
-      {{5, 0, 59}, {5, 1, 0}, "01:00"},
-      {{5, 23, 59}, {6, 0, 0}, "00:00"},
-      {{5, 12, 30}, {5, 12, 31}, "12:31"},
-      {{999, 23, 59}, {1000, 0, 0}, "00:00"},
+      {{5, 0, 59}, {5, 1, 0}, "01:00"},        {{5, 23, 59}, {6, 0, 0}, "00:00"},
+      {{5, 12, 30}, {5, 12, 31}, "12:31"},     {{999, 23, 59}, {1000, 0, 0}, "00:00"},
       {{1000, 23, 59}, {1001, 0, 0}, "00:00"}, // no wrap back to day 1
   };
   for (const fall& f : faelle) {
@@ -203,11 +218,20 @@ TEST(Ereignisliste, ZeitenNachDemLetztenTagUndFehler) {
 }
 
 TEST(Dauertext, JedeGroesseUndJedesVorzeichen) {
-  struct fall { int64_t minuten; const char* text; };
+  struct fall {
+    int64_t minuten;
+    const char* text;
+  };
   const fall faelle[] = {
-      {0, "0:00 h"}, {5, "0:05 h"}, {85, "1:25 h"}, {600, "10:00 h"},
-      {-5, "-0:05 h"}, {-61, "-1:01 h"}, {-3600, "-60:00 h"},
-      {INT32_MAX, "35791394:07 h"}, {INT32_MIN, "-35791394:08 h"},
+      {0, "0:00 h"},
+      {5, "0:05 h"},
+      {85, "1:25 h"},
+      {600, "10:00 h"},
+      {-5, "-0:05 h"},
+      {-61, "-1:01 h"},
+      {-3600, "-60:00 h"},
+      {INT32_MAX, "35791394:07 h"},
+      {INT32_MIN, "-35791394:08 h"},
       {int64_t{1} << 40, "18325193796:16 h"},
   };
   for (const fall& f : faelle) EXPECT_EQ(dauertext(f.minuten), f.text) << f.minuten;

@@ -17,7 +17,12 @@ std::vector<int32_t> typen(const simulation& sim) {
 } // namespace
 
 TEST(Warteschlange, StrategienWaehlen) {
-  struct fall { std::vector<int32_t> schlange; int32_t strategie; std::size_t gewaehlt; std::vector<int32_t> rest; };
+  struct fall {
+    std::vector<int32_t> schlange;
+    int32_t strategie;
+    std::size_t gewaehlt;
+    std::vector<int32_t> rest;
+  };
   const fall faelle[] = {
       {{3, 2, 3, 1, 2}, fifo, 0, {2, 3, 1, 2}},
       {{3, 2, 3, 1, 2}, prioritaet321, 0, {2, 3, 1, 2}},
@@ -63,7 +68,11 @@ TEST(Warteschlange, EntnahmeZeigtRestUndLadung) {
 }
 
 TEST(Liegeplaetze, AbliefernAnDenNiedrigstenFreien) {
-  struct fall { std::vector<int32_t> belegt; int32_t erwartet; bool allebelegt; };
+  struct fall {
+    std::vector<int32_t> belegt;
+    int32_t erwartet;
+    bool allebelegt;
+  };
   const fall faelle[] = {{{}, 1, false}, {{1, 3}, 2, true}, {{1}, 2, false}, {{2, 3}, 1, true}, {{1, 2}, 3, true}};
   for (const fall& f : faelle) {
     buehne b(3, 10, 15);

@@ -32,7 +32,10 @@ public:
     tagtext = std::to_string(tag);
     zeittext = std::string(stunde) + ":" + std::string(minute);
   }
-  void simulationgestoppt() override { ++gestopptaufrufe; aufrufe.push_back("gestoppt"); }
+  void simulationgestoppt() override {
+    ++gestopptaufrufe;
+    aufrufe.push_back("gestoppt");
+  }
   std::vector<std::string> meldungen;
   void meldungzeigen(std::string_view text) override { meldungen.emplace_back(text); }
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
@@ -45,7 +48,9 @@ public:
     aufrufe.push_back("station " + std::to_string(n) + " " + (t ? std::to_string(t->nummer) : std::string("-")));
   }
   void stationfertigzeigen(int32_t n) override { aufrufe.push_back("fertig " + std::to_string(n)); }
-  void schlepperortzeigen(schlepperort o) override { aufrufe.push_back(o == schlepperort::see ? "ort see" : "ort hafen"); }
+  void schlepperortzeigen(schlepperort o) override {
+    aufrufe.push_back(o == schlepperort::see ? "ort see" : "ort hafen");
+  }
   void schlepperdienstzeigen(bool an) override { aufrufe.push_back(an ? "dienst an" : "dienst aus"); }
   void fahrtbeenden() override { aufrufe.push_back("fahrtbeenden"); }
 };
@@ -111,9 +116,8 @@ struct simulationszugang {
 
   static test::statistikteile teile(statistik& s) {
     kennwerte& k = s;
-    return {s,         k,           k.arrived,   k.angelegt,   k.fertig,      k.wslaenge, s.wssumme,
-            s.wsproben, k.mws,      k.maxws,      s.laufwarte,   s.wartesumme, k.mwz,
-            k.maxwz,    s.laufliege, s.liegesumme, k.mlz,        k.maxlz};
+    return {s,       k,           k.arrived,    k.angelegt, k.fertig, k.wslaenge,  s.wssumme,    s.wsproben, k.mws,
+            k.maxws, s.laufwarte, s.wartesumme, k.mwz,      k.maxwz,  s.laufliege, s.liegesumme, k.mlz,      k.maxlz};
   }
 
   explicit simulationszugang(simulation& s)
@@ -197,7 +201,8 @@ struct pruefsimulation : private eigenesimulation, public simulationszugang {
 // The 32-bit output that makes zufallsquelle::ganzzahl(n) give r.
 inline uint32_t ausgabefuer(int32_t r, int32_t n) {
   // Smallest x with (x * n) >> 32 == r.
-  return static_cast<uint32_t>(((static_cast<uint64_t>(r) << 32) + static_cast<uint64_t>(n) - 1) / static_cast<uint64_t>(n));
+  return static_cast<uint32_t>(((static_cast<uint64_t>(r) << 32) + static_cast<uint64_t>(n) - 1) /
+                               static_cast<uint64_t>(n));
 }
 
 // A harbour with a run begun and its list emptied, clock at the given time,

@@ -13,7 +13,7 @@ namespace {
 struct entscheidungsfall {
   const char* name;
   int32_t schwelle;
-  std::function<void(buehne&)> aufbau;  // stage and decide
+  std::function<void(buehne&)> aufbau; // stage and decide
   schleppertaetigkeit zustandwenngefahren;
   schleppertaetigkeit zustandwennzuspaet;
 };
@@ -88,7 +88,14 @@ TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
 }
 
 TEST(Fahrten, DauernEreignisseUndTankerzustand) {
-  struct fall { void (simulationszugang::*fahrt)(); schleppertaetigkeit zustand; int32_t dauer; ereignisart art; bool mittanker; tankerzustand neuertankerzustand; };
+  struct fall {
+    void (simulationszugang::*fahrt)();
+    schleppertaetigkeit zustand;
+    int32_t dauer;
+    ereignisart art;
+    bool mittanker;
+    tankerzustand neuertankerzustand;
+  };
   const fall faelle[] = {
       {&simulationszugang::tankerseehafen, schlepptzumhafen, 60, schleppendehafen, true, imschleppzumhafen},
       {&simulationszugang::tankerhafensee, schlepptaufsee, 90, schleppendesee, true, imschleppaufsee},

@@ -12,7 +12,9 @@ using namespace vellmark;
 using namespace vellmark::test;
 
 TEST(Statistik, RundungDerMittlerenSchlangenlaenge) {
-  struct fall { int32_t summe, proben, mittel; };
+  struct fall {
+    int32_t summe, proben, mittel;
+  };
   const fall faelle[] = {{5, 2, 2}, {7, 2, 4}, {1, 2, 0}, {5, 3, 2}, {4, 3, 1}, {3, 2, 2}, {9, 2, 4}, {0, 5, 0}};
   for (const fall& f : faelle) EXPECT_EQ(gerundet(f.summe, f.proben), f.mittel) << f.summe << "/" << f.proben;
 }
@@ -57,8 +59,8 @@ TEST(Statistik, ProbenNachTypUndGesamt) {
   b.sim.stat.statistikaktualisieren(b.sim.jetztminuten(), b.sim.warteschlange, b.sim.beladestation);
   EXPECT_EQ(b.sim.stat.maxws.all, 3);
   EXPECT_EQ(b.sim.stat.maxws[1], 2);
-  EXPECT_EQ(b.sim.stat.mws.all, 2);  // 6 / 3
-  EXPECT_EQ(b.sim.stat.mws[1], 2);   // 3 / 2 = 1.5 -> 2
+  EXPECT_EQ(b.sim.stat.mws.all, 2); // 6 / 3
+  EXPECT_EQ(b.sim.stat.mws[1], 2);  // 3 / 2 = 1.5 -> 2
 }
 
 TEST(Statistik, LiegezeitenUndInvarianten) {
@@ -193,17 +195,17 @@ TEST(Statistik, BloeckeNachKennzahl) {
 }
 
 TEST(Einzelzeiten, QuantilIstDieKleinsteMinuteMitGenugWertenDarunter) {
-  struct fall { std::vector<int32_t> werte; int32_t prozent; std::optional<int32_t> erwartet; };
+  struct fall {
+    std::vector<int32_t> werte;
+    int32_t prozent;
+    std::optional<int32_t> erwartet;
+  };
   const fall faelle[] = {
-      {{5, 1, 3, 2, 4}, 50, 3},  // at least 2.5 of 5 values: the third smallest
-      {{5, 1, 3, 2, 4}, 90, 5},  // 4.5 of 5: all
-      {{5, 1, 3, 2, 4}, 20, 1},  // exactly 1 of 5
-      {{5, 1, 3, 2, 4}, 21, 2},
-      {{7}, 95, 7},
-      {{0, 0, 0, 10}, 75, 0},
-      {{0, 0, 0, 10}, 76, 10},
-      {{9, 8}, 100, 9},
-      {{}, 50, std::nullopt},
+      {{5, 1, 3, 2, 4}, 50, 3}, // at least 2.5 of 5 values: the third smallest
+      {{5, 1, 3, 2, 4}, 90, 5}, // 4.5 of 5: all
+      {{5, 1, 3, 2, 4}, 20, 1}, // exactly 1 of 5
+      {{5, 1, 3, 2, 4}, 21, 2}, {{7}, 95, 7},     {{0, 0, 0, 10}, 75, 0},
+      {{0, 0, 0, 10}, 76, 10},  {{9, 8}, 100, 9}, {{}, 50, std::nullopt},
   };
   for (fall f : faelle) EXPECT_EQ(quantil(f.werte, f.prozent), f.erwartet) << f.prozent;
 }
@@ -227,7 +229,8 @@ TEST(Einzelzeiten, SindGenauDieWerteDerMittel) {
       }
     });
     einzelzeiten z = sim.einzelzeitenlesen();
-    auto pruefen = [&](const std::array<std::vector<int32_t>, 3>& werte, const jetyp& anzahl, const jetyp& mittel, const char* was) {
+    auto pruefen = [&](const std::array<std::vector<int32_t>, 3>& werte, const jetyp& anzahl, const jetyp& mittel,
+                       const char* was) {
       std::size_t alle = 0;
       int64_t summeall = 0;
       for (int32_t t = 1; t <= 3; ++t) {

@@ -29,13 +29,17 @@ TEST(Zufall, GanzzahlUndReellAusEinerAusgabe) {
 
 TEST(Ziehung, ZwischenankunftszeitRundetUndMeidetNull) {
   buehne b;
-  struct fall { std::vector<uint32_t> ausgaben; int32_t minuten; std::size_t verbraucht; };
+  struct fall {
+    std::vector<uint32_t> ausgaben;
+    int32_t minuten;
+    std::size_t verbraucht;
+  };
   const fall faelle[] = {
-      {{0x80000000u}, 399, 1},         // -ln(0.5) * 576 = 399.25
-      {{0x40000000u}, 799, 1},         // -ln(0.25) * 576 = 798.51
-      {{0u, 0x80000000u}, 399, 2},     // U = 0 has no logarithm: drawn again
-      {{0xFFFFFFFFu}, 0, 1},           // U close to 1: the next tanker comes this minute
-      {{1u}, 12776, 1},                // the longest gap: -ln(2^-32) * 576
+      {{0x80000000u}, 399, 1},     // -ln(0.5) * 576 = 399.25
+      {{0x40000000u}, 799, 1},     // -ln(0.25) * 576 = 798.51
+      {{0u, 0x80000000u}, 399, 2}, // U = 0 has no logarithm: drawn again
+      {{0xFFFFFFFFu}, 0, 1},       // U close to 1: the next tanker comes this minute
+      {{1u}, 12776, 1},            // the longest gap: -ln(2^-32) * 576
   };
   for (const fall& f : faelle) {
     b.sim.vorgaben.ausgaben.assign(f.ausgaben.begin(), f.ausgaben.end());
@@ -56,11 +60,12 @@ TEST(Ziehung, TypGrenzen) {
 
 TEST(Ziehung, Beladezeiten) {
   buehne b;
-  struct fall { int32_t typ, vorzeichen, k, n, minuten; };
+  struct fall {
+    int32_t typ, vorzeichen, k, n, minuten;
+  };
   const fall faelle[] = {
-      {1, 49, 119, 120, 841}, {1, 50, 119, 120, 1079}, {1, 0, 0, 120, 960}, {1, 99, 0, 120, 960},
-      {2, 10, 239, 240, 961}, {2, 60, 239, 240, 1439},
-      {3, 10, 359, 360, 1801}, {3, 60, 359, 360, 2519},
+      {1, 49, 119, 120, 841}, {1, 50, 119, 120, 1079}, {1, 0, 0, 120, 960},     {1, 99, 0, 120, 960},
+      {2, 10, 239, 240, 961}, {2, 60, 239, 240, 1439}, {3, 10, 359, 360, 1801}, {3, 60, 359, 360, 2519},
   };
   for (const fall& f : faelle) {
     b.sim.vorgaben.ausgaben = {ausgabefuer(f.vorzeichen, 100), ausgabefuer(f.k, f.n)};
@@ -157,7 +162,8 @@ std::map<int32_t, geladen> beladungen(laufeinstellungen e) {
 }
 
 // The tankers both runs loaded, compared; how many agree.
-std::pair<std::size_t, std::size_t> gleichetanker(const std::map<int32_t, geladen>& a, const std::map<int32_t, geladen>& b) {
+std::pair<std::size_t, std::size_t> gleichetanker(const std::map<int32_t, geladen>& a,
+                                                  const std::map<int32_t, geladen>& b) {
   std::size_t beide = 0;
   std::size_t gleich = 0;
   for (const auto& [nummer, g] : a) {

@@ -50,7 +50,8 @@ void verbundsetzen(const std::string& pfad, const std::vector<std::array<uint16_
     for (const auto& b : bereiche)
       for (uint16_t feld : b) anhaengen16(d, feld);
     const bytefolge verbund = satz(satzart::verbundzellen, d);
-    w.insert(w.begin() + static_cast<std::ptrdiff_t>(teilstrom(w, letztes->pos).back().pos), verbund.begin(), verbund.end());
+    w.insert(w.begin() + static_cast<std::ptrdiff_t>(teilstrom(w, letztes->pos).back().pos), verbund.begin(),
+             verbund.end());
   });
 }
 
@@ -63,78 +64,123 @@ struct ablehnungsfall {
 };
 
 const std::vector<ablehnungsfall> ablehnungsfaelle = {
-    {"keinverbunddokument", "xlwt_klein.xls",
-     [](const std::string& p) { test::dateischreiben(p, bytefolge{'L', 'a', 'u', 'f', ';', '1', '\n'}); },
-     {{"Erstes", 3, zahlen}}, "kein OLE2-Verbunddokument"},
-    {"abgeschnitten", "gnumeric.xls",
+    {"keinverbunddokument",
+     "xlwt_klein.xls",
+     [](const std::string& p) {
+       test::dateischreiben(p, bytefolge{'L', 'a', 'u', 'f', ';', '1', '\n'});
+     },
+     {{"Erstes", 3, zahlen}},
+     "kein OLE2-Verbunddokument"},
+    {"abgeschnitten",
+     "gnumeric.xls",
      [](const std::string& p) {
        bytefolge b = test::dateiinhalt(p);
        b.resize(3000);
        test::dateischreiben(p, b);
      },
-     {{"Erstes", 3, zahlen}}, "beschädigt"},
+     {{"Erstes", 3, zahlen}},
+     "beschädigt"},
     {"biff5", "gnumeric_biff5.xls", nullptr, {{"Erstes", 3, zahlen}}, "BIFF5"},
-    {"bofversion", "xlwt_klein.xls",
+    {"bofversion",
+     "xlwt_klein.xls",
      [](const std::string& p) { workbookaendern(p, [](bytefolge& w) { schreiben16(w, 4, 0x0500); }); },
-     {{"Erstes", 3, zahlen}}, "BIFF8"},
-    {"verschluesselt", "gnumeric_klein.xls",
+     {{"Erstes", 3, zahlen}},
+     "BIFF8"},
+    {"verschluesselt",
+     "gnumeric_klein.xls",
      [](const std::string& p) {
        workbookaendern(p, [](bytefolge& w) {
          const bytefolge kennwort = satz(satzart::kennwort, bytefolge{0, 0, 1, 0, 1, 0});
          w.insert(w.begin() + 4 + lesen16(w, 2), kennwort.begin(), kennwort.end());
        });
      },
-     {{"Erstes", 3, zahlen}}, "verschlüsselt"},
+     {{"Erstes", 3, zahlen}},
+     "verschlüsselt"},
     // A later sheet that does not begin where the sheet list says: moving
     // it along would only hide the damage.
-    {"blattverweisfalsch", "gnumeric.xls",
+    {"blattverweisfalsch",
+     "gnumeric.xls",
      [](const std::string& p) {
        workbookaendern(p, [](bytefolge& w) {
          const blatteintrag drittes = globalslesen(w).blaetter.at(2);
          schreiben32(w, drittes.feld, drittes.pos + 2);
        });
      },
-     {{"Erstes", 3, zahlen}}, "die Tabelle 'Drittes' steht nicht dort, wo die Arbeitsmappe sie erwartet"},
-    {"blaetterueberlappen", "gnumeric.xls",
+     {{"Erstes", 3, zahlen}},
+     "die Tabelle 'Drittes' steht nicht dort, wo die Arbeitsmappe sie erwartet"},
+    {"blaetterueberlappen",
+     "gnumeric.xls",
      [](const std::string& p) {
        workbookaendern(p, [](bytefolge& w) {
          const mappenglobals g = globalslesen(w);
          schreiben32(w, g.blaetter.at(1).feld, g.blaetter.at(0).pos);
        });
      },
-     {{"Drittes", 3, zahlen}}, "Tabellen überlappen sich"},
+     {{"Drittes", 3, zahlen}},
+     "Tabellen überlappen sich"},
     // The sheet list calls the worksheet a VB module: a sheet list that does
     // not fit its substreams is not written through.
-    {"blattartfalsch", "xlwt_klein.xls",
+    {"blattartfalsch",
+     "xlwt_klein.xls",
      [](const std::string& p) {
        workbookaendern(p, [](bytefolge& w) { w[globalslesen(w).blaetter.at(0).feld + 5] = blattart::vbmodul; });
      },
-     {{"Erstes", 3, zahlen}}, "'Erstes' ist kein Tabellenblatt im Format BIFF8"},
-    {"formelxlwt", "xlwt_klein.xls", nullptr, {{"Erstes", 5, zahlen}},
+     {{"Erstes", 3, zahlen}},
+     "'Erstes' ist kein Tabellenblatt im Format BIFF8"},
+    {"formelxlwt",
+     "xlwt_klein.xls",
+     nullptr,
+     {{"Erstes", 5, zahlen}},
      "Zelle C5 der Tabelle 'Erstes' enthält eine Formel"},
     {"formelgnumeric", "gnumeric.xls", nullptr, {{"Erstes", 5, zahlen}}, "Zelle C5"},
-    {"fehlendestabelle", MITGELIEFERT, nullptr, {{"FIFO_Fleissig", 3, zahlen}},
+    {"fehlendestabelle",
+     MITGELIEFERT,
+     nullptr,
+     {{"FIFO_Fleissig", 3, zahlen}},
      "die Tabelle 'FIFO_Fleissig' gibt es darin nicht"},
     {"zeilenull", MITGELIEFERT, nullptr, {{"Sonstige", 0, zahlen}}, "Zeile 0 gibt es nicht"},
-    {"zeilehinterdemende", MITGELIEFERT, nullptr, {{"Sonstige", 65537, zahlen}},
-     "Zeile 65537 gibt es nicht"},
-    {"schreibgeschuetzt", MITGELIEFERT,
-     [](const std::string& p) { std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read); },
-     {{"Sonstige", 3, zahlen}}, "schreibgeschützt"},
+    {"zeilehinterdemende", MITGELIEFERT, nullptr, {{"Sonstige", 65537, zahlen}}, "Zeile 65537 gibt es nicht"},
+    {"schreibgeschuetzt",
+     MITGELIEFERT,
+     [](const std::string& p) {
+       std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+     },
+     {{"Sonstige", 3, zahlen}},
+     "schreibgeschützt"},
     // Any cell a spreadsheet program would refuse to change.
-    {"blattgeschuetzt", "xlwt_klein.xls", [](const std::string& p) { schutzsetzen(p, "Zweites", 1); },
+    {"blattgeschuetzt",
+     "xlwt_klein.xls",
+     [](const std::string& p) { schutzsetzen(p, "Zweites", 1); },
      {{"Erstes", 3, zahlen}, {"Zweites", 4, zahlen}},
      "die Tabelle 'Zweites' ist geschützt (Blattschutz); heben Sie den Blattschutz"},
     // A value under merged cells would be hidden: refused, naming the area.
-    {"verbundenezellen", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{5, 5, 0, 1}, {2, 2, 1, 2}}); },
-     {{"Drittes", 3, zahlen}}, "Zelle C3 der Tabelle 'Drittes' liegt im verbundenen Bereich B3:C3 und wird nicht überschrieben"},
-    {"verbundvondarueber", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{1, 2, 0, 0}}); },
-     {{"Drittes", 3, zahlen}}, "Zelle A3 der Tabelle 'Drittes' liegt im verbundenen Bereich A2:A3"},
-    {"verbundbreit", "xlwt_klein.xls", [](const std::string& p) { verbundsetzen(p, {{0, 39, 10, 27}}); },
-     {{"Drittes", 1, zahlen}, {"Drittes", 3, zahlen}}, "Zelle L1 der Tabelle 'Drittes' liegt im verbundenen Bereich K1:AB40"},
+    {"verbundenezellen",
+     "xlwt_klein.xls",
+     [](const std::string& p) {
+       verbundsetzen(p, {{5, 5, 0, 1}, {2, 2, 1, 2}});
+     },
+     {{"Drittes", 3, zahlen}},
+     "Zelle C3 der Tabelle 'Drittes' liegt im verbundenen Bereich B3:C3 und wird nicht überschrieben"},
+    {"verbundvondarueber",
+     "xlwt_klein.xls",
+     [](const std::string& p) {
+       verbundsetzen(p, {{1, 2, 0, 0}});
+     },
+     {{"Drittes", 3, zahlen}},
+     "Zelle A3 der Tabelle 'Drittes' liegt im verbundenen Bereich A2:A3"},
+    {"verbundbreit",
+     "xlwt_klein.xls",
+     [](const std::string& p) {
+       verbundsetzen(p, {{0, 39, 10, 27}});
+     },
+     {{"Drittes", 1, zahlen}, {"Drittes", 3, zahlen}},
+     "Zelle L1 der Tabelle 'Drittes' liegt im verbundenen Bereich K1:AB40"},
     // One bad order refuses the whole call: nothing of the good ones is written.
-    {"stapelmiteinemfehler", MITGELIEFERT, nullptr,
-     {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}}, "'Sonstiges'"},
+    {"stapelmiteinemfehler",
+     MITGELIEFERT,
+     nullptr,
+     {{"FIFO_fleissig", 3, zahlen}, {"P123_fleissig", 4, zahlen}, {"Sonstiges", 5, zahlen}},
+     "'Sonstiges'"},
 };
 
 void PrintTo(const ablehnungsfall& f, std::ostream* aus) { *aus << f.name; }
@@ -187,7 +233,7 @@ TEST(verbundenezellen, sichtbarezellenwerdengeschrieben) {
 // bytes after the last used sector are padding and may be missing.
 TEST(abgeschnitten, jedesfehlendebytegenutztersektorenwirdabgelehnt) {
   for (const char* name : {"xlwt_klein.xls", "xlwt_gross.xls", "xlwt_formel.xls", "gnumeric_klein.xls",
-                              "gnumeric_grenze.xls", "gnumeric.xls", MITGELIEFERT}) {
+                           "gnumeric_grenze.xls", "gnumeric.xls", MITGELIEFERT}) {
     const testordner ordner;
     const std::string pfad = vorlage(ordner, name);
     const bytefolge ganz = test::dateiinhalt(pfad);
@@ -264,7 +310,8 @@ TEST(abgeschnitten, ministromamendefehlt) {
       zeilenschreiben(pfad, {{"Erstes", 3, zahlen}});
       ADD_FAILURE() << "nicht abgelehnt";
     } catch (const fehler& f) {
-      EXPECT_NE(std::string(f.what()).find("die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
+      EXPECT_NE(std::string(f.what()).find(
+                    "die Sektorkette von Mini-Strom reicht über das Ende der Datei hinaus; sie ist wohl abgeschnitten"),
                 std::string::npos)
           << f.what();
     }
@@ -321,11 +368,17 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
     const char* meldung; // nullptr: accepted
   };
   const fall faelle[] = {
-      {1, 0, nullptr},           {10, 4, nullptr},          {11, 2, nullptr},
-      {65534, 0, nullptr},       {0, 0, "Simulationslauf 0 kann nicht übergeben werden"},
-      {-3, 1, "Simulationslauf -3"}, {INT32_MIN, 0, "Simulationslauf -2147483648"},
-      {65535, 0, "nur 65536 Zeilen"}, {INT32_MAX, 0, "nur 65536 Zeilen"},
-      {3, -1, "Es ist keine Tabelle ausgewählt"}, {3, 5, "Es ist keine Tabelle ausgewählt"},
+      {1, 0, nullptr},
+      {10, 4, nullptr},
+      {11, 2, nullptr},
+      {65534, 0, nullptr},
+      {0, 0, "Simulationslauf 0 kann nicht übergeben werden"},
+      {-3, 1, "Simulationslauf -3"},
+      {INT32_MIN, 0, "Simulationslauf -2147483648"},
+      {65535, 0, "nur 65536 Zeilen"},
+      {INT32_MAX, 0, "nur 65536 Zeilen"},
+      {3, -1, "Es ist keine Tabelle ausgewählt"},
+      {3, 5, "Es ist keine Tabelle ausgewählt"},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.laufnummer) + "/" + std::to_string(f.blatt));

@@ -208,7 +208,8 @@ TEST(eigentum, liegengebliebenesicherungnichtuebereneuereninhalt) {
     EXPECT_EQ(karte.count({"FIFO_faul", 3, 1}), 0u) << "das abgebrochene Speichern gilt nicht";
     ASSERT_EQ(hinweise.size(), fall.hinweis ? 1u : 0u);
     if (fall.hinweis) {
-      EXPECT_NE(hinweise[0].find("wurde nicht zurückgespielt, weil die Datei seitdem neu gespeichert wurde"), std::string::npos)
+      EXPECT_NE(hinweise[0].find("wurde nicht zurückgespielt, weil die Datei seitdem neu gespeichert wurde"),
+                std::string::npos)
           << hinweise[0];
     }
     EXPECT_EQ(test::dateiinhalt(zweitname), test::dateiinhalt(mappe));
@@ -229,7 +230,8 @@ TEST(eigentum, zugriffslisteundattributebleiben) {
     if (::setxattr(p.c_str(), "system.posix_acl_access", liste.data(), liste.size(), 0) != 0)
       GTEST_SKIP() << "das Dateisystem unter " << ordner.pfad() << " kennt keine ACLs (" << std::strerror(errno) << ")";
     if (::setxattr(p.c_str(), "user.kurs", "7b", 2, 0) != 0)
-      GTEST_SKIP() << "das Dateisystem unter " << ordner.pfad() << " kennt keine erweiterten Attribute (" << std::strerror(errno) << ")";
+      GTEST_SKIP() << "das Dateisystem unter " << ordner.pfad() << " kennt keine erweiterten Attribute ("
+                   << std::strerror(errno) << ")";
   }
   zeilenschreiben(mappe, einezeile);
   dateiatomarschreiben(csv, "neu\n");

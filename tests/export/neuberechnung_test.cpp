@@ -34,7 +34,8 @@ std::map<std::tuple<std::string, uint16_t, uint16_t>, formel> formeln(const byte
       if (s.art != satzart::formel) continue;
       formel f;
       f.optionen = lesen16(w, s.daten() + 14);
-      f.ergebnisundausdruck.assign(w.begin() + static_cast<std::ptrdiff_t>(s.daten() + 6), w.begin() + static_cast<std::ptrdiff_t>(s.daten() + 14));
+      f.ergebnisundausdruck.assign(w.begin() + static_cast<std::ptrdiff_t>(s.daten() + 6),
+                                   w.begin() + static_cast<std::ptrdiff_t>(s.daten() + 14));
       f.ergebnisundausdruck.insert(f.ergebnisundausdruck.end(), w.begin() + static_cast<std::ptrdiff_t>(s.daten() + 16),
                                    w.begin() + static_cast<std::ptrdiff_t>(s.ende));
       alle[{b.name, lesen16(w, s.daten()), lesen16(w, s.daten() + 2)}] = f;

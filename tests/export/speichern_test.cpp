@@ -56,7 +56,8 @@ TEST_F(speichern, datentraegervoll) {
 // runs in a child process that has given up root for "nobody".
 TEST_F(speichern, schreibgeschuetzterordner) {
   std::filesystem::permissions(ordner.pfad(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_read |
                                                   std::filesystem::perms::others_exec);
   // The file itself may be written; only the folder may not.
   std::filesystem::permissions(pfad, std::filesystem::perms::all);
@@ -65,7 +66,9 @@ TEST_F(speichern, schreibgeschuetzterordner) {
     try {
       zeilenschreiben(pfad, einezeile);
     } catch (const fehler& f) {
-      return std::string(f.what()).find("kann keine Datei angelegt werden (keine Berechtigung)") != std::string::npos ? 0 : 1;
+      return std::string(f.what()).find("kann keine Datei angelegt werden (keine Berechtigung)") != std::string::npos
+                 ? 0
+                 : 1;
     }
     return 2;
   });
@@ -161,8 +164,9 @@ TEST(speichernziel, rechteundverweisbleiben) {
   std::filesystem::create_symlink(ziel, verweis);
   zeilenschreiben(verweis.string(), einezeile);
   EXPECT_TRUE(std::filesystem::is_symlink(verweis));
-  EXPECT_EQ(std::filesystem::status(ziel).permissions(),
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+  EXPECT_EQ(std::filesystem::status(ziel).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
   EXPECT_EQ(test::freexllesen(ziel).at({"FIFO_fleissig", 3, 1}), "z:1");
 }
 

@@ -120,7 +120,10 @@ TEST_F(gesperrt, wartendergibtaufundschreibtnichts) {
   const auto beginn = std::chrono::steady_clock::now();
   const std::string meldung = meldungvon([&] { vorbereitetemappe(pfad, zeile, 300ms); });
   EXPECT_GE(std::chrono::steady_clock::now() - beginn, 300ms);
-  EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: ein anderer Export schreibt gerade", 0), 0u)
+  EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad +
+                              "' kann nicht beschrieben werden: ein anderer Export schreibt gerade",
+                          0),
+            0u)
       << meldung;
   EXPECT_NE(meldung.find("es wurde nichts geschrieben"), std::string::npos) << meldung;
   EXPECT_EQ(test::dateiinhalt(pfad), vorher);
@@ -136,7 +139,9 @@ TEST_F(gesperrt, sperrebleibtwenndanebengeloeschtwird) {
   vorbereitetemappe erste(pfad, zeile);
   for (const auto& e : std::filesystem::directory_iterator(ordner.pfad()))
     if (e.path() != pfad) std::filesystem::remove(e.path());
-  EXPECT_NE(meldungvon([&] { vorbereitetemappe(pfad, {{"FIFO_faul", 3, werte(3, 3)}}, 200ms); }).find("ein anderer Export"),
+  EXPECT_NE(meldungvon([&] {
+              vorbereitetemappe(pfad, {{"FIFO_faul", 3, werte(3, 3)}}, 200ms);
+            }).find("ein anderer Export"),
             std::string::npos);
 }
 
@@ -145,7 +150,9 @@ TEST_F(gesperrt, sperrebleibtwenndanebengeloeschtwird) {
 TEST_F(gesperrt, vorbereitetemappehaeltsperrebiszumuebernehmen) {
   {
     vorbereitetemappe erste(pfad, zeile);
-    EXPECT_NE(meldungvon([&] { vorbereitetemappe(pfad, {{"FIFO_faul", 3, werte(3, 3)}}, 100ms); }).find("ein anderer Export"),
+    EXPECT_NE(meldungvon([&] {
+                vorbereitetemappe(pfad, {{"FIFO_faul", 3, werte(3, 3)}}, 100ms);
+              }).find("ein anderer Export"),
               std::string::npos);
     EXPECT_EQ(test::dateiinhalt(pfad), vorher) << "vor dem Übernehmen unverändert";
   }
@@ -209,16 +216,26 @@ std::string officeinhalt(const std::string& kurz, const std::u16string& lang) {
 }
 
 const std::vector<fremdsperrenfall> fremdsperren = {
-    {"libreoffice", ".~lock.vellmark_auswertung.xls#",
+    {"libreoffice",
+     ".~lock.vellmark_auswertung.xls#",
      "Max Mustermann,max,rechner7,14.12.2026 09:40,file:///home/max/.config/libreoffice/4;",
      {"sie ist in LibreOffice geöffnet, von Max Mustermann (max) auf dem Rechner rechner7 seit 14.12.2026 09:40",
       "bitte schließen Sie sie dort zuerst", ".~lock.vellmark_auswertung.xls#"}},
-    {"libreofficemaskiert", ".~lock.vellmark_auswertung.xls#", "Mustermann\\, Max,,pc\\;1,1.1.2027 08:00,x;",
+    {"libreofficemaskiert",
+     ".~lock.vellmark_auswertung.xls#",
+     "Mustermann\\, Max,,pc\\;1,1.1.2027 08:00,x;",
      {"von Mustermann, Max auf dem Rechner pc;1 seit 1.1.2027 08:00"}},
-    {"libreofficeohnevollennamen", ".~lock.vellmark_auswertung.xls#", ",jana,laptop,2.2.2027 12:00,x;\n",
+    {"libreofficeohnevollennamen",
+     ".~lock.vellmark_auswertung.xls#",
+     ",jana,laptop,2.2.2027 12:00,x;\n",
      {"von jana auf dem Rechner laptop"}},
-    {"libreofficeleer", ".~lock.vellmark_auswertung.xls#", "", {"LibreOffice geöffnet (von wem, verrät die Sperrdatei nicht)"}},
-    {"office", "~$vellmark_auswertung.xls", officeinhalt("Erika M", u"Erika Müller"),
+    {"libreofficeleer",
+     ".~lock.vellmark_auswertung.xls#",
+     "",
+     {"LibreOffice geöffnet (von wem, verrät die Sperrdatei nicht)"}},
+    {"office",
+     "~$vellmark_auswertung.xls",
+     officeinhalt("Erika M", u"Erika Müller"),
      {"sie ist in Microsoft Excel geöffnet, von Erika Müller;", "~$vellmark_auswertung.xls"}},
     {"officenurkurz", "~$vellmark_auswertung.xls", officeinhalt("Erika M", u"").substr(0, 54), {"von Erika M;"}},
 };
@@ -233,8 +250,10 @@ TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {
   std::ofstream(ordner.pfad() / GetParam().sperrdatei, std::ios::binary) << GetParam().inhalt;
   const bytefolge vorher = test::dateiinhalt(pfad);
   const std::string meldung = meldungvon([&] { zeilenschreiben(pfad, {{"Sonstige", 3, werte(1, 3)}}); });
-  EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: sie ist in ", 0), 0u) << meldung;
-  for (const std::string& teil : GetParam().teile) EXPECT_NE(meldung.find(teil), std::string::npos) << teil << "\n" << meldung;
+  EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + pfad + "' kann nicht beschrieben werden: sie ist in ", 0), 0u)
+      << meldung;
+  for (const std::string& teil : GetParam().teile)
+    EXPECT_NE(meldung.find(teil), std::string::npos) << teil << "\n" << meldung;
   EXPECT_EQ(test::dateiinhalt(pfad), vorher);
   EXPECT_EQ(ordner.dateien(), 2u) << "nur Arbeitsmappe und fremde Sperrdatei";
 }
@@ -251,10 +270,15 @@ TEST(fremdgeoeffnet, untereinemanderennamen) {
     std::function<void(const std::string& mappe, const std::string& anderer, const std::string& fremd)> anlegen;
     bool abgelehnt;
   } faelle[] = {
-      {"Verweis", [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_symlink(m, a); }, true},
-      {"harter Link", [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_hard_link(m, a); }, true},
+      {"Verweis",
+       [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_symlink(m, a); },
+       true},
+      {"harter Link",
+       [](const std::string& m, const std::string& a, const std::string&) { std::filesystem::create_hard_link(m, a); },
+       true},
       {"Verweis auf eine andere Datei",
-       [](const std::string&, const std::string& a, const std::string& f) { std::filesystem::create_symlink(f, a); }, false},
+       [](const std::string&, const std::string& a, const std::string& f) { std::filesystem::create_symlink(f, a); },
+       false},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);

@@ -10,7 +10,7 @@ namespace vellmark::test {
 
 std::string vorlage(const testordner& ordner, const std::string& name) {
   return ordner.kopie(name.find('/') == std::string::npos ? std::filesystem::path(VORLAGEN) / name
-                                                           : std::filesystem::path(name));
+                                                          : std::filesystem::path(name));
 }
 
 bytefolge dateiinhalt(const std::string& pfad) {

@@ -25,7 +25,8 @@ std::array<int32_t, 13> werte(int32_t basis) {
 // ones replaced by their numbers.
 test::zellkarte erwartet(test::zellkarte alt, const std::vector<zeilenauftrag>& zeilen) {
   for (const zeilenauftrag& z : zeilen)
-    for (int32_t c = 1; c <= 13; ++c) alt[{z.blatt, z.zeile, c}] = "z:" + std::to_string(z.werte[static_cast<std::size_t>(c - 1)]);
+    for (int32_t c = 1; c <= 13; ++c)
+      alt[{z.blatt, z.zeile, c}] = "z:" + std::to_string(z.werte[static_cast<std::size_t>(c - 1)]);
   return alt;
 }
 
@@ -54,8 +55,10 @@ struct vorlagenfall {
 // Row 3 of "Erstes" holds text, formats, a truth value, framed blanks and
 // cells right of column 13; "Zweites" and "Drittes" lie before other sheets;
 // row 20 is past the used range; row 1 of "Drittes" comes before its rows.
-const std::vector<zeilenauftrag> dreiblaetter = {
-    {"Erstes", 3, werte(1)}, {"Zweites", 20, werte(2)}, {"Drittes", 1, werte(3)}, {"Erstes", 65536, werte(4)}};
+const std::vector<zeilenauftrag> dreiblaetter = {{"Erstes", 3, werte(1)},
+                                                 {"Zweites", 20, werte(2)},
+                                                 {"Drittes", 1, werte(3)},
+                                                 {"Erstes", 65536, werte(4)}};
 
 std::vector<zeilenauftrag> mitviertem() {
   std::vector<zeilenauftrag> z = dreiblaetter;
@@ -82,19 +85,22 @@ TEST_P(vorlagen, zeilenstehendrinundallesanderebleibt) {
   restgleich(original, pfad);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    schreiber, vorlagen,
-    ::testing::Values(vorlagenfall{"xlwt_klein.xls", dreiblaetter}, vorlagenfall{"xlwt_gross.xls", mitviertem()},
-                      vorlagenfall{"gnumeric_klein.xls", dreiblaetter}, vorlagenfall{"gnumeric_grenze.xls", dreiblaetter},
-                      vorlagenfall{"gnumeric.xls", mitviertem()},
-                      vorlagenfall{MITGELIEFERT,
-                                   {{"P321_fleissig", 5, werte(3)}, {"FIFO_fleissig", 12, werte(10)},
-                                    {"Sonstige", 13, werte(11)}, {"FIFO_faul", 3, werte(1)}}}),
-    [](const auto& p) {
-      std::string name = std::filesystem::path(p.param.vorlage).stem().string();
-      std::replace(name.begin(), name.end(), '.', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(schreiber, vorlagen,
+                         ::testing::Values(vorlagenfall{"xlwt_klein.xls", dreiblaetter},
+                                           vorlagenfall{"xlwt_gross.xls", mitviertem()},
+                                           vorlagenfall{"gnumeric_klein.xls", dreiblaetter},
+                                           vorlagenfall{"gnumeric_grenze.xls", dreiblaetter},
+                                           vorlagenfall{"gnumeric.xls", mitviertem()},
+                                           vorlagenfall{MITGELIEFERT,
+                                                        {{"P321_fleissig", 5, werte(3)},
+                                                         {"FIFO_fleissig", 12, werte(10)},
+                                                         {"Sonstige", 13, werte(11)},
+                                                         {"FIFO_faul", 3, werte(1)}}}),
+                         [](const auto& p) {
+                           std::string name = std::filesystem::path(p.param.vorlage).stem().string();
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 TEST(zeilenschreiben, stapelmitvielenzeilenundwiederholterzeile) {
   const testordner ordner;

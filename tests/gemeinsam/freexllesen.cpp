@@ -19,7 +19,7 @@ std::string wertetext(const FreeXL_CellValue& wert) {
   case FREEXL_CELL_DOUBLE: {
     const double d = wert.value.double_value;
     return d == static_cast<double>(static_cast<int64_t>(d)) ? "z:" + std::to_string(static_cast<int64_t>(d))
-                                                           : "z:" + std::to_string(d);
+                                                             : "z:" + std::to_string(d);
   }
   default: return "t:" + std::string(wert.value.text_value ? wert.value.text_value : "");
   }

@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // An estimate with the symmetric interval mittel +- halbbreite.
-schaetzung um(double mittel, double halbbreite) { return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false}; }
+schaetzung um(double mittel, double halbbreite) {
+  return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false};
+}
 
 using test::dateilesen;
 
@@ -81,10 +83,13 @@ std::vector<std::string> felder(const std::string& zeile) {
 } // namespace
 
 TEST(Csv, FelderNachRfc4180) {
-  struct fall { const char* wert; const char* feld; };
+  struct fall {
+    const char* wert;
+    const char* feld;
+  };
   const fall faelle[] = {
-      {"FIFO_fleissig", "FIFO_fleissig"}, {"", ""},          {"a,b", "\"a,b\""},
-      {"sagt \"ja\"", "\"sagt \"\"ja\"\"\""}, {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
+      {"FIFO_fleissig", "FIFO_fleissig"},       {"", ""}, {"a,b", "\"a,b\""}, {"sagt \"ja\"", "\"sagt \"\"ja\"\"\""},
+      {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
   };
   for (const fall& f : faelle) EXPECT_EQ(csvfeld(f.wert), f.feld);
 }
@@ -138,7 +143,8 @@ TEST(Csv, EineZeileJeLauf) {
 
 TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   // Means 2 h and 4 h; waiting 2 h +- 0.5 h, lying 4 h +- 1 h; second group 1 h each, no spread.
-  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", um(120, 30), um(240, 60)}, {"P123_faul", um(60, 0), um(60, 0)}};
+  const std::vector<grafikgruppe> gruppen = {{"FIFO_fleissig", um(120, 30), um(240, 60)},
+                                             {"P123_faul", um(60, 0), um(60, 0)}};
   const std::string svg = balkengrafik(gruppen, 10);
 
   std::vector<double> oben, hoehe;
@@ -168,9 +174,9 @@ TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
   EXPECT_NEAR(striche[3].first, striche[3].second, 1e-2);
 
   // Readable on its own: title, legend, axis caption, names.
-  for (const char* text : {"Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)", "über 10 Läufe",
-                           "95-%-Konfidenzintervall", ">Stunden<", ">FIFO_fleissig<", ">P123_faul<",
-                           ">Mittlere Liegezeit (Hafen)<"}) {
+  for (const char* text :
+       {"Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)", "über 10 Läufe", "95-%-Konfidenzintervall",
+        ">Stunden<", ">FIFO_fleissig<", ">P123_faul<", ">Mittlere Liegezeit (Hafen)<"}) {
     EXPECT_NE(svg.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(svg.rfind("</svg>\n"), svg.size() - 7);
@@ -234,13 +240,17 @@ TEST_F(ordnertest, FehlerOhneReste) {
 }
 
 TEST(Csv, FuerDeutscheTabellenprogramme) {
-  struct fall { const char* international; const char* deutsch; };
+  struct fall {
+    const char* international;
+    const char* deutsch;
+  };
   const fall faelle[] = {
       {"a,b\r\n", "a;b\r\n"},
       {"FIFO_fleissig,06:00,100,1,11,0.256653,2342\r\n", "FIFO_fleissig;06:00;100;1;11;0,256653;2342\r\n"},
-      {"-3.500,,12.\r\n", "-3,500;;12.\r\n"},                        // empty fields stay; "12." is no number with a fraction
-      {"\"x,y\",\"sagt \"\"ja\"\"\",1.5\r\n", "x,y;\"sagt \"\"ja\"\"\";1,5\r\n"}, // a comma no longer needs quotes, a quote does
-      {"\"2.5\",v;w\r\n", "2.5;\"v;w\"\r\n"},                      // a quoted text is no number; a semicolon is quoted
+      {"-3.500,,12.\r\n", "-3,500;;12.\r\n"}, // empty fields stay; "12." is no number with a fraction
+      {"\"x,y\",\"sagt \"\"ja\"\"\",1.5\r\n",
+       "x,y;\"sagt \"\"ja\"\"\";1,5\r\n"},    // a comma no longer needs quotes, a quote does
+      {"\"2.5\",v;w\r\n", "2.5;\"v;w\"\r\n"}, // a quoted text is no number; a semicolon is quoted
       {"", ""},
   };
   for (const fall& f : faelle) EXPECT_EQ(deutschecsv(f.international), f.deutsch) << f.international;

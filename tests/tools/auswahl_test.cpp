@@ -21,11 +21,16 @@ constexpr double keinezahl = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 TEST(Auswahl, HQuadratUndWVonHand) {
-  struct hfall { int32_t k; double alpha; int32_t n0; double h2; };
+  struct hfall {
+    int32_t k;
+    double alpha;
+    int32_t n0;
+    double h2;
+  };
   // k = 3, n0 = 2: eta = [(0.1 / 2)^-2 - 1] / 2 = 199.5, h^2 = 2 * 199.5 * 1.
   // k = 2, n0 = 10: eta = [0.1^(-2/9) - 1] / 2 = 0.334050, h^2 = 18 eta.
-  for (const hfall f : {hfall{3, 0.05, 2, 399.0}, hfall{2, 0.05, 10, 6.0129048348},
-                        hfall{144, 0.05, 10, 36.230177860}, hfall{144, 0.05, 20, 21.821996062}}) {
+  for (const hfall f : {hfall{3, 0.05, 2, 399.0}, hfall{2, 0.05, 10, 6.0129048348}, hfall{144, 0.05, 10, 36.230177860},
+                        hfall{144, 0.05, 20, 21.821996062}}) {
     EXPECT_NEAR(knhquadrat(f.k, f.alpha, f.n0), f.h2, 1e-8 * f.h2) << f.k << " " << f.n0;
   }
   // W = delta / (2r) * (h^2 S^2 / delta^2 - r), never below 0.

@@ -20,7 +20,9 @@ using test::xmlelement;
 namespace {
 
 // An estimate with the symmetric interval mittel +- halbbreite.
-schaetzung um(double mittel, double halbbreite) { return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false}; }
+schaetzung um(double mittel, double halbbreite) {
+  return {mittel, halbbreite, mittel - halbbreite, mittel + halbbreite, false};
+}
 
 std::vector<const xmlelement*> alle(const std::vector<xmlelement>& e, const std::string& name,
                                     const std::string& klasse = {}) {
@@ -162,7 +164,10 @@ TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
   welchdaten w{{5, 4, 3, 2, 2, 2, 2, 2}, 2, 3, 10};
   const std::vector<tagesreihe> reihen = {{"Typ 1", {1, 2, 3}}, {"Typ 2", {0, 1, 0}}, {"Typ 3", {2, 2, 1}}};
   const std::vector<auslastung> auslastungen = {{"06:00 Reihenfolge", 0.5, {0.9, 0.25, 0.0}}};
-  struct fall { std::string svg; std::string titel; };
+  struct fall {
+    std::string svg;
+    std::string titel;
+  };
   const fall faelle[] = {
       {differenzgrafik(differenzen, 60), "Abstand zum besten Punkt"},
       {differenzgrafik({}, 60), "Abstand zum besten Punkt"},
@@ -176,7 +181,8 @@ TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
       {auslastungsgrafik({}), "Auslastung von Schlepper und Ladestationen"},
       {verkehrsgrafik(verkehrslinien), "Mittlere Wartezeit (See) nach Verkehr"},
       {verkehrsgrafik({}), "Mittlere Wartezeit (See) nach Verkehr"},
-      {verteilungsgrafik("Wartezeit <bester> Punkt", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}}), "Wartezeit <bester> Punkt"},
+      {verteilungsgrafik("Wartezeit <bester> Punkt", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}}),
+       "Wartezeit <bester> Punkt"},
       {verteilungsgrafik("Leer", {{"Typ 1", {}}}), "Leer"},
       {kastengrafik(kaesten), "Streuung der Läufe je Punkt"},
       {kastengrafik({}), "Streuung der Läufe je Punkt"},
@@ -234,8 +240,10 @@ TEST(Berichtsgrafiken, LinienpunkteSitzenAufIhrenAchsen) {
     double x0, y0, x2, y2;
   };
   const fall faelle[] = {
-      {linienbandgrafik(linien), "Schichtbeginn (Uhrzeit)", "05:00", dauerlesen, 300, 80, 420, 100}, // HH:MM reads as h:mm
-      {verkehrsgrafik(verkehrslinien), "Verkehr in % der üblichen Ankunftsrate", "80 %", prozentlesen, 80, 100, 120, 300},
+      {linienbandgrafik(linien), "Schichtbeginn (Uhrzeit)", "05:00", dauerlesen, 300, 80, 420,
+       100}, // HH:MM reads as h:mm
+      {verkehrsgrafik(verkehrslinien), "Verkehr in % der üblichen Ankunftsrate", "80 %", prozentlesen, 80, 100, 120,
+       300},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.xtitel);
@@ -309,7 +317,8 @@ TEST(Berichtsgrafiken, WelchDiagrammMitEinschwingmarke) {
 TEST(Berichtsgrafiken, ReihenUndAuslastung) {
   const std::vector<tagesreihe> reihen = {{"Typ 1", {1, 2, 3, 4}}, {"Typ 2", {0, 1, 0, 1}}, {"Typ 3", {2, 2, 1, 0}}};
   const auto r = test::xmllesen(reihengrafik("Bester Punkt", "Warteschlange (See) in Tankern", reihen));
-  for (const char* t : {"Typ 1", "Typ 2", "Typ 3", "Tag", "Warteschlange (See) in Tankern"}) EXPECT_TRUE(hattext(r, t)) << t;
+  for (const char* t : {"Typ 1", "Typ 2", "Typ 3", "Tag", "Warteschlange (See) in Tankern"})
+    EXPECT_TRUE(hattext(r, t)) << t;
   const auto linien3 = alle(r, "polyline", "linie");
   ASSERT_EQ(linien3.size(), 3u);
   std::vector<std::string> striche;
@@ -322,10 +331,12 @@ TEST(Berichtsgrafiken, ReihenUndAuslastung) {
   const std::vector<auslastung> punkte = {{"A", 0.5, {0.873, 0.25, 0.0}}, {"B", 1.0, {0.1, 0.2, 0.3}}};
   const std::string svg = auslastungsgrafik(punkte);
   const auto a = test::xmllesen(svg);
-  for (const char* t : {"Schlepper", "Station 1", "Station 3", "Anteil der Zeit in %", "87,3 %", "50,0 %", "0,0 %", "0 %", "100 %"}) {
+  for (const char* t :
+       {"Schlepper", "Station 1", "Station 3", "Anteil der Zeit in %", "87,3 %", "50,0 %", "0,0 %", "0 %", "100 %"}) {
     EXPECT_TRUE(hattext(a, t)) << t;
   }
-  const abbildung x = achse(a, "xtick", "x", [](const std::string& t) { return dezimallesen(t.substr(0, t.find(' '))); });
+  const abbildung x = achse(a, "xtick", "x",
+                            [](const std::string& t) { return dezimallesen(t.substr(0, t.find(' '))); });
   const auto balken = alle(a, "rect", "balken");
   ASSERT_EQ(balken.size(), 8u);
   EXPECT_NEAR(zahl(*balken[0], "x") + zahl(*balken[0], "width"), x(50), 0.02);
@@ -343,12 +354,20 @@ TEST(Berichtsgrafiken, ReihenUndAuslastung) {
 }
 
 TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
-  struct dezimal { double v; int stellen; const char* text; };
+  struct dezimal {
+    double v;
+    int stellen;
+    const char* text;
+  };
   for (const dezimal& f : {dezimal{12.5, 1, "12,5"}, dezimal{3.0, 2, "3"}, dezimal{-0.25, 2, "-0,25"},
                            dezimal{-0.001, 1, "0"}, dezimal{1234.0, 0, "1234"}}) {
     EXPECT_EQ(svg::dezimaltext(f.v, f.stellen), f.text) << f.v;
   }
-  struct dauer { double minuten; bool vorzeichen; const char* text; };
+  struct dauer {
+    double minuten;
+    bool vorzeichen;
+    const char* text;
+  };
   for (const dauer& f : {dauer{90, false, "1:30"}, dauer{5, false, "0:05"}, dauer{30, true, "+0:30"},
                          dauer{-60, true, "-1:00"}, dauer{0.2, true, "0:00"}, dauer{1500, false, "25:00"}}) {
     EXPECT_EQ(svg::dauerachsentext(f.minuten, f.vorzeichen), f.text) << f.minuten;
@@ -371,7 +390,9 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
 TEST(Berichtsgrafiken, ZahlschrittUndZahlskala) {
   // About five steps of 1, 2, 2.5 or 5 times a power of ten; the bar chart
   // and the report's number axes take the same one.
-  struct fall { double spanne, schritt; };
+  struct fall {
+    double spanne, schritt;
+  };
   const fall faelle[] = {{5, 1}, {9, 2}, {12, 2.5}, {20, 5}, {30, 10}, {0.9, 0.2}, {4000, 1000}, {1.2, 0.25}};
   for (const fall& f : faelle) {
     EXPECT_DOUBLE_EQ(svg::zahlschritt(f.spanne), f.schritt) << f.spanne;
@@ -391,7 +412,8 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   // the legend says what the ring means.
   const auto ringe = alle(e, "circle", "waechst");
   ASSERT_EQ(ringe.size(), 1u);
-  const std::string ringlegende = "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
+  const std::string ringlegende =
+      "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
   EXPECT_TRUE(hattext(e, ringlegende));
   mittepruefen(*ringe[0], x(120), y(300));
   const auto titel = alle(e, "title");
@@ -415,7 +437,8 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
 }
 
 TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
-  const auto e = test::xmllesen(verteilungsgrafik("Wartezeiten", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}, {"Typ 3", {60, 60}}}));
+  const auto e = test::xmllesen(
+      verteilungsgrafik("Wartezeiten", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}, {"Typ 3", {60, 60}}}));
   for (const char* t : {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90 % ≤ 0:30 h",
                         "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90 % ≤ 1:00 h"}) {
     EXPECT_TRUE(hattext(e, t)) << t;
@@ -456,7 +479,11 @@ TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
 }
 
 TEST(Berichtsgrafiken, KastenMitQuartilenUndAusreissern) {
-  struct fall { std::vector<double> werte; double p; double erwartet; };
+  struct fall {
+    std::vector<double> werte;
+    double p;
+    double erwartet;
+  };
   for (const fall& f : {fall{{1, 2, 3, 4}, 0.25, 1.75}, fall{{1, 2, 3, 4}, 0.5, 2.5}, fall{{7}, 0.75, 7},
                         fall{{10, 20, 30, 40, 50, 200}, 0.75, 47.5}, fall{{1, 2}, 1.0, 2}}) {
     EXPECT_DOUBLE_EQ(quantilinterpoliert(f.werte, f.p), f.erwartet) << f.p;

@@ -58,7 +58,10 @@ TEST(Einschwingen, Mser5GleichstandUndKurzeReihen) {
   EXPECT_EQ(mser5(std::vector<double>{}), 0);
   EXPECT_EQ(mser5(stapelweise({100, 1})), 0); // two batches: no candidate but 0
 
-  struct fall { std::size_t laenge; int32_t grenze; };
+  struct fall {
+    std::size_t laenge;
+    int32_t grenze;
+  };
   for (const fall f : {fall{0, 0}, fall{14, 0}, fall{15, 5}, fall{20, 10}, fall{50, 25}, fall{365, 180}}) {
     EXPECT_EQ(mser5grenze(f.laenge), f.grenze) << f.laenge;
   }
@@ -92,7 +95,10 @@ TEST(Einschwingen, Mser5FindetBekanntenEinschwingvorgang) {
 
 TEST(Einschwingen, WelchmittelVonHand) {
   const std::vector<double> reihe = {1, 4, 2, 8, 5, 7};
-  struct fall { int32_t fenster; std::vector<double> erwartet; };
+  struct fall {
+    int32_t fenster;
+    std::vector<double> erwartet;
+  };
   const fall faelle[] = {
       {0, {1, 4, 2, 8, 5, 7}},
       {1, {1, 7.0 / 3, 14.0 / 3, 5, 20.0 / 3}},

@@ -39,7 +39,8 @@ TEST(Fortschritt, TerminalAmOrtSonstZeilen) {
             "\rLäufe: 10 von 60\rLäufe: 12 von 60\rLäufe: 60 von 60\n");
 
   // 12 at 1.5 s is within the second after the first line: no line.
-  EXPECT_EQ(anzeige(false, {{10, 1.05}, {12, 1.5}, {30, 2.1}}), "Läufe: 10 von 60\nLäufe: 30 von 60\nLäufe: 60 von 60\n");
+  EXPECT_EQ(anzeige(false, {{10, 1.05}, {12, 1.5}, {30, 2.1}}),
+            "Läufe: 10 von 60\nLäufe: 30 von 60\nLäufe: 60 von 60\n");
 
   // A failed batch ends the in-place line without claiming a count.
   EXPECT_EQ(anzeige(true, {{7, 1.5}}, true), "\rLäufe: 7 von 60\n");

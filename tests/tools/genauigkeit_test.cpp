@@ -50,11 +50,17 @@ TEST(Genauigkeit, GrenzeIstDerWeitereAbstandDesIntervalls) {
 TEST(Genauigkeit, NieMitEinemIntervallDasWarnt) {
   // However wide the wanted precision: every prefix in the look-ahead needs
   // intervallmindestlaeufe values, unless the values do not vary.
-  struct fall { std::size_t n; int32_t vorausschau; bool erreicht; };
+  struct fall {
+    std::size_t n;
+    int32_t vorausschau;
+    bool erreicht;
+  };
   const auto mindest = static_cast<std::size_t>(intervallmindestlaeufe);
   const fall faelle[] = {
-      {mindest - 1, 0, false}, {mindest, 0, true},
-      {mindest + 4, 5, false}, {mindest + 5, 5, true},
+      {mindest - 1, 0, false},
+      {mindest, 0, true},
+      {mindest + 4, 5, false},
+      {mindest + 5, 5, true},
   };
   for (const fall& f : faelle) {
     EXPECT_EQ(genauigkeiterreicht(wechselnd(f.n), 1000.0, f.vorausschau), f.erreicht) << f.n << " " << f.vorausschau;

@@ -12,14 +12,26 @@
 using namespace vellmark;
 
 TEST(Kennzahlen, TQuantilWieInDenTafeln) {
-  struct fall { int32_t freiheitsgrade; double p; double wert; };
+  struct fall {
+    int32_t freiheitsgrade;
+    double p;
+    double wert;
+  };
   const fall faelle[] = {
-      {1, 0.975, 12.706204736}, {2, 0.975, 4.302652730}, {4, 0.975, 2.776445105}, {5, 0.975, 2.570581836}, {9, 0.975, 2.262157163},
-      {30, 0.975, 2.042272456}, {1000, 0.975, 1.962339081}, {5, 0.95, 2.015048373}, {1, 0.75, 1.0},
+      {1, 0.975, 12.706204736},
+      {2, 0.975, 4.302652730},
+      {4, 0.975, 2.776445105},
+      {5, 0.975, 2.570581836},
+      {9, 0.975, 2.262157163},
+      {30, 0.975, 2.042272456},
+      {1000, 0.975, 1.962339081},
+      {5, 0.95, 2.015048373},
+      {1, 0.75, 1.0},
       // Close to 0 (p - 0.5 = 1e-7 up to the double's rounding): tan(pi * 1e-7)
       // for one degree of freedom; for a million the normal's
       // 1e-7 * sqrt(2 pi) times 1 + (z^2 + 1) / (4 df).
-      {1, 0.5000001, 3.1415926520e-7}, {1000000, 0.5000001, 2.5066289000e-7},
+      {1, 0.5000001, 3.1415926520e-7},
+      {1000000, 0.5000001, 2.5066289000e-7},
   };
   for (const fall& f : faelle) {
     EXPECT_NEAR(tquantil(f.freiheitsgrade, f.p), f.wert, 1e-8 * f.wert) << f.freiheitsgrade << " " << f.p;
@@ -75,7 +87,11 @@ TEST(Kennzahlen, GepaarteDifferenzNutztDiePaare) {
 
 TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
   // Sample skewness 0: exactly mean -+ t(n-1) s / sqrt(n), on both sides.
-  struct fall { std::vector<double> werte; double mittel; double halbbreite; };
+  struct fall {
+    std::vector<double> werte;
+    double mittel;
+    double halbbreite;
+  };
   std::vector<double> lang; // 1..31, s^2 = 31 * 32 / 12, t(30) = 2.042272456
   for (int i = 1; i <= 31; ++i) lang.push_back(i);
   const fall faelle[] = {
@@ -114,7 +130,10 @@ TEST(Kennzahlen, SchiefeStichprobeReichtWeiterNachOben) {
 
   // Mirrored data give the mirrored interval; a shift and a positive scale
   // carry over; the order of the values does not matter.
-  struct fall { double faktor; double summand; };
+  struct fall {
+    double faktor;
+    double summand;
+  };
   for (const fall f : {fall{-1.0, 0.0}, fall{60.0, 1000.0}, fall{0.001, -5.0}}) {
     std::vector<double> umgerechnet;
     for (double w : schief) umgerechnet.push_back(f.faktor * w + f.summand);

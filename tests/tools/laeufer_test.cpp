@@ -58,7 +58,10 @@ TEST(Laufoptionen, GueltigeAufrufe) {
 }
 
 TEST(Laufoptionen, FehlerMitDeutscherMeldung) {
-  struct fall { std::vector<std::string> argumente; const char* meldungsteil; };
+  struct fall {
+    std::vector<std::string> argumente;
+    const char* meldungsteil;
+  };
   const fall faelle[] = {
       {{}, "--stopp"},
       {{"--stopp", "2:24:00"}, "Stunde"},
@@ -89,10 +92,11 @@ TEST(Laeufer, GibtGenau32WerteAus) {
   const auto z = zeilen(e.ausgabe);
   ASSERT_EQ(z.size(), 32u);
   const char* namen[] = {"arrivedall", "arrivedtyp1", "arrivedtyp2", "arrivedtyp3", "fertigall", "fertigtyp1",
-                         "fertigtyp2", "fertigtyp3", "mwzall", "mwztyp1", "mwztyp2", "mwztyp3", "maxwzall",
-                         "maxwztyp1", "maxwztyp2", "maxwztyp3", "mwsall", "mwstyp1", "mwstyp2", "mwstyp3",
-                         "maxwsall", "maxwstyp1", "maxwstyp2", "maxwstyp3", "mlzall", "mlztyp1", "mlztyp2",
-                         "mlztyp3", "maxlzall", "maxlztyp1", "maxlztyp2", "maxlztyp3"};
+                         "fertigtyp2", "fertigtyp3",  "mwzall",      "mwztyp1",     "mwztyp2",   "mwztyp3",
+                         "maxwzall",   "maxwztyp1",   "maxwztyp2",   "maxwztyp3",   "mwsall",    "mwstyp1",
+                         "mwstyp2",    "mwstyp3",     "maxwsall",    "maxwstyp1",   "maxwstyp2", "maxwstyp3",
+                         "mlzall",     "mlztyp1",     "mlztyp2",     "mlztyp3",     "maxlzall",  "maxlztyp1",
+                         "maxlztyp2",  "maxlztyp3"};
   int32_t ankuenfte[4] = {};
   for (std::size_t i = 0; i < 32; ++i) {
     const std::string name = namen[i];

@@ -21,7 +21,12 @@ void summepruefen(double summe, int32_t mittel, int32_t anzahl, const char* was)
 } // namespace
 
 TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
-  struct fall { int32_t strategie; bool fleissig; int32_t schichtbeginn; zeitpunkt stopp; };
+  struct fall {
+    int32_t strategie;
+    bool fleissig;
+    int32_t schichtbeginn;
+    zeitpunkt stopp;
+  };
   // A stop in the middle of a day checks the last, shorter day.
   const fall faelle[] = {{0, true, 360, {61, 0, 0}}, {2, false, 0, {45, 13, 17}}, {1, true, 1439, {30, 6, 0}}};
   for (const fall& f : faelle) {

@@ -103,8 +103,10 @@ TEST(Optionsnennung, ReadmeAufrufeNennenJedeOption) {
     const std::string& z = readme[i];
     if (z.rfind(anfang, 0) != 0 || (z.find("TAG:HH:MM") == std::string::npos && z != anfang + "--help")) continue;
     aufrufe += z + "\n";
-    while (i + 1 < readme.size() && readme[i + 1].rfind(std::string(anfang.size(), ' '), 0) == 0) aufrufe += readme[++i] + "\n";
+    while (i + 1 < readme.size() && readme[i + 1].rfind(std::string(anfang.size(), ' '), 0) == 0)
+      aufrufe += readme[++i] + "\n";
   }
   ASSERT_NE(aufrufe, "");
-  EXPECT_EQ(langenamen(aufrufe), tabellennamen()) << unterschied(langenamen(aufrufe), tabellennamen()) << "\n" << aufrufe;
+  EXPECT_EQ(langenamen(aufrufe), tabellennamen()) << unterschied(langenamen(aufrufe), tabellennamen()) << "\n"
+                                                  << aufrufe;
 }

@@ -86,7 +86,8 @@ TEST(Optionstabelle, JedeOptionInBeidenSchreibweisenEinmalUndDoppelt) {
       const laufoptionen mit = laufoptionenlesen(plus(vorher, {name}));
       EXPECT_NE(mit, ohne) << name << " wirkt nicht";
       EXPECT_EQ(laufoptionenlesen(plus(vorher, {name, name})), mit) << name;
-      EXPECT_EQ(ablehnung(plus(vorher, {name + "=ja"})), "Die Option " + name + " nimmt keinen Wert ('" + name + "=ja')");
+      EXPECT_EQ(ablehnung(plus(vorher, {name + "=ja"})),
+                "Die Option " + name + " nimmt keinen Wert ('" + name + "=ja')");
       continue;
     }
     const laufoptionen getrennt = laufoptionenlesen(plus(vorher, {name, b->second.wert}));
@@ -94,9 +95,11 @@ TEST(Optionstabelle, JedeOptionInBeidenSchreibweisenEinmalUndDoppelt) {
     EXPECT_EQ(laufoptionenlesen(plus(vorher, {name + "=" + b->second.wert})), getrennt) << name;
     // Given twice, the last one holds, in either form.
     EXPECT_EQ(laufoptionenlesen(plus(vorher, {name, b->second.anderer, name, b->second.wert})), getrennt) << name;
-    EXPECT_EQ(laufoptionenlesen(plus(vorher, {name + "=" + b->second.anderer, name, b->second.wert})), getrennt) << name;
+    EXPECT_EQ(laufoptionenlesen(plus(vorher, {name + "=" + b->second.anderer, name, b->second.wert})), getrennt)
+        << name;
     // A missing value: at the end of the line, or empty after '='.
-    const std::string fehlt = "Zur Option " + name + (l.art == optionswert::dateiname ? " fehlt der Dateiname" : " fehlt der Wert");
+    const std::string fehlt = "Zur Option " + name +
+                              (l.art == optionswert::dateiname ? " fehlt der Dateiname" : " fehlt der Wert");
     EXPECT_EQ(ablehnung(plus(vorher, {name})), fehlt);
     EXPECT_NE(ablehnung(plus(vorher, {name + "="})), "") << name;
     if (l.art == optionswert::dateiname) {
@@ -140,7 +143,9 @@ TEST(Optionstabelle, JedeOptionGiltInIhrerArt) {
       EXPECT_EQ(laufoptionenlesen(plus(grund, option)).vergleich(), beginnt) << name;
     }
     if (l.gruppe == optionsgruppe::einzellauf) {
-      EXPECT_EQ(ablehnung(plus(grund, plus({"--laeufe", "2"}, option))).rfind(name + " gilt nur für einen einzelnen Lauf", 0), 0u)
+      EXPECT_EQ(
+          ablehnung(plus(grund, plus({"--laeufe", "2"}, option))).rfind(name + " gilt nur für einen einzelnen Lauf", 0),
+          0u)
           << name;
     }
   }
@@ -201,7 +206,8 @@ TEST(Optionstabelle, AufrufzeilenNennenDieOptionenIhrerArtMitWert) {
     for (const laufoption& l : laufoptionstabelle()) {
       const bool gehoert = l.gruppe == optionsgruppe::beide || l.gruppe == optionsgruppe::hilfe ||
                            l.gruppe == (vergleich ? optionsgruppe::vergleich : optionsgruppe::einzellauf);
-      EXPECT_EQ(genannt[std::string(l.name)], gehoert ? 1 : 0) << l.name << (vergleich ? " im Vergleich" : " im Einzellauf");
+      EXPECT_EQ(genannt[std::string(l.name)], gehoert ? 1 : 0)
+          << l.name << (vergleich ? " im Vergleich" : " im Einzellauf");
     }
   }
 }

@@ -14,7 +14,10 @@
 using namespace vellmark;
 
 TEST(Parallellauf, JedeAufgabeGenauEinmal) {
-  struct fall { std::size_t anzahl; unsigned threads; };
+  struct fall {
+    std::size_t anzahl;
+    unsigned threads;
+  };
   for (const fall f : {fall{0, 2}, fall{1, 8}, fall{100, 1}, fall{100, 2}, fall{37, 8}, fall{5, 0}}) {
     std::vector<std::atomic<int>> gezaehlt(f.anzahl);
     std::size_t zuletzt = 12345;
@@ -29,15 +32,14 @@ TEST(Parallellauf, FehlerDesKleinstenIndexKommtDurch) {
   for (unsigned threads : {1u, 2u, 4u}) {
     std::atomic<int> begonnen{0};
     try {
-      parallelausfuehren(
-          1000, threads,
-          [&](std::size_t i) {
-            ++begonnen;
-            // Slow enough that no thread races through all tasks while another fails.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (i == 3 || i == 5) throw std::runtime_error("Aufgabe " + std::to_string(i));
-          },
-          {});
+      parallelausfuehren(1000, threads,
+                         [&](std::size_t i) {
+                           ++begonnen;
+                           // Slow enough that no thread races through all tasks while another fails.
+                           std::this_thread::sleep_for(std::chrono::microseconds(200));
+                           if (i == 3 || i == 5) throw std::runtime_error("Aufgabe " + std::to_string(i));
+                         },
+                         {});
       FAIL() << "the failure was swallowed";
     } catch (const std::runtime_error& f) {
       // With several threads task 5 may fail first; 3 still runs, and its

@@ -78,7 +78,6 @@ protected:
     }
     return dateien;
   }
-
 };
 
 // The 32 "name value" lines of a single run, as a map.
@@ -104,7 +103,8 @@ std::map<std::string, std::map<std::string, std::string>> csvlesen(const std::st
     const auto felder = teilen(z[n], ",");
     std::map<std::string, std::string> zeile;
     for (std::size_t f = 0; f < kopf.size() && f < felder.size(); ++f) zeile[kopf[f]] = felder[f];
-    zeilen[zeile["Konfiguration"] + (mitschicht ? " " + zeile["Schichtbeginn"] : std::string()) + "/" + zeile[zweiter]] = zeile;
+    zeilen[zeile["Konfiguration"] + (mitschicht ? " " + zeile["Schichtbeginn"] : std::string()) + "/" +
+           zeile[zweiter]] = zeile;
   }
   return zeilen;
 }
@@ -147,7 +147,11 @@ TEST_F(vergleichslauf, CsvEnthaeltDieEinzelnenLaeufe) {
   ASSERT_EQ(csv.size(), 18u);
 
   // Replication i is the single run with seed 7 + i - 1 in its configuration.
-  struct fall { const char* zeile; const char* startwert; const char* optionen; };
+  struct fall {
+    const char* zeile;
+    const char* startwert;
+    const char* optionen;
+  };
   const fall faelle[] = {
       {"FIFO_fleissig/1", "7", ""},
       {"P123_fleissig/2", "8", "--strategie 1"},
@@ -197,16 +201,22 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   fs::permissions(ordner / "ausgabe" / "schreibgeschuetzt.csv", fs::perms::owner_read | fs::perms::group_read);
   fs::create_directory(ordner / "ausgabe" / "unterordner");
   const auto vorher = ausgabe();
-  struct fall { std::string argumente; const char* meldungsteil; };
+  struct fall {
+    std::string argumente;
+    const char* meldungsteil;
+  };
   const fall faelle[] = {
       {"--csv ausgabe/fehlt/werte.csv", "Den Ordner 'ausgabe/fehlt' für --csv gibt es nicht"},
-      {"--csv ausgabe/alt.csv --zusammenfassung ./ausgabe/alt.csv", "--csv und --zusammenfassung nennen dieselbe Datei"},
+      {"--csv ausgabe/alt.csv --zusammenfassung ./ausgabe/alt.csv",
+       "--csv und --zusammenfassung nennen dieselbe Datei"},
       {"--bericht ausgabe/fehlt/b.html", "Den Ordner 'ausgabe/fehlt' für --bericht gibt es nicht"},
       {"--csv ausgabe/alt.csv --bericht ausgabe/alt.csv", "--csv und --bericht nennen dieselbe Datei"},
       {"--bericht ausgabe/unterordner", "ist ein Ordner"},
       {"--grafik ausgabe/g.png", "ihr Name muss auf .svg enden"},
-      {"--csv ausgabe/schreibgeschuetzt.csv", "Die Datei 'ausgabe/schreibgeschuetzt.csv' kann nicht geschrieben werden: sie ist schreibgeschützt"},
-      {"--bericht /dev/full", "--bericht: Die Datei '/dev/full' kann nicht geschrieben werden: sie ist keine gewöhnliche Datei"},
+      {"--csv ausgabe/schreibgeschuetzt.csv",
+       "Die Datei 'ausgabe/schreibgeschuetzt.csv' kann nicht geschrieben werden: sie ist schreibgeschützt"},
+      {"--bericht /dev/full",
+       "--bericht: Die Datei '/dev/full' kann nicht geschrieben werden: sie ist keine gewöhnliche Datei"},
       {"--alle=ja", "Die Option --alle nimmt keinen Wert ('--alle=ja')"},
       {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
       {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
@@ -229,7 +239,11 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
 TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
   // A full stop follows a message unless it ends in "." or a character
   // below it, such as the closing quote of a named option or file.
-  struct fall { const char* argumente; const char* ersteszeile; int code; };
+  struct fall {
+    const char* argumente;
+    const char* ersteszeile;
+    int code;
+  };
   const fall faelle[] = {
       {"--stopp 2:00:00 --seed", "vellmark-lauf: Zur Option --seed fehlt der Wert.", 2},
       {"--stopp 2:00:00 --tempo", "vellmark-lauf: Unbekannte Option '--tempo'", 2},
@@ -249,19 +263,18 @@ TEST_F(vergleichslauf, LaufBisZumLetztenTagDerUhr) {
   // The stop on the last allowed day: the engine ends the runs cleanly at
   // the clock's end, and the batch writes its files like any other.
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
-  const ergebnis e = lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
+  const ergebnis e =
+      lauf("--stopp 214748:23:59 --seed 5 --laeufe 2 --threads 2 --csv ausgabe/alt.csv --grafik ausgabe/g.svg");
   EXPECT_EQ(e.code, 0) << e.fehler;
   EXPECT_EQ(csvlesen(ausgabe()["alt.csv"]).size(), 2u);
   EXPECT_EQ(ausgabe().count("g.svg"), 1u);
   EXPECT_EQ(e.aus.find(" -"), std::string::npos) << e.aus; // no wrapped, negative mean
 }
 
-
 namespace {
 
-const char* const exportspalten[] = {"arrivedall", "arrivedtyp1", "arrivedtyp2", "arrivedtyp3",
-                                     "mwzall",     "mwztyp1",     "mwztyp2",     "mwztyp3",
-                                     "mlzall",     "mlztyp1",     "mlztyp2",     "mlztyp3"};
+const char* const exportspalten[] = {"arrivedall", "arrivedtyp1", "arrivedtyp2", "arrivedtyp3", "mwzall",  "mwztyp1",
+                                     "mwztyp2",    "mwztyp3",     "mlzall",      "mlztyp1",     "mlztyp2", "mlztyp3"};
 
 } // namespace
 
@@ -283,7 +296,13 @@ TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
   ASSERT_EQ(blattnamen(nachher), blattnamen(vorher));
 
   // Sheet, replication source and run number written to each row (1-based).
-  struct erwartet { const char* blatt; const char* konfiguration; int replikation; int32_t zeile; int laufnummer; };
+  struct erwartet {
+    const char* blatt;
+    const char* konfiguration;
+    int replikation;
+    int32_t zeile;
+    int laufnummer;
+  };
   std::vector<erwartet> zeilen;
   for (int i = 1; i <= 3; ++i) {
     zeilen.push_back({"FIFO_fleissig", "FIFO_fleissig", i, i + 2, i});
@@ -302,7 +321,8 @@ TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
     };
     EXPECT_EQ(wert(1), "z:" + std::to_string(z.laufnummer)) << z.blatt << " row " << z.zeile;
     for (int32_t s = 0; s < 12; ++s) {
-      EXPECT_EQ(wert(s + 2), "z:" + quelle.at(exportspalten[s])) << z.blatt << " row " << z.zeile << " " << exportspalten[s];
+      EXPECT_EQ(wert(s + 2), "z:" + quelle.at(exportspalten[s]))
+          << z.blatt << " row " << z.zeile << " " << exportspalten[s];
     }
     geschrieben.insert({z.blatt, z.zeile});
   }
@@ -320,14 +340,14 @@ TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
   std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
   std::ofstream(ordner / "ausgabe" / "kaputt.xls") << "keine Arbeitsmappe";
   const auto vorher = ausgabe();
-  const ergebnis e = lauf(std::string(grundaufruf) +
-                          " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
+  const ergebnis e =
+      lauf(std::string(grundaufruf) +
+           " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.fehler.find("vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls'"), std::string::npos) << e.fehler;
   EXPECT_EQ(e.aus, lauf(grundaufruf).aus) << "the results table stays on stdout";
   EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
 }
-
 
 // --- the sequential experiment: --genauigkeit, --bester, several shift begins
 
@@ -353,8 +373,8 @@ int csvlaeufe(const std::map<std::string, std::map<std::string, std::string>>& c
 const char* const sechs[] = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "P123_faul", "P321_faul"};
 
 // Of the six configurations, the one whose first n runs have the smallest mean in the column.
-std::string kleinstesmittel(const std::map<std::string, std::map<std::string, std::string>>& csv, const std::string& spalte,
-                            int n) {
+std::string kleinstesmittel(const std::map<std::string, std::map<std::string, std::string>>& csv,
+                            const std::string& spalte, int n) {
   std::string bester;
   double kleinstes = 1e300;
   for (const char* punkt : sechs) {
@@ -373,7 +393,11 @@ TEST_F(vergleichslauf, VersuchspunkteSindDieEinzellaeufe) {
   const ergebnis e = lauf(std::string(versuchsaufruf) + " --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto csv = csvlesen(ausgabe()["v.csv"], true);
-  struct fall { const char* zeile; const char* startwert; const char* optionen; };
+  struct fall {
+    const char* zeile;
+    const char* startwert;
+    const char* optionen;
+  };
   const fall faelle[] = {
       {"FIFO_fleissig 05:00/1", "3", "--schichtbeginn 05:00"},
       {"P123_faul 07:30/2", "4", "--schichtbeginn 07:30 --strategie 1 --faul"},
@@ -414,10 +438,12 @@ TEST_F(vergleichslauf, ObergrenzeWirdGenannt) {
   // Half a per cent cannot be reached in eleven replications.
   const ergebnis e = lauf("--stopp 15:00:00 --seed 5 --alle --genauigkeit 0,5 --hoechstens 11 --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
-  EXPECT_NE(e.aus.find("Genauigkeit 0,5 % (die größere halbe Breite des 95-%-Intervalls von „Mittlere Wartezeit (See), "
-                       "alle Tankertypen“ höchstens so viel vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
-                       "P123_fleissig, P321_fleissig, FIFO_faul, P123_faul, P321_faul.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      e.aus.find(
+          "Genauigkeit 0,5 % (die größere halbe Breite des 95-%-Intervalls von „Mittlere Wartezeit (See), "
+          "alle Tankertypen“ höchstens so viel vom Mittel): nach der Obergrenze von 11 Läufen nicht erreicht in 6 Punkten: FIFO_fleissig, "
+          "P123_fleissig, P321_fleissig, FIFO_faul, P123_faul, P321_faul.\n"),
+      std::string::npos)
       << e.aus;
   const auto csv = csvlesen(ausgabe()["v.csv"]);
   for (const char* punkt : sechs) EXPECT_EQ(csvlaeufe(csv, punkt), 11) << punkt;
@@ -439,8 +465,10 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
   const auto csv = csvlesen(ausgabe()["v.csv"]);
   for (const char* punkt : sechs) ASSERT_EQ(csvlaeufe(csv, punkt), 50) << punkt << " gets the first stage only";
   const std::string bester = kleinstesmittel(csv, "mwzall", 50);
-  EXPECT_NE(e.aus.find("Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
-                       "100000 Minuten): " + bester + " nach 50 Läufen.\n"),
+  EXPECT_NE(e.aus.find(
+                "Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, Abstand "
+                "100000 Minuten): " +
+                bester + " nach 50 Läufen.\n"),
             std::string::npos)
       << e.aus;
   EXPECT_NE(e.aus.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste"), std::string::npos);
@@ -456,7 +484,8 @@ TEST_F(vergleichslauf, AuswahlNenntGewaehltenUndAusgeschiedene) {
 
 TEST_F(vergleichslauf, LangeOptionenMitGleichheitszeichen) {
   const ergebnis getrennt = lauf(std::string(grundaufruf) + " --csv ausgabe/a.csv");
-  const ergebnis verbunden = lauf("--stopp=40:00:00 --seed=7 --schichtbeginn=07:30 --alle --laeufe=3 --csv=ausgabe/b.csv");
+  const ergebnis verbunden =
+      lauf("--stopp=40:00:00 --seed=7 --schichtbeginn=07:30 --alle --laeufe=3 --csv=ausgabe/b.csv");
   ASSERT_EQ(verbunden.code, 0) << verbunden.fehler;
   EXPECT_EQ(verbunden.aus, getrennt.aus);
   EXPECT_EQ(ausgabe()["b.csv"], ausgabe()["a.csv"]);
@@ -467,15 +496,17 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
   // The usual traffic is today's run, figure for figure.
   EXPECT_EQ(lauf("--stopp 100:00:00 --seed 4 --verkehr 100").aus, lauf("--stopp 100:00:00 --seed 4").aus);
 
-  const ergebnis e =
-      lauf("--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv --bericht ausgabe/b.html");
+  const ergebnis e = lauf(
+      "--stopp 100:00:00 --seed 4 --strategie 1 --verkehr 60,140 --laeufe 4 --csv ausgabe/v.csv --bericht ausgabe/b.html");
   ASSERT_EQ(e.code, 0) << e.fehler;
   EXPECT_NE(e.aus.find("Vergleich von 2 Versuchspunkten (1 Konfiguration × 1 Schichtbeginn × 2 Verkehrsstufen)"),
-            std::string::npos) << e.aus;
+            std::string::npos)
+      << e.aus;
   EXPECT_NE(e.aus.find("Verkehr 60 % bis 140 %"), std::string::npos) << e.aus;
   EXPECT_NE(e.aus.find("\nP123_fleissig 140 % "), std::string::npos) << e.aus;
   const std::string bericht = ausgabe()["b.html"];
-  EXPECT_NE(bericht.find("<th scope=\"row\">Verkehr</th><td>60 %, 140 % der üblichen Ankunftsrate</td>"), std::string::npos);
+  EXPECT_NE(bericht.find("<th scope=\"row\">Verkehr</th><td>60 %, 140 % der üblichen Ankunftsrate</td>"),
+            std::string::npos);
   EXPECT_NE(bericht.find("<td class=\"zahl verkehr\">140 %</td>"), std::string::npos);
   const auto zeilen = teilen(ausgabe()["v.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 9u);
@@ -496,7 +527,8 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
   EXPECT_NE(voll.aus.find("\nP123_fleissig 180 % (wächst) "), std::string::npos) << voll.aus;
   EXPECT_EQ(voll.aus.find("P123_fleissig 100 % (wächst)"), std::string::npos) << voll.aus;
   EXPECT_NE(voll.aus.find("Hinweis: Bei P123_fleissig 180 % wächst die Warteschlange auf See bis zum Ende der Läufe"),
-            std::string::npos) << voll.aus;
+            std::string::npos)
+      << voll.aus;
 
   // Replication 3 at 140 % is the single run with that traffic.
   const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 6 --strategie 1 --verkehr 140").aus);
@@ -510,18 +542,21 @@ TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
   ASSERT_EQ(e.code, 0) << e.fehler;
   const std::string bester = kleinstesmittel(csvlesen(ausgabe()["v.csv"]), "maxwztyp3", 50);
   EXPECT_NE(e.aus.find("Gewählt nach „Maximale Wartezeit (See), Typ 3“ (kleinstes Mittel, Kim-Nelson, Abstand 100000 "
-                       "Minuten): " + bester + " nach 50 Läufen.\n"),
+                       "Minuten): " +
+                       bester + " nach 50 Läufen.\n"),
             std::string::npos)
       << e.aus;
   const ergebnis falsch = lauf("--stopp 60:00:00 --seed 2 --alle --bester 60 --ziel arrivedall");
   EXPECT_EQ(falsch.code, 2);
   EXPECT_NE(falsch.fehler.find("--ziel nennt 'arrivedall'; möglich sind die Werte, bei denen weniger besser ist"),
-            std::string::npos) << falsch.fehler;
+            std::string::npos)
+      << falsch.fehler;
 }
 
 TEST_F(vergleichslauf, CsvFuerDeutscheTabellenprogramme) {
   ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv ausgabe/a.csv --zusammenfassung ausgabe/z.csv").code, 0);
-  ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv-deutsch --csv ausgabe/b.csv --zusammenfassung ausgabe/y.csv").code, 0);
+  ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv-deutsch --csv ausgabe/b.csv --zusammenfassung ausgabe/y.csv").code,
+            0);
   auto dateien = ausgabe();
   EXPECT_EQ(dateien["b.csv"], vellmark::deutschecsv(dateien["a.csv"]));
   EXPECT_EQ(dateien["y.csv"], vellmark::deutschecsv(dateien["z.csv"]));
@@ -576,21 +611,24 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
 TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
   // auto picks each point's own day by MSER-5, whatever else is compared,
   // and then runs exactly as that fixed warm-up.
-  const ergebnis alle = lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --zusammenfassung ausgabe/z.csv");
+  const ergebnis alle =
+      lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --zusammenfassung ausgabe/z.csv");
   ASSERT_EQ(alle.code, 0) << alle.fehler;
   const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
   ASSERT_EQ(zusammenfassung.size(), 6u);
   const std::string tage = zusammenfassung.at("P321_faul/beschrieben").at("Einschwingtage");
   ASSERT_GT(std::stoi(tage), 0) << "the queue of an empty harbour fills over the first weeks";
 
-  const ergebnis allein = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
+  const ergebnis allein =
+      lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
   ASSERT_EQ(allein.code, 0) << allein.fehler;
   EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von " + tage + " Tagen (MSER-5): ab Tag " +
                             std::to_string(std::stoi(tage) + 1) + ", 00:00.\n"),
             std::string::npos)
       << allein.aus;
 
-  const ergebnis fest = lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
+  const ergebnis fest =
+      lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");
   ASSERT_EQ(fest.code, 0) << fest.fehler;
   EXPECT_EQ(ausgabe()["f.csv"], ausgabe()["a.csv"]);
 
@@ -607,14 +645,17 @@ TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
 }
 
 TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
-  const ergebnis e = lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --zusammenfassung ausgabe/z.csv --csv ausgabe/v.csv");
+  const ergebnis e =
+      lauf("--stopp 20:00:00 --seed 9 --alle --bester 100000 --zusammenfassung ausgabe/z.csv --csv ausgabe/v.csv");
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto laeufe = csvlesen(ausgabe()["v.csv"]);
   const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 7u);
   ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 60u * 3u + 1u);
-  EXPECT_TRUE(zeilen[0].starts_with("Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
-                                    "arrivedall_oben,arrivedtyp1,")) << zeilen[0];
+  EXPECT_TRUE(zeilen[0].starts_with(
+      "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
+      "arrivedall_oben,arrivedtyp1,"))
+      << zeilen[0];
   const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);
   int gewaehlt = 0;
   for (const char* punkt : sechs) {
@@ -647,7 +688,8 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
   ASSERT_NE(stelle, std::string::npos) << e.aus;
   const int erster = std::stoi(e.aus.substr(stelle + merkmal.size()));
   int hoechster = 0;
-  for (const auto& [schluessel, zeile] : csvlesen(ausgabe()["v.csv"])) hoechster = std::max(hoechster, std::stoi(zeile.at("Startwert")));
+  for (const auto& [schluessel, zeile] : csvlesen(ausgabe()["v.csv"]))
+    hoechster = std::max(hoechster, std::stoi(zeile.at("Startwert")));
   EXPECT_GT(erster, hoechster) << "the confirmation must not reuse a seed of the selection";
 
   // Its mean is that of the selected configuration run alone from those seeds.
@@ -672,8 +714,9 @@ TEST_F(vergleichslauf, BestaetigungMitNeuenStartwerten) {
 
 TEST_F(vergleichslauf, ObergrenzeDerAuswahlOhneGarantieUndMitVorschlag) {
   for (const bool synchron : {false, true}) {
-    const ergebnis e = lauf(std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 55 --zusammenfassung ausgabe/z.csv") +
-                            (synchron ? " --synchron" : ""));
+    const ergebnis e = lauf(
+        std::string("--stopp 30:00:00 --seed 3 --alle --bester 1 --hoechstens 55 --zusammenfassung ausgabe/z.csv") +
+        (synchron ? " --synchron" : ""));
     ASSERT_EQ(e.code, 0) << e.fehler;
     EXPECT_NE(e.aus.find("Bester Kandidat (ohne Garantie) nach „Mittlere Wartezeit"), std::string::npos) << e.aus;
     EXPECT_EQ(e.aus.find("Gewählt ("), std::string::npos) << e.aus;

@@ -29,7 +29,10 @@ TEST(Vergleichsoptionen, GueltigerAufruf) {
 }
 
 TEST(Vergleichsoptionen, FehlerMitDeutscherMeldung) {
-  struct fall { std::vector<std::string> argumente; const char* meldungsteil; };
+  struct fall {
+    std::vector<std::string> argumente;
+    const char* meldungsteil;
+  };
   const fall faelle[] = {
       {{"--stopp", "2:00:00", "--laeufe", "1"}, "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
       {{"--stopp", "2:00:00", "--laeufe", "zehn"}, "'zehn' ist kein gültiger Integerwert"},
@@ -64,7 +67,12 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
   laufoptionen o;
   o.alle = true;
   const std::vector<konfiguration> alle = konfigurationenwaehlen(o);
-  struct erwartet { const char* name; int32_t blatt; int32_t laufnummer1; int32_t laufnummer10; };
+  struct erwartet {
+    const char* name;
+    int32_t blatt;
+    int32_t laufnummer1;
+    int32_t laufnummer10;
+  };
   // The window's sheets: FIFO_fleissig, P123_fleissig, P321_fleissig, FIFO_faul, Sonstige.
   const erwartet tafel[] = {
       {"FIFO_fleissig", 0, 1, 10}, {"P123_fleissig", 1, 1, 10}, {"P321_fleissig", 2, 1, 10},
@@ -96,7 +104,7 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
   const fall faelle[] = {
       {{"--schichtbeginn", "07:30"}, {450}},
       {{"--schichtbeginn", "05:00,06:00,07:00", "--laeufe", "2"}, {300, 360, 420}},
-      {{"--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"}, {}}, // 24 values, checked below
+      {{"--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"}, {}},         // 24 values, checked below
       {{"--schichtbeginn", "05:00-06:00/25", "--bester", "60"}, {300, 325, 350}}, // the end off the step is left out
       {{"--schichtbeginn", "23:59-23:59/1", "--laeufe", "2"}, {1439}},
       {{"--schichtbeginn", "08:00,05:00-06:00/30", "--laeufe", "2"}, {480, 300, 330, 360}},
@@ -108,9 +116,11 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
     if (!f.schichtbeginne.empty()) {
       EXPECT_EQ(o.schichtbeginne, f.schichtbeginne) << f.argumente[1];
     }
-    EXPECT_EQ(o.einstellungen.schichtbeginnstunde * 60 + o.einstellungen.schichtbeginnminute, o.schichtbeginne.front()) << f.argumente[1];
+    EXPECT_EQ(o.einstellungen.schichtbeginnstunde * 60 + o.einstellungen.schichtbeginnminute, o.schichtbeginne.front())
+        << f.argumente[1];
   }
-  const laufoptionen stuendlich = laufoptionenlesen({"--stopp", "3:00:00", "--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"});
+  const laufoptionen stuendlich =
+      laufoptionenlesen({"--stopp", "3:00:00", "--schichtbeginn", "00:00-23:00/60", "--genauigkeit", "10"});
   ASSERT_EQ(stuendlich.schichtbeginne.size(), 24u);
   EXPECT_EQ(stuendlich.schichtbeginne.back(), 23 * 60);
 
@@ -133,10 +143,15 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--seed", "0x80000000"}).startwert, 2147483648u);
 
   // Traffic levels like shift begins: one, a list, ranges with a step.
-  struct verkehrsfall { const char* text; std::vector<int32_t> stufen; };
-  for (const verkehrsfall& f : {verkehrsfall{"120", {120}}, verkehrsfall{"80-140/20", {80, 100, 120, 140}},
-                                verkehrsfall{"80-150/20", {80, 100, 120, 140}}, verkehrsfall{"150,50-60/10", {150, 50, 60}}}) {
-    EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--verkehr", f.text}).verkehrsstufen, f.stufen) << f.text;
+  struct verkehrsfall {
+    const char* text;
+    std::vector<int32_t> stufen;
+  };
+  for (const verkehrsfall& f :
+       {verkehrsfall{"120", {120}}, verkehrsfall{"80-140/20", {80, 100, 120, 140}},
+        verkehrsfall{"80-150/20", {80, 100, 120, 140}}, verkehrsfall{"150,50-60/10", {150, 50, 60}}}) {
+    EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--verkehr", f.text}).verkehrsstufen, f.stufen)
+        << f.text;
   }
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00"}).verkehrsstufen, std::vector<int32_t>{100});
 
@@ -146,12 +161,17 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
 }
 
 TEST(Versuchsoptionen, FehlerNennenDieOption) {
-  struct fall { std::vector<std::string> argumente; const char* meldungsteil; };
+  struct fall {
+    std::vector<std::string> argumente;
+    const char* meldungsteil;
+  };
   const fall faelle[] = {
       {{"--schichtbeginn", "05:00,06:00,05:00", "--laeufe", "2"}, "--schichtbeginn nennt 05:00 mehr als einmal"},
       {{"--schichtbeginn", "05:00-07:00/60,06:00", "--laeufe", "2"}, "--schichtbeginn nennt 06:00 mehr als einmal"},
-      {{"--schichtbeginn", "07:00-05:00/60", "--laeufe", "2"}, "Der Bereich '07:00-05:00/60' von --schichtbeginn endet vor"},
-      {{"--schichtbeginn", "05:00-07:00/0", "--laeufe", "2"}, "Die Schrittweite von --schichtbeginn (Minuten) muss zwischen 1 und 1439"},
+      {{"--schichtbeginn", "07:00-05:00/60", "--laeufe", "2"},
+       "Der Bereich '07:00-05:00/60' von --schichtbeginn endet vor"},
+      {{"--schichtbeginn", "05:00-07:00/0", "--laeufe", "2"},
+       "Die Schrittweite von --schichtbeginn (Minuten) muss zwischen 1 und 1439"},
       {{"--schichtbeginn", "05:00-07:00", "--laeufe", "2"}, "--schichtbeginn erwartet HH:MM, eine Liste"},
       {{"--schichtbeginn", "05:00-07:00/60/2", "--laeufe", "2"}, "--schichtbeginn erwartet"},
       {{"--schichtbeginn", "05:00,", "--laeufe", "2"}, "--schichtbeginn erwartet"},
@@ -165,25 +185,33 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
       {{"--bester", "0"}, "Der Abstand (--bester, Minuten) muss eine Zahl größer als 0"},
       {{"--bester", "inf"}, "Der Abstand (--bester, Minuten)"},
       {{"--bester", "60", "--hoechstens", "9"}, "Die Höchstzahl der Läufe (--hoechstens) muss zwischen 10 und 10000"},
-      {{"--bester", "60", "--hoechstens", "49"}, "--bester braucht mindestens 50 Läufe je Punkt für seine erste Stufe; --hoechstens 49 ist zu wenig"},
+      {{"--bester", "60", "--hoechstens", "49"},
+       "--bester braucht mindestens 50 Läufe je Punkt für seine erste Stufe; --hoechstens 49 ist zu wenig"},
       {{"--laeufe", "5", "--hoechstens", "20"}, "--hoechstens gilt nur zusammen mit --genauigkeit P oder --bester D"},
-      {{"--hoechstens", "20"}, "Die Option --hoechstens gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D"},
-      {{"--laeufe", "5", "--genauigkeit", "10"}, "--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit --genauigkeit"},
+      {{"--hoechstens", "20"},
+       "Die Option --hoechstens gilt nur zusammen mit --laeufe N, --genauigkeit P oder --bester D"},
+      {{"--laeufe", "5", "--genauigkeit", "10"},
+       "--laeufe N legt die Zahl der Läufe fest und verträgt sich nicht mit --genauigkeit"},
       {{"--laeufe", "5", "--bester", "10"}, "verträgt sich nicht mit --bester"},
       {{"--bericht", "b.html"}, "Die Option --bericht gilt nur zusammen mit"},
       {{"--bester", "60", "--bericht"}, "Zur Option --bericht fehlt der Dateiname"},
       {{"--einschwingen", "auto"}, "--einschwingen auto braucht mehrere Läufe"},
       {{"--einschwingen", "-1"}, "Die Einschwingzeit (--einschwingen, Tage) muss zwischen 0 und"},
-      {{"--einschwingen", "9", "--laeufe", "2"}, "Die Einschwingzeit von 9 Tagen (--einschwingen) reicht bis zum Stopp"},
+      {{"--einschwingen", "9", "--laeufe", "2"},
+       "Die Einschwingzeit von 9 Tagen (--einschwingen) reicht bis zum Stopp"},
       {{"--einschwingen", "irgendwann"}, "'irgendwann' ist kein gültiger Integerwert"},
-      {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
-      {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+      {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+      {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
       {{"--verkehr", "0", "--laeufe", "2"}, "Der Verkehr (--verkehr, Prozent) muss zwischen 1 und 1000"},
       {{"--verkehr", "100,80-120/20", "--laeufe", "2"}, "--verkehr nennt 100 % mehr als einmal"},
       {{"--verkehr", "140-80/20", "--laeufe", "2"}, "Der Bereich '140-80/20' von --verkehr endet vor seinem Anfang"},
       {{"--verkehr", "80,120"}, "Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich"},
-      {{"--laeufe", "3", "--verkehr", "80,120", "--tabelle", "m.xls"}, "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
-      {{"--seed", "-3"}, "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
+      {{"--laeufe", "3", "--verkehr", "80,120", "--tabelle", "m.xls"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+      {{"--seed", "-3"},
+       "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
       {{"--seed", "4294967295"}, "oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '4294967295')"},
       {{"--seed", "$100000000"}, "(eingegeben: '$100000000')"},
   };

@@ -66,7 +66,8 @@ TEST(Vergleichstabelle, MittelUndIntervalleVonHand) {
   // Three runs are too few: every interval with spread is marked, and the note says why.
   EXPECT_NE(text.find("\n* Zu wenige Läufe für ein verlässliches 95-%-Intervall"), std::string::npos);
 
-  EXPECT_NE(text.find("mit je 3 Läufen bis Tag 30, 12:05, Schichtbeginn 07:30, Startwerte 41 bis 43"), std::string::npos);
+  EXPECT_NE(text.find("mit je 3 Läufen bis Tag 30, 12:05, Schichtbeginn 07:30, Startwerte 41 bis 43"),
+            std::string::npos);
   EXPECT_NE(text.find("Mittelwert [95-%-Konfidenzintervall] über die Läufe"), std::string::npos);
   EXPECT_NE(text.find("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit.\n"), std::string::npos);
 }
@@ -76,7 +77,8 @@ TEST(Vergleichstabelle, SpaltenStehenBuendig) {
   // which only holds if every character counts as one column.
   const std::string text = vergleichstabelle(test::kleinervergleich());
   const auto z = zeilen(text);
-  const auto zweite = std::find_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("Konfiguration", 0) == 0; });
+  const auto zweite = std::find_if(z.begin(), z.end(),
+                                   [](const std::string& s) { return s.rfind("Konfiguration", 0) == 0; });
   ASSERT_NE(zweite, z.end());
   ASSERT_GE(z.end() - zweite, 3);
   const auto kopf = zweite - 1;
@@ -95,12 +97,16 @@ TEST(Vergleichstabelle, EineKonfigurationOhneDifferenzen) {
 }
 
 TEST(Vergleichstabelle, ZahlenUndDauern) {
-  struct fall { double wert; const char* zahl; const char* dauer; const char* vorzeichen; };
+  struct fall {
+    double wert;
+    const char* zahl;
+    const char* dauer;
+    const char* vorzeichen;
+  };
   const fall faelle[] = {
-      {0.0, "0,0", "0:00 h", "0:00 h"},     {-0.04, "0,0", "0:00 h", "0:00 h"},
-      {0.5, "0,5", "0:00 h", "0:00 h"},     {1.5, "1,5", "0:02 h", "+0:02 h"}, // a tie goes to the even minute
-      {-90.2, "-90,2", "", "-1:30 h"},      {1505.0, "1505,0", "25:05 h", "+25:05 h"},
-      {59.6, "59,6", "1:00 h", "+1:00 h"},
+      {0.0, "0,0", "0:00 h", "0:00 h"},  {-0.04, "0,0", "0:00 h", "0:00 h"},        {0.5, "0,5", "0:00 h", "0:00 h"},
+      {1.5, "1,5", "0:02 h", "+0:02 h"}, // a tie goes to the even minute
+      {-90.2, "-90,2", "", "-1:30 h"},   {1505.0, "1505,0", "25:05 h", "+25:05 h"}, {59.6, "59,6", "1:00 h", "+1:00 h"},
   };
   for (const fall& f : faelle) {
     EXPECT_EQ(zahltext(f.wert), f.zahl) << f.wert;

@@ -27,7 +27,8 @@ versuchsvorgabe langerversuch() {
 TEST(Versuchsablauf, AbbruchVorDemBeginnRechnetNichts) {
   std::atomic<bool> abbruch{true};
   std::size_t gemeldet = 0;
-  EXPECT_THROW(versuchrechnen(langerversuch(), 2, [&](std::size_t erledigt, std::size_t) { gemeldet = erledigt; }, &abbruch),
+  EXPECT_THROW(versuchrechnen(
+                   langerversuch(), 2, [&](std::size_t erledigt, std::size_t) { gemeldet = erledigt; }, &abbruch),
                versuchabgebrochen);
   EXPECT_LE(gemeldet, 2u) << "at most the first task of each thread, which stops at once";
 }
@@ -36,12 +37,13 @@ TEST(Versuchsablauf, AbbruchWaehrendDerLaeufeEndetBald) {
   std::atomic<bool> abbruch{false};
   std::size_t zuletzt = 0;
   const auto v = langerversuch();
-  EXPECT_THROW(versuchrechnen(v, 2,
-                              [&](std::size_t erledigt, std::size_t) {
-                                zuletzt = erledigt;
-                                if (erledigt > 0) abbruch = true;
-                              },
-                              &abbruch),
+  EXPECT_THROW(versuchrechnen(
+                   v, 2,
+                   [&](std::size_t erledigt, std::size_t) {
+                     zuletzt = erledigt;
+                     if (erledigt > 0) abbruch = true;
+                   },
+                   &abbruch),
                versuchabgebrochen);
   EXPECT_LT(zuletzt, 800u) << "runs went on after the cancel";
 }

@@ -15,8 +15,8 @@ namespace vellmark::test {
 struct xmlelement {
   std::string name;
   std::map<std::string, std::string> attribute;
-  std::string text;  // direct text content, entities resolved
-  int eltern = -1;   // index of the parent, -1 for the root
+  std::string text; // direct text content, entities resolved
+  int eltern = -1;  // index of the parent, -1 for the root
 };
 
 class xmlleser {
@@ -29,7 +29,8 @@ public:
     while (pos_ < xml_.size()) {
       if (xml_[pos_] != '<') {
         const std::size_t ende = xml_.find('<', pos_);
-        const std::string t = entitaeten(xml_.substr(pos_, ende == std::string_view::npos ? std::string_view::npos : ende - pos_));
+        const std::string t =
+            entitaeten(xml_.substr(pos_, ende == std::string_view::npos ? std::string_view::npos : ende - pos_));
         if (offen.empty()) {
           if (t.find_first_not_of(" \t\r\n") != std::string::npos) fehler("Text außerhalb der Wurzel");
         } else {
@@ -47,7 +48,8 @@ public:
         const std::string n = name();
         leerraum();
         erwarten('>');
-        if (offen.empty() || elemente_[static_cast<std::size_t>(offen.back())].name != n) fehler("unpassendes </" + n + ">");
+        if (offen.empty() || elemente_[static_cast<std::size_t>(offen.back())].name != n)
+          fehler("unpassendes </" + n + ">");
         offen.pop_back();
       } else {
         ++pos_;
@@ -62,13 +64,21 @@ public:
         for (;;) {
           leerraum();
           if (pos_ >= xml_.size()) fehler("Tag nicht geschlossen");
-          if (xml_[pos_] == '>') { ++pos_; break; }
-          if (xml_.substr(pos_, 2) == "/>") { pos_ += 2; leer = true; break; }
+          if (xml_[pos_] == '>') {
+            ++pos_;
+            break;
+          }
+          if (xml_.substr(pos_, 2) == "/>") {
+            pos_ += 2;
+            leer = true;
+            break;
+          }
           const std::string a = name();
           leerraum();
           erwarten('=');
           leerraum();
-          if (pos_ >= xml_.size() || (xml_[pos_] != '"' && xml_[pos_] != '\'')) fehler("Attribut ohne Anführungszeichen");
+          if (pos_ >= xml_.size() || (xml_[pos_] != '"' && xml_[pos_] != '\''))
+            fehler("Attribut ohne Anführungszeichen");
           const char q = xml_[pos_++];
           const std::size_t ende = xml_.find(q, pos_);
           if (ende == std::string_view::npos) fehler("Attribut nicht geschlossen");
@@ -98,7 +108,8 @@ private:
   }
 
   void leerraum() {
-    while (pos_ < xml_.size() && (xml_[pos_] == ' ' || xml_[pos_] == '\n' || xml_[pos_] == '\t' || xml_[pos_] == '\r')) ++pos_;
+    while (pos_ < xml_.size() && (xml_[pos_] == ' ' || xml_[pos_] == '\n' || xml_[pos_] == '\t' || xml_[pos_] == '\r'))
+      ++pos_;
   }
 
   void erwarten(char c) {

@@ -58,7 +58,9 @@ struct fenster {
   }
   QString text(const QString& name) { return element<QLineEdit>(name)->text(); }
   bool an(const QString& name) { return element<QAbstractButton>(name)->isChecked(); }
-  bool fertig(int ms = 60000) { return warten([&] { return !w.laeuft(); }, ms); }
+  bool fertig(int ms = 60000) {
+    return warten([&] { return !w.laeuft(); }, ms);
+  }
   QString tabelle() { return element<QPlainTextEdit>("tabellentext")->toPlainText(); }
 
   versuchsfenster w;
@@ -84,7 +86,8 @@ QString beschreibung(const laufoptionen& o) {
 QString laufausgabe(const QString& zeile) {
   QProcess p;
   p.start(QStringLiteral(VELLMARK_LAUF), zeile.split(' ', Qt::SkipEmptyParts));
-  if (!p.waitForFinished(120000) || p.exitCode() != 0) qFatal("vellmark-lauf scheiterte: %s", p.readAllStandardError().constData());
+  if (!p.waitForFinished(120000) || p.exitCode() != 0)
+    qFatal("vellmark-lauf scheiterte: %s", p.readAllStandardError().constData());
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -98,25 +101,27 @@ private slots:
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QStringList>("erwartet");
     QTest::newRow("ohne Optionen: die Vorgaben des Fensters")
-        << "" << QStringList{"konf 111111", "schicht 06:00", "verkehr 100", "stopp 366:00:00", "einschwingen keine ",
-                             "laeufe fest 30", "ziel mwzall", "startwert ", "synchron 1"};
+        << "" << QStringList{"konf 111111",    "schicht 06:00", "verkehr 100", "stopp 366:00:00", "einschwingen keine ",
+                             "laeufe fest 30", "ziel mwzall",   "startwert ",  "synchron 1"};
     QTest::newRow("eine Konfiguration, Liste, Tage, beide Regeln, hexadezimaler Startwert")
         << "--stopp 31:12:05 --strategie 2 --faul --schichtbeginn 05:00,06:30 --verkehr 80,120 --einschwingen 3 "
            "--genauigkeit 2,5 --bester 60 --hoechstens 200 --ziel maxlztyp3 --seed $FFFFFFFF"
-        << QStringList{"konf 000001", "schicht 05:00,06:30", "verkehr 80,120", "stopp 31:12:05", "einschwingen tage 3",
-                       "laeufe genug 1:2,5 1:60 200", "ziel maxlztyp3", "startwert $FFFFFFFF", "synchron 0"};
+        << QStringList{"konf 000001",    "schicht 05:00,06:30", "verkehr 80,120",
+                       "stopp 31:12:05", "einschwingen tage 3", "laeufe genug 1:2,5 1:60 200",
+                       "ziel maxlztyp3", "startwert $FFFFFFFF", "synchron 0"};
     QTest::newRow("Bereich, automatische Einschwingzeit, nur --bester")
         << "--alle --schichtbeginn 00:00-23:00/60 --verkehr=80-140/20 --einschwingen auto --bester 30 --seed 17 --synchron"
-        << QStringList{"konf 111111", "schicht 00:00-23:00/60", "verkehr 80-140/20", "stopp 366:00:00", "einschwingen auto ",
-                       "laeufe genug 0: 1:30 1000", "ziel mwzall", "startwert 17", "synchron 1"};
+        << QStringList{"konf 111111",     "schicht 00:00-23:00/60", "verkehr 80-140/20",
+                       "stopp 366:00:00", "einschwingen auto ",     "laeufe genug 0: 1:30 1000",
+                       "ziel mwzall",     "startwert 17",           "synchron 1"};
     QTest::newRow("--name=wert: keine Vorgabe kommt dazu")
-        << "--stopp=12:06:00 --laeufe=4 --strategie=1" << QStringList{"konf 010000", "schicht 06:00", "verkehr 100", "stopp 12:06:00",
-                                                               "einschwingen keine ", "laeufe fest 4", "ziel mwzall", "startwert ",
-                                                               "synchron 0"};
+        << "--stopp=12:06:00 --laeufe=4 --strategie=1"
+        << QStringList{"konf 010000",   "schicht 06:00", "verkehr 100", "stopp 12:06:00", "einschwingen keine ",
+                       "laeufe fest 4", "ziel mwzall",   "startwert ",  "synchron 0"};
     QTest::newRow("ohne Strategie: FIFO fleißig wie bei vellmark-lauf")
-        << "--stopp 10:00:00 --laeufe 4" << QStringList{"konf 100000", "schicht 06:00", "verkehr 100", "stopp 10:00:00",
-                                                        "einschwingen keine ", "laeufe fest 4", "ziel mwzall", "startwert ",
-                                                        "synchron 0"};
+        << "--stopp 10:00:00 --laeufe 4"
+        << QStringList{"konf 100000",   "schicht 06:00", "verkehr 100", "stopp 10:00:00", "einschwingen keine ",
+                       "laeufe fest 4", "ziel mwzall",   "startwert ",  "synchron 0"};
   }
   // Each field shows what the option says, and the fields give back the
   // same options: the window runs what the command line asked for.
@@ -128,23 +133,25 @@ private slots:
     for (const char* n : {"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "P123_faul", "P321_faul"}) {
       konf += f.an(n) ? '1' : '0';
     }
-    const QString einschwingen = f.an("einschwingenkeineradio") ? "keine"
+    const QString einschwingen = f.an("einschwingenkeineradio")  ? "keine"
                                  : f.an("einschwingenautoradio") ? "auto"
                                                                  : "tage";
-    const QString laeufe = f.an("festelaeuferadio")
-                               ? "fest " + f.text("laeufeedit")
-                               : QString("genug %1:%2 %3:%4 %5")
-                                     .arg(f.an("genauigkeitcheckbox"))
-                                     .arg(f.text("genauigkeitedit"))
-                                     .arg(f.an("bestercheckbox"))
-                                     .arg(f.text("besteredit"))
-                                     .arg(f.text("hoechstensedit"));
+    const QString laeufe = f.an("festelaeuferadio") ? "fest " + f.text("laeufeedit")
+                                                    : QString("genug %1:%2 %3:%4 %5")
+                                                          .arg(f.an("genauigkeitcheckbox"))
+                                                          .arg(f.text("genauigkeitedit"))
+                                                          .arg(f.an("bestercheckbox"))
+                                                          .arg(f.text("besteredit"))
+                                                          .arg(f.text("hoechstensedit"));
     QCOMPARE((QStringList{"konf " + konf, "schicht " + f.text("schichtbeginnedit"), "verkehr " + f.text("verkehredit"),
-                          "stopp " + f.text("stoppedit"), "einschwingen " + einschwingen + " " + f.text("einschwingentageedit"),
-                          "laeufe " + laeufe, "ziel " + f.element<QComboBox>("zielcombobox")->currentData().toString(),
-                          "startwert " + f.text("startwertedit"), QString("synchron %1").arg(f.an("synchroncheckbox"))}),
+                          "stopp " + f.text("stoppedit"),
+                          "einschwingen " + einschwingen + " " + f.text("einschwingentageedit"), "laeufe " + laeufe,
+                          "ziel " + f.element<QComboBox>("zielcombobox")->currentData().toString(),
+                          "startwert " + f.text("startwertedit"),
+                          QString("synchron %1").arg(f.an("synchroncheckbox"))}),
              erwartet);
-    const laufoptionen vonfeldern = laufoptionenlesen(dynamic_cast<versuchsformular*>(f.element("formular"))->argumente());
+    const laufoptionen vonfeldern =
+        laufoptionenlesen(dynamic_cast<versuchsformular*>(f.element("formular"))->argumente());
     QCOMPARE(beschreibung(vonfeldern), beschreibung(versuchsaufruflesen(teilen(zeile)).optionen));
   }
 
@@ -156,26 +163,50 @@ private slots:
     QTest::addColumn<QStringList>("klicks");
     QTest::addColumn<QString>("fokus"); // the control the message sends the user to
     QTest::addColumn<QString>("genannt");
-    QTest::newRow("keine Konfiguration") << basis << "" << "" << QStringList{"keineknopf"} << "FIFO_fleissig" << "Konfigurationen";
-    QTest::newRow("Schichtbeginn 25 Uhr") << basis << "schichtbeginnedit" << "25:00" << QStringList{} << "schichtbeginnedit"
+    QTest::newRow("keine Konfiguration") << basis << ""
+                                         << "" << QStringList{"keineknopf"} << "FIFO_fleissig"
+                                         << "Konfigurationen";
+    QTest::newRow("Schichtbeginn 25 Uhr") << basis << "schichtbeginnedit"
+                                          << "25:00" << QStringList{} << "schichtbeginnedit"
                                           << "Schichtbeginn";
-    QTest::newRow("Schichtbeginn doppelt") << basis << "schichtbeginnedit" << "06:00,06:00" << QStringList{} << "schichtbeginnedit"
+    QTest::newRow("Schichtbeginn doppelt") << basis << "schichtbeginnedit"
+                                           << "06:00,06:00" << QStringList{} << "schichtbeginnedit"
                                            << "Schichtbeginn";
-    QTest::newRow("Verkehr 0 %") << basis << "verkehredit" << "0" << QStringList{} << "verkehredit" << "Verkehr";
-    QTest::newRow("Dauer ohne Tag") << basis << "stoppedit" << "12:00" << QStringList{} << "stoppedit" << "Dauer jedes Laufs";
-    QTest::newRow("Dauer Tag 0") << basis << "stoppedit" << "0:12:00" << QStringList{} << "stoppedit" << "Dauer jedes Laufs";
-    QTest::newRow("Einschwingzeit bis zum Stopp") << basis << "einschwingentageedit" << "365" << QStringList{}
-                                                  << "einschwingentageedit" << "Einschwingzeit";
-    QTest::newRow("ein Lauf") << basis << "laeufeedit" << "1" << QStringList{} << "laeufeedit" << "Läufe";
-    QTest::newRow("Genauigkeit 0") << basis << "genauigkeitedit" << "0" << QStringList{} << "genauigkeitedit" << "Genauigkeit";
-    QTest::newRow("Abstand keine Zahl") << basis << "besteredit" << "viel" << QStringList{} << "besteredit" << "Bester Punkt";
-    QTest::newRow("höchstens 5") << "--stopp 366:00:00 --alle --genauigkeit 5 --seed 4" << "hoechstensedit" << "5" << QStringList{} << "hoechstensedit"
+    QTest::newRow("Verkehr 0 %") << basis << "verkehredit"
+                                 << "0" << QStringList{} << "verkehredit"
+                                 << "Verkehr";
+    QTest::newRow("Dauer ohne Tag") << basis << "stoppedit"
+                                    << "12:00" << QStringList{} << "stoppedit"
+                                    << "Dauer jedes Laufs";
+    QTest::newRow("Dauer Tag 0") << basis << "stoppedit"
+                                 << "0:12:00" << QStringList{} << "stoppedit"
+                                 << "Dauer jedes Laufs";
+    QTest::newRow("Einschwingzeit bis zum Stopp") << basis << "einschwingentageedit"
+                                                  << "365" << QStringList{} << "einschwingentageedit"
+                                                  << "Einschwingzeit";
+    QTest::newRow("ein Lauf") << basis << "laeufeedit"
+                              << "1" << QStringList{} << "laeufeedit"
+                              << "Läufe";
+    QTest::newRow("Genauigkeit 0") << basis << "genauigkeitedit"
+                                   << "0" << QStringList{} << "genauigkeitedit"
+                                   << "Genauigkeit";
+    QTest::newRow("Abstand keine Zahl") << basis << "besteredit"
+                                        << "viel" << QStringList{} << "besteredit"
+                                        << "Bester Punkt";
+    QTest::newRow("höchstens 5") << "--stopp 366:00:00 --alle --genauigkeit 5 --seed 4"
+                                 << "hoechstensedit"
+                                 << "5" << QStringList{} << "hoechstensedit"
                                  << "Höchstens";
-    QTest::newRow("Auswahl mit höchstens 40") << "--stopp 366:00:00 --alle --bester 60 --seed 4" << "hoechstensedit" << "40"
-                                              << QStringList{} << "hoechstensedit" << "Höchstens";
-    QTest::newRow("weder Genauigkeit noch Auswahl") << basis << "" << "" << QStringList{"bisgenugradio"} << "genauigkeitcheckbox"
+    QTest::newRow("Auswahl mit höchstens 40") << "--stopp 366:00:00 --alle --bester 60 --seed 4"
+                                              << "hoechstensedit"
+                                              << "40" << QStringList{} << "hoechstensedit"
+                                              << "Höchstens";
+    QTest::newRow("weder Genauigkeit noch Auswahl") << basis << ""
+                                                    << "" << QStringList{"bisgenugradio"} << "genauigkeitcheckbox"
                                                     << "Läufe";
-    QTest::newRow("negativer Startwert") << basis << "startwertedit" << "-1" << QStringList{} << "startwertedit" << "Startwert";
+    QTest::newRow("negativer Startwert") << basis << "startwertedit"
+                                         << "-1" << QStringList{} << "startwertedit"
+                                         << "Startwert";
   }
   // A refused field is named in the error box, gets the focus, and nothing
   // else changes: no experiment, every field as typed.
@@ -220,7 +251,8 @@ private slots:
            "--seed 9 --einschwingen 2";
     QTest::newRow("zwei Verkehrsstufen, Ziel Liegezeit")
         << "--stopp 30:00:00 --alle --verkehr 80,120 --genauigkeit 25 --ziel mlzall --hoechstens 30 --seed 4 --synchron";
-    QTest::newRow("automatische Einschwingzeit") << "--stopp 40:00:00 --strategie 0 --faul --laeufe 4 --einschwingen auto --seed 2";
+    QTest::newRow("automatische Einschwingzeit")
+        << "--stopp 40:00:00 --strategie 0 --faul --laeufe 4 --einschwingen auto --seed 2";
   }
   // Started from the fields, the experiment shows the table vellmark-lauf
   // prints for the same options, figure for figure.
@@ -234,7 +266,8 @@ private slots:
     const laufoptionen o = laufoptionenlesen(teilen(zeile));
     QCOMPARE(f.tabelle().toStdString(), vergleichstabelle(versuchrechnen(versuchsvorgabeaus(o, *o.startwert), 1, {})));
     QVERIFY(!f.element<QLabel>("ergebnislabel")->text().isEmpty());
-    for (const char* k : {"berichtoeffnenknopf", "csvspeichernknopf", "zusammenfassungspeichernknopf", "berichtspeichernknopf"}) {
+    for (const char* k :
+         {"berichtoeffnenknopf", "csvspeichernknopf", "zusammenfassungspeichernknopf", "berichtspeichernknopf"}) {
       QVERIFY2(f.element(k)->isEnabled(), k);
     }
   }
@@ -244,7 +277,8 @@ private slots:
   void teilderkonfigurationen() {
     const QString zeile = "--stopp 20:00:00 --alle --laeufe 3 --seed 11 --synchron";
     fenster f(zeile);
-    for (const char* n : {"FIFO_fleissig", "P123_fleissig", "FIFO_faul", "P123_faul"}) f.element<QCheckBox>(n)->setChecked(false);
+    for (const char* n : {"FIFO_fleissig", "P123_fleissig", "FIFO_faul", "P123_faul"})
+      f.element<QCheckBox>(n)->setChecked(false);
     QVERIFY(f.w.starten());
     QVERIFY(f.fertig());
     const vergleichsergebnis& teil = *f.w.ergebnis();
@@ -283,7 +317,8 @@ private slots:
     const auto zwischen = std::find_if(werte.begin(), werte.end(), [&](int v) { return v > 0 && v < 900; });
     QVERIFY2(zwischen != werte.end(), qPrintable(QStringLiteral("Werte: %1").arg(werte.size())));
     const QString zeile = zeilen[static_cast<int>(zwischen - werte.begin())];
-    QVERIFY2(QRegularExpression("^\\d+ von 900 Läufen, noch etwa \\d+ (s|min)").match(zeile).hasMatch(), qPrintable(zeile));
+    QVERIFY2(QRegularExpression("^\\d+ von 900 Läufen, noch etwa \\d+ (s|min)").match(zeile).hasMatch(),
+             qPrintable(zeile));
     QVERIFY(zeile.endsWith("Startwert: 3"));
     QVERIFY(f.element("formular")->isEnabled());
     QVERIFY(!f.element("abbrechenknopf")->isEnabled());
@@ -298,7 +333,8 @@ private slots:
     testordner ordner;
     const QString zeile = QString("--stopp 366:00:00 --alle --schichtbeginn 00:00-23:00/60 --genauigkeit 0,1 "
                                   "--hoechstens 10000 --seed 1 --csv %1 --bericht %2 --grafik %3")
-                              .arg(QString::fromStdString(ordner.datei("l.csv")), QString::fromStdString(ordner.datei("b.html")),
+                              .arg(QString::fromStdString(ordner.datei("l.csv")),
+                                   QString::fromStdString(ordner.datei("b.html")),
                                    QString::fromStdString(ordner.datei("g.svg")));
     fenster f(zeile, true);
     QVERIFY(warten([&] { return f.w.laeuft() && f.element<QProgressBar>("fortschrittsbalken")->value() > 0; }, 20000));
@@ -414,10 +450,12 @@ private slots:
     QTest::addColumn<QStringList>("eigene");
     QTest::newRow("nichts") << QStringList{} << QStringList{};
     QTest::newRow("Qt-Optionen mit Wert und ohne")
-        << QStringList{"-platform", "offscreen", "--seed", "3", "-reverse", "-style=fusion", "-style", "Windows", "--faul"}
+        << QStringList{"-platform",     "offscreen", "--seed",  "3",     "-reverse",
+                       "-style=fusion", "-style",    "Windows", "--faul"}
         << QStringList{"--seed", "3", "--faul"};
     QTest::newRow("-h ist unsere") << QStringList{"-h"} << QStringList{"-h"};
-    QTest::newRow("Werte wie Optionen") << QStringList{"--sofort", "--csv", "a.csv"} << QStringList{"--sofort", "--csv", "a.csv"};
+    QTest::newRow("Werte wie Optionen") << QStringList{"--sofort", "--csv", "a.csv"}
+                                        << QStringList{"--sofort", "--csv", "a.csv"};
   }
   // Qt's own options are Qt's; everything else is ours and checked.
   void eigeneargumente() {
@@ -439,13 +477,17 @@ private slots:
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("ausgabe");
     QTest::addColumn<QString>("fehlerzeilen");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: vellmark-versuch [--sofort]" << "";
-    QTest::newRow("-h mit anderem") << QStringList{"--laeufe", "1", "-h"} << 0 << "--sofort" << "";
-    QTest::newRow("unbekannte Option") << QStringList{"--gibtsnicht"} << 2 << ""
-                                       << "vellmark-versuch: Unbekannte Option '--gibtsnicht'\nAufruf: vellmark-versuch";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: vellmark-versuch [--sofort]"
+                            << "";
+    QTest::newRow("-h mit anderem") << QStringList{"--laeufe", "1", "-h"} << 0 << "--sofort"
+                                    << "";
+    QTest::newRow("unbekannte Option")
+        << QStringList{"--gibtsnicht"} << 2 << ""
+        << "vellmark-versuch: Unbekannte Option '--gibtsnicht'\nAufruf: vellmark-versuch";
     QTest::newRow("falscher Wert") << QStringList{"--sofort", "--laeufe", "1"} << 2 << ""
                                    << "vellmark-versuch: Die Zahl der Läufe muss zwischen 2 und 10000 liegen";
-    QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << 2 << "" << "Der Qt-Option '-style' fehlt ihr Wert";
+    QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << 2 << ""
+                                         << "Der Qt-Option '-style' fehlt ihr Wert";
     QTest::newRow("Widerspruch") << QStringList{"--laeufe", "5", "--bester", "60"} << 2 << ""
                                  << "verträgt sich nicht mit --bester";
   }
@@ -516,7 +558,8 @@ private slots:
     QVERIFY(f.w.starten());
     QVERIFY(f.fertig());
     const QString zeile = QString("Startwert: %1 (aus der Uhrzeit)").arg(f.w.ergebnis()->startwert);
-    QVERIFY2(f.element<QLabel>("zustandlabel")->text().endsWith(zeile), qPrintable(f.element<QLabel>("zustandlabel")->text()));
+    QVERIFY2(f.element<QLabel>("zustandlabel")->text().endsWith(zeile),
+             qPrintable(f.element<QLabel>("zustandlabel")->text()));
     QVERIFY(f.text("startwertedit").isEmpty());
   }
 

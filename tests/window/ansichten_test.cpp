@@ -19,9 +19,7 @@ using enum tankerzustand;
 
 namespace {
 
-QColor farbe(programm& p, const QString& name) {
-  return p.element(name)->palette().color(QPalette::WindowText);
-}
+QColor farbe(programm& p, const QString& name) { return p.element(name)->palette().color(QPalette::WindowText); }
 
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 128, 0);

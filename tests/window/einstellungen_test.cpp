@@ -33,7 +33,10 @@ void ausfuellen(programm& p, const QString& stunde, const QString& minute, const
 
 QString einstellungen(programm& p) {
   const auto& s = p.form1.sim().einstellungen();
-  return QString("%1:%2 Strategie %3 %4").arg(s.schichtbeginnstunde).arg(s.schichtbeginnminute).arg(s.strategie)
+  return QString("%1:%2 Strategie %3 %4")
+      .arg(s.schichtbeginnstunde)
+      .arg(s.schichtbeginnminute)
+      .arg(s.strategie)
       .arg(s.fleissig ? "fleissig" : "faul");
 }
 
@@ -73,15 +76,33 @@ private slots:
     QTest::addColumn<QString>("ergebnis");
     QTest::addColumn<int>("blatt");
     QTest::addColumn<QString>("wiedergezeigt");
-    QTest::newRow("7 und 5") << "7" << "5" << "First in First out" << true << "7:5 Strategie 0 fleissig" << 0 << "07:05";
-    QTest::newRow("Stunde leer") << "" << "30" << "First in First out" << true << "6:30 Strategie 0 fleissig" << 0 << "06:30";
-    QTest::newRow("beide leer") << "" << "" << "First in First out" << true << "6:0 Strategie 0 fleissig" << 0 << "06:00";
-    QTest::newRow("Sechzehneinhalb") << "16" << "$1E" << "First in First out" << true << "16:30 Strategie 0 fleissig" << 0 << "16:30";
-    QTest::newRow("P123 fleissig") << "06" << "00" << "Priorität: 1 - 2 - 3" << true << "6:0 Strategie 1 fleissig" << 1 << "06:00";
-    QTest::newRow("P321 fleissig") << "06" << "00" << "Priorität: 3 - 2 - 1" << true << "6:0 Strategie 2 fleissig" << 2 << "06:00";
-    QTest::newRow("FIFO faul") << "06" << "00" << "First in First out" << false << "6:0 Strategie 0 faul" << 3 << "06:00";
-    QTest::newRow("P123 faul") << "06" << "00" << "Priorität: 1 - 2 - 3" << false << "6:0 Strategie 1 faul" << 4 << "06:00";
-    QTest::newRow("P321 faul") << "0" << "59" << "Priorität: 3 - 2 - 1" << false << "0:59 Strategie 2 faul" << 4 << "00:59";
+    QTest::newRow("7 und 5") << "7"
+                             << "5"
+                             << "First in First out" << true << "7:5 Strategie 0 fleissig" << 0 << "07:05";
+    QTest::newRow("Stunde leer") << ""
+                                 << "30"
+                                 << "First in First out" << true << "6:30 Strategie 0 fleissig" << 0 << "06:30";
+    QTest::newRow("beide leer") << ""
+                                << ""
+                                << "First in First out" << true << "6:0 Strategie 0 fleissig" << 0 << "06:00";
+    QTest::newRow("Sechzehneinhalb") << "16"
+                                     << "$1E"
+                                     << "First in First out" << true << "16:30 Strategie 0 fleissig" << 0 << "16:30";
+    QTest::newRow("P123 fleissig") << "06"
+                                   << "00"
+                                   << "Priorität: 1 - 2 - 3" << true << "6:0 Strategie 1 fleissig" << 1 << "06:00";
+    QTest::newRow("P321 fleissig") << "06"
+                                   << "00"
+                                   << "Priorität: 3 - 2 - 1" << true << "6:0 Strategie 2 fleissig" << 2 << "06:00";
+    QTest::newRow("FIFO faul") << "06"
+                               << "00"
+                               << "First in First out" << false << "6:0 Strategie 0 faul" << 3 << "06:00";
+    QTest::newRow("P123 faul") << "06"
+                               << "00"
+                               << "Priorität: 1 - 2 - 3" << false << "6:0 Strategie 1 faul" << 4 << "06:00";
+    QTest::newRow("P321 faul") << "0"
+                               << "59"
+                               << "Priorität: 3 - 2 - 1" << false << "0:59 Strategie 2 faul" << 4 << "00:59";
   }
 
   // OK takes all four over and chooses the sheet, also over one chosen by
@@ -160,15 +181,28 @@ private slots:
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QString>("strategie");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Buchstabe in der Stunde") << "x" << "30" << "First in First out" << "Die Stunde des Schichtbeginns: 'x' ist kein gültiger Integerwert.";
-    QTest::newRow("Stunde 24") << "24" << "00" << "First in First out"
+    QTest::newRow("Buchstabe in der Stunde") << "x"
+                                             << "30"
+                                             << "First in First out"
+                                             << "Die Stunde des Schichtbeginns: 'x' ist kein gültiger Integerwert.";
+    QTest::newRow("Stunde 24") << "24"
+                               << "00"
+                               << "First in First out"
                                << "Die Stunde des Schichtbeginns muss zwischen 0 und 23 liegen (eingegeben: '24')";
-    QTest::newRow("Minute negativ") << "7" << "-1" << "First in First out"
+    QTest::newRow("Minute negativ") << "7"
+                                    << "-1"
+                                    << "First in First out"
                                     << "Die Minute des Schichtbeginns muss zwischen 0 und 59 liegen (eingegeben: '-1')";
-    QTest::newRow("Minute zu groß für 32 Bit") << "7" << "99999999999" << "First in First out"
-                                               << "Die Minute des Schichtbeginns: '99999999999' ist kein gültiger Integerwert.";
-    QTest::newRow("getippte Strategie") << "7" << "30" << "FIFO"
-                                        << "Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen.";
+    QTest::newRow("Minute zu groß für 32 Bit")
+        << "7"
+        << "99999999999"
+        << "First in First out"
+        << "Die Minute des Schichtbeginns: '99999999999' ist kein gültiger Integerwert.";
+    QTest::newRow("getippte Strategie")
+        << "7"
+        << "30"
+        << "FIFO"
+        << "Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen.";
   }
 
   void falscheeingabe() {
@@ -192,7 +226,8 @@ private slots:
       nochoffen = w == &p.optionform && w->isVisible();
       danach = lesen(p);
       const Toptionform& d = p.optionform;
-      variablen = QString("%1 %2 %3 %4").arg(d.optbeginnstunde).arg(d.optbeginnminute).arg(d.optstrategie).arg(d.optfleissig);
+      variablen =
+          QString("%1 %2 %3 %4").arg(d.optbeginnstunde).arg(d.optbeginnminute).arg(d.optstrategie).arg(d.optfleissig);
       spaeterklicken(p.element<QAbstractButton>("cancelbutton"));
     });
     p.klicken("simoptionsbutton");

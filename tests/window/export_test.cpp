@@ -76,8 +76,19 @@ void exportieren(programm& p) {
 
 QList<int> erwartet(programm& p) {
   const auto& s = p.form1.sim().werte();
-  return {p.form1.sim().laufnummer(), s.arrived.all, s.arrived[1], s.arrived[2], s.arrived[3], s.mwz.all, s.mwz[1],
-          s.mwz[2],                 s.mwz[3],      s.mlz.all,    s.mlz[1],    s.mlz[2],    s.mlz[3]};
+  return {p.form1.sim().laufnummer(),
+          s.arrived.all,
+          s.arrived[1],
+          s.arrived[2],
+          s.arrived[3],
+          s.mwz.all,
+          s.mwz[1],
+          s.mwz[2],
+          s.mwz[3],
+          s.mlz.all,
+          s.mlz[1],
+          s.mlz[2],
+          s.mlz[3]};
 }
 
 } // namespace
@@ -115,9 +126,12 @@ private slots:
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("antwort");
     QTest::addColumn<bool>("geschrieben");
-    QTest::newRow("Lauf 11, Nein") << "10" << "&Nein" << false;
-    QTest::newRow("Lauf 11, Ja") << "10" << "&Ja" << true;
-    QTest::newRow("Lauf 10") << "9" << "" << true;
+    QTest::newRow("Lauf 11, Nein") << "10"
+                                   << "&Nein" << false;
+    QTest::newRow("Lauf 11, Ja") << "10"
+                                 << "&Ja" << true;
+    QTest::newRow("Lauf 10") << "9"
+                             << "" << true;
   }
 
   void frageueber10() {
@@ -156,9 +170,12 @@ private slots:
     QTest::addColumn<QString>("fall");
     QTest::addColumn<QString>("text");
     QTest::newRow("vor dem ersten Lauf")
-        << "ohne Lauf" << "Simulationslauf 0 kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1.";
-    QTest::newRow("keine Tabelle gewählt") << "getippt" << "Es ist keine Tabelle ausgewählt.";
-    QTest::newRow("Arbeitsmappe fehlt") << "ohne Mappe" << "";
+        << "ohne Lauf"
+        << "Simulationslauf 0 kann nicht übergeben werden: die Tabellen haben Zeilen erst für die Läufe ab 1.";
+    QTest::newRow("keine Tabelle gewählt") << "getippt"
+                                           << "Es ist keine Tabelle ausgewählt.";
+    QTest::newRow("Arbeitsmappe fehlt") << "ohne Mappe"
+                                        << "";
   }
 
   void abgelehnt() {

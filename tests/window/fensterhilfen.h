@@ -18,13 +18,13 @@
 
 // Every window test program starts as the program does, through its
 // application object, and then runs the test's slots.
-#define FENSTERTEST_MAIN(Klasse)                 \
-  int main(int argc, char** argv) {              \
-    vellmark::anwendung app(argc, argv);         \
-    app.setAttribute(Qt::AA_Use96Dpi, true);     \
-    Klasse test;                                 \
-    QTEST_SET_MAIN_SOURCE_PATH                   \
-    return QTest::qExec(&test, argc, argv);      \
+#define FENSTERTEST_MAIN(Klasse)                                                                                       \
+  int main(int argc, char** argv) {                                                                                    \
+    vellmark::anwendung app(argc, argv);                                                                               \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                                                                           \
+    Klasse test;                                                                                                       \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                                         \
+    return QTest::qExec(&test, argc, argv);                                                                            \
   }
 
 // The settings dialog the main window made as its child.

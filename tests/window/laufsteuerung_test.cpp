@@ -33,16 +33,20 @@ QString flaggen(programm& p) {
            zeitgeber(p)->isActive() ? "an" : "aus");
 }
 
-const QString leerlauf = "Start an, Pause aus (Pause), Stop aus, Ablauf an, Zeitfaktor an, Kasten an, Felder aus, Timer aus";
-const QString stetiglauf = "Start aus, Pause an (Pause), Stop an, Ablauf aus, Zeitfaktor aus, Kasten aus, Felder aus, Timer an";
-const QString pausiert = "Start aus, Pause an (Weiter), Stop an, Ablauf aus, Zeitfaktor an, Kasten aus, Felder aus, Timer aus";
-const QString diskretlauf = "Start aus, Pause aus (Pause), Stop an, Ablauf aus, Zeitfaktor aus, Kasten aus, Felder aus, Timer aus";
+const QString leerlauf =
+    "Start an, Pause aus (Pause), Stop aus, Ablauf an, Zeitfaktor an, Kasten an, Felder aus, Timer aus";
+const QString stetiglauf =
+    "Start aus, Pause an (Pause), Stop an, Ablauf aus, Zeitfaktor aus, Kasten aus, Felder aus, Timer an";
+const QString pausiert =
+    "Start aus, Pause an (Weiter), Stop an, Ablauf aus, Zeitfaktor an, Kasten aus, Felder aus, Timer aus";
+const QString diskretlauf =
+    "Start aus, Pause aus (Pause), Stop an, Ablauf aus, Zeitfaktor aus, Kasten aus, Felder aus, Timer aus";
 
 // What a user sees of a finished run.
 QStringList ansicht(programm& p) {
   QStringList alles = p.listenzeilen();
-  for (const char* name : {"simtaglabel", "simzeitlabel", "arrivedalllabel", "mwzalllabel",
-                           "maxlztyp3label", "typ1anzahllabel", "tankerbs2label", "tankerlabel"}) {
+  for (const char* name : {"simtaglabel", "simzeitlabel", "arrivedalllabel", "mwzalllabel", "maxlztyp3label",
+                           "typ1anzahllabel", "tankerbs2label", "tankerlabel"}) {
     alles << p.text(name);
   }
   alles << QString::number(p.element("schlepperlabel")->y());
@@ -77,7 +81,8 @@ private slots:
         {"neuer Start", [&] { p.klicken("simstartbutton"); }, stetiglauf},
         {"Pause", [&] { p.klicken("simpausebutton"); }, pausiert},
         {"Stop in der Pause", [&] { p.klicken("simstopbutton"); }, leerlauf},
-        {"diskret", [&] { p.klicken("diskretradiobutton"); }, QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus")},
+        {"diskret", [&] { p.klicken("diskretradiobutton"); },
+         QString(leerlauf).replace("Zeitfaktor an", "Zeitfaktor aus")},
         {"stetig", [&] { p.klicken("stetigradiobutton"); }, leerlauf},
         {"diskret, Kasten an",
          [&] {
@@ -159,8 +164,10 @@ private slots:
     QTest::addColumn<QStringList>("autostop");
     QTest::addColumn<QString>("text");
     const QStringList ohne;
-    QTest::newRow("Laufnummer leer") << "" << ohne << "Die Nummer des Simulationslaufs: '' ist kein gültiger Integerwert.";
-    QTest::newRow("Laufnummer Text") << "abc" << ohne << "Die Nummer des Simulationslaufs: 'abc' ist kein gültiger Integerwert.";
+    QTest::newRow("Laufnummer leer") << "" << ohne
+                                     << "Die Nummer des Simulationslaufs: '' ist kein gültiger Integerwert.";
+    QTest::newRow("Laufnummer Text") << "abc" << ohne
+                                     << "Die Nummer des Simulationslaufs: 'abc' ist kein gültiger Integerwert.";
     QTest::newRow("Laufnummer zu groß") << "2147483647" << ohne
                                         << "Die Nummer des Simulationslaufs muss zwischen -2147483648 und "
                                            "2147483646 liegen (eingegeben: '2147483647')";
@@ -176,8 +183,9 @@ private slots:
                                   << "Der Tag des automatischen Stopps: 'drei' ist kein gültiger Integerwert.";
     QTest::newRow("Minute mit Buchstabe") << "0" << QStringList{"3", "12", "3o"}
                                           << "Die Minute des automatischen Stopps: '3o' ist kein gültiger Integerwert.";
-    QTest::newRow("Leerzeichen in der Stunde") << "0" << QStringList{"3", "1 2", "00"}
-                                               << "Die Stunde des automatischen Stopps: '1 2' ist kein gültiger Integerwert.";
+    QTest::newRow("Leerzeichen in der Stunde")
+        << "0" << QStringList{"3", "1 2", "00"}
+        << "Die Stunde des automatischen Stopps: '1 2' ist kein gültiger Integerwert.";
     QTest::newRow("Minute 60") << "0" << QStringList{"3", "12", "60"}
                                << "Die Minute des automatischen Stopps muss zwischen 0 und 59 liegen "
                                   "(eingegeben: '60')";
@@ -233,10 +241,14 @@ private slots:
     QTest::addColumn<QStringList>("stopp");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("zeit");
-    QTest::newRow("stetig") << false << QStringList{"1", "1", "0"} << "1" << "01:01";
-    QTest::newRow("stetig über Mitternacht") << false << QStringList{"1", "23", "59"} << "2" << "00:00";
-    QTest::newRow("diskret") << true << QStringList{"2", "06", "00"} << "2" << "06:00";
-    QTest::newRow("diskret, einstellig") << true << QStringList{"3", "5", "7"} << "3" << "05:07";
+    QTest::newRow("stetig") << false << QStringList{"1", "1", "0"} << "1"
+                            << "01:01";
+    QTest::newRow("stetig über Mitternacht") << false << QStringList{"1", "23", "59"} << "2"
+                                             << "00:00";
+    QTest::newRow("diskret") << true << QStringList{"2", "06", "00"} << "2"
+                             << "06:00";
+    QTest::newRow("diskret, einstellig") << true << QStringList{"3", "5", "7"} << "3"
+                                         << "05:07";
   }
 
   void automatischerstop() {
@@ -262,7 +274,8 @@ private slots:
     QCOMPARE(p.text("simtaglabel"), tag);
     QCOMPARE(p.text("simzeitlabel"), zeit);
     for (const QString& zeile : p.listenzeilen()) QVERIFY(!zeile.endsWith("Automatischer Stop der Simulation"));
-    QCOMPARE(flaggen(p).replace("Zeitfaktor aus", "Zeitfaktor an"), QString(leerlauf).replace("Felder aus", "Felder an"));
+    QCOMPARE(flaggen(p).replace("Zeitfaktor aus", "Zeitfaktor an"),
+             QString(leerlauf).replace("Felder aus", "Felder an"));
     QVERIFY(hand.meldungen.empty());
   }
 

@@ -29,11 +29,16 @@ private slots:
     QTest::addColumn<QString>("gezeigt");
     for (const bool fehler : {true, false}) {
       const char* art = fehler ? "Fehler" : "Hinweis";
-      QTest::addRow("%s Wort", art) << fehler << "Lauf angehalten" << "Lauf angehalten.";
-      QTest::addRow("%s Ziffer", art) << fehler << "Tag 3" << "Tag 3.";
-      QTest::addRow("%s Umlaut", art) << fehler << "zu groß" << "zu groß.";
-      QTest::addRow("%s Punkt", art) << fehler << "angehalten." << "angehalten.";
-      QTest::addRow("%s Klammer", art) << fehler << "(Tag 3)" << "(Tag 3)";
+      QTest::addRow("%s Wort", art) << fehler << "Lauf angehalten"
+                                    << "Lauf angehalten.";
+      QTest::addRow("%s Ziffer", art) << fehler << "Tag 3"
+                                      << "Tag 3.";
+      QTest::addRow("%s Umlaut", art) << fehler << "zu groß"
+                                      << "zu groß.";
+      QTest::addRow("%s Punkt", art) << fehler << "angehalten."
+                                     << "angehalten.";
+      QTest::addRow("%s Klammer", art) << fehler << "(Tag 3)"
+                                       << "(Tag 3)";
     }
   }
 
@@ -93,8 +98,7 @@ private slots:
     QVERIFY(tabellen->isEditable());
     QStringList eintraege;
     for (int i = 0; i < tabellen->count(); ++i) eintraege << tabellen->itemText(i);
-    QCOMPARE(eintraege,
-             QStringList({"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"}));
+    QCOMPARE(eintraege, QStringList({"FIFO_fleissig", "P123_fleissig", "P321_fleissig", "FIFO_faul", "Sonstige"}));
     QCOMPARE(tabellen->currentIndex(), 0);
     QCOMPARE(tabellen->currentText(), QString("FIFO_fleissig"));
 
@@ -185,9 +189,9 @@ private slots:
   void beschriftungenoben() {
     programm p;
     const QList<std::pair<const char*, QPoint>> orte = {
-        {"titellabel", {28, 4}},   {"ablauflabel", {12, 52}},    {"autostopzlabel", {368, 92}},
-        {"simtaglabel", {68, 16}}, {"simzeitlabel", {204, 16}},  {"Label3", {8, 20}},
-        {"Label4", {244, 20}},     {"Label35", {152, 112}},      {"maxlztyp3label", {608, 180}},
+        {"titellabel", {28, 4}},        {"ablauflabel", {12, 52}},   {"autostopzlabel", {368, 92}},
+        {"simtaglabel", {68, 16}},      {"simzeitlabel", {204, 16}}, {"Label3", {8, 20}},
+        {"Label4", {244, 20}},          {"Label35", {152, 112}},     {"maxlztyp3label", {608, 180}},
         {"typ3anzahllabel", {172, 24}}, {"tankerlabel", {324, 184}}, {"tankerbs1label", {12, 184}},
     };
     for (const auto& [name, ort] : orte) QCOMPARE(p.element(name)->pos(), ort);
@@ -214,8 +218,8 @@ private slots:
       for (const QAction* a : menue->actions()) {
         if (!a->isSeparator()) eintraege << a->text().section(u'\t', 0, 0).remove(u'&');
       }
-      for (const char* deutsch : {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
-                                  "Alles auswählen"}) {
+      for (const char* deutsch :
+           {"Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles auswählen"}) {
         QVERIFY2(eintraege.contains(QString::fromUtf8(deutsch)),
                  qPrintable(feld->objectName() + ": " + eintraege.join(", ")));
       }

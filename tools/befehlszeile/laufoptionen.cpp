@@ -101,7 +101,8 @@ void einzellaufpruefen(const gelesen& g) {
                  "--genauigkeit P oder --bester D");
   }
   if (g.o.verkehrsstufen.size() > 1) {
-    throw fehler("Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
+    throw fehler(
+        "Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
   }
   if (g.o.einschwingen && g.o.einschwingen->automatisch) {
     throw fehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
@@ -119,11 +120,15 @@ void vergleichpruefen(const gelesen& g) {
   }
   if (g.da("--ziel") && o.laeufe) throw fehler("--ziel gilt nur zusammen mit --genauigkeit P oder --bester D");
   if (o.bester && o.hoechstens < auswahlerststufe) {
-    throw fehler("--bester braucht mindestens " + zahlzutext(auswahlerststufe) + " Läufe je Punkt für seine erste Stufe; "
-                 "--hoechstens " + zahlzutext(o.hoechstens) + " ist zu wenig");
+    throw fehler("--bester braucht mindestens " + zahlzutext(auswahlerststufe) +
+                 " Läufe je Punkt für seine erste Stufe; "
+                 "--hoechstens " +
+                 zahlzutext(o.hoechstens) + " ist zu wenig");
   }
   if (o.protokoll) throw fehler("--protokoll gilt nur für einen einzelnen Lauf, nicht im Vergleich");
-  if (o.quantile) throw fehler("--quantile gilt nur für einen einzelnen Lauf; im Vergleich stehen die Quantile in --csv und --zusammenfassung");
+  if (o.quantile)
+    throw fehler(
+        "--quantile gilt nur für einen einzelnen Lauf; im Vergleich stehen die Quantile in --csv und --zusammenfassung");
   if (o.alle && (g.da("--strategie") || !o.einstellungen.fleissig)) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
@@ -134,7 +139,6 @@ void vergleichpruefen(const gelesen& g) {
 }
 
 } // namespace
-
 
 bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);

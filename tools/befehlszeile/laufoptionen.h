@@ -45,7 +45,7 @@ struct laufoptionen {
   std::optional<std::string> csvdatei;
   std::optional<std::string> zusammenfassungsdatei;
   std::optional<std::string> reihendatei; // --reihen: every run's daily series
-  bool csvdeutsch = false; // --csv-deutsch: ";" and decimal commas in both CSV files
+  bool csvdeutsch = false;                // --csv-deutsch: ";" and decimal commas in both CSV files
   std::optional<std::string> tabellendatei;
   std::optional<std::string> grafikdatei;
   std::optional<std::string> berichtdatei;

@@ -14,10 +14,9 @@ constexpr std::size_t kopfbreite = 27; // the help's column of texts, after two 
 // How each mode's usage sets the options apart; every option name is
 // followed by its value form from the table, each '\n' continues the usage
 // on an indented line.
-constexpr std::string_view einzellaufmuster =
-    "--stopp [--seed] [--strategie] [--faul]\n"
-    "[--schichtbeginn] [--verkehr] [--einschwingen] [--synchron]\n"
-    "[--protokoll] [--quantile]";
+constexpr std::string_view einzellaufmuster = "--stopp [--seed] [--strategie] [--faul]\n"
+                                              "[--schichtbeginn] [--verkehr] [--einschwingen] [--synchron]\n"
+                                              "[--protokoll] [--quantile]";
 constexpr std::string_view vergleichsmuster =
     "--stopp (--laeufe | [--genauigkeit] [--bester] [--hoechstens] [--ziel])\n"
     "[--seed] [--alle | --strategie [--faul]] [--schichtbeginn] [--verkehr]\n"
@@ -89,8 +88,8 @@ std::string hilfetext() {
 }
 
 std::string aufruftext(bool vergleich) {
-  return "Aufruf: " + std::string(programm) + " " + musterfuellen(vergleich ? vergleichsmuster : einzellaufmuster, vergleich) +
-         "\n" + hilfeverweis();
+  return "Aufruf: " + std::string(programm) + " " +
+         musterfuellen(vergleich ? vergleichsmuster : einzellaufmuster, vergleich) + "\n" + hilfeverweis();
 }
 
 } // namespace vellmark

@@ -18,13 +18,13 @@ enum class optionsgruppe { beide, einzellauf, vergleich, hilfe };
 enum class optionswert { keiner, wert, dateiname };
 
 struct laufoption {
-  std::string_view name = {};     // "--seed"
-  std::string_view kurz = {};     // "-h", else empty
+  std::string_view name = {}; // "--seed"
+  std::string_view kurz = {}; // "-h", else empty
   optionswert art = optionswert::keiner;
   std::string_view wertform = {}; // "N" as the help shows it; empty without a value
   std::string_view hilfe = {};    // German; each '\n' continues on an indented line
   optionsgruppe gruppe = optionsgruppe::beide;
-  bool pflicht = false;           // the line is refused without it
+  bool pflicht = false; // the line is refused without it
   // Stores the value (empty for an option without one) into the options.
   void (*lesen)(laufoptionen& o, const std::string& wert) = nullptr;
   // The value as a mode's usage line names it, where that differs from

@@ -75,12 +75,17 @@ std::vector<int32_t> faktorlesen(const std::string& text, const faktorschreibwei
 }
 
 const faktorschreibweise schichtbeginnschreibweise{
-    "--schichtbeginn", schichtformen, uhrzeitlesen, "Die Schrittweite von --schichtbeginn (Minuten)", 1439, uhrzeittext};
+    "--schichtbeginn", schichtformen, uhrzeitlesen, "Die Schrittweite von --schichtbeginn (Minuten)", 1439,
+    uhrzeittext};
 
-const faktorschreibweise verkehrschreibweise{
-    "--verkehr", "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT",
-    [](const std::string& text, const std::string&) { return feldpruefen(text, "Der Verkehr (--verkehr, Prozent)", 1, 1000); },
-    "Die Schrittweite von --verkehr (Prozent)", 1000, [](int32_t p) { return zahlzutext(p) + " %"; }};
+const faktorschreibweise verkehrschreibweise{"--verkehr",
+                                             "PROZENT, eine Liste P,P,... oder einen Bereich VON-BIS/SCHRITT",
+                                             [](const std::string& text, const std::string&) {
+                                               return feldpruefen(text, "Der Verkehr (--verkehr, Prozent)", 1, 1000);
+                                             },
+                                             "Die Schrittweite von --verkehr (Prozent)",
+                                             1000,
+                                             [](int32_t p) { return zahlzutext(p) + " %"; }};
 
 } // namespace
 
@@ -96,12 +101,15 @@ uint32_t startwertlesen(const std::string& text) {
   int32_t n = 0;
   if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
     throw fehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
-                 "und $FFFFFFFF (eingegeben: '" + text + "')");
+                 "und $FFFFFFFF (eingegeben: '" +
+                 text + "')");
   }
   return static_cast<uint32_t>(n);
 }
 
-std::vector<int32_t> schichtbeginnelesen(const std::string& text) { return faktorlesen(text, schichtbeginnschreibweise); }
+std::vector<int32_t> schichtbeginnelesen(const std::string& text) {
+  return faktorlesen(text, schichtbeginnschreibweise);
+}
 
 std::vector<int32_t> verkehrsstufenlesen(const std::string& text) { return faktorlesen(text, verkehrschreibweise); }
 
@@ -113,8 +121,8 @@ double dezimallesen(const std::string& text, const std::string& feldname, double
   if (fehlercode != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
       wert > obergrenze) {
     std::string grenze = std::to_string(static_cast<long long>(obergrenze));
-    throw fehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze +
-                 " sein (eingegeben: '" + text + "')");
+    throw fehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze + " sein (eingegeben: '" + text +
+                 "')");
   }
   return wert;
 }

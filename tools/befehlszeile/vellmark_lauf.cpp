@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
   try {
     o = laufoptionenlesen(argumente);
   } catch (const fehler& f) {
-    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n"
-              << aufruftext(vergleichsoptionenda(argumente)) << "\n";
+    std::cerr << "vellmark-lauf: " << mitpunkt(f.what()) << "\n" << aufruftext(vergleichsoptionenda(argumente)) << "\n";
     return 2;
   }
   if (o.hilfe) {
@@ -117,4 +116,3 @@ int main(int argc, char** argv) {
   if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
   return einzellaufen(o);
 }
-

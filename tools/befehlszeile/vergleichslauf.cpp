@@ -41,10 +41,9 @@ struct ausgabe {
 } // namespace
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
-  const std::vector<ausgabe> ausgaben = {
-      {"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei}, {"--reihen", o.reihendatei},
-      {"--grafik", o.grafikdatei},
-      {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
+  const std::vector<ausgabe> ausgaben = {{"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei},
+                                         {"--reihen", o.reihendatei},   {"--grafik", o.grafikdatei},
+                                         {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
   std::vector<std::pair<const char*, fs::path>> gesehen;
   for (const ausgabe& a : ausgaben) {
     if (!a.pfad) continue;
@@ -83,7 +82,7 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   }
   if (hoechste > letztevorbereitetezeile) {
     meldungen << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
-           << " eingetragen.\n";
+              << " eingetragen.\n";
   }
 }
 
@@ -127,13 +126,14 @@ namespace {
 vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& meldungen, bool fehlerterminal) {
   const auto beginn = std::chrono::steady_clock::now();
   fortschrittsanzeige anzeige(meldungen, fehlerterminal, 0);
-  const unsigned threads =
-      o.threads > 0 ? static_cast<unsigned>(o.threads) : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = o.threads > 0 ? static_cast<unsigned>(o.threads)
+                                         : std::max(1u, std::thread::hardware_concurrency());
   try {
-    vergleichsergebnis e = versuchrechnen(versuchsvorgabeaus(o, startwert), threads, [&](std::size_t erledigt, std::size_t geplant) {
-      anzeige.gesamtsetzen(geplant);
-      anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
-    });
+    vergleichsergebnis e =
+        versuchrechnen(versuchsvorgabeaus(o, startwert), threads, [&](std::size_t erledigt, std::size_t geplant) {
+          anzeige.gesamtsetzen(geplant);
+          anzeige.melden(erledigt, std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count());
+        });
     anzeige.abschliessen(e.gerechnet);
     return e;
   } catch (...) {

@@ -14,11 +14,11 @@ namespace vellmark {
 
 namespace {
 
-constexpr double links = 80;       // room for the axis and its caption
+constexpr double links = 80; // room for the axis and its caption
 constexpr double rechts = 20;
-constexpr double oben = 100;       // title, subtitle and legend
+constexpr double oben = 100; // title, subtitle and legend
 constexpr double plothoehe = 300;
-constexpr double unten = 60;       // configuration names
+constexpr double unten = 60; // configuration names
 constexpr double gruppenbreite = 110;
 constexpr double balkenbreite = 36;
 constexpr double balkenabstand = 6;
@@ -86,12 +86,13 @@ struct stundenachse {
 std::string kopf(double breite, int32_t laeufe, int32_t meistelaeufe) {
   const double hoehe = oben + plothoehe + unten;
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + zahl(breite) + "\" height=\"" +
-                    zahl(hoehe) + "\" viewBox=\"0 0 " + zahl(breite) + " " + zahl(hoehe) +
-                    "\" font-family=\"DejaVu Sans, Liberation Sans, sans-serif\">\n";
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    zahl(breite) + "\" height=\"" + zahl(hoehe) + "\" viewBox=\"0 0 " + zahl(breite) + " " +
+                    zahl(hoehe) + "\" font-family=\"DejaVu Sans, Liberation Sans, sans-serif\">\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  svg += "<text class=\"titel\" x=\"" + zahl(links) +
-         "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)</text>\n";
+  svg +=
+      "<text class=\"titel\" x=\"" + zahl(links) +
+      "\" y=\"28\" font-size=\"18\" font-weight=\"bold\">Mittlere Wartezeit (See) und mittlere Liegezeit (Hafen)</text>\n";
   const std::string anzahl = meistelaeufe > laeufe ? std::to_string(laeufe) + " bis " + std::to_string(meistelaeufe)
                                                    : std::to_string(laeufe);
   return svg + "<text x=\"" + zahl(links) + "\" y=\"50\" font-size=\"13\">Mittelwert über " + anzahl +
@@ -109,7 +110,8 @@ std::string legendenzeile() {
   std::string svg;
   double lx = links;
   for (const auto& [farbe, text] : legende()) {
-    svg += "<rect class=\"legende\" x=\"" + zahl(lx) + "\" y=\"66\" width=\"12\" height=\"12\" fill=\"" + farbe + "\"/>\n";
+    svg += "<rect class=\"legende\" x=\"" + zahl(lx) + "\" y=\"66\" width=\"12\" height=\"12\" fill=\"" + farbe +
+           "\"/>\n";
     svg += "<text x=\"" + zahl(lx + 18) + "\" y=\"77\" font-size=\"13\">" + text + "</text>\n";
     lx += 230;
   }
@@ -159,8 +161,9 @@ std::string gruppe(const stundenachse& a, const grafikgruppe& gr, std::size_t g)
            zahl(mitte - 6) + " " + zahl(hoch) + " H" + zahl(mitte + 6) + " M" + zahl(mitte - 6) + " " + zahl(tief) +
            " H" + zahl(mitte + 6) + "\" stroke=\"black\" stroke-width=\"1.5\" fill=\"none\"/>\n";
   }
-  return svg + "<text class=\"name\" x=\"" + zahl(gx + gruppenbreite / 2) + "\" y=\"" + zahl(stundenachse::plotunten + 22) +
-         "\" font-size=\"12\" text-anchor=\"middle\">" + svg::xmltext(gr.name) + "</text>\n";
+  return svg + "<text class=\"name\" x=\"" + zahl(gx + gruppenbreite / 2) + "\" y=\"" +
+         zahl(stundenachse::plotunten + 22) + "\" font-size=\"12\" text-anchor=\"middle\">" + svg::xmltext(gr.name) +
+         "</text>\n";
 }
 
 } // namespace

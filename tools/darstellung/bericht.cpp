@@ -58,7 +58,6 @@ svg { max-width: 100%; height: auto; }
 @media print { h2 { break-after: avoid; } figure, table { break-inside: avoid; } }
 )";
 
-
 std::string seitenanfang() {
   return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<title>Vellmark – Versuchsbericht</title>\n<style>" +
@@ -112,7 +111,8 @@ std::string einstellungstabelle(const vergleichsergebnis& e) {
   einstellung("Verkehr", stufenliste(e, [](const versuchspunkt& p) { return std::to_string(p.verkehr) + " %"; }) +
                              " der üblichen Ankunftsrate");
   einstellung("Jeder Lauf", "von Tag 1, 00:00 bis " + zeitpunkttext(e.stopp));
-  einstellung("Startwerte", std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meistelaeufe(e))) +
+  einstellung("Startwerte", std::to_string(e.laufstartwert(1)) + " bis " +
+                                std::to_string(e.laufstartwert(meistelaeufe(e))) +
                                 " (Lauf i hat in jedem Punkt denselben Startwert)");
   einstellung("Läufe je Punkt", laeuferegel(e));
   if (e.auswahl) einstellung("Auswahl", "Kim-Nelson, Abstand " + abstandtext(e.auswahl->abstand) + ", 95 %");
@@ -123,7 +123,8 @@ std::string einstellungstabelle(const vergleichsergebnis& e) {
 
 // The question and the settings.
 std::string frageabschnitt(const vergleichsergebnis& e) {
-  return "<section id=\"frage\">\n<h2>Die Frage</h2>\n<p>" + fragesatz(e) + " Gemessen wird " + svg::xmltext(zieltext(e)) +
+  return "<section id=\"frage\">\n<h2>Die Frage</h2>\n<p>" + fragesatz(e) + " Gemessen wird " +
+         svg::xmltext(zieltext(e)) +
          " in jedem Lauf; jeder Versuchspunkt wird mehrmals "
          "mit denselben Startwerten simuliert, damit die Punkte unter gleichen Bedingungen verglichen werden.</p>\n" +
          einstellungstabelle(e) + "</section>\n";
@@ -136,14 +137,16 @@ std::string kernsatz(const berichtslage& b) {
   const std::string ziel = svg::xmltext(zieltext(e));
   const std::string wert = zielmitteltext(e, b.bester);
   if (e.auswahl && e.auswahl->abgeschlossen) {
-    return "Gewählt ist <strong>" + bestername + "</strong> nach " + ziel + " (Mittel aus den Läufen der Auswahl: " +
-           wert + "). Mit einer Wahrscheinlichkeit von mindestens 95 % hat er das kleinste Mittel oder eines, das höchstens " +
+    return "Gewählt ist <strong>" + bestername + "</strong> nach " + ziel +
+           " (Mittel aus den Läufen der Auswahl: " + wert +
+           "). Mit einer Wahrscheinlichkeit von mindestens 95 % hat er das kleinste Mittel oder eines, das höchstens " +
            abstandtext(e.auswahl->abstand) + " über dem kleinsten liegt. " + svg::xmltext(auswahlannahme);
   }
   if (e.auswahl) {
-    return "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen, bevor ein Punkt übrig war. "
-           "Bester Kandidat (ohne Garantie) ist <strong>" + bestername + "</strong>, das kleinste Mittel von " +
-           ziel + " der noch verbliebenen Punkte (" + wert + ")." +
+    return "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) +
+           " Läufen, bevor ein Punkt übrig war. "
+           "Bester Kandidat (ohne Garantie) ist <strong>" +
+           bestername + "</strong>, das kleinste Mittel von " + ziel + " der noch verbliebenen Punkte (" + wert + ")." +
            (e.synchron() ? "" : " Mit synchronen Zufallszahlen (--synchron) käme die Auswahl mit weniger Läufen aus.");
   }
   return "Das kleinste Mittel von " + ziel + " hat <strong>" + bestername + "</strong> (" + wert +
@@ -155,17 +158,19 @@ std::string ergebnisabschnitt(const berichtslage& b) {
   const vergleichsergebnis& e = b.e;
   std::string s = "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">" + kernsatz(b) + "</p>\n";
   if (e.auswahl && !e.auswahl->bestaetigung.empty()) {
-    s += "<p id=\"bestaetigung\">" + svg::xmltext(bestaetigungssatz(e)) +
-         " Das Mittel aus den Läufen der Auswahl ist zu niedrig geschätzt: der Punkt wurde gerade deshalb gewählt.</p>\n";
+    s +=
+        "<p id=\"bestaetigung\">" + svg::xmltext(bestaetigungssatz(e)) +
+        " Das Mittel aus den Läufen der Auswahl ist zu niedrig geschätzt: der Punkt wurde gerade deshalb gewählt.</p>\n";
   }
   if (e.auswahl) {
     std::string nah;
     for (std::size_t k : e.auswahl->ununterscheidbar) nah += (nah.empty() ? "" : ", ") + e.name(k);
     s += "<p id=\"ununterscheidbar\">Nicht um " + abstandtext(e.auswahl->abstand) +
-         " vom gewählten Punkt zu unterscheiden: " + svg::xmltext(nah.empty() ? std::string("keiner") : nah) + ".</p>\n";
+         " vom gewählten Punkt zu unterscheiden: " + svg::xmltext(nah.empty() ? std::string("keiner") : nah) +
+         ".</p>\n";
   }
-  return s + "<p>Schlechtester Punkt: " + svg::xmltext(e.name(b.schlechtester)) + " (" + zielmitteltext(e, b.schlechtester) +
-         ").</p>\n</section>\n";
+  return s + "<p>Schlechtester Punkt: " + svg::xmltext(e.name(b.schlechtester)) + " (" +
+         zielmitteltext(e, b.schlechtester) + ").</p>\n</section>\n";
 }
 
 // The comparison table's header; soft hyphens let the long headers break:
@@ -188,14 +193,15 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
   const schaetzung w = mittelschaetzen(messreihe(e, k, kennzahl::mwz));
   const schaetzung l = mittelschaetzen(messreihe(e, k, kennzahl::mlz));
   const schaetzung q = mittelschaetzen(messreihe(e, k, kennzahl::mws));
-  std::string s = std::string("<tr class=\"punkt") + (k == b.bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
-                  svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
-                  uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
-                  std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
-                  "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
-                  "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
-                  zweizeilig(dauermitintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlmitintervall(q)) +
-                  "</td>";
+  std::string s =
+      std::string("<tr class=\"punkt") + (k == b.bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
+      svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
+      uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
+      std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
+      "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
+      "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
+      zweizeilig(dauermitintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlmitintervall(q)) +
+      "</td>";
   zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
   for (int32_t welcher = 0; welcher < 4; ++welcher) {
     const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
@@ -204,7 +210,8 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
   if (e.auswahl) {
     const int32_t bei = e.auswahl->ausgeschiedenbei[k];
     const char* bestertext = e.auswahl->abgeschlossen ? "gewählt" : "bester Kandidat (ohne Garantie)";
-    s += "<td class=\"zahl ausgeschieden\">" + (bei > 0 ? std::to_string(bei) : std::string(k == b.bester ? bestertext : "–")) + "</td>";
+    s += "<td class=\"zahl ausgeschieden\">" +
+         (bei > 0 ? std::to_string(bei) : std::string(k == b.bester ? bestertext : "–")) + "</td>";
   }
   if (e.genauigkeit) s += std::string("<td>") + (e.gekappt[k] ? "nicht erreicht (Obergrenze)" : "erreicht") + "</td>";
   return s + "</tr>\n";
@@ -212,19 +219,22 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
 
 std::string vergleichsabschnitt(const berichtslage& b) {
   const vergleichsergebnis& e = b.e;
-  std::string s = "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert [95-%-Konfidenzintervall] "
-                  "über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
+  std::string s =
+      "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert [95-%-Konfidenzintervall] "
+      "über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
   const bool jepunkt = e.einschwingenautomatisch && e.miteinschwingen();
   bool zuwenig = false;
   s += vergleichskopf(e, jepunkt);
   for (std::size_t k = 0; k < e.punkte.size(); ++k) s += vergleichszeile(b, k, jepunkt, zuwenig);
   s += "</tbody>\n</table>\n";
   if (zuwenig) s += "<p id=\"zuwenig\">" + svg::xmltext(zuwenighinweis) + "</p>\n";
-  s += "<p id=\"stichproben\">¹ Wie im Bedienfeld: das Mittel der Längen der Warteschlange, die bei den Ereignissen "
-       "abgelesen werden, gleich lang sie dauerten. Das Welch-Diagramm und die Verläufe je Tankertyp zeigen dagegen die "
-       "zeitgewichtete mittlere Warteschlange je Tag; beide Zahlen messen Verschiedenes und weichen voneinander ab.</p>\n";
+  s +=
+      "<p id=\"stichproben\">¹ Wie im Bedienfeld: das Mittel der Längen der Warteschlange, die bei den Ereignissen "
+      "abgelesen werden, gleich lang sie dauerten. Das Welch-Diagramm und die Verläufe je Tankertyp zeigen dagegen die "
+      "zeitgewichtete mittlere Warteschlange je Tag; beide Zahlen messen Verschiedenes und weichen voneinander ab.</p>\n";
   return s + "<p id=\"laeufeinsgesamt\">Läufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
-         " (gerechnet: " + std::to_string(e.gerechnet) + ", mit Vorlauf und Läufen, die nach einer Entscheidung nicht mehr "
+         " (gerechnet: " + std::to_string(e.gerechnet) +
+         ", mit Vorlauf und Läufen, die nach einer Entscheidung nicht mehr "
          "zählen).</p>\n</section>\n";
 }
 
@@ -233,13 +243,16 @@ std::string laufzahlsatz(const vergleichsergebnis& e) {
   if (e.festelaeufe) return "Jeder Punkt hat " + std::to_string(*e.festelaeufe) + " Läufe.";
   int32_t wenigste = e.laufzahl(0);
   for (std::size_t k = 0; k < e.punkte.size(); ++k) wenigste = std::min(wenigste, e.laufzahl(k));
-  std::string s = "Die Punkte brauchten " + std::to_string(wenigste) + " bis " + std::to_string(meistelaeufe(e)) +
-                  " Läufe (Spalte „Läufe“ der Tabelle). Punkte, die die Auswahl früh ausschied, bekamen für sie keine weiteren Läufe.";
+  std::string s =
+      "Die Punkte brauchten " + std::to_string(wenigste) + " bis " + std::to_string(meistelaeufe(e)) +
+      " Läufe (Spalte „Läufe“ der Tabelle). Punkte, die die Auswahl früh ausschied, bekamen für sie keine weiteren Läufe.";
   std::string gekappt;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     if (e.gekappt[k]) gekappt += (gekappt.empty() ? "" : ", ") + e.name(k);
   }
-  if (!gekappt.empty()) s += " Die Obergrenze von " + std::to_string(e.hoechstens) + " Läufen erreichten ohne die Genauigkeit: " + svg::xmltext(gekappt) + ".";
+  if (!gekappt.empty())
+    s += " Die Obergrenze von " + std::to_string(e.hoechstens) +
+         " Läufen erreichten ohne die Genauigkeit: " + svg::xmltext(gekappt) + ".";
   return s;
 }
 
@@ -247,15 +260,17 @@ std::string laufzahlsatz(const vergleichsergebnis& e) {
 // empty when the selection eliminated none.
 std::string ausgeschiedenhinweis(const berichtslage& b) {
   const vergleichsergebnis& e = b.e;
-  if (!e.auswahl || std::none_of(e.auswahl->ausgeschiedenbei.begin(), e.auswahl->ausgeschiedenbei.end(), [](int32_t bei) { return bei > 0; })) {
+  if (!e.auswahl || std::none_of(e.auswahl->ausgeschiedenbei.begin(), e.auswahl->ausgeschiedenbei.end(),
+                                 [](int32_t bei) { return bei > 0; })) {
     return {};
   }
   std::string tiefer;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    if (e.auswahl->ausgeschiedenbei[k] > 0 && zielmittel(e, k) < zielmittel(e, b.bester)) tiefer += (tiefer.empty() ? "" : ", ") + e.name(k);
+    if (e.auswahl->ausgeschiedenbei[k] > 0 && zielmittel(e, k) < zielmittel(e, b.bester))
+      tiefer += (tiefer.empty() ? "" : ", ") + e.name(k);
   }
-  return "<p id=\"ausgeschieden\">Ein ausgeschiedener Punkt kann in der Tabelle ein kleineres Mittel zeigen als der gewählte"
-         + (tiefer.empty() ? std::string() : " (hier: " + svg::xmltext(tiefer) + ")") +
+  return "<p id=\"ausgeschieden\">Ein ausgeschiedener Punkt kann in der Tabelle ein kleineres Mittel zeigen als der gewählte" +
+         (tiefer.empty() ? std::string() : " (hier: " + svg::xmltext(tiefer) + ")") +
          ". Sein Mittel stammt nur aus den Läufen bis zu seinem Ausscheiden, während der gewählte Punkt weitere Läufe mit "
          "anderen Startwerten bekam; über diese gemeinsamen ersten Läufe verglichen lag er zurück. Ein Mittel aus wenigen "
          "Läufen streut mehr und fällt zufällig auch einmal niedrig aus; die Auswahl entscheidet nach den gepaarten "
@@ -264,8 +279,8 @@ std::string ausgeschiedenhinweis(const berichtslage& b) {
 
 // Replications per point.
 std::string laeufeabschnitt(const berichtslage& b) {
-  return "<section id=\"laeufe\">\n<h2>Läufe je Punkt</h2>\n<p>" + laufzahlsatz(b.e) + "</p>\n" + ausgeschiedenhinweis(b) +
-         "</section>\n";
+  return "<section id=\"laeufe\">\n<h2>Läufe je Punkt</h2>\n<p>" + laufzahlsatz(b.e) + "</p>\n" +
+         ausgeschiedenhinweis(b) + "</section>\n";
 }
 
 } // namespace

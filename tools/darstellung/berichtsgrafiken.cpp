@@ -35,7 +35,8 @@ std::pair<double, double> wertebereich(const std::vector<const std::vector<doubl
 }
 
 // Series over days share their x axis: day 1 .. n.
-flaeche tagesflaeche(double links, double oben, double breite, double hoehe, std::size_t tage, double tief, double hoch) {
+flaeche tagesflaeche(double links, double oben, double breite, double hoehe, std::size_t tage, double tief,
+                     double hoch) {
   // From day 0 (the start) to the last day, ticks at round days.
   svg::skala x = svg::zahlskala(0.0, std::max<double>(2.0, static_cast<double>(tage)));
   x.max = std::max<double>(2.0, static_cast<double>(tage));
@@ -65,7 +66,8 @@ std::string differenzmarke(const flaeche& f, double y, const differenzzeile& z) 
 
 // The zero line, and the dashed line at +D when the selection set one.
 std::string differenzlinien(const flaeche& f, double indifferenz) {
-  std::string s = svg::linie(f.px(0), f.oben, f.px(0), f.unten(), "class=\"nulllinie\" stroke=\"black\" stroke-width=\"1.5\"");
+  std::string s = svg::linie(f.px(0), f.oben, f.px(0), f.unten(),
+                             "class=\"nulllinie\" stroke=\"black\" stroke-width=\"1.5\"");
   if (std::isfinite(indifferenz) && indifferenz > 0.0) {
     s += svg::linie(f.px(indifferenz), f.oben, f.px(indifferenz), f.unten(),
                     "class=\"indifferenz\" stroke=\"#D55E00\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
@@ -96,8 +98,9 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
   const double hoehe = zeilenhoehe * static_cast<double>(zeilen.size());
   const flaeche f{links, oben, plotbreite, hoehe, svg::dauerskala(tief, hoch), svg::zahlskala(0, 1)};
 
-  std::string s = svg::anfang(links + plotbreite + 30, oben + hoehe + 56, titel,
-                              "Gepaarte Differenz der mittleren Wartezeit (See) zum besten Punkt mit 95-%-Konfidenzintervall");
+  std::string s =
+      svg::anfang(links + plotbreite + 30, oben + hoehe + 56, titel,
+                  "Gepaarte Differenz der mittleren Wartezeit (See) zum besten Punkt mit 95-%-Konfidenzintervall");
   s += zeilenachsen(
       f, [](double v) { return svg::dauerachsentext(v, true); },
       "Differenz in h:mm (positiv: Tanker warten länger als beim besten Punkt)");
@@ -107,7 +110,8 @@ std::string differenzgrafik(const std::vector<differenzzeile>& zeilen, double in
     s += "<g class=\"zeile\">\n";
     if (i % 2 == 1) {
       s += "<rect x=\"" + koordinate(links) + "\" y=\"" + koordinate(y - zeilenhoehe / 2) + "\" width=\"" +
-           koordinate(plotbreite) + "\" height=\"" + koordinate(zeilenhoehe) + "\" fill=\"#000000\" fill-opacity=\"0.04\"/>\n";
+           koordinate(plotbreite) + "\" height=\"" + koordinate(zeilenhoehe) +
+           "\" fill=\"#000000\" fill-opacity=\"0.04\"/>\n";
     }
     s += zeilenname(f, y, zeilen[i].name, zeilen[i].bester) + differenzmarke(f, y, zeilen[i]) + "</g>\n";
   }
@@ -141,10 +145,13 @@ std::string baender(const flaeche& f, const std::vector<linienpunkt>& p, const c
     std::size_t j = i;
     while (j < p.size() && !p[j].waechst) ++j;
     std::string punkte;
-    for (std::size_t q = i; q < j; ++q) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.oben))) + " ";
-    for (std::size_t q = j; q-- > i;) punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.unten))) + " ";
+    for (std::size_t q = i; q < j; ++q)
+      punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.oben))) + " ";
+    for (std::size_t q = j; q-- > i;)
+      punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.unten))) + " ";
     punkte.pop_back();
-    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + farbe + "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
+    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + farbe +
+         "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
     i = j;
   }
   return s;
@@ -176,13 +183,14 @@ struct linienumfang {
 
 // Series i's line and marks over its points in ascending x; a growing
 // point is ringed.
-std::string linie(const flaeche& f, const std::vector<linienpunkt>& punkte, const std::string& reihenname, std::size_t i,
-                  const linienachse& art) {
+std::string linie(const flaeche& f, const std::vector<linienpunkt>& punkte, const std::string& reihenname,
+                  std::size_t i, const linienachse& art) {
   const svg::stil st = svg::seriestil(i);
   std::string s = "<g class=\"reihe\">\n";
   std::vector<std::pair<double, double>> linie;
   for (const linienpunkt& q : punkte) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
-  s += polylinie(linie, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
+  s += polylinie(linie,
+                 std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
   for (const linienpunkt& q : punkte) {
     const double x = f.px(q.x);
     const double y = f.py(endlich(q.wartezeit.mittel));
@@ -191,8 +199,8 @@ std::string linie(const flaeche& f, const std::vector<linienpunkt>& punkte, cons
       // Its mean grows with the run's length: a value, not an estimate. A
       // ring, not a label: at high traffic most points grow, labels would pile up.
       s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
-      s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) + "\" r=\"8\" fill=\"none\" stroke=\"" +
-           st.farbe + "\" stroke-width=\"1.5\"/>\n";
+      s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) +
+           "\" r=\"8\" fill=\"none\" stroke=\"" + st.farbe + "\" stroke-width=\"1.5\"/>\n";
     } else {
       s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
     }
@@ -235,7 +243,8 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
   for (std::size_t i = 0; i < sortiert.size(); ++i) s += baender(f, sortiert[i], svg::seriestil(i).farbe);
   for (std::size_t i = 0; i < sortiert.size(); ++i) {
     s += linie(f, sortiert[i], reihen[i].name, i, art);
-    s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), svg::seriestil(i), reihen[i].name, true);
+    s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), svg::seriestil(i),
+                         reihen[i].name, true);
   }
   if (u.wachstum) s += wachstumslegende(f);
   return s + "</svg>\n";
@@ -244,8 +253,8 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
 } // namespace
 
 std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
-  return linienband(reihen, {"Mittlere Wartezeit (See) nach Schichtbeginn", "Schichtbeginn (Uhrzeit)", svg::uhrzeitskala,
-                             schichttext, "Schichtbeginn"});
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Schichtbeginn", "Schichtbeginn (Uhrzeit)",
+                             svg::uhrzeitskala, schichttext, "Schichtbeginn"});
 }
 
 std::string verkehrsgrafik(const std::vector<linienreihe>& reihen) {
@@ -272,11 +281,12 @@ std::string welchgrafik(const welchdaten& d) {
   if (mitmarke) {
     const double x = f.px(d.einschwingtage + 0.5);
     s += "<rect class=\"einschwingphase\" x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" +
-         koordinate(x - f.links) + "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"#000000\" fill-opacity=\"0.07\"/>\n";
+         koordinate(x - f.links) + "\" height=\"" + koordinate(f.hoehe) +
+         "\" fill=\"#000000\" fill-opacity=\"0.07\"/>\n";
     s += svg::linie(x, f.oben, x, f.unten(),
                     "class=\"einschwingende\" stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"2 3\"");
-    s += svg::text(x + 4, f.oben + 14,
-                   "Ende der Einschwingphase: Tag " + std::to_string(d.einschwingtage), "font-size=\"11\"");
+    s += svg::text(x + 4, f.oben + 14, "Ende der Einschwingphase: Tag " + std::to_string(d.einschwingtage),
+                   "font-size=\"11\"");
   }
   const svg::stil taeglich{"#56B4E9", "", 0};
   const svg::stil glatt{"#D55E00", "8 4", 0};
@@ -294,7 +304,8 @@ std::string welchgrafik(const welchdaten& d) {
   s += legendeneintrag(f.links + 180, 66, glatt, "Gleitender Mittelwert", false);
   if (mitmarke) {
     s += "<g class=\"legende\">\n" +
-         svg::linie(f.links + 420, 66, f.links + 450, 66, "stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"2 3\"") +
+         svg::linie(f.links + 420, 66, f.links + 450, 66,
+                    "stroke=\"black\" stroke-width=\"2\" stroke-dasharray=\"2 3\"") +
          svg::text(f.links + 458, 70, "Ende der Einschwingphase", "font-size=\"12\"") + "</g>\n";
   }
   return s + "</svg>\n";
@@ -312,16 +323,19 @@ std::string reihengrafik(const std::string& titel, const std::string& yachse, co
   const flaeche f = tagesflaeche(72, 92, 640, 300, tage, tief, hoch);
   std::string s = svg::anfang(f.rechts() + 24, f.unten() + 56, titel, "");
   s += achsen(
-      f, [](double v) { return svg::dezimaltext(v, 0); }, [](double v) { return svg::dezimaltext(v, 2); }, "Tag", yachse);
+      f, [](double v) { return svg::dezimaltext(v, 0); }, [](double v) { return svg::dezimaltext(v, 2); }, "Tag",
+      yachse);
   double lx = f.links;
   for (std::size_t i = 0; i < reihen.size(); ++i) {
     const svg::stil st = svg::seriestil(i);
     std::vector<std::pair<double, double>> punkte;
     for (std::size_t t = 0; t < reihen[i].werte.size(); ++t) {
-      if (std::isfinite(reihen[i].werte[t])) punkte.emplace_back(f.px(static_cast<double>(t + 1)), f.py(reihen[i].werte[t]));
+      if (std::isfinite(reihen[i].werte[t]))
+        punkte.emplace_back(f.px(static_cast<double>(t + 1)), f.py(reihen[i].werte[t]));
     }
     s += "<g class=\"reihe\">\n<title>" + svg::xmltext(reihen[i].name) + "</title>\n";
-    s += polylinie(punkte, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"1.5\"" + strichattribut(st));
+    s += polylinie(punkte, std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"1.5\"" +
+                               strichattribut(st));
     s += "</g>\n";
     s += legendeneintrag(lx, 66, st, reihen[i].name, false);
     lx += 60 + svg::textbreite(reihen[i].name, 12);
@@ -369,7 +383,8 @@ std::string auslastungsachsen(const flaeche& f, std::size_t gruppen) {
   for (double v : f.x.teilstriche()) {
     for (std::size_t p = 0; p < gruppen; ++p) {
       const double gy = oben + gruppenhoehe * static_cast<double>(p) + gruppenkopf - 2;
-      s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand, "stroke=\"#dddddd\"");
+      s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand,
+                      "stroke=\"#dddddd\"");
     }
     s += svg::text(f.px(v), f.unten() + 16, svg::dezimaltext(v, 0) + " %", "class=\"xtick\" text-anchor=\"middle\"");
   }
@@ -397,8 +412,8 @@ std::string auslastungsgruppe(const flaeche& f, const auslastung& punkt, std::si
     s += svg::text(links - 6, y + balkenhoehe - 3, namen[b], "font-size=\"11\" text-anchor=\"end\"");
     s += "<rect class=\"balken\" x=\"" + koordinate(links) + "\" y=\"" + koordinate(y) + "\" width=\"" +
          koordinate(f.px(laenge) - links) + "\" height=\"" + koordinate(balkenhoehe) + "\" fill=\"" + fuellung +
-         "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkt.name) + ", " + namen[b] + ": " +
-         wert + "</title></rect>\n";
+         "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkt.name) + ", " + namen[b] + ": " + wert +
+         "</title></rect>\n";
     s += svg::text(f.px(laenge) + 4, y + balkenhoehe - 3, wert, "class=\"wert\" font-size=\"11\"");
   }
   return s + "</g>\n";

@@ -41,7 +41,8 @@ std::string auswahltext(const vergleichsergebnis& e, std::size_t k) {
   const auswahlergebnis& a = *e.auswahl;
   if (k == a.gewaehlt) return a.abgeschlossen ? "gewaehlt" : "bester Kandidat ohne Garantie";
   if (a.ausgeschiedenbei[k] > 0) return "ausgeschieden nach " + std::to_string(a.ausgeschiedenbei[k]);
-  if (std::find(a.ununterscheidbar.begin(), a.ununterscheidbar.end(), k) != a.ununterscheidbar.end()) return "ununterscheidbar";
+  if (std::find(a.ununterscheidbar.begin(), a.ununterscheidbar.end(), k) != a.ununterscheidbar.end())
+    return "ununterscheidbar";
   return "";
 }
 
@@ -120,8 +121,8 @@ std::string csvtext(const vergleichsergebnis& e) {
   for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
-                             "," + std::to_string(e.punkte[k].verkehr);
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
+                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
       text += kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
@@ -140,8 +141,8 @@ std::string reihentext(const vergleichsergebnis& e) {
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
                      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) +
-                             "," + std::to_string(e.punkte[k].verkehr);
+    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
+                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufmesswerte& m = e.lauf(k, i).mess;
       const std::string lauf = kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
@@ -167,7 +168,8 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
-            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," + std::to_string(e.laufzahl(k));
+            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) +
+            "," + std::to_string(e.laufzahl(k));
     std::array<std::vector<double>, tafelwertzahl> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {
       for (std::size_t j = 0; j < tafelwertzahl; ++j) werte[j].push_back(l.werte[j]);

@@ -23,8 +23,8 @@ std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftu
                  "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
   const double ym = f.oben + f.hoehe / 2;
   s += svg::text(16, ym, ytitel,
-                 "class=\"ytitel\" font-size=\"12\" text-anchor=\"middle\" transform=\"rotate(-90 16 " + koordinate(ym) +
-                     ")\"");
+                 "class=\"ytitel\" font-size=\"12\" text-anchor=\"middle\" transform=\"rotate(-90 16 " +
+                     koordinate(ym) + ")\"");
   return s + "</g>\n";
 }
 
@@ -36,13 +36,15 @@ std::string zeilenachsen(const flaeche& f, const beschriftung& xtext, const std:
   }
   s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
        "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel, "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel,
+                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
   return s + "</g>\n";
 }
 
 std::string zeilenname(const flaeche& f, double y, const std::string& name, bool bester) {
   return svg::text(f.links - 8, y + 4, name,
-                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") + (bester ? " font-weight=\"bold\"" : ""));
+                   std::string("class=\"name\" font-size=\"12\" text-anchor=\"end\"") +
+                       (bester ? " font-weight=\"bold\"" : ""));
 }
 
 std::string strichattribut(const svg::stil& st) {
@@ -51,7 +53,8 @@ std::string strichattribut(const svg::stil& st) {
 
 std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke) {
   std::string s = "<g class=\"legende\">\n";
-  s += svg::linie(x, y, x + 30, y, std::string("stroke=\"") + st.farbe + "\" stroke-width=\"2.5\"" + strichattribut(st));
+  s += svg::linie(x, y, x + 30, y,
+                  std::string("stroke=\"") + st.farbe + "\" stroke-width=\"2.5\"" + strichattribut(st));
   if (mitmarke) s += svg::marke(st.marke, x + 15, y, st.farbe);
   s += svg::text(x + 38, y + 4, name, "font-size=\"12\"");
   return s + "</g>\n";

@@ -44,8 +44,10 @@ std::string wachstumshinweis(const vergleichsergebnis& e) {
 std::string linienabschnitt(const vergleichsergebnis& e, const std::string& id, const std::string& ueberschrift,
                             const std::string& grafik, const std::string& je, const std::string& bei) {
   return "<section id=\"" + id + "\">\n<h2>" + ueberschrift + "</h2>\n<figure>\n" + grafik +
-         "<figcaption>Mittlere Wartezeit auf See je " + je + ", eine Linie je Konfiguration, das Band ist das "
-         "95-%-Intervall" + bei + "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
+         "<figcaption>Mittlere Wartezeit auf See je " + je +
+         ", eine Linie je Konfiguration, das Band ist das "
+         "95-%-Intervall" +
+         bei + "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
 }
 
 // The points by their mean waiting time, the shortest first; the charts
@@ -56,7 +58,8 @@ std::vector<std::size_t> nachwartezeit(const vergleichsergebnis& e) {
   std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
   std::vector<double> mittel(n);
   for (std::size_t k = 0; k < n; ++k) mittel[k] = mittelwert(messreihe(e, k, kennzahl::mwz));
-  std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) { return mittel[a] < mittel[b]; });
+  std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                   [&](std::size_t a, std::size_t b) { return mittel[a] < mittel[b]; });
   return reihenfolge;
 }
 
@@ -110,17 +113,23 @@ std::string verteilungsbilder(const berichtslage& b) {
     for (const verteilungsreihe& r : reihen) laengste = std::max(laengste, r.werte.empty() ? 0 : r.werte.back());
   }
   const bool aufgezeichnet = laeufemiteinzelwerten(e, b.bester) > 0;
-  if (!aufgezeichnet) s += "<p id=\"nichtaufgezeichnet\">Die Wartezeiten einzelner Tanker wurden in diesem Versuch nicht aufgezeichnet.</p>\n";
+  if (!aufgezeichnet)
+    s +=
+        "<p id=\"nichtaufgezeichnet\">Die Wartezeiten einzelner Tanker wurden in diesem Versuch nicht aufgezeichnet.</p>\n";
   for (std::size_t welcher = 0; aufgezeichnet && welcher < (b.schlechtester == b.bester ? 1u : 2u); ++welcher) {
     const std::size_t k = welcher == 0 ? b.bester : b.schlechtester;
     const char* art = welcher == 0 ? "bester Punkt" : "schlechtester Punkt";
     const int32_t laeufe = laeufemiteinzelwerten(e, k);
-    s += "<figure>\n" + verteilungsgrafik("Wartezeit einzelner Tanker: " + e.name(k) + " (" + art + ")", verteilungen[welcher], laengste) +
-         "<figcaption>Empirische Verteilungsfunktion der Wartezeit auf See je Tankertyp in " + svg::xmltext(e.name(k)) +
-         ", alle gezählten Tanker der Läufe 1 bis " + std::to_string(laeufe) + " zusammengenommen (Tanker, die am Laufende "
-         "noch warten, mit ihrer Wartezeit bis dahin): die Linie gibt an, welcher Anteil der Tanker höchstens so lange "
-         "wartete. Wo eine Linie die gestrichelte 90-%-Linie schneidet, liest man ab, wie lange 9 von 10 Tankern dieses "
-         "Typs höchstens warten.</figcaption>\n</figure>\n";
+    s +=
+        "<figure>\n" +
+        verteilungsgrafik("Wartezeit einzelner Tanker: " + e.name(k) + " (" + art + ")", verteilungen[welcher],
+                          laengste) +
+        "<figcaption>Empirische Verteilungsfunktion der Wartezeit auf See je Tankertyp in " + svg::xmltext(e.name(k)) +
+        ", alle gezählten Tanker der Läufe 1 bis " + std::to_string(laeufe) +
+        " zusammengenommen (Tanker, die am Laufende "
+        "noch warten, mit ihrer Wartezeit bis dahin): die Linie gibt an, welcher Anteil der Tanker höchstens so lange "
+        "wartete. Wo eine Linie die gestrichelte 90-%-Linie schneidet, liest man ab, wie lange 9 von 10 Tankern dieses "
+        "Typs höchstens warten.</figcaption>\n</figure>\n";
   }
   return s;
 }
@@ -132,7 +141,10 @@ std::string quantilzeilen(const berichtslage& b, std::size_t k) {
     s += "<tr class=\"quantile\">";
     if (gruppe == 0) {
       s += "<th scope=\"rowgroup\" rowspan=\"4\">" + svg::xmltext(b.e.name(k)) +
-           (k == b.bester ? " (bester)" : k == b.schlechtester ? " (schlechtester)" : "") + "</th>";
+           (k == b.bester          ? " (bester)"
+            : k == b.schlechtester ? " (schlechtester)"
+                                   : "") +
+           "</th>";
     }
     s += std::string("<td>") + (gruppe == 0 ? "alle Typen" : "Typ " + std::to_string(gruppe)) + "</td>";
     for (std::size_t groesse = 0; groesse < 2; ++groesse) {
@@ -167,7 +179,9 @@ std::string quantiltabelle(const berichtslage& b) {
   s += "</tbody>\n</table>\n<p>Quantile der Wartezeit und der Liegezeit einzelner Tanker: 90 % heißt, 9 von 10 Tankern "
        "warteten (lagen) höchstens so lange. Jeder Lauf liefert seine Quantile über alle gezählten Tanker; die Tabelle "
        "zeigt ihr Mittel über die Läufe des Punkts" +
-       std::string(n <= 4 ? "" : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei mit --csv)") +
+       std::string(
+           n <= 4 ? ""
+                  : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei mit --csv)") +
        ".</p>\n";
   return s;
 }
@@ -180,17 +194,23 @@ std::string linienabschnitte(const berichtslage& lage) {
   std::string s;
   if (e.mehrereschichtbeginne()) {
     s += linienabschnitt(e, "schichtbeginn", "Wartezeit über dem Schichtbeginn",
-                         linienbandgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
-                                                       [](const versuchspunkt& p) { return p.schichtbeginn; })),
+                         linienbandgrafik(linienreihen(
+                             e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
+                             [](const versuchspunkt& p) { return p.schichtbeginn; })),
                          "Schichtbeginn",
-                         e.mehrereverkehrsstufen() ? " (beim Verkehr des besten Punkts, " + std::to_string(b.verkehr) + " %)" : "");
+                         e.mehrereverkehrsstufen()
+                             ? " (beim Verkehr des besten Punkts, " + std::to_string(b.verkehr) + " %)"
+                             : "");
   }
   if (e.mehrereverkehrsstufen()) {
     s += linienabschnitt(e, "verkehr", "Wartezeit über dem Verkehr",
-                         verkehrsgrafik(linienreihen(e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
-                                                     [](const versuchspunkt& p) { return p.verkehr; })),
+                         verkehrsgrafik(linienreihen(
+                             e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
+                             [](const versuchspunkt& p) { return p.verkehr; })),
                          "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
-                         e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")" : "");
+                         e.mehrereschichtbeginne()
+                             ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")"
+                             : "");
   }
   return s;
 }
@@ -215,7 +235,8 @@ std::string differenzabschnitt(const berichtslage& b) {
 
 std::string streuungsabschnitt(const berichtslage& b) {
   std::vector<kastenzeile> kaesten;
-  for (std::size_t k : nachwartezeit(b.e)) kaesten.push_back({b.e.name(k), messreihe(b.e, k, kennzahl::mwz), k == b.bester});
+  for (std::size_t k : nachwartezeit(b.e))
+    kaesten.push_back({b.e.name(k), messreihe(b.e, k, kennzahl::mwz), k == b.bester});
   return "<section id=\"streuung\">\n<h2>Streuung der Läufe</h2>\n<figure>\n" + kastengrafik(kaesten) +
          "<figcaption>Die mittlere Wartezeit auf See jedes einzelnen Laufs, je Punkt: der Kasten reicht vom unteren zum oberen "
          "Quartil, der Strich darin ist der Median, die Raute das Mittel der Tabelle; die Antennen reichen bis zum "
@@ -224,8 +245,9 @@ std::string streuungsabschnitt(const berichtslage& b) {
 }
 
 std::string verteilungsabschnitt(const berichtslage& b) {
-  std::string s = "<section id=\"verteilung\">\n<h2>Wartezeiten einzelner Tanker</h2>\n<p>Das Mittel verbirgt, wie lange einzelne "
-                  "Tanker warten: eine Strategie mit kleinem Mittel kann einen Tankertyp sehr lange warten lassen.</p>\n";
+  std::string s =
+      "<section id=\"verteilung\">\n<h2>Wartezeiten einzelner Tanker</h2>\n<p>Das Mittel verbirgt, wie lange einzelne "
+      "Tanker warten: eine Strategie mit kleinem Mittel kann einen Tankertyp sehr lange warten lassen.</p>\n";
   s += verteilungsbilder(b);
   if (b.e.quantile) s += quantiltabelle(b);
   return s + "</section>\n";
@@ -239,14 +261,15 @@ std::string einschwingabschnitt(const berichtslage& b) {
   // One series for all points; the marker shows the best point's own warm-up.
   w.einschwingtage = e.einschwingtage[b.bester];
   w.laeufe = e.welchlaeufe * static_cast<int32_t>(e.punkte.size());
-  std::string s = "<section id=\"einschwingen\">\n<h2>Einschwingen (Welch-Diagramm)</h2>\n<figure>\n" + welchgrafik(w) +
-                  "<figcaption>Zeitgewichtete mittlere Länge der Warteschlange auf See je Tag (nicht die Stichproben der "
-                  "Tabelle), gemittelt über die ersten " +
-                  std::to_string(e.welchlaeufe) + " Läufe jedes Punkts, mit gleitendem Mittel über " +
-                  std::to_string(2 * w.fenster + 1) + " Tage. ";
+  std::string s =
+      "<section id=\"einschwingen\">\n<h2>Einschwingen (Welch-Diagramm)</h2>\n<figure>\n" + welchgrafik(w) +
+      "<figcaption>Zeitgewichtete mittlere Länge der Warteschlange auf See je Tag (nicht die Stichproben der "
+      "Tabelle), gemittelt über die ersten " +
+      std::to_string(e.welchlaeufe) + " Läufe jedes Punkts, mit gleitendem Mittel über " +
+      std::to_string(2 * w.fenster + 1) + " Tage. ";
   s += e.einschwingtage[b.bester] > 0
-           ? "Die Markierung zeigt das Ende der Einschwingzeit des besten Punkts (" + std::to_string(e.einschwingtage[b.bester]) +
-                 " Tage); davor wird nicht gezählt. "
+           ? "Die Markierung zeigt das Ende der Einschwingzeit des besten Punkts (" +
+                 std::to_string(e.einschwingtage[b.bester]) + " Tage); davor wird nicht gezählt. "
            : std::string("Für den besten Punkt wurde keine Einschwingzeit abgeschnitten. ");
   s += svg::xmltext(zaehlbeginnsatz(e));
   if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) s += " " + svg::xmltext(grenze);
@@ -256,13 +279,15 @@ std::string einschwingabschnitt(const berichtslage& b) {
 std::string verlaufsabschnitt(const berichtslage& b) {
   const vergleichsergebnis& e = b.e;
   std::string s = "<section id=\"verlauf\">\n<h2>Warteschlange je Tankertyp in einem Lauf</h2>\n";
-  for (const auto& [k, art] : {std::pair{b.bester, "bester Punkt"}, std::pair{b.schlechtester, "schlechtester Punkt"}}) {
+  for (const auto& [k, art] :
+       {std::pair{b.bester, "bester Punkt"}, std::pair{b.schlechtester, "schlechtester Punkt"}}) {
     const laufmesswerte& m = e.lauf(k, 1).mess;
     std::vector<tagesreihe> reihen;
-    for (int32_t t = 1; t <= 3; ++t) reihen.push_back({"Typ " + std::to_string(t), m.tagesschlange[static_cast<std::size_t>(t)]});
+    for (int32_t t = 1; t <= 3; ++t)
+      reihen.push_back({"Typ " + std::to_string(t), m.tagesschlange[static_cast<std::size_t>(t)]});
     s += "<figure>\n" +
-         reihengrafik("Warteschlange je Typ: " + e.name(k) + " (" + art + "), Lauf 1",
-                      "Warteschlange (See) [Tanker]", reihen) +
+         reihengrafik("Warteschlange je Typ: " + e.name(k) + " (" + art + "), Lauf 1", "Warteschlange (See) [Tanker]",
+                      reihen) +
          "<figcaption>Zeitgewichtete mittlere Zahl wartender Tanker je Typ und Tag im ersten Lauf (Startwert " +
          std::to_string(e.laufstartwert(1)) + ") von " + svg::xmltext(e.name(k)) + ".</figcaption>\n</figure>\n";
   }
@@ -279,14 +304,17 @@ std::string auslastungsabschnitt(const berichtslage& b) {
     auslastung a;
     a.name = e.name(k);
     a.schlepper = mittelschaetzen(anteilreihe(e, k, 0)).mittel;
-    for (int32_t st = 1; st <= 3; ++st) a.stationen[static_cast<std::size_t>(st - 1)] = mittelschaetzen(anteilreihe(e, k, st)).mittel;
+    for (int32_t st = 1; st <= 3; ++st)
+      a.stationen[static_cast<std::size_t>(st - 1)] = mittelschaetzen(anteilreihe(e, k, st)).mittel;
     auslastungen.push_back(a);
   }
   return "<section id=\"auslastung\">\n<h2>Auslastung von Schlepper und Beladestationen</h2>\n<figure>\n" +
-         auslastungsgrafik(auslastungen) + "<figcaption>Anteil der gezählten Zeit, in dem der Schlepper einen Tanker schleppt "
+         auslastungsgrafik(auslastungen) +
+         "<figcaption>Anteil der gezählten Zeit, in dem der Schlepper einen Tanker schleppt "
          "und jede Beladestation belegt ist, Mittel über die Läufe" +
-         (alle ? std::string(".") : " der Punkte mit dem Schichtbeginn des besten (" + uhrzeittext(e.punkte[b.bester].schichtbeginn) +
-                                         "); alle Punkte stehen in der Tabelle.") +
+         (alle ? std::string(".")
+               : " der Punkte mit dem Schichtbeginn des besten (" + uhrzeittext(e.punkte[b.bester].schichtbeginn) +
+                     "); alle Punkte stehen in der Tabelle.") +
          "</figcaption>\n</figure>\n</section>\n";
 }
 

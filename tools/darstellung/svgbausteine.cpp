@@ -146,11 +146,13 @@ std::string marke(int32_t art, double x, double y, const char* farbe, const std:
                       "rect");
   case 2:
     return schliessen("<path class=\"marke\" d=\"M" + k + " " + koordinate(y - 5) + " L" + koordinate(x + 5) + " " +
-                          koordinate(y + 4) + " L" + koordinate(x - 5) + " " + koordinate(y + 4) + " Z\" fill=\"" + f + "\"",
+                          koordinate(y + 4) + " L" + koordinate(x - 5) + " " + koordinate(y + 4) + " Z\" fill=\"" + f +
+                          "\"",
                       "path");
   case 3:
     return schliessen("<path class=\"marke\" d=\"M" + k + " " + koordinate(y - 5) + " L" + koordinate(x + 5) + " " + l +
-                          " L" + k + " " + koordinate(y + 5) + " L" + koordinate(x - 5) + " " + l + " Z\" fill=\"" + f + "\"",
+                          " L" + k + " " + koordinate(y + 5) + " L" + koordinate(x - 5) + " " + l + " Z\" fill=\"" + f +
+                          "\"",
                       "path");
   case 4:
     return schliessen("<path class=\"marke\" d=\"M" + koordinate(x - 4) + " " + koordinate(y - 4) + " L" +

@@ -117,9 +117,7 @@ std::string zahltext(double wert) {
 
 std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
 
-std::string vorzeichendauertext(double minuten) {
-  return stundenminutentext(ganzeminuten(minuten), true) + " h";
-}
+std::string vorzeichendauertext(double minuten) { return stundenminutentext(ganzeminuten(minuten), true) + " h"; }
 
 std::string abstandtext(double minuten) {
   const bool ganz = minuten == std::floor(minuten);
@@ -174,7 +172,8 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
            (e.einschwingenautomatisch ? ": MSER-5 fand keine." : ".");
   }
   const int32_t erste = e.einschwingtage[0];
-  const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(), [erste](int32_t t) { return t == erste; });
+  const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(),
+                                  [erste](int32_t t) { return t == erste; });
   const char* verfahren = e.einschwingenautomatisch ? " (MSER-5)" : "";
   if (gleich) {
     return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
@@ -204,7 +203,8 @@ std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
   }
   if (namen.empty()) return "";
   return "Die Läufe sind zu kurz für einen eingeschwungenen Zustand: MSER-5 fand das Ende der Einschwingzeit nicht in "
-         "der ersten Hälfte des Laufs (" + aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
+         "der ersten Hälfte des Laufs (" +
+         aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
 }
 
 namespace {
@@ -231,7 +231,8 @@ std::string vergleichskopf(const vergleichsergebnis& e) {
                           : " mit " + std::to_string(wenigste) + " bis " + std::to_string(meiste) + " Läufen";
   text += " bis Tag " + std::to_string(e.stopp.tag) + ", " + uhrzeittext(e.stopp.stunde * 60 + e.stopp.minute);
   text += schichtbeginnspanne(e) + verkehrtext(e);
-  text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) + "\n";
+  text += ", Startwerte " + std::to_string(e.laufstartwert(1)) + " bis " + std::to_string(e.laufstartwert(meiste)) +
+          "\n";
   text += zaehlbeginnsatz(e) + "\n" + zufallssatz(e) + "\n";
   return text + "Mittelwert [95-%-Konfidenzintervall] über die Läufe, alle Tankertypen\n\n";
 }
@@ -291,15 +292,15 @@ std::string differenztabelle(const vergleichsergebnis& e, bool& zuwenig) {
     }
     differenzen.push_back(std::move(zeile));
   }
-  return "\nGepaarte Differenz zu " + e.name(bezug) + " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n" +
-         setzen(differenzen);
+  return "\nGepaarte Differenz zu " + e.name(bezug) +
+         " (gleiche Startwerte): Mittelwert [95-%-Konfidenzintervall]\n\n" + setzen(differenzen);
 }
 
 // The shares of the counted time the tug tows and each station is taken,
 // with their heading.
 std::string auslastungstabelle(const vergleichsergebnis& e, bool& zuwenig) {
-  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt",
-                      "Station 1 belegt", "Station 2 belegt", "Station 3 belegt"}};
+  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt", "Station 1 belegt",
+                      "Station 2 belegt", "Station 3 belegt"}};
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     std::vector<std::string> zeile{e.name(k)};
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
@@ -346,8 +347,9 @@ std::string genauigkeitstext(const vergleichsergebnis& e) {
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     if (e.gekappt[k]) gekappt.push_back(e.name(k));
   }
-  std::string text = "\nGenauigkeit " + zahltext(*e.genauigkeit) + " % (die größere halbe Breite des 95-%-Intervalls von " +
-                     zieltext(e) + " höchstens so viel vom Mittel): ";
+  std::string text = "\nGenauigkeit " + zahltext(*e.genauigkeit) +
+                     " % (die größere halbe Breite des 95-%-Intervalls von " + zieltext(e) +
+                     " höchstens so viel vom Mittel): ";
   if (gekappt.empty()) return text + "in allen Punkten erreicht.\n";
   return text + "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
          mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
@@ -377,8 +379,8 @@ std::string ausscheidungstext(const vergleichsergebnis& e) {
 std::string auswahltext(const vergleichsergebnis& e) {
   const auswahlergebnis& a = *e.auswahl;
   const std::string abstand = abstandtext(a.abstand);
-  std::string text = std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") +
-                     " nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
+  std::string text = std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") + " nach " +
+                     zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
                      " nach " + std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
   if (a.abgeschlossen) {
     text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
@@ -409,8 +411,8 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
   if (e.genauigkeit) text += genauigkeitstext(e);
   if (e.auswahl) text += auswahltext(e);
   if (!e.festelaeufe) {
-    text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) + " (gerechnet: " + std::to_string(e.gerechnet) +
-            ")\n";
+    text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
+            " (gerechnet: " + std::to_string(e.gerechnet) + ")\n";
   }
   return text;
 }

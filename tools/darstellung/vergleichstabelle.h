@@ -48,7 +48,7 @@ std::string entscheidungstext(const vergleichsergebnis& e);
 std::string zahltext(double wert);
 std::string mitteldauertext(double minuten);
 std::string vorzeichendauertext(double minuten);
-std::string prozenttext(double anteil); // 0.4123 -> "41,2 %"
+std::string prozenttext(double anteil);  // 0.4123 -> "41,2 %"
 std::string abstandtext(double minuten); // "60 Minuten"
 
 // An estimate with its 95% interval: "2:00 h [0:31; 4:29]" for durations

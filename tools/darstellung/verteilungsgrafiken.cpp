@@ -70,7 +70,8 @@ std::string verteilungsgrafik(const std::string& titel, const std::vector<vertei
     if (!r.werte.empty()) {
       leer = false;
       hoechst = std::max(hoechst, r.werte.back());
-      text = r.name + ": " + std::to_string(r.werte.size()) + " Tanker, 90 % ≤ " + mitteldauertext(anteilgrenze(r.werte, 90));
+      text = r.name + ": " + std::to_string(r.werte.size()) + " Tanker, 90 % ≤ " +
+             mitteldauertext(anteilgrenze(r.werte, 90));
     }
     legendenbreite = std::max(legendenbreite, svg::textbreite(text, 12) + 50);
     legenden.push_back(text);
@@ -80,8 +81,8 @@ std::string verteilungsgrafik(const std::string& titel, const std::vector<vertei
   std::string s = svg::anfang(f.rechts() + 16 + legendenbreite, f.unten() + 56, titel,
                               "Anteil der Tanker, die höchstens so lange auf See warteten");
   s += achsen(
-      f, [](double v) { return svg::dauerachsentext(v, false); }, [](double v) { return svg::dezimaltext(v, 0) + " %"; },
-      "Wartezeit (See) in h:mm", "Anteil der Tanker in %");
+      f, [](double v) { return svg::dauerachsentext(v, false); },
+      [](double v) { return svg::dezimaltext(v, 0) + " %"; }, "Wartezeit (See) in h:mm", "Anteil der Tanker in %");
   s += svg::linie(f.links, f.py(90), f.rechts(), f.py(90),
                   "class=\"neunzig\" stroke=\"#555555\" stroke-width=\"1\" stroke-dasharray=\"3 3\"");
   for (std::size_t i = 0; i < reihen.size(); ++i) {
@@ -121,10 +122,11 @@ std::string kasten(const flaeche& f, double y, const kastenzeile& z) {
   const double ende1 = *std::find_if(w.begin(), w.end(), [&](double v) { return v >= q1 - zaun; });
   const double ende2 = *std::find_if(w.rbegin(), w.rend(), [&](double v) { return v <= q3 + zaun; });
   const double mittel = std::accumulate(w.begin(), w.end(), 0.0) / static_cast<double>(w.size());
-  std::string s = "<path class=\"antenne\" d=\"M" + koordinate(f.px(ende1)) + " " + koordinate(y) + " H" + koordinate(f.px(q1)) +
-                  " M" + koordinate(f.px(q3)) + " " + koordinate(y) + " H" + koordinate(f.px(ende2)) + " M" +
-                  koordinate(f.px(ende1)) + " " + koordinate(y - 5) + " V" + koordinate(y + 5) + " M" + koordinate(f.px(ende2)) +
-                  " " + koordinate(y - 5) + " V" + koordinate(y + 5) + "\" stroke=\"black\" fill=\"none\"/>\n";
+  std::string s = "<path class=\"antenne\" d=\"M" + koordinate(f.px(ende1)) + " " + koordinate(y) + " H" +
+                  koordinate(f.px(q1)) + " M" + koordinate(f.px(q3)) + " " + koordinate(y) + " H" +
+                  koordinate(f.px(ende2)) + " M" + koordinate(f.px(ende1)) + " " + koordinate(y - 5) + " V" +
+                  koordinate(y + 5) + " M" + koordinate(f.px(ende2)) + " " + koordinate(y - 5) + " V" +
+                  koordinate(y + 5) + "\" stroke=\"black\" fill=\"none\"/>\n";
   s += "<rect class=\"kasten\" x=\"" + koordinate(f.px(q1)) + "\" y=\"" + koordinate(y - 8) + "\" width=\"" +
        koordinate(f.px(q3) - f.px(q1)) + "\" height=\"16\" fill=\"" + (z.bester ? "#009E73" : "#56B4E9") +
        "\" fill-opacity=\"0.5\" stroke=\"black\"><title>" +
@@ -161,13 +163,15 @@ std::string kastengrafik(const std::vector<kastenzeile>& zeilen) {
   const double hoehe = zeilenhoehe * static_cast<double>(zeilen.size());
   const flaeche f{links, 70, 520, hoehe, svg::dauerskala(std::max(0.0, tief), hoch), {0.0, 1.0, 1.0}};
 
-  std::string s = svg::anfang(f.rechts() + 30, f.unten() + 56, titel,
-                              "Mittlere Wartezeit (See) der einzelnen Läufe: Kasten Quartile, Strich Median, Raute Mittelwert");
+  std::string s =
+      svg::anfang(f.rechts() + 30, f.unten() + 56, titel,
+                  "Mittlere Wartezeit (See) der einzelnen Läufe: Kasten Quartile, Strich Median, Raute Mittelwert");
   s += zeilenachsen(
       f, [](double v) { return svg::dauerachsentext(v, false); }, "Mittlere Wartezeit (See) eines Laufs in h:mm");
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const double y = f.oben + zeilenhoehe * (static_cast<double>(i) + 0.5);
-    s += "<g class=\"zeile\">\n" + zeilenname(f, y, zeilen[i].name, zeilen[i].bester) + kasten(f, y, zeilen[i]) + "</g>\n";
+    s += "<g class=\"zeile\">\n" + zeilenname(f, y, zeilen[i].name, zeilen[i].bester) + kasten(f, y, zeilen[i]) +
+         "</g>\n";
   }
   return s + "</svg>\n";
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-
 namespace vellmark {
 
 constexpr std::array<int32_t, 3> quantilstufen = {50, 90, 95};

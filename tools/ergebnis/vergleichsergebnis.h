@@ -49,7 +49,7 @@ struct vergleichsergebnis {
   std::optional<int32_t> festelaeufe;
   std::optional<double> genauigkeit; // percent
   int32_t hoechstens = 0;
-  zielgroesse ziel; // what --genauigkeit and --bester looked at
+  zielgroesse ziel;      // what --genauigkeit and --bester looked at
   bool quantile = false; // the runs carry the quantiles of single tankers' times
   // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
   // pilot), and whether MSER-5 picked the latest day it can, so that the
@@ -81,7 +81,9 @@ struct vergleichsergebnis {
   bool einschwinggrenzeerreicht() const {
     return std::find(einschwinggrenze.begin(), einschwinggrenze.end(), true) != einschwinggrenze.end();
   }
-  std::string name(std::size_t k) const { return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen()); }
+  std::string name(std::size_t k) const {
+    return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen());
+  }
   int32_t laufzahl(std::size_t k) const { return static_cast<int32_t>(ergebnisse[k].size()); }
   // Replication i counts from 1, as in the workbook and the CSV.
   const laufergebnis& lauf(std::size_t k, int32_t i) const { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; }

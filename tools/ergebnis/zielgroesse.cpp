@@ -5,8 +5,8 @@ namespace vellmark {
 namespace {
 
 // Waiting and lying times and queue lengths: less is better.
-constexpr kennzahl ziele[] = {kennzahl::mwz, kennzahl::maxwz, kennzahl::mws,
-                              kennzahl::maxws, kennzahl::mlz, kennzahl::maxlz};
+constexpr kennzahl ziele[] = {kennzahl::mwz,   kennzahl::maxwz, kennzahl::mws,
+                              kennzahl::maxws, kennzahl::mlz,   kennzahl::maxlz};
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace vellmark {
 
 struct zielgroesse {
   kennzahl art = kennzahl::mwz;
-  int32_t typ = 0;     // 0: all types, else 1..3
+  int32_t typ = 0;      // 0: all types, else 1..3
   int32_t quantil = -1; // an index into quantilnamen() in place of the above
 
   // As the output names the value: "mwzall", "maxwztyp3", "q90wzall".

@@ -7,7 +7,9 @@ namespace vellmark {
 namespace {
 
 // Days 1 .. the last one the run reaches with at least one minute.
-std::size_t tagezahl(int32_t ende) { return ende > tagesminuten ? static_cast<std::size_t>((ende - 1) / tagesminuten) : 0; }
+std::size_t tagezahl(int32_t ende) {
+  return ende > tagesminuten ? static_cast<std::size_t>((ende - 1) / tagesminuten) : 0;
+}
 
 } // namespace
 

@@ -48,14 +48,14 @@ public:
 
   // Replications 1..n of every point without a reset, for the warm-up only.
   std::vector<std::vector<laufergebnis>> pilot(int32_t n) {
-    std::vector<std::vector<laufergebnis>> ergebnisse(v_.punkte.size(), std::vector<laufergebnis>(static_cast<std::size_t>(n)));
+    std::vector<std::vector<laufergebnis>> ergebnisse(v_.punkte.size(),
+                                                      std::vector<laufergebnis>(static_cast<std::size_t>(n)));
     std::vector<std::pair<std::size_t, int32_t>> auftraege;
     for (std::size_t k = 0; k < v_.punkte.size(); ++k) {
       for (int32_t i = 1; i <= n; ++i) auftraege.emplace_back(k, i);
     }
-    rechnen(auftraege, std::vector<int32_t>(v_.punkte.size(), 0), [&](std::size_t k, int32_t i) -> laufergebnis& {
-      return ergebnisse[k][static_cast<std::size_t>(i - 1)];
-    });
+    rechnen(auftraege, std::vector<int32_t>(v_.punkte.size(), 0),
+            [&](std::size_t k, int32_t i) -> laufergebnis& { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; });
     return ergebnisse;
   }
 
@@ -66,16 +66,16 @@ public:
     std::vector<laufergebnis> ergebnisse(static_cast<std::size_t>(n));
     std::vector<std::pair<std::size_t, int32_t>> auftraege;
     for (int32_t j = 1; j <= n; ++j) auftraege.emplace_back(k, ab + j);
-    rechnen(auftraege, e_.einschwingtage, [&](std::size_t, int32_t i) -> laufergebnis& {
-      return ergebnisse[static_cast<std::size_t>(i - ab - 1)];
-    });
+    rechnen(auftraege, e_.einschwingtage,
+            [&](std::size_t, int32_t i) -> laufergebnis& { return ergebnisse[static_cast<std::size_t>(i - ab - 1)]; });
     return ergebnisse;
   }
   int32_t hoechster() const { return hoechster_; }
 
 private:
   template <typename ziel>
-  void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, const std::vector<int32_t>& tage, ziel platz) {
+  void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, const std::vector<int32_t>& tage,
+               ziel platz) {
     for (const auto& [k, i] : auftraege) hoechster_ = std::max(hoechster_, i);
     const std::size_t vorher = e_.gerechnet;
     geplant_ += auftraege.size();
@@ -95,8 +95,8 @@ private:
         // Each run writes only its own slot.
         platz(k, i) = punktlaufen(a);
       } catch (const fehler& f) {
-        throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " +
-                                std::to_string(a.startwert) + "): " + f.what());
+        throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " + std::to_string(a.startwert) +
+                     "): " + f.what());
       }
     };
     parallelausfuehren(auftraege.size(), threads_, lauf, [&](std::size_t erledigt) {
@@ -154,7 +154,6 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   }
   return std::min(ziel, v.hoechstens);
 }
-
 
 // The result before any run: the plan, the rules and the warm-up as given.
 vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
@@ -235,7 +234,8 @@ public:
     a.abgeschlossen = auswahl_->fertig();
     a.gewaehlt = static_cast<std::size_t>(auswahl_->ausgewaehlt());
     for (int32_t p : auswahl_->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
-    for (std::size_t p = 0; p < k_; ++p) a.ausgeschiedenbei.push_back(auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)));
+    for (std::size_t p = 0; p < k_; ++p)
+      a.ausgeschiedenbei.push_back(auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)));
     a.runden = auswahl_->runde();
     if (k_ > 1) {
       // The selected point won because its sample mean came out low, so
@@ -289,7 +289,8 @@ private:
       ziel_[p] = fuergenauigkeit ? naechstesziel(e_.ergebnisse[p], v_) : 0;
       // The selection waits for its slowest point, so a point ahead of it
       // (for the precision) gets nothing more for the selection.
-      if (fuerauswahl) ziel_[p] = std::max(ziel_[p], std::min(v_.hoechstens, auswahl_->runde() + schritt(auswahl_->runde())));
+      if (fuerauswahl)
+        ziel_[p] = std::max(ziel_[p], std::min(v_.hoechstens, auswahl_->runde() + schritt(auswahl_->runde())));
       weiter = weiter || ziel_[p] > e_.laufzahl(p);
     }
     return weiter;
@@ -319,7 +320,8 @@ void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r)
 void wachstumpruefen(vergleichsergebnis& e) {
   for (std::size_t p = 0; p < e.punkte.size(); ++p) {
     std::vector<std::vector<double>> reihen;
-    for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i) reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
+    for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i)
+      reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
     e.waechst.push_back(schlangewaechst(reihen));
   }
 }

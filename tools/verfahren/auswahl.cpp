@@ -29,8 +29,10 @@ double knw(double delta, double hquadrat, double differenzvarianz, int32_t r) {
 kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0, int32_t charge)
     : k_(k), delta_(delta), charge_(charge), n0_(charge > 0 ? n0 / charge : 0), aktivzahl_(k) {
   if (k < 1) throw std::invalid_argument("Auswahl: mindestens ein Punkt nötig");
-  if (!std::isfinite(delta) || !(delta > 0.0)) throw std::invalid_argument("Auswahl: die Indifferenzzone muss größer als 0 sein");
-  if (!(alpha > 0.0 && alpha < 1.0)) throw std::invalid_argument("Auswahl: die Irrtumswahrscheinlichkeit muss zwischen 0 und 1 liegen");
+  if (!std::isfinite(delta) || !(delta > 0.0))
+    throw std::invalid_argument("Auswahl: die Indifferenzzone muss größer als 0 sein");
+  if (!(alpha > 0.0 && alpha < 1.0))
+    throw std::invalid_argument("Auswahl: die Irrtumswahrscheinlichkeit muss zwischen 0 und 1 liegen");
   if (charge < 1) throw std::invalid_argument("Auswahl: eine Charge braucht mindestens einen Lauf");
   if (n0_ < 2) throw std::invalid_argument("Auswahl: die erste Stufe braucht mindestens zwei Chargen");
   if (k > 1) hquadrat_ = knhquadrat(k, alpha, n0_);

@@ -71,7 +71,8 @@ public:
   // replications per batch with n0 / charge >= 2 batches (a remainder is
   // not part of the first stage); otherwise std::invalid_argument with a
   // German message. k = 1 is finished at once with point 0 selected.
-  kimnelson(int32_t k, double delta, double alpha = 0.05, int32_t n0 = auswahlerststufe, int32_t charge = auswahlcharge);
+  kimnelson(int32_t k, double delta, double alpha = 0.05, int32_t n0 = auswahlerststufe,
+            int32_t charge = auswahlcharge);
 
   // One replication: werte[i] is point i's value; werte.size() must be k.
   // Only the active points' entries are read (eliminated ones may hold
@@ -82,9 +83,9 @@ public:
   // std::logic_error when already finished; the state is unchanged then.
   void hinzufuegen(std::span<const double> werte);
 
-  int32_t punkte() const;   // k
-  int32_t runde() const;    // replications fed so far
-  bool fertig() const;      // one point left
+  int32_t punkte() const; // k
+  int32_t runde() const;  // replications fed so far
+  bool fertig() const;    // one point left
   bool aktiv(int32_t punkt) const;
   std::vector<int32_t> aktive() const; // ascending
 
@@ -130,9 +131,9 @@ private:
   int32_t n0_;     // first-stage batches
   double hquadrat_ = 0.0;
   int32_t r_ = 0;
-  std::vector<std::vector<double>> werte_;  // per point, in replication order
-  std::vector<double> summen_;              // per point
-  std::vector<int32_t> ausgeschieden_;      // per point, 0 = active
+  std::vector<std::vector<double>> werte_; // per point, in replication order
+  std::vector<double> summen_;             // per point
+  std::vector<int32_t> ausgeschieden_;     // per point, 0 = active
   // Per pair i < l (packed upper triangle, paarindex): S^2_il of the first
   // stage, and the mean and sum of squared deviations of the batch
   // differences X_i - X_l over all batches so far.

@@ -17,9 +17,7 @@ std::size_t letzterkandidat(std::size_t batches) { return batches < 3 ? 0 : std:
 
 } // namespace
 
-int32_t mser5grenze(std::size_t laenge) {
-  return static_cast<int32_t>(stapel * letzterkandidat(laenge / stapel));
-}
+int32_t mser5grenze(std::size_t laenge) { return static_cast<int32_t>(stapel * letzterkandidat(laenge / stapel)); }
 
 int32_t mser5(std::span<const double> reihe) {
   for (double w : reihe) {

@@ -71,7 +71,8 @@ double tdichte(double t, double n) {
 // 26.2.23, error below 5e-4) with the first two Cornish-Fisher terms for t.
 double tschaetzung(double n, double ende) {
   const double w = std::sqrt(-2.0 * std::log(ende));
-  const double z = w - (2.515517 + 0.802853 * w + 0.010328 * w * w) / (1.0 + 1.432788 * w + 0.189269 * w * w + 0.001308 * w * w * w);
+  const double z = w - (2.515517 + 0.802853 * w + 0.010328 * w * w) /
+                           (1.0 + 1.432788 * w + 0.189269 * w * w + 0.001308 * w * w * w);
   const double z3 = z * z * z;
   return z + (z3 + z) / (4.0 * n) + (5.0 * z3 * z * z + 16.0 * z3 + 3.0 * z) / (96.0 * n * n);
 }
