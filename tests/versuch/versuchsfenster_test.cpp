@@ -18,6 +18,7 @@
 #include "bericht.h"
 #include "csvausgabe.h"
 #include "fensterhilfen.h"
+#include "optionstabelle.h"
 #include "testordner.h"
 #include "vergleichstabelle.h"
 #include "versuchsablauf.h"
@@ -97,6 +98,22 @@ class versuchsfenster_test : public QObject {
   Q_OBJECT
 
 private slots:
+  // The window's short help names options of vellmark-lauf; each must be
+  // one the runner's option table knows, so the help cannot drift from it.
+  void hilfenenntnurbekannteoptionen() {
+    const std::string text = versuchshilfetext;
+    int genannt = 0;
+    for (std::size_t p = text.find("--"); p != std::string::npos; p = text.find("--", p + 2)) {
+      std::size_t ende = p + 2;
+      while (ende < text.size() && ((text[ende] >= 'a' && text[ende] <= 'z') || text[ende] == '-')) ++ende;
+      const std::string name = text.substr(p, ende - p);
+      if (name == "--" || name == "--sofort") continue;
+      QVERIFY2(laufoptionsuchen(name) != nullptr, name.c_str());
+      ++genannt;
+    }
+    QVERIFY(genannt > 10);
+  }
+
   void felderausdenoptionen_data() {
     QTest::addColumn<QString>("zeile");
     QTest::addColumn<QStringList>("erwartet");
