@@ -6,6 +6,24 @@ namespace vellmark::diagramm {
 
 using svg::koordinate;
 
+namespace {
+
+// The x axis's ticks with their grid lines, the frame and the x title.
+std::string xachse(const flaeche& f, const beschriftung& xtext, const std::string& xtitel, const char* gitter) {
+  std::string s;
+  for (double v : f.x.teilstriche()) {
+    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), std::string("stroke=\"") + gitter + "\"");
+    s += svg::text(f.px(v), f.unten() + 16, xtext(v), "class=\"xtick\" text-anchor=\"middle\"");
+  }
+  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
+       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
+  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel,
+                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  return s;
+}
+
+} // namespace
+
 std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftung& ytext, const std::string& xtitel,
                    const std::string& ytitel) {
   std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
@@ -13,14 +31,7 @@ std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftu
     s += svg::linie(f.links, f.py(v), f.rechts(), f.py(v), "stroke=\"#dddddd\"");
     s += svg::text(f.links - 6, f.py(v) + 4, ytext(v), "class=\"ytick\" text-anchor=\"end\"");
   }
-  for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), "stroke=\"#eeeeee\"");
-    s += svg::text(f.px(v), f.unten() + 16, xtext(v), "class=\"xtick\" text-anchor=\"middle\"");
-  }
-  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
-       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel,
-                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
+  s += xachse(f, xtext, xtitel, "#eeeeee");
   const double ym = f.oben + f.hoehe / 2;
   s += svg::text(16, ym, ytitel,
                  "class=\"ytitel\" font-size=\"12\" text-anchor=\"middle\" transform=\"rotate(-90 16 " +
@@ -29,16 +40,7 @@ std::string achsen(const flaeche& f, const beschriftung& xtext, const beschriftu
 }
 
 std::string zeilenachsen(const flaeche& f, const beschriftung& xtext, const std::string& xtitel) {
-  std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
-  for (double v : f.x.teilstriche()) {
-    s += svg::linie(f.px(v), f.oben, f.px(v), f.unten(), "stroke=\"#dddddd\"");
-    s += svg::text(f.px(v), f.unten() + 16, xtext(v), "class=\"xtick\" text-anchor=\"middle\"");
-  }
-  s += "<rect x=\"" + koordinate(f.links) + "\" y=\"" + koordinate(f.oben) + "\" width=\"" + koordinate(f.breite) +
-       "\" height=\"" + koordinate(f.hoehe) + "\" fill=\"none\" stroke=\"black\"/>\n";
-  s += svg::text(f.links + f.breite / 2, f.unten() + 38, xtitel,
-                 "class=\"xtitel\" font-size=\"12\" text-anchor=\"middle\"");
-  return s + "</g>\n";
+  return "<g class=\"achsen\" font-size=\"11\">\n" + xachse(f, xtext, xtitel, "#dddddd") + "</g>\n";
 }
 
 std::string zeilenname(const flaeche& f, double y, const std::string& name, bool bester) {
