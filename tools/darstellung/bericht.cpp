@@ -14,15 +14,11 @@ namespace vellmark {
 
 namespace {
 
-// The mean of the goal measure over the point's runs, and as text.
+// The mean of the goal measure over the point's runs.
 double zielmittel(const vergleichsergebnis& e, std::size_t k) {
   double summe = 0.0;
   for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
   return summe / static_cast<double>(e.ergebnisse[k].size());
-}
-std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
-  const double m = zielmittel(e, k);
-  return e.ziel.dauer() ? mitteldauertext(m) : zahltext(m);
 }
 
 // A table cell's estimate with its interval on a line of its own, so the
@@ -284,6 +280,11 @@ std::string laeufeabschnitt(const berichtslage& b) {
 }
 
 } // namespace
+
+std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
+  const double m = zielmittel(e, k);
+  return e.ziel.dauer() ? mitteldauertext(m) : zahltext(m);
+}
 
 std::size_t besterpunkt(const vergleichsergebnis& e) {
   if (e.auswahl) return e.auswahl->gewaehlt;

@@ -11,9 +11,13 @@ namespace vellmark {
 
 std::string berichttext(const vergleichsergebnis& e);
 
-// The point with the smallest mean waiting time (the selected one with
-// --bester) and the one with the largest.
+// The point with the smallest mean of the goal measure (the selected one
+// with --bester) and the one with the largest.
 std::size_t besterpunkt(const vergleichsergebnis& e);
 std::size_t schlechtesterpunkt(const vergleichsergebnis& e);
+
+// The mean of the goal measure over point k's runs as the table shows it:
+// a duration as "h:mm h", else one decimal.
+std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k);
 
 } // namespace vellmark

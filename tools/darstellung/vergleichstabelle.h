@@ -38,8 +38,27 @@ std::string zieltext(const vergleichsergebnis& e);
 // has them.
 std::string bestaetigungssatz(const vergleichsergebnis& e);
 
-// The lines on the precision, the selection and the runs (empty for a
-// plain --laeufe comparison).
+// What a line of the decisions says, so that a view picks the lines it
+// shows without reading their text.
+enum class entscheidungsart {
+  hinweis,      // the runs are too short, or a queue grows
+  genauigkeit,  // the precision reached or missed
+  auswahl,      // the selected point, its guarantee, its confirmation, its close rivals
+  ausscheidung, // the points the selection eliminated, by replication count
+  laufzahl,     // the runs of the sequential mode in all
+};
+
+struct entscheidungszeile {
+  entscheidungsart art;
+  std::string text;    // one line, without its line break
+  bool absatz = false; // an empty line before it
+};
+
+// The notes and the lines on the precision, the selection and the runs, in
+// the order the table prints them (none for a plain --laeufe comparison
+// without notes).
+std::vector<entscheidungszeile> entscheidungszeilen(const vergleichsergebnis& e);
+// The same as text, each paragraph after an empty line.
 std::string entscheidungstext(const vergleichsergebnis& e);
 
 // Numbers as the table shows them: one decimal with a decimal comma;
