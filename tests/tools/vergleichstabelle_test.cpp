@@ -8,6 +8,7 @@
 
 #include "vergleichsfixture.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 using namespace vellmark;
 
@@ -150,4 +151,28 @@ TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
 TEST(Entscheidungszeilen, FesteZahlOhneHinweisHatKeine) {
   EXPECT_TRUE(entscheidungszeilen(test::kleinervergleich()).empty());
   EXPECT_EQ(entscheidungstext(test::kleinervergleich()), "");
+}
+
+TEST(Zahltexte, IntervallInZweiTeilen) {
+  // The mean carries the unit, the bounds do not; "*" marks too few runs.
+  struct fall {
+    schaetzung s;
+    intervalltext (*teile)(const schaetzung&);
+    const char* mittel;
+    const char* intervall;
+  };
+  const fall faelle[] = {
+      {{120.0, 89.0, 31.0, 209.0, false}, dauerintervall, "2:00 h", "[0:31; 3:29]"},
+      {{-0.4, 61.0, -61.4, 60.6, true}, dauerintervall, "0:00 h", "[-1:01; 1:01]*"},
+      {{11.0, 2.5, 8.5, 13.5, false}, zahlintervall, "11,0", "[8,5; 13,5]"},
+      {{0.4123, 0.011, 0.4013, 0.4233, true}, anteilintervall, "41,2 %", "[40,1; 42,3]*"},
+  };
+  for (const fall& f : faelle) {
+    const intervalltext t = f.teile(f.s);
+    EXPECT_EQ(t.mittel, f.mittel);
+    EXPECT_EQ(t.intervall, f.intervall);
+    EXPECT_EQ(t.ganz(), std::string(f.mittel) + " " + f.intervall);
+  }
+  EXPECT_EQ(dauermitintervall(faelle[0].s), "2:00 h [0:31; 3:29]");
+  EXPECT_EQ(anteilmitintervall(faelle[3].s), "41,2 % [40,1; 42,3]*");
 }

@@ -9,6 +9,7 @@
 #include "grafikabschnitte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 
@@ -23,10 +24,8 @@ double zielmittel(const vergleichsergebnis& e, std::size_t k) {
 
 // A table cell's estimate with its interval on a line of its own, so the
 // wide table fits a window; the text reads as one line without styles.
-std::string zweizeilig(const std::string& schaetzung) {
-  const std::size_t klammer = schaetzung.find(" [");
-  if (klammer == std::string::npos) return schaetzung;
-  return schaetzung.substr(0, klammer) + " <span class=\"intervall\">" + schaetzung.substr(klammer + 1) + "</span>";
+std::string zweizeilig(const intervalltext& t) {
+  return t.mittel + " <span class=\"intervall\">" + t.intervall + "</span>";
 }
 
 std::string zeitpunkttext(const zeitpunkt& z) {
@@ -195,9 +194,8 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
       uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
       std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
       "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
-      "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
-      zweizeilig(dauermitintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlmitintervall(q)) +
-      "</td>";
+      "<td class=\"zahl wartezeit\">" + zweizeilig(dauerintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
+      zweizeilig(dauerintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlintervall(q)) + "</td>";
   zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
   for (int32_t welcher = 0; welcher < 4; ++welcher) {
     const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));

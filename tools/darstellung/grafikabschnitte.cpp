@@ -11,6 +11,7 @@
 #include "quantilwerte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 #include "verteilungsgrafiken.h"
 
 namespace vellmark {

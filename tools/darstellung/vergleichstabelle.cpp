@@ -11,6 +11,7 @@
 #include "zeittexte.h"
 #include "auswahl.h"
 #include "kennzahlen.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 
@@ -53,8 +54,6 @@ std::string setzen(const tabelle& zeilen) {
   }
   return text;
 }
-
-int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
 
 std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
@@ -106,44 +105,6 @@ schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::si
 }
 
 std::size_t differenzbezug(const vergleichsergebnis& e) { return e.auswahl ? e.auswahl->gewaehlt : 0; }
-
-std::string zahltext(double wert) {
-  std::array<char, 64> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%.1f", wert);
-  std::string text = puffer.data();
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text == "-0,0" ? "0,0" : text;
-}
-
-std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
-
-std::string vorzeichendauertext(double minuten) { return stundenminutentext(ganzeminuten(minuten), true) + " h"; }
-
-std::string abstandtext(double minuten) {
-  const bool ganz = minuten == std::floor(minuten);
-  std::string zahl = ganz ? std::to_string(static_cast<long long>(minuten)) : zahltext(minuten);
-  return zahl + (minuten == 1.0 ? " Minute" : " Minuten");
-}
-
-std::string prozenttext(double anteil) { return zahltext(100.0 * anteil) + " %"; }
-
-const char* const zuwenighinweis =
-    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
-    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
-
-std::string mitintervall(const schaetzung& s, std::string (*format)(double)) {
-  auto ohneeinheit = [format](double wert) {
-    std::string text = format(wert);
-    for (const char* einheit : {" h", " %"}) {
-      if (text.size() > 2 && text.compare(text.size() - 2, 2, einheit) == 0) text.resize(text.size() - 2);
-    }
-    return text;
-  };
-  return format(s.mittel) + " [" + ohneeinheit(s.unten) + "; " + ohneeinheit(s.oben) + "]" + (s.zuwenig ? "*" : "");
-}
-std::string dauermitintervall(const schaetzung& s) { return mitintervall(s, mitteldauertext); }
-std::string zahlmitintervall(const schaetzung& s) { return mitintervall(s, zahltext); }
-std::string anteilmitintervall(const schaetzung& s) { return mitintervall(s, prozenttext); }
 
 const char* zufallsname(const vergleichsergebnis& e) { return e.synchron() ? "synchron" : "beschrieben"; }
 
