@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "meldungen.h"
