@@ -38,6 +38,17 @@ void gleichedatei(const verbunddatei& soll, std::span<const uint8_t> gelesen) {
   if (!gleich) mappenfehler("die neue Fassung liest sich nicht richtig zurück");
 }
 
+// A content that reads as a compound file with a workbook stream is a
+// whole workbook, and is never put back to an older one.
+bool ganzemappe(std::span<const uint8_t> inhalt) {
+  try {
+    arbeitsmappenstrom(verbunddateilesen(inhalt));
+    return true;
+  } catch (const fehler&) {
+    return false;
+  }
+}
+
 } // namespace
 
 void exportpruefen(int32_t laufnummer, int32_t blattindex) {
@@ -82,7 +93,7 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
 
     ziel_ = ausgabeziel(pfad_);
     sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
-    hinweise_ = liegengebliebenesicherungzurueck(ziel_);
+    hinweise_ = liegengebliebenesicherungzurueck(ziel_, ganzemappe);
     fremdsperrenpruefen();
 
     // The file that was locked: the name may lead elsewhere by now.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "ausgabetexte.h"
 #include "csvausgabe.h"
+#include "einbindung.h"
 #include "freexllesen.h"
 #include "testordner.h"
 
@@ -234,6 +236,48 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   }
   // Option errors show the usage of the comparison mode.
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
+}
+
+// Two names of one file are one output, whatever the names look like: a
+// hard link, a folder shown twice by a bind mount, a link to the folder of a
+// file not made yet. Refused before any run, nothing written.
+TEST_F(vergleichslauf, ZweiNamenEinerDateiWerdenAbgelehnt) {
+  const fs::path aus = ordner / "ausgabe";
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "wb.xls");
+  fs::create_hard_link(aus / "wb.xls", aus / "wbh.xls");
+  std::ofstream(aus / "x.csv") << "alt\r\n";
+  fs::create_hard_link(aus / "x.csv", aus / "hl.csv");
+  fs::create_directory_symlink("ausgabe", ordner / "verweis");
+  fs::create_directory(ordner / "gebunden");
+  const test::einbindung ordnerbindung(aus.string(), (ordner / "gebunden").string());
+  const auto vorher = ausgabe();
+  struct fall {
+    std::string argumente;
+    const char* meldung;
+    bool mitbindung;
+  };
+  const fall faelle[] = {
+      {"--csv ausgabe/wbh.xls --tabelle ausgabe/wb.xls",
+       "--csv und --tabelle nennen dieselbe Datei ('ausgabe/wbh.xls' und 'ausgabe/wb.xls')", false},
+      {"--csv ausgabe/x.csv --reihen ausgabe/hl.csv",
+       "--csv und --reihen nennen dieselbe Datei ('ausgabe/x.csv' und 'ausgabe/hl.csv')", false},
+      {"--zusammenfassung ausgabe/neu.csv --bericht verweis/neu.csv",
+       "--zusammenfassung und --bericht nennen dieselbe Datei ('ausgabe/neu.csv' und 'verweis/neu.csv')", false},
+      {"--csv gebunden/x.csv --reihen ausgabe/x.csv",
+       "--csv und --reihen nennen dieselbe Datei ('gebunden/x.csv' und 'ausgabe/x.csv')", true},
+      {"--csv gebunden/neu.svg --grafik ausgabe/neu.svg", "--csv und --grafik nennen dieselbe Datei", true},
+  };
+  for (const fall& f : faelle) {
+    if (f.mitbindung && !ordnerbindung.da()) {
+      std::cerr << "übersprungen (" << f.argumente << "): " << ordnerbindung.grund() << "\n";
+      continue;
+    }
+    const ergebnis e = lauf("--stopp 3:00:00 --laeufe 3 --seed 1 " + f.argumente);
+    EXPECT_EQ(e.code, 2) << f.argumente << "\n" << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << f.argumente << "\n" << e.fehler;
+    EXPECT_EQ(e.aus, "") << "nothing run: " << f.argumente;
+    EXPECT_EQ(ausgabe(), vorher) << f.argumente;
+  }
 }
 
 TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {

@@ -12,6 +12,7 @@
 #include "atomaredatei.h"
 #include "balkengrafik.h"
 #include "csvausgabe.h"
+#include "dateiidentitaet.h"
 #include "fortschritt.h"
 #include "konvertierung.h"
 #include "mitpunkt.h"
@@ -38,13 +39,33 @@ struct ausgabe {
   const std::optional<std::string>& pfad;
 };
 
+// Two names of one file (a hard link, a link, a bind-mounted folder or file)
+// are told by what they lead to, before anything is tried on either.
+void gleichedateienpruefen(const std::vector<ausgabe>& ausgaben) {
+  std::vector<std::pair<const ausgabe*, dateikennung>> gesehen;
+  for (const ausgabe& a : ausgaben) {
+    if (!a.pfad) continue;
+    // A folder that cannot be looked at is named by the checks that follow.
+    const std::optional<dateikennung> kennung = dateikennungvon(*a.pfad);
+    if (!kennung) continue;
+    for (const auto& [anderer, andere] : gesehen) {
+      if (andere != *kennung) continue;
+      if (*anderer->pfad == *a.pfad)
+        throw fehler(std::string(anderer->option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
+      throw fehler(std::string(anderer->option) + " und " + a.option + " nennen dieselbe Datei ('" + *anderer->pfad +
+                   "' und '" + *a.pfad + "')");
+    }
+    gesehen.emplace_back(&a, *kennung);
+  }
+}
+
 } // namespace
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   const std::vector<ausgabe> ausgaben = {{"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei},
                                          {"--reihen", o.reihendatei},   {"--grafik", o.grafikdatei},
                                          {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
-  std::vector<std::pair<const char*, fs::path>> gesehen;
+  gleichedateienpruefen(ausgaben);
   for (const ausgabe& a : ausgaben) {
     if (!a.pfad) continue;
     const fs::path pfad(*a.pfad);
@@ -63,13 +84,6 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
         throw fehler(std::string(a.option) + ": " + grund.what());
       }
     }
-    const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
-    for (const auto& [option, anderer] : gesehen) {
-      if (anderer == echt) {
-        throw fehler(std::string(option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
-      }
-    }
-    gesehen.emplace_back(a.option, echt);
   }
   if (!o.tabellendatei) return;
   // The program never makes the workbook; it only fills the one it is given,
