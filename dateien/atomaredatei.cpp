@@ -15,9 +15,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
 #include <optional>
 #include <random>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "dateiidentitaet.h"
@@ -236,6 +238,33 @@ std::vector<uint8_t> offenedateilesen(int fd, struct stat* stausgabe) {
   return inhalt;
 }
 
+namespace {
+
+// The file attributes that forbid a change; nullopt where the file system
+// keeps none.
+std::optional<int> dateimerkmale(int fd) {
+  int merkmale = 0;
+  if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) != 0) return std::nullopt;
+  return merkmale;
+}
+
+std::string merkmalgrund(int merkmale) {
+  if (merkmale & FS_IMMUTABLE_FL) return "unveränderlich (Attribut i; 'chattr -i' hebt es auf)";
+  if (merkmale & FS_APPEND_FL) return "nur zum Anhängen freigegeben (Attribut a; 'chattr -a' hebt es auf)";
+  return {};
+}
+
+} // namespace
+
+void dateiattributepruefen(int fd, const std::string& pfad) {
+  if (const auto m = dateimerkmale(fd); m && !merkmalgrund(*m).empty()) throw fehler("sie ist " + merkmalgrund(*m));
+  // A rename into such a folder, or the removal of a temporary file, fails.
+  const std::string ordner = ordnervon(pfad);
+  dateideskriptor o(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (const auto m = dateimerkmale(o.fd()); m && !merkmalgrund(*m).empty())
+    throw fehler("ihr Ordner '" + ordner + "' ist " + merkmalgrund(*m));
+}
+
 std::string ausgabeziel(const std::string& pfad) {
   // A path that cannot be looked at is not a link; the caller's open names why.
   std::error_code grund;
@@ -295,8 +324,12 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
       if (S_ISDIR(alt_.st_mode)) throw fehler("sie ist ein Ordner");
       if (!S_ISREG(alt_.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
       if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) throw fehler("sie ist schreibgeschützt");
+      const dateideskriptor d(::open(ziel_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+      dateiattributepruefen(d.fd(), ziel_);
     } else if (errno != ENOENT) {
       systemfehler("sie kann nicht geöffnet werden");
+    } else {
+      dateiattributepruefen(-1, ziel_);
     }
     // A rename would give the other names of a hard-linked file the old
     // content; a file bound onto another name cannot be renamed over, and

@@ -26,6 +26,11 @@ std::vector<uint8_t> offenedateilesen(int fd, struct stat* st = nullptr);
 // gets written; a link to nowhere is refused.
 std::string ausgabeziel(const std::string& pfad);
 
+// Throws fehler with a German reason ("sie ist unveränderlich ...") when the
+// file open as fd, or the folder of pfad, carries an attribute that forbids
+// changing it (immutable, append-only), which even root must lift first.
+void dateiattributepruefen(int fd, const std::string& pfad);
+
 // Checks the new content as read back from the disk; throws if it is wrong.
 using rueckpruefung = std::function<void(std::span<const uint8_t>)>;
 

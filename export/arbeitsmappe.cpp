@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "atomaredatei.h"
@@ -16,6 +17,8 @@
 namespace vellmark {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int32_t arbeitsmappenstrom(const verbunddatei& d) {
   const int32_t i = wurzeleintrag(d, u"Workbook");
@@ -100,6 +103,7 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     const bytefolge alt = offenedateilesen(sperre_->fd(), &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
+    belegt_ = belegtezeilen(strom, zeilen);
     strom = zeilensetzen(strom, zeilen);
     // A later order for the same row wins; each row is checked as it should end.
     if (const zeilenauftrag* z = falschezeile(strom, zeilen))
@@ -154,6 +158,11 @@ void mappenpfadpruefen(const std::string& pfad) {
     if (::fstat(d.fd(), &st) != 0) mappenfehler("sie kann nicht gelesen werden (" + systemgrund(errno) + ")");
     if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
     if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0) mappenfehler("sie ist schreibgeschützt");
+    dateiattributepruefen(d.fd(), ziel);
+    const fs::path p(ziel);
+    const std::string ordner = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0)
+      mappenfehler("in ihrem Ordner '" + ordner + "' kann keine Datei angelegt werden (" + systemgrund(errno) + ")");
   } catch (const fehler& f) {
     mappenfehlermitpfad(pfad, f.what());
   }

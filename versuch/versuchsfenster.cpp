@@ -223,6 +223,7 @@ bool versuchsfenster::starten() {
     std::vector<std::string> a = formular_->argumente();
     if (threads_ > 0) a.insert(a.end(), {"--threads", std::to_string(threads_)});
     o = laufoptionenlesen(a);
+    o.ersterlauf = formular_->ersterlauf();
     gewaehlt = formular_->konfigurationen();
   } catch (const feldfehler& f) {
     f.feld->setFocus();
@@ -318,6 +319,9 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
     try {
       ausgabenschreiben(*ausgaben, *ergebnis_);
       zustandsetzen(zustand + QStringLiteral(" Geschrieben: ") + ausgabenliste(*ausgaben) + ".");
+    } catch (const teilweisegeschrieben& f) {
+      zustandsetzen(zustand + QStringLiteral(" Die Arbeitsmappe wurde nicht beschrieben, die übrigen Dateien schon."));
+      fehleranzeigen(f);
     } catch (const std::exception& f) {
       zustandsetzen(zustand + QStringLiteral(" Keine Datei geschrieben."));
       fehleranzeigen(f);

@@ -86,6 +86,7 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   laeufezeile();
   zielzeile();
   zufallszeilen();
+  mappenzeile();
   wahlverbinden();
 }
 
@@ -196,6 +197,16 @@ void versuchsformular::zielzeile() {
                     zeile({ziel_, new QLabel(QStringLiteral("bei „so viele wie nötig“"), this)}));
 }
 
+void versuchsformular::mappenzeile() {
+  ersterlauf_ = zahlfeld(this, "ersterlaufedit", 120);
+  ersterlauf_->setPlaceholderText(QStringLiteral("1"));
+  auto* erklaerung =
+      new QLabel(QStringLiteral("Lauf 1 kommt in die Arbeitsmappe (--tabelle) mit dieser Nummer, in Zeile Nummer + 2"),
+                 this);
+  erklaerung->setWordWrap(true);
+  formular_->addRow(QStringLiteral("Erster Lauf:"), zeile({ersterlauf_, erklaerung}));
+}
+
 void versuchsformular::zufallszeilen() {
   startwert_ = zahlfeld(this, "startwertedit", 120);
   startwert_->setPlaceholderText(QStringLiteral("aus der Uhrzeit"));
@@ -269,6 +280,15 @@ void versuchsformular::fuellen(const laufoptionen& o) {
                       : *o.startwert > 0x7fffffffu ? QStringLiteral("$%1").arg(*o.startwert, 0, 16).toUpper()
                                                    : QString::number(*o.startwert));
   synchron_->setChecked(o.einstellungen.synchron);
+  ersterlauf_->setText(o.ersterlauf == 1 ? QString() : QString::number(o.ersterlauf));
+}
+
+int32_t versuchsformular::ersterlauf() const {
+  if (feldtext(ersterlauf_).empty()) return 1;
+  const std::vector<std::string> probe = {"--stopp",   "1:00:00", "--laeufe",      "2",
+                                          "--tabelle", "-",       "--erster-lauf", feldtext(ersterlauf_)};
+  pruefen(ersterlauf_, "Erster Lauf", probe);
+  return laufoptionenlesen(probe).ersterlauf;
 }
 
 std::vector<konfiguration> versuchsformular::konfigurationen() const {

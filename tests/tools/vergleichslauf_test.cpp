@@ -19,9 +19,12 @@
 
 #include "ausgabetexte.h"
 #include "csvausgabe.h"
+#include "dateimerkmal.h"
 #include "einbindung.h"
 #include "freexllesen.h"
 #include "testordner.h"
+#include "vergleichsfixture.h"
+#include "vergleichslauf.h"
 
 namespace fs = std::filesystem;
 namespace test = vellmark::test;
@@ -223,7 +226,7 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
       {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
       {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
-      {"--laeufe 1", "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
+      {"--laeufe 1", "Die Zahl der Läufe (--laeufe) muss zwischen 2 und 10000 liegen"},
       {"--faul --csv ausgabe/alt.csv", "verträgt sich nicht"},
       {"--threads viele --csv ausgabe/alt.csv", "'viele' ist kein gültiger Integerwert"},
   };
@@ -380,17 +383,106 @@ TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
   EXPECT_EQ(ohnegeschriebene(nachher), ohnegeschriebene(vorher));
 }
 
-TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
-  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
-  std::ofstream(ordner / "ausgabe" / "kaputt.xls") << "keine Arbeitsmappe";
+// Whatever would make the workbook fail is found before the first run, by
+// a trial of the very save with the rows the runs will fill: exit 2,
+// nothing run, nothing written.
+TEST_F(vergleichslauf, ArbeitsmappeVorDenLaeufenErprobt) {
+  const fs::path aus = ordner / "ausgabe";
+  std::ofstream(aus / "alt.csv") << "alter Inhalt\r\n";
+  std::ofstream(aus / "kaputt.xls") << "keine Arbeitsmappe";
+  fs::copy_file(VELLMARK_VORLAGEN "/xlwt_klein.xls", aus / "fremd.xls");
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "anhaengen.xls");
+  const bool nuranhaengen = test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), test::nuranhaengenmerkmal);
+  struct fall {
+    const char* mappe;
+    const char* meldung;
+  };
+  const fall faelle[] = {
+      {"kaputt.xls", "vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls' kann nicht beschrieben werden"},
+      {"fremd.xls", "Die Arbeitsmappe 'ausgabe/fremd.xls' kann nicht beschrieben werden: die Tabelle 'FIFO_fleissig' "
+                    "gibt es darin nicht"},
+      {"anhaengen.xls", "Die Arbeitsmappe 'ausgabe/anhaengen.xls' kann nicht beschrieben werden: sie ist nur zum "
+                        "Anhängen freigegeben"},
+  };
   const auto vorher = ausgabe();
-  const ergebnis e =
-      lauf(std::string(grundaufruf) +
-           " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
-  EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls'"), std::string::npos) << e.fehler;
-  EXPECT_EQ(e.aus, lauf(grundaufruf).aus) << "the results table stays on stdout";
-  EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
+  for (const fall& f : faelle) {
+    if (std::string(f.mappe) == "anhaengen.xls" && !nuranhaengen) {
+      std::cerr << "übersprungen: das Attribut a (chattr +a) lässt sich hier nicht setzen\n";
+      continue;
+    }
+    const ergebnis e = lauf(std::string(grundaufruf) +
+                            " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg "
+                            "--bericht ausgabe/b.html --tabelle ausgabe/" +
+                            f.mappe);
+    EXPECT_EQ(e.code, 2) << f.mappe << "\n" << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.aus, "") << "nothing run";
+    EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
+  }
+  if (nuranhaengen) test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), 0);
+}
+
+// Rows that already hold values are named before the runs; --erster-lauf
+// puts a second experiment into rows of its own.
+TEST_F(vergleichslauf, BelegteZeilenUndErsterLauf) {
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, ordner / "ausgabe" / "wb.xls");
+  const std::string faul = "--stopp 3:00:00 --laeufe 3 --faul --tabelle ausgabe/wb.xls ";
+  const ergebnis erster = lauf(faul + "--strategie 1 --seed 1");
+  ASSERT_EQ(erster.code, 0) << erster.fehler;
+  EXPECT_EQ(erster.fehler.find("Hinweis: In der Arbeitsmappe"), std::string::npos) << erster.fehler;
+
+  const ergebnis ueberschreibend = lauf(faul + "--strategie 2 --seed 2");
+  ASSERT_EQ(ueberschreibend.code, 0) << ueberschreibend.fehler;
+  EXPECT_NE(ueberschreibend.fehler.find("Hinweis: In der Arbeitsmappe 'ausgabe/wb.xls' stehen schon Werte in Sonstige "
+                                        "Zeilen 3 bis 5; sie werden überschrieben (mit --erster-lauf N kommen die "
+                                        "Läufe in andere Zeilen)\n"),
+            std::string::npos)
+      << ueberschreibend.fehler;
+  const test::zellkarte danach = test::freexllesen((ordner / "ausgabe" / "wb.xls").string());
+
+  const ergebnis getrennt = lauf(faul + "--strategie 1 --seed 1 --erster-lauf 4");
+  ASSERT_EQ(getrennt.code, 0) << getrennt.fehler;
+  EXPECT_EQ(getrennt.fehler.find("Hinweis: In der Arbeitsmappe"), std::string::npos) << getrennt.fehler;
+  const test::zellkarte karte = test::freexllesen((ordner / "ausgabe" / "wb.xls").string());
+  for (int32_t zeile = 3; zeile <= 5; ++zeile) {
+    for (int32_t spalte = 1; spalte <= 13; ++spalte)
+      EXPECT_EQ(karte.at({"Sonstige", zeile, spalte}), danach.at({"Sonstige", zeile, spalte})) << zeile;
+    EXPECT_EQ(karte.at({"Sonstige", zeile + 3, 1}), "z:" + std::to_string(zeile + 1)) << "run number";
+  }
+  const ergebnis zuweit = lauf(faul + "--erster-lauf 65533");
+  EXPECT_EQ(zuweit.code, 2);
+  EXPECT_NE(zuweit.fehler.find("Mit --erster-lauf 65533 reichen die Läufe bis Zeile 65537; eine Tabelle hat nur 65536 "
+                               "Zeilen"),
+            std::string::npos)
+      << zuweit.fehler;
+}
+
+// A workbook that fails after the runs anyway (here broken in between)
+// holds back no other file, and the message says which were written.
+TEST_F(vergleichslauf, ArbeitsmappeScheitertDanachDieAnderenDateienKommen) {
+  const fs::path aus = ordner / "ausgabe";
+  std::ofstream(aus / "kaputt.xls") << "keine Arbeitsmappe";
+  vellmark::laufoptionen o;
+  o.csvdatei = (aus / "werte.csv").string();
+  o.berichtdatei = (aus / "b.html").string();
+  o.tabellendatei = (aus / "kaputt.xls").string();
+  const vellmark::vergleichsergebnis e = test::kleinervergleich();
+  try {
+    vellmark::ausgabenschreiben(o, e);
+    ADD_FAILURE() << "nicht abgelehnt";
+  } catch (const vellmark::teilweisegeschrieben& f) {
+    const std::string meldung = f.what();
+    EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + *o.tabellendatei + "' kann nicht beschrieben werden: ", 0), 0u)
+        << meldung;
+    EXPECT_NE(meldung.find("; die übrigen Dateien wurden geschrieben (--csv '" + *o.csvdatei + "', --bericht '" +
+                           *o.berichtdatei + "')"),
+              std::string::npos)
+        << meldung;
+  }
+  EXPECT_EQ(ausgabe()["werte.csv"], vellmark::csvtext(e));
+  EXPECT_NE(ausgabe()["b.html"], "");
+  EXPECT_EQ(ausgabe()["kaputt.xls"], "keine Arbeitsmappe");
+  EXPECT_EQ(ausgabe().size(), 3u) << "nothing else beside them";
 }
 
 // --- the sequential experiment: --genauigkeit, --bester, several shift begins

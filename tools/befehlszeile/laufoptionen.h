@@ -47,6 +47,7 @@ struct laufoptionen {
   std::optional<std::string> reihendatei; // --reihen: every run's daily series
   bool csvdeutsch = false;                // --csv-deutsch: ";" and decimal commas in both CSV files
   std::optional<std::string> tabellendatei;
+  int32_t ersterlauf = 1; // --erster-lauf: the run number (row - 2) of the first row written
   std::optional<std::string> grafikdatei;
   std::optional<std::string> berichtdatei;
   int32_t threads = 0; // 0: one per core

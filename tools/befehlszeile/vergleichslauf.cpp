@@ -15,6 +15,7 @@
 #include "dateiidentitaet.h"
 #include "fortschritt.h"
 #include "konvertierung.h"
+#include "laufzeile.h"
 #include "mitpunkt.h"
 #include "tabellenausgabe.h"
 #include "bericht.h"
@@ -59,6 +60,45 @@ void gleichedateienpruefen(const std::vector<ausgabe>& ausgaben) {
   }
 }
 
+// The workbook's rows as the runs will fill them, zeros for the figures.
+std::vector<zeilenauftrag> geplantezeilen(const laufoptionen& o) {
+  const std::vector<konfiguration> konfigurationen = konfigurationenwaehlen(o);
+  std::vector<zeilenauftrag> zeilen;
+  for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
+    const int32_t blatt = blattfuereinstellung(konfigurationen[k].strategie, konfigurationen[k].fleissig);
+    for (int32_t i = 1; i <= *o.laeufe; ++i) {
+      const int32_t laufnummer = o.ersterlauf - 1 + tabellenlaufnummer(konfigurationen, k, *o.laeufe, i);
+      zeilen.push_back(laufzeile(blatt, laufnummer, tafelwerte{}));
+    }
+  }
+  return zeilen;
+}
+
+// "FIFO_faul Zeilen 3 bis 5, 9; Sonstige Zeile 4": runs of rows joined.
+std::string zeilenliste(const std::vector<zeilenauftrag>& zeilen) {
+  std::string text;
+  for (std::size_t i = 0; i < zeilen.size();) {
+    const std::string& blatt = zeilen[i].blatt;
+    std::string teile;
+    std::size_t anzahl = 0;
+    while (i < zeilen.size() && zeilen[i].blatt == blatt) {
+      std::size_t j = i;
+      while (j + 1 < zeilen.size() && zeilen[j + 1].blatt == blatt && zeilen[j + 1].zeile == zeilen[j].zeile + 1) ++j;
+      teile += (teile.empty() ? "" : ", ") + std::to_string(zeilen[i].zeile);
+      if (j > i) teile += " bis " + std::to_string(zeilen[j].zeile);
+      anzahl += j - i + 1;
+      i = j + 1;
+    }
+    text += (text.empty() ? "" : "; ") + blatt + (anzahl == 1 ? " Zeile " : " Zeilen ") + teile;
+  }
+  return text;
+}
+
+std::string belegtezeilentext(const std::string& mappe, const std::vector<zeilenauftrag>& belegt) {
+  return "In der Arbeitsmappe '" + mappe + "' stehen schon Werte in " + zeilenliste(belegt) +
+         "; sie werden überschrieben (mit --erster-lauf N kommen die Läufe in andere Zeilen)";
+}
+
 } // namespace
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
@@ -89,11 +129,23 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   // The program never makes the workbook; it only fills the one it is given,
   // and says so in the export's own words.
   mappenpfadpruefen(*o.tabellendatei);
-  const std::vector<konfiguration> konfigurationen = konfigurationenwaehlen(o);
+  const std::vector<zeilenauftrag> zeilen = geplantezeilen(o);
   int32_t hoechste = 0;
-  for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
-    hoechste = std::max(hoechste, exportzeile(tabellenlaufnummer(konfigurationen, k, *o.laeufe, *o.laeufe)));
+  for (const zeilenauftrag& z : zeilen) hoechste = std::max(hoechste, z.zeile);
+  if (hoechste > hoechstezeile) {
+    throw fehler("Mit --erster-lauf " + std::to_string(o.ersterlauf) + " reichen die Läufe bis Zeile " +
+                 std::to_string(hoechste) + "; eine Tabelle hat nur 65536 Zeilen");
   }
+  // A trial of the very save that follows the runs, with zeros for the
+  // figures: the sheets, protection, merged cells, the office programs'
+  // locks, rights and attributes, writing into the file itself, the room
+  // for the new content. Without uebernehmen nothing changes.
+  std::vector<zeilenauftrag> belegt;
+  {
+    const vorbereitetemappe probe(*o.tabellendatei, zeilen);
+    belegt = probe.belegt();
+  }
+  if (!belegt.empty()) meldungen << "Hinweis: " << mitpunkt(belegtezeilentext(*o.tabellendatei, belegt)) << "\n";
   if (hoechste > letztevorbereitetezeile) {
     meldungen << "Hinweis: Die Tabellen sind für 10 Läufe angelegt; die Läufe werden bis Zeile " << hoechste
               << " eingetragen.\n";
@@ -120,18 +172,34 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
     grafik.emplace(*o.grafikdatei, balkengrafik(grafikgruppen(e), wenigste, meiste));
   }
   if (o.berichtdatei) bericht.emplace(*o.berichtdatei, berichttext(e));
-  std::optional<vorbereitetemappe> mappe;
-  if (o.tabellendatei) mappe.emplace(*o.tabellendatei, zeilenauftraege(e));
-  if (mappe) mappe->uebernehmen();
-  if (csv) csv->uebernehmen();
-  if (zusammenfassung) zusammenfassung->uebernehmen();
-  if (reihen) reihen->uebernehmen();
-  if (grafik) grafik->uebernehmen();
-  if (bericht) bericht->uebernehmen();
-  std::vector<std::string> hinweise = mappe ? mappe->hinweise() : std::vector<std::string>{};
-  for (const auto* datei : {&csv, &zusammenfassung, &reihen, &grafik, &bericht}) {
-    if (*datei) hinweise.insert(hinweise.end(), (*datei)->hinweise().begin(), (*datei)->hinweise().end());
+  // The workbook was tried before the runs; should it still fail now, the
+  // other files are not held back for it.
+  std::vector<std::string> hinweise;
+  std::optional<std::string> mappenfehler;
+  if (o.tabellendatei) {
+    try {
+      vorbereitetemappe mappe(*o.tabellendatei, zeilenauftraege(e, o.ersterlauf));
+      mappe.uebernehmen();
+      hinweise = mappe.hinweise();
+    } catch (const fehler& f) {
+      mappenfehler = f.what();
+    }
   }
+  const std::pair<const char*, std::optional<vorbereitetedatei>*> dateien[] = {{"--csv", &csv},
+                                                                               {"--zusammenfassung", &zusammenfassung},
+                                                                               {"--reihen", &reihen},
+                                                                               {"--grafik", &grafik},
+                                                                               {"--bericht", &bericht}};
+  std::string geschrieben;
+  for (const auto& [option, datei] : dateien) {
+    if (!*datei) continue;
+    (*datei)->uebernehmen();
+    hinweise.insert(hinweise.end(), (*datei)->hinweise().begin(), (*datei)->hinweise().end());
+    geschrieben += (geschrieben.empty() ? "" : ", ") + std::string(option) + " '" + (*datei)->ziel() + "'";
+  }
+  if (mappenfehler && !geschrieben.empty())
+    throw teilweisegeschrieben(*mappenfehler + "; die übrigen Dateien wurden geschrieben (" + geschrieben + ")");
+  if (mappenfehler) throw fehler(*mappenfehler);
   return hinweise;
 }
 
