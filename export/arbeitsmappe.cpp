@@ -80,10 +80,18 @@ bool gleichedateistand(const struct stat& a, const struct stat& b) {
 
 void vorbereitetemappe::scheitern(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
 
-// An office program may have opened the workbook by its link or by its target.
+// An office program may have opened the workbook by any name that leads to
+// it: the one given, each link on the way, the file it ends at.
 void vorbereitetemappe::fremdsperrenpruefen() const {
   fremdsperrepruefen(ziel_);
-  if (ziel_ != pfad_) fremdsperrepruefen(pfad_);
+  std::string name = pfad_;
+  for (int schritt = 0; schritt < 40 && name != ziel_; ++schritt) {
+    fremdsperrepruefen(name);
+    std::error_code f;
+    const fs::path weiter = fs::read_symlink(name, f);
+    if (f) break;
+    name = (weiter.is_absolute() ? weiter : fs::path(name).parent_path() / weiter).string();
+  }
 }
 
 vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,

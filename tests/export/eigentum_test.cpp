@@ -123,6 +123,30 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
   EXPECT_EQ(ordner.dateien(), 1u);
 }
 
+// The backup and the new content beside a file written into itself have the
+// file's group and rights from their first byte on: no one reads them who
+// may not read the workbook.
+TEST(eigentum, sicherungskopiehatgruppeundrechtederdatei) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur als root kann die Datei einer anderen Gruppe gehören";
+  const testordner ordner;
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
+  fs::create_hard_link(mappe, ordner.pfad() / "kopie.xls");
+  ASSERT_EQ(::chown(mappe.c_str(), 0, niemand), 0);
+  ASSERT_EQ(::chmod(mappe.c_str(), 0640), 0);
+  std::vector<std::pair<std::string, struct stat>> gesehen;
+  vorbereitetedatei datei(mappe, test::dateiinhalt(mappe), [&](std::span<const uint8_t>) {
+    for (const auto& e : fs::directory_iterator(ordner.pfad()))
+      if (e.path().filename().string().starts_with(".")) gesehen.emplace_back(e.path().string(), statvon(e.path()));
+  });
+  ASSERT_TRUE(datei.inderdatei());
+  datei.uebernehmen();
+  ASSERT_EQ(gesehen.size(), 2u) << "Sicherungskopie und neue Fassung";
+  for (const auto& [pfad, st] : gesehen) {
+    EXPECT_EQ(st.st_gid, niemand) << pfad;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << pfad;
+  }
+}
+
 // Killed while writing into the file itself: the file holds half-checked
 // bytes, the backup the old content. The next export puts the backup back,
 // writes its row and leaves nothing behind.

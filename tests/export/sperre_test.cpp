@@ -300,6 +300,29 @@ TEST(fremdgeoeffnet, untereinemanderennamen) {
   }
 }
 
+// A link to a link to the workbook, each in a folder of its own: a lock
+// beside any of the three names counts.
+TEST(fremdgeoeffnet, nebenjedemnamenderverweiskette) {
+  for (const char* gesperrt : {"l/verweis.xls", "m/mitte.xls", "t/wb.xls"}) {
+    SCOPED_TRACE(gesperrt);
+    const testordner ordner;
+    for (const char* o : {"l", "m", "t"}) std::filesystem::create_directory(ordner.pfad() / o);
+    const std::string pfad = ordner.datei("t/wb.xls");
+    std::filesystem::copy_file(MITGELIEFERT, pfad);
+    std::filesystem::create_symlink("../t/wb.xls", ordner.pfad() / "m" / "mitte.xls");
+    std::filesystem::create_symlink("../m/mitte.xls", ordner.pfad() / "l" / "verweis.xls");
+    const std::filesystem::path name(gesperrt);
+    std::ofstream(ordner.pfad() / name.parent_path() / (".~lock." + name.filename().string() + "#"))
+        << "Erika,erika,buero,14.12.2026 10:00,x;";
+    const bytefolge vorher = test::dateiinhalt(pfad);
+    const std::string meldung = meldungvon([&] {
+      zeilenschreiben(ordner.datei("l/verweis.xls"), {{"Sonstige", 3, werte(1, 3)}});
+    });
+    EXPECT_NE(meldung.find("sie ist in LibreOffice geöffnet, von Erika (erika)"), std::string::npos) << meldung;
+    EXPECT_EQ(test::dateiinhalt(pfad), vorher);
+  }
+}
+
 // Another document's lock in the same folder does not hold this one.
 TEST(fremdgeoeffnet, sperreeineranderendateistoertnicht) {
   const testordner ordner;
