@@ -95,7 +95,7 @@ void vorbereitetemappe::fremdsperrenpruefen() const {
 }
 
 vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
-                                     std::chrono::milliseconds wartezeit)
+                                     std::chrono::milliseconds wartezeit, const wartemeldung& melden)
     : pfad_(pfad) {
   try {
     // Every row is checked before the file is read, so a bad one refuses the whole call.
@@ -103,7 +103,7 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     if (zeilen.empty()) return;
 
     ziel_ = ausgabeziel(pfad_);
-    sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
+    sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit, melden);
     hinweise_ = liegengebliebenesicherungzurueck(ziel_, ganzemappe);
     fremdsperrenpruefen();
 

@@ -42,8 +42,8 @@ inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
 class vorbereitetedatei;
 
 // A workbook export in two steps, for a caller with more than one output:
-// the constructor takes the workbook's lock (waiting up to wartezeit for
-// another export), refuses a workbook an office program has open, reads the
+// the constructor takes the workbook's lock (waiting for another export as
+// mappensperre does, telling melden once a second), refuses a workbook an office program has open, reads the
 // file as it now is, sets the rows and prepares the new file beside it;
 // uebernehmen() puts it in place. The lock is held from reading until
 // uebernehmen() or the destructor, so no other export comes in between;
@@ -53,7 +53,7 @@ class vorbereitetedatei;
 class vorbereitetemappe {
 public:
   vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
-                    std::chrono::milliseconds wartezeit = sperrwartezeit);
+                    std::chrono::milliseconds wartezeit = sperrwartezeit, const wartemeldung& melden = {});
   ~vorbereitetemappe();
   vorbereitetemappe(const vorbereitetemappe&) = delete;
   vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;

@@ -242,6 +242,22 @@ const std::vector<fremdsperrenfall> fremdsperren = {
 
 void PrintTo(const fremdsperrenfall& f, std::ostream* aus) { *aus << f.name; }
 
+// A larger workbook keeps the export that holds it longer: the wait grows
+// by a second per sperrdurchsatz bytes, and says once a second how long it
+// has lasted of how long at most.
+TEST_F(gesperrt, wartezeitwaechstmitdergroesseundwirdgemeldet) {
+  ASSERT_EQ(::truncate(pfad.c_str(), 2 * sperrdurchsatz), 0);
+  sperren();
+  std::vector<std::pair<int64_t, int64_t>> meldungen;
+  const std::string meldung = meldungvon([&] {
+    vorbereitetemappe(pfad, zeile, 0ms,
+                      [&](int64_t gewartet, int64_t hoechstens) { meldungen.emplace_back(gewartet, hoechstens); });
+  });
+  EXPECT_NE(meldung.find("ist nach 2 Sekunden Warten nicht fertig"), std::string::npos) << meldung;
+  ASSERT_FALSE(meldungen.empty());
+  EXPECT_EQ(meldungen.front(), (std::pair<int64_t, int64_t>{1, 2}));
+}
+
 class fremdgeoeffnet : public ::testing::TestWithParam<fremdsperrenfall> {};
 
 TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {

@@ -142,7 +142,7 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   // for the new content. Without uebernehmen nothing changes.
   std::vector<zeilenauftrag> belegt;
   {
-    const vorbereitetemappe probe(*o.tabellendatei, zeilen);
+    const vorbereitetemappe probe(*o.tabellendatei, zeilen, sperrwartezeit, sperrwarten(*o.tabellendatei, meldungen));
     belegt = probe.belegt();
   }
   if (!belegt.empty()) meldungen << "Hinweis: " << mitpunkt(belegtezeilentext(*o.tabellendatei, belegt)) << "\n";
@@ -152,7 +152,16 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   }
 }
 
-std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
+wartemeldung sperrwarten(const std::string& mappe, std::ostream& meldungen) {
+  return [&meldungen, mappe](int64_t gewartet, int64_t hoechstens) {
+    meldungen << "Ein anderer Export schreibt gerade in die Arbeitsmappe '" << mappe << "'; gewartet " << gewartet
+              << " von höchstens " << hoechstens << " s …\n";
+    meldungen.flush();
+  };
+}
+
+std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e,
+                                           const wartemeldung& melden) {
   std::optional<vorbereitetedatei> csv;
   std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
@@ -178,7 +187,7 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
   std::optional<std::string> mappenfehler;
   if (o.tabellendatei) {
     try {
-      vorbereitetemappe mappe(*o.tabellendatei, zeilenauftraege(e, o.ersterlauf));
+      vorbereitetemappe mappe(*o.tabellendatei, zeilenauftraege(e, o.ersterlauf), sperrwartezeit, melden);
       mappe.uebernehmen();
       hinweise = mappe.hinweise();
     } catch (const fehler& f) {
@@ -243,7 +252,9 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
     aus << vergleichstabelle(e);
     aus.flush();
     // A killed earlier save's stale backup that was not put back is said, not hidden.
-    for (const std::string& hinweis : ausgabenschreiben(o, e)) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
+    const wartemeldung melden = o.tabellendatei ? sperrwarten(*o.tabellendatei, meldungen) : wartemeldung{};
+    for (const std::string& hinweis : ausgabenschreiben(o, e, melden))
+      meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
     aus.flush();
   } catch (const std::exception& f) {
     meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

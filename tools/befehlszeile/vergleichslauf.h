@@ -6,6 +6,7 @@
 
 #include "fehler.h"
 #include "laufoptionen.h"
+#include "mappensperre.h"
 #include "vergleichsergebnis.h"
 
 namespace vellmark {
@@ -28,7 +29,13 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen);
 // Any other failure leaves every file as it was. Throws fehler or
 // std::exception. Gives back the notes of the saves (a stale backup of a
 // killed earlier save removed).
-std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e);
+// While another export holds the workbook, melden hears of the wait once a
+// second.
+std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e,
+                                           const wartemeldung& melden = {});
+
+// The wait for the workbook's lock, told on meldungen a line a second.
+wartemeldung sperrwarten(const std::string& mappe, std::ostream& meldungen);
 
 // Checks the output files, runs every replication of every configuration
 // spread over the threads, writes the files asked for and prints the
