@@ -58,11 +58,12 @@ protected:
 
   void SetUp() override { fs::create_directories(ordner / "ausgabe"); }
 
-  ergebnis lauf(const std::string& argumente) const {
+  // vorsatz runs the runner through another program (setpriv as another user).
+  ergebnis lauf(const std::string& argumente, const std::string& vorsatz = "") const {
     const fs::path aus = ordner / "stdout";
     const fs::path fehler = ordner / "stderr";
-    const std::string befehl = std::string("cd '") + ordner.string() + "' && '" + VELLMARK_LAUF + "' " + argumente +
-                               " >'" + aus.string() + "' 2>'" + fehler.string() + "'";
+    const std::string befehl = std::string("cd '") + ordner.string() + "' && " + vorsatz + " '" + VELLMARK_LAUF + "' " +
+                               argumente + " >'" + aus.string() + "' 2>'" + fehler.string() + "'";
     const int status = std::system(befehl.c_str());
     ergebnis e;
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -420,6 +421,31 @@ TEST_F(vergleichslauf, ArbeitsmappeVorDenLaeufenErprobt) {
     EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
   }
   if (nuranhaengen) test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), 0);
+
+  // A folder the user may not write, the workbook in it writable by all:
+  // its new content could not be prepared beside it.
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+    std::cerr << "übersprungen: ohne root und setpriv kein Lauf als anderer Benutzer\n";
+    return;
+  }
+  fs::create_directory(aus / "nurlesen");
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "nurlesen" / "wb.xls");
+  using fs::perms;
+  const perms lesen = perms::owner_read | perms::group_read | perms::others_read;
+  const perms durchgehen = perms::owner_exec | perms::group_exec | perms::others_exec;
+  fs::permissions(aus / "nurlesen" / "wb.xls", lesen | perms::owner_write | perms::group_write | perms::others_write);
+  fs::permissions(aus / "nurlesen", lesen | durchgehen);
+  for (const fs::path& p : {ordner, aus}) fs::permissions(p, lesen | durchgehen, fs::perm_options::add);
+  const auto davor = ausgabe();
+  const ergebnis e = lauf(std::string(grundaufruf) + " --tabelle ausgabe/nurlesen/wb.xls",
+                          "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(e.code, 2) << e.fehler;
+  EXPECT_NE(e.fehler.find("Die Arbeitsmappe 'ausgabe/nurlesen/wb.xls' kann nicht beschrieben werden: in ihrem Ordner "
+                          "'ausgabe/nurlesen' kann keine Datei angelegt werden"),
+            std::string::npos)
+      << e.fehler;
+  EXPECT_EQ(e.aus, "");
+  EXPECT_EQ(ausgabe(), davor);
 }
 
 // Rows that already hold values are named before the runs; --erster-lauf
