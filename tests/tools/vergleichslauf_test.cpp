@@ -420,7 +420,17 @@ TEST_F(vergleichslauf, ArbeitsmappeVorDenLaeufenErprobt) {
     EXPECT_EQ(e.aus, "") << "nothing run";
     EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
   }
-  if (nuranhaengen) test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), 0);
+  if (nuranhaengen) {
+    // Every other output likewise.
+    const ergebnis e = lauf(std::string(grundaufruf) + " --csv ausgabe/anhaengen.xls");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.fehler.find("--csv: Die Datei 'ausgabe/anhaengen.xls' kann nicht geschrieben werden: sie ist nur zum "
+                            "Anhängen freigegeben"),
+              std::string::npos)
+        << e.fehler;
+    EXPECT_EQ(ausgabe(), vorher);
+    test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), 0);
+  }
 
   // A folder the user may not write, the workbook in it writable by all:
   // its new content could not be prepared beside it.
