@@ -24,7 +24,7 @@ mappensperre::mappensperre(const std::string& ziel, std::chrono::milliseconds wa
     // A larger workbook takes the export holding the lock longer.
     grenze = wartezeit + std::chrono::milliseconds(datei.st_size * 1000 / sperrdurchsatz);
     const auto gewartet = std::chrono::steady_clock::now() - beginn;
-    const int64_t sekunden = (grenze.count() + 999) / 1000;
+    const int64_t sekunden = (grenze.count() + 500) / 1000;
     if (gewartet >= grenze)
       mappenfehler("ein anderer Export schreibt gerade in sie und ist nach " + std::to_string(sekunden) +
                    " Sekunden Warten nicht fertig; es wurde nichts geschrieben, bitte versuchen Sie es gleich noch "
