@@ -200,10 +200,7 @@ void versuchsformular::zielzeile() {
 void versuchsformular::mappenzeile() {
   ersterlauf_ = zahlfeld(this, "ersterlaufedit", 120);
   ersterlauf_->setPlaceholderText(QStringLiteral("1"));
-  auto* erklaerung =
-      new QLabel(QStringLiteral("Lauf 1 kommt in die Arbeitsmappe (--tabelle) mit dieser Nummer, in Zeile Nummer + 2"),
-                 this);
-  erklaerung->setWordWrap(true);
+  auto* erklaerung = new QLabel(QStringLiteral("Nummer von Lauf 1 in der Arbeitsmappe, Zeile Nummer + 2"), this);
   formular_->addRow(QStringLiteral("Erster Lauf:"), zeile({ersterlauf_, erklaerung}));
 }
 

@@ -228,6 +228,7 @@ TEST(folter, zufaelligabgebrochenespeichern) {
   EXPECT_EQ(test::dateiinhalt(z.zweitname), test::dateiinhalt(z.mappe));
   EXPECT_TRUE(versteckte(z.a).empty());
   EXPECT_TRUE(versteckte(z.b).empty());
+  EXPECT_TRUE(versteckte(z.platz.pfad() / "m").empty());
 }
 
 } // namespace
