@@ -120,6 +120,7 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
       // device, a full or read-only disk), leaving nothing behind.
       try {
         vorbereitetedatei probe(*a.pfad, std::string_view("\n"));
+        for (const std::string& hinweis : probe.hinweise()) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
       } catch (const std::exception& grund) {
         throw fehler(std::string(a.option) + ": " + grund.what());
       }
@@ -144,6 +145,8 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   {
     const vorbereitetemappe probe(*o.tabellendatei, zeilen, sperrwartezeit, sperrwarten(*o.tabellendatei, meldungen));
     belegt = probe.belegt();
+    // A killed earlier save dealt with now is said now.
+    for (const std::string& hinweis : probe.hinweise()) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
   }
   if (!belegt.empty()) meldungen << "Hinweis: " << mitpunkt(belegtezeilentext(*o.tabellendatei, belegt)) << "\n";
   if (hoechste > letztevorbereitetezeile) {
