@@ -515,6 +515,11 @@ std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& zie
           } else if (mitneu && jetzt == neu && (!vollstaendig || vollstaendig(jetzt))) {
             // Killed after it wrote all of it: a whole new content stands,
             // it is never put back to an older one.
+          } else if (mitneu && jetzt.size() > neu.size() && std::equal(neu.begin(), neu.end(), jetzt.begin()) &&
+                     (!vollstaendig || vollstaendig(neu))) {
+            // Killed after it wrote all of it but before it cut the file to
+            // the new length: the save is completed.
+            indateischreiben(ziel, neu);
           } else if (mitneu && halbgeschrieben(jetzt, alt, neu)) {
             indateischreiben(ziel, alt);
           } else {

@@ -117,6 +117,13 @@ TEST(namen, liegengebliebenesdurchjedennamen) {
          test::dateischreiben(z.mappe, halb);
        },
        false},
+      {"ganz geschrieben, aber noch nicht gekürzt",
+       [](const zweiordner& z, const bytefolge& neu) {
+         bytefolge lang = neu;
+         lang.insert(lang.end(), 4096, 0x42);
+         test::dateischreiben(z.mappe, lang);
+       },
+       true},
       {"nur die neue Fassung übrig",
        [](const zweiordner& z, const bytefolge&) {
          for (const std::string& n : versteckte(z.a))
