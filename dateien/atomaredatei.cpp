@@ -4,7 +4,9 @@
 // nobody holds was left by a killed save. A save into the file itself keeps
 // both: the backup holds the old content, the temporary file of the same
 // XXXXXX the new one, so that a later save can tell a half-written file from
-// one saved anew since.
+// one saved anew since. Such a save notes the name it runs through in the
+// file itself (speichervermerk.h), so that a save through any other name of
+// the file finds what a killed one left.
 #include "atomaredatei.h"
 
 #include <algorithm>
@@ -13,12 +15,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
 #include <optional>
 #include <random>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "dateiidentitaet.h"
 #include "dateirechte.h"
+#include "speichervermerk.h"
 #include "fehler.h"
 
 namespace vellmark {
@@ -78,13 +84,14 @@ void ordnersichern(const std::string& ordner) {
   if (o.fd() >= 0) ::fsync(o.fd());
 }
 
-// A new hidden file beside the target, readable and writable as the umask
-// allows, locked at once so that no cleaner takes it for a leftover.
+// A new hidden file beside the target, for its owner alone until it is given
+// the target's group and rights, locked at once so that no cleaner takes it
+// for a leftover.
 std::pair<std::string, int> zwischendateianlegen(const std::string& ziel) {
   const fs::path ordner = ordnervon(ziel);
   for (int versuch = 0; versuch < 100; ++versuch) {
     const std::string name = (ordner / (namensanfang(ziel) + kennzeichen())).string();
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {
       ::flock(fd, LOCK_EX);
       // A cleaner may have taken it for a leftover between open and flock:
@@ -129,11 +136,10 @@ std::string zwischenpfad(const std::string& ordner, const zwischenname& z) {
   return (fs::path(ordner) / name).string();
 }
 
-// The leftovers beside ziel that nobody holds and that passen() accepts:
+// The leftovers in ordner that nobody holds and that passen() accepts:
 // opened and locked, so the caller can use them before they go.
 template <typename P, typename F>
-void liegengebliebene(const std::string& ziel, P&& passen, F&& behandeln) {
-  const std::string ordner = ordnervon(ziel);
+void liegengebliebene(const std::string& ordner, P&& passen, F&& behandeln) {
   std::vector<zwischenname> gefunden;
   if (DIR* d = ::opendir(ordner.c_str())) {
     while (const dirent* e = ::readdir(d))
@@ -158,6 +164,37 @@ bool halbgeschrieben(std::span<const uint8_t> jetzt, std::span<const uint8_t> al
   for (std::size_t i = 0; i < jetzt.size(); ++i)
     if ((i >= alt.size() || jetzt[i] != alt[i]) && (i >= neu.size() || jetzt[i] != neu[i])) return false;
   return true;
+}
+
+bool gleicherknoten(const std::string& pfad, const struct stat& selbst) {
+  struct stat st {};
+  return ::stat(pfad.c_str(), &st) == 0 && st.st_dev == selbst.st_dev && st.st_ino == selbst.st_ino;
+}
+
+// The folders where a killed save of the file at ziel may have left
+// something: that of ziel, and those of the names noted in the file.
+std::vector<std::string> suchordner(const std::string& ziel) {
+  std::vector<std::string> ordner{ordnervon(ziel)};
+  std::vector<dateikennung> gesehen;
+  if (const auto k = dateikennungvon(ordner.front() + "/.")) gesehen.push_back(*k);
+  for (const std::string& name : speichervermerke(ziel)) {
+    const std::string o = ordnervon(name);
+    const auto k = dateikennungvon(o + "/.");
+    if (!k || std::find(gesehen.begin(), gesehen.end(), *k) != gesehen.end()) continue;
+    gesehen.push_back(*k);
+    ordner.push_back(o);
+  }
+  return ordner;
+}
+
+// Gives a copy of the target the target's group and rights before any byte
+// goes into it; where the group cannot be given, the copy stays its owner's
+// alone, so no one reads it who may not read the target.
+void kopierechte(const std::string& ziel, int fd, const struct stat& alt) {
+  struct stat neu {};
+  const bool gruppe = ::fstat(fd, &neu) == 0 &&
+                      (neu.st_gid == alt.st_gid || ::fchown(fd, static_cast<uid_t>(-1), alt.st_gid) == 0);
+  rechteuebernehmenwennmoeglich(ziel, fd, gruppe ? alt.st_mode & 0777 : alt.st_mode & 0700);
 }
 
 void indateischreiben(const std::string& ziel, std::span<const uint8_t> inhalt) {
@@ -201,6 +238,33 @@ std::vector<uint8_t> offenedateilesen(int fd, struct stat* stausgabe) {
   return inhalt;
 }
 
+namespace {
+
+// The file attributes that forbid a change; nullopt where the file system
+// keeps none.
+std::optional<int> dateimerkmale(int fd) {
+  int merkmale = 0;
+  if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) != 0) return std::nullopt;
+  return merkmale;
+}
+
+std::string merkmalgrund(int merkmale) {
+  if (merkmale & FS_IMMUTABLE_FL) return "unveränderlich (Attribut i; 'chattr -i' hebt es auf)";
+  if (merkmale & FS_APPEND_FL) return "nur zum Anhängen freigegeben (Attribut a; 'chattr -a' hebt es auf)";
+  return {};
+}
+
+} // namespace
+
+void dateiattributepruefen(int fd, const std::string& pfad) {
+  if (const auto m = dateimerkmale(fd); m && !merkmalgrund(*m).empty()) throw fehler("sie ist " + merkmalgrund(*m));
+  // A rename into such a folder, or the removal of a temporary file, fails.
+  const std::string ordner = ordnervon(pfad);
+  dateideskriptor o(::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (const auto m = dateimerkmale(o.fd()); m && !merkmalgrund(*m).empty())
+    throw fehler("ihr Ordner '" + ordner + "' ist " + merkmalgrund(*m));
+}
+
 std::string ausgabeziel(const std::string& pfad) {
   // A path that cannot be looked at is not a link; the caller's open names why.
   std::error_code grund;
@@ -238,9 +302,20 @@ void vorbereitetedatei::aufraeumen() {
   if (!zwischen_.empty()) ::unlink(zwischen_.c_str());
   sicherung_.clear();
   zwischen_.clear();
+  if (vermerkt_) speichervermerkloeschen(ziel_, vermerkname(ziel_));
+  vermerkt_ = false;
 }
 
 void vorbereitetedatei::scheitern(const std::string& grund) const { throw fehler(vorsatz_ + grund); }
+
+// From here on what a kill leaves beside this name is found through every name.
+void vorbereitetedatei::indiedatei() {
+  inderdatei_ = true;
+  if (vorhanden_ && !vermerkt_) {
+    speichervermerken(ziel_, vermerkname(ziel_));
+    vermerkt_ = true;
+  }
+}
 
 void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
   try {
@@ -249,16 +324,20 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
       if (S_ISDIR(alt_.st_mode)) throw fehler("sie ist ein Ordner");
       if (!S_ISREG(alt_.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
       if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) throw fehler("sie ist schreibgeschützt");
+      const dateideskriptor d(::open(ziel_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+      dateiattributepruefen(d.fd(), ziel_);
     } else if (errno != ENOENT) {
       systemfehler("sie kann nicht geöffnet werden");
+    } else {
+      dateiattributepruefen(-1, ziel_);
     }
-    // A rename would give the other names of a hard-linked file the old content.
-    inderdatei_ = vorhanden_ && alt_.st_nlink > 1;
+    // A rename would give the other names of a hard-linked file the old
+    // content; a file bound onto another name cannot be renamed over, and
+    // a rename over its other name would part the two.
+    if (vorhanden_ && (alt_.st_nlink > 1 || eingebunden(ziel_))) indiedatei();
     ersatzvorbereiten(inhalt);
-    if (inderdatei_) {
-      inhalt_.assign(inhalt.begin(), inhalt.end());
-      sicherungvorbereiten();
-    }
+    inhalt_.assign(inhalt.begin(), inhalt.end());
+    if (inderdatei_) sicherungvorbereiten();
   } catch (const fehler& f) {
     aufraeumen();
     scheitern(f.what());
@@ -278,12 +357,12 @@ void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
     if (::fstat(fd, &neu) != 0) systemfehler("die neue Fassung kann nicht angelegt werden");
     // Not permitted to hand the file to its owner: it is written into itself.
     if ((neu.st_uid != alt_.st_uid || neu.st_gid != alt_.st_gid) && ::fchown(fd, alt_.st_uid, alt_.st_gid) != 0)
-      inderdatei_ = true;
+      indiedatei();
   }
   if (vorhanden_) {
     // After the owner, since a change of owner clears the set-id bits.
     if (inderdatei_) {
-      rechteuebernehmenwennmoeglich(ziel_, fd, alt_.st_mode & 0777);
+      kopierechte(ziel_, fd, alt_);
     } else {
       rechteuebernehmen(ziel_, fd, alt_.st_mode & 07777);
     }
@@ -305,7 +384,7 @@ void vorbereitetedatei::sicherungvorbereiten() {
   auto [name, fd] = zwischendateianlegen(ziel_);
   sicherungfd_.ersetzen(fd);
   try {
-    rechteuebernehmenwennmoeglich(ziel_, fd, alt_.st_mode & 0777);
+    kopierechte(ziel_, fd, alt_);
     allesschreiben(fd, alt, "die Sicherungskopie kann nicht geschrieben werden");
     if (::fsync(fd) != 0) systemfehler("die Sicherungskopie kann nicht auf den Datenträger gebracht werden");
     zwischenname z = *zerlegen(fs::path(zwischen_).filename().string());
@@ -334,9 +413,11 @@ void vorbereitetedatei::hineinschreiben() {
       indateischreiben(ziel_, dateilesen(sicherung_));
     } catch (const fehler&) {
       const std::string sicherung = sicherung_;
-      // Kept, with the new content beside it: it is the only whole copy now.
+      // Kept, with the new content beside it and the note on the file: it
+      // is the only whole copy now.
       sicherung_.clear();
       zwischen_.clear();
+      vermerkt_ = false;
       throw fehler(std::string(f.what()) + "; die alte Fassung liegt in '" + sicherung + "'");
     }
     throw;
@@ -346,12 +427,14 @@ void vorbereitetedatei::hineinschreiben() {
 void vorbereitetedatei::uebernehmen() {
   if (uebernommen_ || (zwischen_.empty() && !inderdatei_)) return;
   try {
-    if (inderdatei_) {
-      hineinschreiben();
-    } else {
-      if (::rename(zwischen_.c_str(), ziel_.c_str()) != 0)
-        systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
+    if (!inderdatei_ && ::rename(zwischen_.c_str(), ziel_.c_str()) != 0) {
+      // A name that cannot be renamed over (a file bound onto it by a mount
+      // the check did not see): written into itself instead.
+      if (errno != EBUSY || !vorhanden_) systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
+      indiedatei();
+      sicherungvorbereiten();
     }
+    if (inderdatei_) hineinschreiben();
   } catch (const fehler& f) {
     scheitern(f.what());
   }
@@ -359,25 +442,45 @@ void vorbereitetedatei::uebernehmen() {
   if (inderdatei_) aufraeumen();
   uebernommen_ = true;
   ordnersichern(ordnervon(ziel_));
-  // Temporary files of killed saves of this file; a backup among them was
-  // dealt with before this save read the file, and a temporary file beside
-  // a backup that is still there belongs to it.
-  const std::string dokument = fs::path(ziel_).filename().string();
-  bool entfernt = false;
-  liegengebliebene(
-      ziel_,
-      [&](const zwischenname& z, const std::vector<zwischenname>& alle) {
-        return !z.sicherung && z.dokument == dokument &&
-               std::none_of(alle.begin(), alle.end(), [&](const zwischenname& s) {
-                 return s.sicherung && s.dokument == z.dokument && s.kennzeichen == z.kennzeichen;
-               });
-      },
-      [&](const std::string& pfad, const zwischenname&, int) {
-        if (pfad != eigene) entfernt = ::unlink(pfad.c_str()) == 0 || entfernt;
-      });
-  if (entfernt) ordnersichern(ordnervon(ziel_));
+  liegengebliebenezwischendateienweg(eigene);
   zwischenfd_.ersetzen(-1);
   sicherungfd_.ersetzen(-1);
+}
+
+// Temporary files of killed saves of this file, beside this name and beside
+// every name noted in the file; a backup among them was dealt with before
+// this save read the file, and a temporary file beside a backup that is
+// still there belongs to it. A note whose name has nothing left goes.
+void vorbereitetedatei::liegengebliebenezwischendateienweg(const std::string& eigene) {
+  struct stat selbst {};
+  if (::stat(ziel_.c_str(), &selbst) != 0) return;
+  const std::string eigenerordner = ordnervon(ziel_);
+  const std::string dokument = fs::path(ziel_).filename().string();
+  for (const std::string& ordner : suchordner(ziel_)) {
+    bool entfernt = false;
+    liegengebliebene(
+        ordner,
+        [&](const zwischenname& z, const std::vector<zwischenname>& alle) {
+          const bool diesedatei = (ordner == eigenerordner && z.dokument == dokument) ||
+                                  gleicherknoten((fs::path(ordner) / z.dokument).string(), selbst);
+          return !z.sicherung && diesedatei && std::none_of(alle.begin(), alle.end(), [&](const zwischenname& s) {
+            return s.sicherung && s.dokument == z.dokument && s.kennzeichen == z.kennzeichen;
+          });
+        },
+        [&](const std::string& pfad, const zwischenname&, int) {
+          if (pfad != eigene) entfernt = ::unlink(pfad.c_str()) == 0 || entfernt;
+        });
+    if (entfernt) ordnersichern(ordner);
+  }
+  for (const std::string& name : speichervermerke(ziel_)) {
+    const std::string anfang = namensanfang(name);
+    bool uebrig = false;
+    if (DIR* d = ::opendir(ordnervon(name).c_str())) {
+      while (const dirent* e = ::readdir(d)) uebrig = uebrig || std::string_view(e->d_name).starts_with(anfang);
+      ::closedir(d);
+    }
+    if (!uebrig) speichervermerkloeschen(ziel_, name);
+  }
 }
 
 void dateiatomarschreiben(const std::string& pfad, std::string_view inhalt) {
@@ -385,43 +488,52 @@ void dateiatomarschreiben(const std::string& pfad, std::string_view inhalt) {
   datei.uebernehmen();
 }
 
-std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& ziel) {
+std::vector<std::string> liegengebliebenesicherungzurueck(const std::string& ziel,
+                                                          const inhaltspruefung& vollstaendig) {
   struct stat selbst {};
   if (::stat(ziel.c_str(), &selbst) != 0 || !S_ISREG(selbst.st_mode)) return {}; // nothing to put it back into
-  const std::string ordner = ordnervon(ziel);
   std::vector<std::string> hinweise;
-  // Backups of any name of this file in its folder: a save through a hard
-  // link leaves its backup under that name.
-  liegengebliebene(
-      ziel,
-      [&](const zwischenname& z, const std::vector<zwischenname>&) {
-        struct stat st {};
-        return z.sicherung && ::stat((fs::path(ordner) / z.dokument).c_str(), &st) == 0 && st.st_dev == selbst.st_dev &&
-               st.st_ino == selbst.st_ino;
-      },
-      [&](const std::string& pfad, const zwischenname& z, int fd) {
-        const std::vector<uint8_t> alt = offenedateilesen(fd);
-        const std::vector<uint8_t> jetzt = dateilesen(ziel);
-        zwischenname begleiter = z;
-        begleiter.sicherung = false;
-        const std::string neupfad = zwischenpfad(ordner, begleiter);
-        struct stat st {};
-        const bool mitneu = ::lstat(neupfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-        if (jetzt != alt) {
-          if (mitneu && halbgeschrieben(jetzt, alt, dateilesen(neupfad))) {
+  // Backups of any name of this file, beside this name and beside the names
+  // noted in the file: a save through a hard link leaves its backup there.
+  for (const std::string& ordner : suchordner(ziel)) {
+    liegengebliebene(
+        ordner,
+        [&](const zwischenname& z, const std::vector<zwischenname>&) {
+          return z.sicherung && gleicherknoten((fs::path(ordner) / z.dokument).string(), selbst);
+        },
+        [&](const std::string& pfad, const zwischenname& z, int fd) {
+          const std::vector<uint8_t> alt = offenedateilesen(fd);
+          const std::vector<uint8_t> jetzt = dateilesen(ziel);
+          zwischenname begleiter = z;
+          begleiter.sicherung = false;
+          const std::string neupfad = zwischenpfad(ordner, begleiter);
+          struct stat st {};
+          const bool mitneu = ::lstat(neupfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+          const std::vector<uint8_t> neu = mitneu ? dateilesen(neupfad) : std::vector<uint8_t>{};
+          if (jetzt == alt) {
+            // Killed before it wrote: nothing to undo.
+          } else if (mitneu && jetzt == neu && (!vollstaendig || vollstaendig(jetzt))) {
+            // Killed after it wrote all of it: a whole new content stands,
+            // it is never put back to an older one.
+          } else if (mitneu && jetzt.size() > neu.size() && std::equal(neu.begin(), neu.end(), jetzt.begin()) &&
+                     (!vollstaendig || vollstaendig(neu))) {
+            // Killed after it wrote all of it but before it cut the file to
+            // the new length: the save is completed.
+            indateischreiben(ziel, neu);
+          } else if (mitneu && halbgeschrieben(jetzt, alt, neu)) {
             indateischreiben(ziel, alt);
           } else {
-            // Saved anew since the save was killed, by another program or
-            // an export: that content is newer than the backup.
+            // Saved anew since the save was killed, by another program: that
+            // content is newer than the backup.
             hinweise.push_back("Die Sicherungskopie '" + pfad + "' eines abgebrochenen Speicherns von '" + ziel +
                                "' wurde nicht zurückgespielt, weil die Datei seitdem neu gespeichert wurde; die Datei "
                                "bleibt, wie sie ist, die veraltete Sicherungskopie wurde gelöscht");
           }
-        }
-        ::unlink(pfad.c_str());
-        if (mitneu) ::unlink(neupfad.c_str());
-        ordnersichern(ordner);
-      });
+          ::unlink(pfad.c_str());
+          if (mitneu) ::unlink(neupfad.c_str());
+          ordnersichern(ordner);
+        });
+  }
   return hinweise;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fehler.h"
+#include "speichervermerk.h"
 #include "systemdatei.h"
 
 namespace vellmark {
@@ -56,7 +57,9 @@ void uebertragen(const std::string& quelle, int neu, mode_t modus) {
     throw fehler("die neue Fassung kann nicht angelegt werden (" + systemgrund(errno) + ")");
   bool mitliste = false;
   for (const std::string& name : attributnamen(quelle)) {
-    if (name.starts_with("security.")) continue;
+    // Security labels come from the system; our own note of running saves
+    // belongs to the file it is on, not to its copies.
+    if (name.starts_with("security.") || name == speichervermerkname) continue;
     mitliste = mitliste || name == zugriffsliste;
     const std::string wert =
         holen([&](char* p, std::size_t n) { return ::getxattr(quelle.c_str(), name.c_str(), p, n); },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "atomaredatei.h"
@@ -16,6 +17,8 @@
 namespace vellmark {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 int32_t arbeitsmappenstrom(const verbunddatei& d) {
   const int32_t i = wurzeleintrag(d, u"Workbook");
@@ -36,6 +39,17 @@ void gleichedatei(const verbunddatei& soll, std::span<const uint8_t> gelesen) {
     gleich = std::equal(a.roh.begin(), a.roh.begin() + eintragsfeld::start, b.roh.begin()) && a.inhalt == b.inhalt;
   }
   if (!gleich) mappenfehler("die neue Fassung liest sich nicht richtig zurück");
+}
+
+// A content that reads as a compound file with a workbook stream is a
+// whole workbook, and is never put back to an older one.
+bool ganzemappe(std::span<const uint8_t> inhalt) {
+  try {
+    arbeitsmappenstrom(verbunddateilesen(inhalt));
+    return true;
+  } catch (const fehler&) {
+    return false;
+  }
 }
 
 } // namespace
@@ -66,14 +80,22 @@ bool gleichedateistand(const struct stat& a, const struct stat& b) {
 
 void vorbereitetemappe::scheitern(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
 
-// An office program may have opened the workbook by its link or by its target.
+// An office program may have opened the workbook by any name that leads to
+// it: the one given, each link on the way, the file it ends at.
 void vorbereitetemappe::fremdsperrenpruefen() const {
   fremdsperrepruefen(ziel_);
-  if (ziel_ != pfad_) fremdsperrepruefen(pfad_);
+  std::string name = pfad_;
+  for (int schritt = 0; schritt < 40 && name != ziel_; ++schritt) {
+    fremdsperrepruefen(name);
+    std::error_code f;
+    const fs::path weiter = fs::read_symlink(name, f);
+    if (f) break;
+    name = (weiter.is_absolute() ? weiter : fs::path(name).parent_path() / weiter).string();
+  }
 }
 
 vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
-                                     std::chrono::milliseconds wartezeit)
+                                     std::chrono::milliseconds wartezeit, const wartemeldung& melden)
     : pfad_(pfad) {
   try {
     // Every row is checked before the file is read, so a bad one refuses the whole call.
@@ -81,14 +103,15 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     if (zeilen.empty()) return;
 
     ziel_ = ausgabeziel(pfad_);
-    sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit);
-    hinweise_ = liegengebliebenesicherungzurueck(ziel_);
+    sperre_ = std::make_unique<mappensperre>(ziel_, wartezeit, melden);
+    hinweise_ = liegengebliebenesicherungzurueck(ziel_, ganzemappe);
     fremdsperrenpruefen();
 
     // The file that was locked: the name may lead elsewhere by now.
     const bytefolge alt = offenedateilesen(sperre_->fd(), &gelesen_);
     verbunddatei d = verbunddateilesen(alt);
     bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
+    belegt_ = belegtezeilen(strom, zeilen);
     strom = zeilensetzen(strom, zeilen);
     // A later order for the same row wins; each row is checked as it should end.
     if (const zeilenauftrag* z = falschezeile(strom, zeilen))
@@ -143,6 +166,11 @@ void mappenpfadpruefen(const std::string& pfad) {
     if (::fstat(d.fd(), &st) != 0) mappenfehler("sie kann nicht gelesen werden (" + systemgrund(errno) + ")");
     if (!S_ISREG(st.st_mode)) mappenfehler("sie ist keine gewöhnliche Datei");
     if ((st.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0) mappenfehler("sie ist schreibgeschützt");
+    dateiattributepruefen(d.fd(), ziel);
+    const fs::path p(ziel);
+    const std::string ordner = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0)
+      mappenfehler("in ihrem Ordner '" + ordner + "' kann keine Datei angelegt werden (" + systemgrund(errno) + ")");
   } catch (const fehler& f) {
     mappenfehlermitpfad(pfad, f.what());
   }

@@ -42,8 +42,8 @@ inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
 class vorbereitetedatei;
 
 // A workbook export in two steps, for a caller with more than one output:
-// the constructor takes the workbook's lock (waiting up to wartezeit for
-// another export), refuses a workbook an office program has open, reads the
+// the constructor takes the workbook's lock (waiting for another export as
+// mappensperre does, telling melden once a second), refuses a workbook an office program has open, reads the
 // file as it now is, sets the rows and prepares the new file beside it;
 // uebernehmen() puts it in place. The lock is held from reading until
 // uebernehmen() or the destructor, so no other export comes in between;
@@ -53,7 +53,7 @@ class vorbereitetedatei;
 class vorbereitetemappe {
 public:
   vorbereitetemappe(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
-                    std::chrono::milliseconds wartezeit = sperrwartezeit);
+                    std::chrono::milliseconds wartezeit = sperrwartezeit, const wartemeldung& melden = {});
   ~vorbereitetemappe();
   vorbereitetemappe(const vorbereitetemappe&) = delete;
   vorbereitetemappe& operator=(const vorbereitetemappe&) = delete;
@@ -61,6 +61,8 @@ public:
   // Notes for the user that are no failure (a stale backup of a killed save
   // that was not put back), German sentences without full stop.
   const std::vector<std::string>& hinweise() const { return hinweise_; }
+  // The ordered rows that held a value before (belegtezeilen).
+  const std::vector<zeilenauftrag>& belegt() const { return belegt_; }
 
 private:
   [[noreturn]] void scheitern(const char* grund) const;
@@ -70,6 +72,7 @@ private:
   std::unique_ptr<mappensperre> sperre_;
   std::unique_ptr<vorbereitetedatei> datei_;
   std::vector<std::string> hinweise_;
+  std::vector<zeilenauftrag> belegt_;
 };
 
 // Both steps at once: writes all rows into the workbook at pfad and saves it
@@ -77,7 +80,8 @@ private:
 std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
 
 // Whether pfad names a workbook this program can write: present, an ordinary
-// file (a link is followed), readable and not write-protected. Throws
+// file (a link is followed), readable, not write-protected, not append-only
+// or immutable, in a folder where its new content can be prepared. Throws
 // fehler with the same message the export itself would give, so
 // that a caller may check before long work.
 void mappenpfadpruefen(const std::string& pfad);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -608,6 +609,24 @@ const zeilenauftrag* falschezeile(std::span<const uint8_t> strom, const std::vec
       if (!std::all_of(anzahl.begin(), anzahl.end(), [](int n) { return n == 1; })) return zeilenvonblatt.at(zeile);
   }
   return nullptr;
+}
+
+std::vector<zeilenauftrag> belegtezeilen(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen) {
+  const mappenglobals g = globalslesen(strom);
+  std::vector<zeilenauftrag> belegt;
+  for (const auto& [blatt, zeilenvonblatt] : nachblatt(g, zeilen)) {
+    const blattaufbau b = blattlesen(strom, g.blaetter[blatt].pos, g.blaetter[blatt].name);
+    std::set<uint16_t> mitwert;
+    for (const zeilenblock& k : b.bloecke)
+      for (std::size_t i : k.zellen) {
+        const biffsatz& s = b.saetze[i];
+        if (s.art == satzart::blank || s.art == satzart::mulblank) continue;
+        const zellort o = zellortlesen(strom, s);
+        if (o.von < spalten && zeilenvonblatt.contains(o.zeile)) mitwert.insert(o.zeile);
+      }
+    for (const uint16_t zeile : mitwert) belegt.push_back(*zeilenvonblatt.at(zeile));
+  }
+  return belegt;
 }
 
 } // namespace vellmark

@@ -37,4 +37,8 @@ bytefolge zeilensetzen(std::span<const uint8_t> strom, const std::vector<zeilena
 // row reads back.
 const zeilenauftrag* falschezeile(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen);
 
+// The orders whose row already holds a value (anything but an empty
+// cell) in one of the columns 1..13, each row once, by sheet and row.
+std::vector<zeilenauftrag> belegtezeilen(std::span<const uint8_t> strom, const std::vector<zeilenauftrag>& zeilen);
+
 } // namespace vellmark

@@ -9,6 +9,8 @@
 // new file under the name; a writer that got the lock on the old one sees
 // that and locks the new one instead.
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 
@@ -16,14 +18,24 @@
 
 namespace vellmark {
 
+// The wait for another export's lock: this, and on top of it the time that
+// export can take for a workbook of the file's size (reading, setting the
+// rows, writing and reading back run at well over sperrdurchsatz).
 inline constexpr std::chrono::milliseconds sperrwartezeit{5000};
+inline constexpr std::int64_t sperrdurchsatz = 4 << 20; // bytes per second
+
+// Told once a second while the lock is taken: how long the wait has lasted
+// and how long it lasts at most, in whole seconds.
+using wartemeldung = std::function<void(std::int64_t gewartet, std::int64_t hoechstens)>;
 
 class mappensperre {
 public:
-  // Opens ziel (the workbook's real path) for reading and waits up to
-  // wartezeit for its lock; throws fehler with a German reason if it stays
-  // taken or the file cannot be opened or is no ordinary file.
-  explicit mappensperre(const std::string& ziel, std::chrono::milliseconds wartezeit = sperrwartezeit);
+  // Opens ziel (the workbook's real path) for reading and waits for its
+  // lock up to wartezeit plus one second per sperrdurchsatz bytes of the
+  // file; throws fehler with a German reason if it stays taken or the file
+  // cannot be opened or is no ordinary file.
+  explicit mappensperre(const std::string& ziel, std::chrono::milliseconds wartezeit = sperrwartezeit,
+                        const wartemeldung& melden = {});
   mappensperre(const mappensperre&) = delete;
   mappensperre& operator=(const mappensperre&) = delete;
   // Closing the descriptor releases the lock.

@@ -9,7 +9,16 @@ if ! command -v clang-format >/dev/null; then
   exit 2
 fi
 
-mapfile -t dateien < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' | sort -u)
+# A failed listing (no git, no checkout) must not pass as "nothing to format".
+if ! liste=$(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h' 2>&1); then
+  echo "formatieren.sh: die Quelldateien lassen sich nicht auflisten (ist dies ein git-Arbeitsbaum?): $liste" >&2
+  exit 2
+fi
+mapfile -t dateien < <(printf '%s\n' "$liste" | sort -u | sed '/^$/d')
+if [ "${#dateien[@]}" -eq 0 ]; then
+  echo "formatieren.sh: keine Quelldateien gefunden" >&2
+  exit 2
+fi
 
 if [ "${1:-}" != "--pruefen" ]; then
   clang-format -i --style=file "${dateien[@]}"

@@ -24,6 +24,7 @@ const char* const versuchshilfetext =
     "\n"
     "  --sofort                   den Versuch gleich beginnen; am Ende die Dateien schreiben, die --csv,\n"
     "                             --zusammenfassung, --reihen, --grafik, --bericht und --tabelle nennen\n"
+    "  --erster-lauf N            Lauf 1 kommt in die Arbeitsmappe mit der Nummer N, in Zeile N + 2\n"
     "  --stopp TAG:HH:MM          Ende jedes Laufs\n"
     "  --seed N                   Startwert; ohne: aus der Uhrzeit\n"
     "  --alle | --strategie 0|1|2 [--faul]   die Konfigurationen\n"

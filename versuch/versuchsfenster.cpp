@@ -189,6 +189,7 @@ bool versuchsfenster::starten() {
   std::vector<konfiguration> gewaehlt;
   try {
     o = laufoptionenlesen(formular_->argumente());
+    o.dateien.ersterlauf = formular_->ersterlauf();
     gewaehlt = formular_->konfigurationen();
   } catch (const feldfehler& f) {
     f.feld->setFocus();
@@ -288,6 +289,9 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
     try {
       ausgabenschreiben(*ausgaben, *ergebnis_);
       zustandsetzen(zustand + QStringLiteral(" Geschrieben: ") + ausgabenliste(*ausgaben) + ".");
+    } catch (const teilweisegeschrieben& f) {
+      zustandsetzen(zustand + QStringLiteral(" Die Arbeitsmappe wurde nicht beschrieben, die übrigen Dateien schon."));
+      fehleranzeigen(f);
     } catch (const std::exception& f) {
       zustandsetzen(zustand + QStringLiteral(" Keine Datei geschrieben."));
       fehleranzeigen(f);

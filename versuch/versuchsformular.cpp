@@ -82,6 +82,7 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
   laeufezeile();
   zielzeile();
   zufallszeilen();
+  mappenzeile();
   wahlverbinden();
 }
 
@@ -187,6 +188,13 @@ void versuchsformular::zielzeile() {
                     zeile({ziel_, new QLabel(QStringLiteral("bei „so viele wie nötig“"), this)}));
 }
 
+void versuchsformular::mappenzeile() {
+  ersterlauf_ = zahlfeld(this, "ersterlaufedit", 120);
+  ersterlauf_->setPlaceholderText(QStringLiteral("1"));
+  auto* erklaerung = new QLabel(QStringLiteral("Nummer von Lauf 1 in der Arbeitsmappe, Zeile Nummer + 2"), this);
+  formular_->addRow(QStringLiteral("Erster Lauf:"), zeile({ersterlauf_, erklaerung}));
+}
+
 void versuchsformular::zufallszeilen() {
   startwert_ = zahlfeld(this, "startwertedit", 120);
   startwert_->setPlaceholderText(QStringLiteral("aus der Uhrzeit"));
@@ -258,6 +266,15 @@ void versuchsformular::fuellen(const laufoptionen& o) {
                       : *o.startwert > 0x7fffffffu ? QStringLiteral("$%1").arg(*o.startwert, 0, 16).toUpper()
                                                    : QString::number(*o.startwert));
   synchron_->setChecked(o.einstellungen.synchron);
+  ersterlauf_->setText(o.dateien.ersterlauf == 1 ? QString() : QString::number(o.dateien.ersterlauf));
+}
+
+int32_t versuchsformular::ersterlauf() const {
+  if (feldtext(ersterlauf_).empty()) return 1;
+  const std::vector<std::string> probe = {"--stopp",   "1:00:00", "--laeufe",      "2",
+                                          "--tabelle", "-",       "--erster-lauf", feldtext(ersterlauf_)};
+  pruefen(ersterlauf_, "Erster Lauf", probe);
+  return laufoptionenlesen(probe).dateien.ersterlauf;
 }
 
 std::vector<konfiguration> versuchsformular::konfigurationen() const {

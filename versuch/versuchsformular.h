@@ -40,6 +40,10 @@ public:
   // The configurations ticked, in the order of --alle.
   std::vector<konfiguration> konfigurationen() const;
 
+  // The field "Erster Lauf" (--erster-lauf: the run number of the workbook's
+  // first row written by --tabelle); 1 when empty. Throws feldfehler.
+  int32_t ersterlauf() const;
+
 private:
   // The rows of the form, top to bottom.
   void konfigurationszeile();
@@ -48,6 +52,7 @@ private:
   void laeufezeile();
   void zielzeile();
   void zufallszeilen(); // seed and synchronised numbers
+  void mappenzeile();   // the workbook's first run
   // Typing into a field or ticking a rule picks the choice it belongs to.
   void wahlverbinden();
 
@@ -76,6 +81,7 @@ private:
   QComboBox* ziel_; // the measure's name as the item's data
   QLineEdit* startwert_;
   QCheckBox* synchron_;
+  QLineEdit* ersterlauf_;
 };
 
 // The levels of a factor (shift begins, traffic) as one field shows them:

@@ -123,6 +123,30 @@ TEST(eigentum, ohnerechtzumuebergebenindiedateiselbst) {
   EXPECT_EQ(ordner.dateien(), 1u);
 }
 
+// The backup and the new content beside a file written into itself have the
+// file's group and rights from their first byte on: no one reads them who
+// may not read the workbook.
+TEST(eigentum, sicherungskopiehatgruppeundrechtederdatei) {
+  if (::geteuid() != 0) GTEST_SKIP() << "nur als root kann die Datei einer anderen Gruppe gehören";
+  const testordner ordner;
+  const std::string mappe = vorlage(ordner, MITGELIEFERT);
+  fs::create_hard_link(mappe, ordner.pfad() / "kopie.xls");
+  ASSERT_EQ(::chown(mappe.c_str(), 0, niemand), 0);
+  ASSERT_EQ(::chmod(mappe.c_str(), 0640), 0);
+  std::vector<std::pair<std::string, struct stat>> gesehen;
+  vorbereitetedatei datei(mappe, test::dateiinhalt(mappe), [&](std::span<const uint8_t>) {
+    for (const auto& e : fs::directory_iterator(ordner.pfad()))
+      if (e.path().filename().string().starts_with(".")) gesehen.emplace_back(e.path().string(), statvon(e.path()));
+  });
+  ASSERT_TRUE(datei.inderdatei());
+  datei.uebernehmen();
+  ASSERT_EQ(gesehen.size(), 2u) << "Sicherungskopie und neue Fassung";
+  for (const auto& [pfad, st] : gesehen) {
+    EXPECT_EQ(st.st_gid, niemand) << pfad;
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << pfad;
+  }
+}
+
 // Killed while writing into the file itself: the file holds half-checked
 // bytes, the backup the old content. The next export puts the backup back,
 // writes its row and leaves nothing behind.
@@ -154,8 +178,9 @@ TEST(eigentum, abgebrochenesschreibenindiedateiwirdzurueckgeholt) {
 
 // Killed after writing a whole new workbook into the hard-linked file, before
 // its backup went. Then the file is saved anew: by another program, or by an
-// export through the other name (which finds the backup and puts it back).
-// The next export must not put the backup over that newer content.
+// export through the other name (which finds the backup and keeps the whole
+// new workbook). The next export must not put the backup over that newer
+// content.
 TEST(eigentum, liegengebliebenesicherungnichtuebereneuereninhalt) {
   const std::array<int32_t, 13> x = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   const std::array<int32_t, 13> y = {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
@@ -175,11 +200,12 @@ TEST(eigentum, liegengebliebenesicherungnichtuebereneuereninhalt) {
   const struct {
     const char* name;
     bool hinweis; // the second export finds the stale backup
+    bool mitx;    // the killed save's whole workbook stands
     std::function<void(const std::string& mappe, const std::string& zweitname)> danach;
   } faelle[] = {
-      {"ein anderes Programm speichert", true,
+      {"ein anderes Programm speichert", true, false,
        [&](const std::string& mappe, const std::string&) { test::dateischreiben(mappe, fremd); }},
-      {"ein Export über den anderen Namen", false,
+      {"ein Export über den anderen Namen", false, true,
        [&](const std::string&, const std::string& zweitname) {
          EXPECT_TRUE(zeilenschreiben(zweitname, {{"FIFO_faul", 4, y}}).empty());
        }},
@@ -205,7 +231,7 @@ TEST(eigentum, liegengebliebenesicherungnichtuebereneuereninhalt) {
     const test::zellkarte karte = test::freexllesen(mappe);
     EXPECT_EQ(karte.at({"FIFO_faul", 4, 1}), "z:8") << "die neuere Fassung ist verloren";
     EXPECT_EQ(karte.at({"FIFO_faul", 5, 1}), "z:9");
-    EXPECT_EQ(karte.count({"FIFO_faul", 3, 1}), 0u) << "das abgebrochene Speichern gilt nicht";
+    EXPECT_EQ(karte.count({"FIFO_faul", 3, 1}), fall.mitx ? 1u : 0u);
     ASSERT_EQ(hinweise.size(), fall.hinweis ? 1u : 0u);
     if (fall.hinweis) {
       EXPECT_NE(hinweise[0].find("wurde nicht zurückgespielt, weil die Datei seitdem neu gespeichert wurde"),

@@ -242,6 +242,22 @@ const std::vector<fremdsperrenfall> fremdsperren = {
 
 void PrintTo(const fremdsperrenfall& f, std::ostream* aus) { *aus << f.name; }
 
+// A larger workbook keeps the export that holds it longer: the wait grows
+// by a second per sperrdurchsatz bytes, and says once a second how long it
+// has lasted of how long at most.
+TEST_F(gesperrt, wartezeitwaechstmitdergroesseundwirdgemeldet) {
+  ASSERT_EQ(::truncate(pfad.c_str(), 2 * sperrdurchsatz), 0);
+  sperren();
+  std::vector<std::pair<int64_t, int64_t>> meldungen;
+  const std::string meldung = meldungvon([&] {
+    vorbereitetemappe(pfad, zeile, 0ms,
+                      [&](int64_t gewartet, int64_t hoechstens) { meldungen.emplace_back(gewartet, hoechstens); });
+  });
+  EXPECT_NE(meldung.find("ist nach 2 Sekunden Warten nicht fertig"), std::string::npos) << meldung;
+  ASSERT_FALSE(meldungen.empty());
+  EXPECT_EQ(meldungen.front(), (std::pair<int64_t, int64_t>{1, 2}));
+}
+
 class fremdgeoeffnet : public ::testing::TestWithParam<fremdsperrenfall> {};
 
 TEST_P(fremdgeoeffnet, abgelehntmitinhaberunddateiunveraendert) {
@@ -297,6 +313,29 @@ TEST(fremdgeoeffnet, untereinemanderennamen) {
       EXPECT_EQ(meldung, "");
       EXPECT_EQ(test::freexllesen(pfad).at({"Sonstige", 3, 1}), "z:10300");
     }
+  }
+}
+
+// A link to a link to the workbook, each in a folder of its own: a lock
+// beside any of the three names counts.
+TEST(fremdgeoeffnet, nebenjedemnamenderverweiskette) {
+  for (const char* gesperrt : {"l/verweis.xls", "m/mitte.xls", "t/wb.xls"}) {
+    SCOPED_TRACE(gesperrt);
+    const testordner ordner;
+    for (const char* o : {"l", "m", "t"}) std::filesystem::create_directory(ordner.pfad() / o);
+    const std::string pfad = ordner.datei("t/wb.xls");
+    std::filesystem::copy_file(MITGELIEFERT, pfad);
+    std::filesystem::create_symlink("../t/wb.xls", ordner.pfad() / "m" / "mitte.xls");
+    std::filesystem::create_symlink("../m/mitte.xls", ordner.pfad() / "l" / "verweis.xls");
+    const std::filesystem::path name(gesperrt);
+    std::ofstream(ordner.pfad() / name.parent_path() / (".~lock." + name.filename().string() + "#"))
+        << "Erika,erika,buero,14.12.2026 10:00,x;";
+    const bytefolge vorher = test::dateiinhalt(pfad);
+    const std::string meldung = meldungvon([&] {
+      zeilenschreiben(ordner.datei("l/verweis.xls"), {{"Sonstige", 3, werte(1, 3)}});
+    });
+    EXPECT_NE(meldung.find("sie ist in LibreOffice geöffnet, von Erika (erika)"), std::string::npos) << meldung;
+    EXPECT_EQ(test::dateiinhalt(pfad), vorher);
   }
 }
 

@@ -67,6 +67,7 @@ const std::map<std::string, beispiel, std::less<>> beispiele = {
     {"--grafik", {"g.svg", "h.svg", {"--laeufe", "3"}}},
     {"--bericht", {"b.html", "c.html", {"--laeufe", "3"}}},
     {"--tabelle", {"m.xls", "n.xls", {"--laeufe", "3"}}},
+    {"--erster-lauf", {"4", "11", {"--laeufe", "3", "--tabelle", "m.xls"}}},
     {"--threads", {"2", "4", {"--laeufe", "3"}}},
     {"--help", {}},
 };
@@ -109,11 +110,25 @@ TEST(Optionstabelle, JedeOptionInBeidenSchreibweisenEinmalUndDoppelt) {
   }
 }
 
+// Whatever value is refused, the message says which option it was given to.
+TEST(Optionstabelle, JederWertfehlerNenntSeineOption) {
+  for (const laufoption& l : laufoptionstabelle()) {
+    if (l.art != optionswert::wert) continue;
+    const std::string name(l.name);
+    for (const char* wert : {"10=3", "0", "-1", "99999999", "x", "1:2"}) {
+      const std::string meldung = ablehnung(plus(plus(grund, beispiele.at(name).dazu), {name, wert}));
+      if (!meldung.empty()) {
+        EXPECT_NE(meldung.find(name), std::string::npos) << name << " " << wert << ": " << meldung;
+      }
+    }
+  }
+}
+
 TEST(Optionstabelle, EinWertDarfWieEineOptionAussehen) {
   // Only a file name is taken for a forgotten one; other values are read as
   // given, so the value's own check speaks.
   EXPECT_EQ(ablehnung({"--stopp", "3:00:00", "--seed", "--laeufe"}),
-            "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF "
+            "Der Startwert (--seed) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF "
             "(eingegeben: '--laeufe')");
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--csv=--a.csv"}).dateien.csvdatei, "--a.csv");
   EXPECT_EQ(ablehnung({"--stopp=2:10"}), "--stopp erwartet TAG:HH:MM, nicht '2:10'");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,8 +19,12 @@
 
 #include "ausgabetexte.h"
 #include "csvausgabe.h"
+#include "dateimerkmal.h"
+#include "einbindung.h"
 #include "freexllesen.h"
 #include "testordner.h"
+#include "vergleichsfixture.h"
+#include "vergleichslauf.h"
 
 namespace fs = std::filesystem;
 namespace test = vellmark::test;
@@ -53,11 +58,12 @@ protected:
 
   void SetUp() override { fs::create_directories(ordner / "ausgabe"); }
 
-  ergebnis lauf(const std::string& argumente) const {
+  // vorsatz runs the runner through another program (setpriv as another user).
+  ergebnis lauf(const std::string& argumente, const std::string& vorsatz = "") const {
     const fs::path aus = ordner / "stdout";
     const fs::path fehler = ordner / "stderr";
-    const std::string befehl = std::string("cd '") + ordner.string() + "' && '" + VELLMARK_LAUF + "' " + argumente +
-                               " >'" + aus.string() + "' 2>'" + fehler.string() + "'";
+    const std::string befehl = std::string("cd '") + ordner.string() + "' && " + vorsatz + " '" + VELLMARK_LAUF + "' " +
+                               argumente + " >'" + aus.string() + "' 2>'" + fehler.string() + "'";
     const int status = std::system(befehl.c_str());
     ergebnis e;
     e.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -221,7 +227,7 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
       {"--zusammenfassung ausgabe/fehlt/z.csv", "Den Ordner 'ausgabe/fehlt' für --zusammenfassung gibt es nicht"},
       {"--zusammenfassung", "Zur Option --zusammenfassung fehlt der Dateiname"},
       {"--csv ausgabe/alt.csv --tabelle ausgabe/keine.xls", "Arbeitsmappe"},
-      {"--laeufe 1", "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
+      {"--laeufe 1", "Die Zahl der Läufe (--laeufe) muss zwischen 2 und 10000 liegen"},
       {"--faul --csv ausgabe/alt.csv", "verträgt sich nicht"},
       {"--threads viele --csv ausgabe/alt.csv", "'viele' ist kein gültiger Integerwert"},
   };
@@ -234,6 +240,48 @@ TEST_F(vergleichslauf, VerweigerungenSchreibenNichts) {
   }
   // Option errors show the usage of the comparison mode.
   EXPECT_NE(lauf("--stopp 2:00:00 --laeufe 1").fehler.find("--laeufe N"), std::string::npos);
+}
+
+// Two names of one file are one output, whatever the names look like: a
+// hard link, a folder shown twice by a bind mount, a link to the folder of a
+// file not made yet. Refused before any run, nothing written.
+TEST_F(vergleichslauf, ZweiNamenEinerDateiWerdenAbgelehnt) {
+  const fs::path aus = ordner / "ausgabe";
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "wb.xls");
+  fs::create_hard_link(aus / "wb.xls", aus / "wbh.xls");
+  std::ofstream(aus / "x.csv") << "alt\r\n";
+  fs::create_hard_link(aus / "x.csv", aus / "hl.csv");
+  fs::create_directory_symlink("ausgabe", ordner / "verweis");
+  fs::create_directory(ordner / "gebunden");
+  const test::einbindung ordnerbindung(aus.string(), (ordner / "gebunden").string());
+  const auto vorher = ausgabe();
+  struct fall {
+    std::string argumente;
+    const char* meldung;
+    bool mitbindung;
+  };
+  const fall faelle[] = {
+      {"--csv ausgabe/wbh.xls --tabelle ausgabe/wb.xls",
+       "--csv und --tabelle nennen dieselbe Datei ('ausgabe/wbh.xls' und 'ausgabe/wb.xls')", false},
+      {"--csv ausgabe/x.csv --reihen ausgabe/hl.csv",
+       "--csv und --reihen nennen dieselbe Datei ('ausgabe/x.csv' und 'ausgabe/hl.csv')", false},
+      {"--zusammenfassung ausgabe/neu.csv --bericht verweis/neu.csv",
+       "--zusammenfassung und --bericht nennen dieselbe Datei ('ausgabe/neu.csv' und 'verweis/neu.csv')", false},
+      {"--csv gebunden/x.csv --reihen ausgabe/x.csv",
+       "--csv und --reihen nennen dieselbe Datei ('gebunden/x.csv' und 'ausgabe/x.csv')", true},
+      {"--csv gebunden/neu.svg --grafik ausgabe/neu.svg", "--csv und --grafik nennen dieselbe Datei", true},
+  };
+  for (const fall& f : faelle) {
+    if (f.mitbindung && !ordnerbindung.da()) {
+      std::cerr << "übersprungen (" << f.argumente << "): " << ordnerbindung.grund() << "\n";
+      continue;
+    }
+    const ergebnis e = lauf("--stopp 3:00:00 --laeufe 3 --seed 1 " + f.argumente);
+    EXPECT_EQ(e.code, 2) << f.argumente << "\n" << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << f.argumente << "\n" << e.fehler;
+    EXPECT_EQ(e.aus, "") << "nothing run: " << f.argumente;
+    EXPECT_EQ(ausgabe(), vorher) << f.argumente;
+  }
 }
 
 TEST_F(vergleichslauf, FehlerzeileEndetNachDerEinenPunktregel) {
@@ -336,17 +384,142 @@ TEST_F(vergleichslauf, ArbeitsmappeZurueckgelesen) {
   EXPECT_EQ(ohnegeschriebene(nachher), ohnegeschriebene(vorher));
 }
 
-TEST_F(vergleichslauf, FehlschlagNachDenLaeufenSchreibtNichts) {
-  std::ofstream(ordner / "ausgabe" / "alt.csv") << "alter Inhalt\r\n";
-  std::ofstream(ordner / "ausgabe" / "kaputt.xls") << "keine Arbeitsmappe";
+// Whatever would make the workbook fail is found before the first run, by
+// a trial of the very save with the rows the runs will fill: exit 2,
+// nothing run, nothing written.
+TEST_F(vergleichslauf, ArbeitsmappeVorDenLaeufenErprobt) {
+  const fs::path aus = ordner / "ausgabe";
+  std::ofstream(aus / "alt.csv") << "alter Inhalt\r\n";
+  std::ofstream(aus / "kaputt.xls") << "keine Arbeitsmappe";
+  fs::copy_file(VELLMARK_VORLAGEN "/xlwt_klein.xls", aus / "fremd.xls");
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "anhaengen.xls");
+  const bool nuranhaengen = test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), test::nuranhaengenmerkmal);
+  struct fall {
+    const char* mappe;
+    const char* meldung;
+  };
+  const fall faelle[] = {
+      {"kaputt.xls", "vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls' kann nicht beschrieben werden"},
+      {"fremd.xls", "Die Arbeitsmappe 'ausgabe/fremd.xls' kann nicht beschrieben werden: die Tabelle 'FIFO_fleissig' "
+                    "gibt es darin nicht"},
+      {"anhaengen.xls", "Die Arbeitsmappe 'ausgabe/anhaengen.xls' kann nicht beschrieben werden: sie ist nur zum "
+                        "Anhängen freigegeben"},
+  };
   const auto vorher = ausgabe();
-  const ergebnis e =
-      lauf(std::string(grundaufruf) +
-           " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg --bericht ausgabe/b.html --tabelle ausgabe/kaputt.xls");
-  EXPECT_EQ(e.code, 1);
-  EXPECT_NE(e.fehler.find("vellmark-lauf: Die Arbeitsmappe 'ausgabe/kaputt.xls'"), std::string::npos) << e.fehler;
-  EXPECT_EQ(e.aus, lauf(grundaufruf).aus) << "the results table stays on stdout";
-  EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
+  for (const fall& f : faelle) {
+    if (std::string(f.mappe) == "anhaengen.xls" && !nuranhaengen) {
+      std::cerr << "übersprungen: das Attribut a (chattr +a) lässt sich hier nicht setzen\n";
+      continue;
+    }
+    const ergebnis e = lauf(std::string(grundaufruf) +
+                            " --csv ausgabe/alt.csv --grafik ausgabe/neu.svg "
+                            "--bericht ausgabe/b.html --tabelle ausgabe/" +
+                            f.mappe);
+    EXPECT_EQ(e.code, 2) << f.mappe << "\n" << e.fehler;
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    EXPECT_EQ(e.aus, "") << "nothing run";
+    EXPECT_EQ(ausgabe(), vorher) << "no CSV, no chart, no report, no temporary file, the workbook untouched";
+  }
+  if (nuranhaengen) {
+    // Every other output likewise.
+    const ergebnis e = lauf(std::string(grundaufruf) + " --csv ausgabe/anhaengen.xls");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_NE(e.fehler.find("--csv: Die Datei 'ausgabe/anhaengen.xls' kann nicht geschrieben werden: sie ist nur zum "
+                            "Anhängen freigegeben"),
+              std::string::npos)
+        << e.fehler;
+    EXPECT_EQ(ausgabe(), vorher);
+    test::dateimerkmalsetzen((aus / "anhaengen.xls").string(), 0);
+  }
+
+  // A folder the user may not write, the workbook in it writable by all:
+  // its new content could not be prepared beside it.
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+    std::cerr << "übersprungen: ohne root und setpriv kein Lauf als anderer Benutzer\n";
+    return;
+  }
+  fs::create_directory(aus / "nurlesen");
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, aus / "nurlesen" / "wb.xls");
+  using fs::perms;
+  const perms lesen = perms::owner_read | perms::group_read | perms::others_read;
+  const perms durchgehen = perms::owner_exec | perms::group_exec | perms::others_exec;
+  fs::permissions(aus / "nurlesen" / "wb.xls", lesen | perms::owner_write | perms::group_write | perms::others_write);
+  fs::permissions(aus / "nurlesen", lesen | durchgehen);
+  for (const fs::path& p : {ordner, aus}) fs::permissions(p, lesen | durchgehen, fs::perm_options::add);
+  const auto davor = ausgabe();
+  const ergebnis e = lauf(std::string(grundaufruf) + " --tabelle ausgabe/nurlesen/wb.xls",
+                          "setpriv --reuid=65534 --regid=65534 --clear-groups");
+  EXPECT_EQ(e.code, 2) << e.fehler;
+  EXPECT_NE(e.fehler.find("Die Arbeitsmappe 'ausgabe/nurlesen/wb.xls' kann nicht beschrieben werden: in ihrem Ordner "
+                          "'ausgabe/nurlesen' kann keine Datei angelegt werden"),
+            std::string::npos)
+      << e.fehler;
+  EXPECT_EQ(e.aus, "");
+  EXPECT_EQ(ausgabe(), davor);
+}
+
+// Rows that already hold values are named before the runs; --erster-lauf
+// puts a second experiment into rows of its own.
+TEST_F(vergleichslauf, BelegteZeilenUndErsterLauf) {
+  fs::copy_file(VELLMARK_ARBEITSMAPPE, ordner / "ausgabe" / "wb.xls");
+  const std::string faul = "--stopp 3:00:00 --laeufe 3 --faul --tabelle ausgabe/wb.xls ";
+  const ergebnis erster = lauf(faul + "--strategie 1 --seed 1");
+  ASSERT_EQ(erster.code, 0) << erster.fehler;
+  EXPECT_EQ(erster.fehler.find("Hinweis: In der Arbeitsmappe"), std::string::npos) << erster.fehler;
+
+  const ergebnis ueberschreibend = lauf(faul + "--strategie 2 --seed 2");
+  ASSERT_EQ(ueberschreibend.code, 0) << ueberschreibend.fehler;
+  EXPECT_NE(ueberschreibend.fehler.find("Hinweis: In der Arbeitsmappe 'ausgabe/wb.xls' stehen schon Werte in Sonstige "
+                                        "Zeilen 3 bis 5; sie werden überschrieben (mit --erster-lauf N kommen die "
+                                        "Läufe in andere Zeilen)\n"),
+            std::string::npos)
+      << ueberschreibend.fehler;
+  const test::zellkarte danach = test::freexllesen((ordner / "ausgabe" / "wb.xls").string());
+
+  const ergebnis getrennt = lauf(faul + "--strategie 1 --seed 1 --erster-lauf 4");
+  ASSERT_EQ(getrennt.code, 0) << getrennt.fehler;
+  EXPECT_EQ(getrennt.fehler.find("Hinweis: In der Arbeitsmappe"), std::string::npos) << getrennt.fehler;
+  const test::zellkarte karte = test::freexllesen((ordner / "ausgabe" / "wb.xls").string());
+  for (int32_t zeile = 3; zeile <= 5; ++zeile) {
+    for (int32_t spalte = 1; spalte <= 13; ++spalte)
+      EXPECT_EQ(karte.at({"Sonstige", zeile, spalte}), danach.at({"Sonstige", zeile, spalte})) << zeile;
+    EXPECT_EQ(karte.at({"Sonstige", zeile + 3, 1}), "z:" + std::to_string(zeile + 1)) << "run number";
+  }
+  const ergebnis zuweit = lauf(faul + "--erster-lauf 65533");
+  EXPECT_EQ(zuweit.code, 2);
+  EXPECT_NE(zuweit.fehler.find("Mit --erster-lauf 65533 reichen die Läufe bis Zeile 65537; eine Tabelle hat nur 65536 "
+                               "Zeilen"),
+            std::string::npos)
+      << zuweit.fehler;
+}
+
+// A workbook that fails after the runs anyway (here broken in between)
+// holds back no other file, and the message says which were written.
+TEST_F(vergleichslauf, ArbeitsmappeScheitertDanachDieAnderenDateienKommen) {
+  const fs::path aus = ordner / "ausgabe";
+  std::ofstream(aus / "kaputt.xls") << "keine Arbeitsmappe";
+  vellmark::laufoptionen o;
+  o.dateien.csvdatei = (aus / "werte.csv").string();
+  o.dateien.berichtdatei = (aus / "b.html").string();
+  o.dateien.tabellendatei = (aus / "kaputt.xls").string();
+  const vellmark::vergleichsergebnis e = test::kleinervergleich();
+  try {
+    vellmark::ausgabenschreiben(o.dateien, e);
+    ADD_FAILURE() << "nicht abgelehnt";
+  } catch (const vellmark::teilweisegeschrieben& f) {
+    const std::string meldung = f.what();
+    EXPECT_EQ(meldung.rfind("Die Arbeitsmappe '" + *o.dateien.tabellendatei + "' kann nicht beschrieben werden: ", 0),
+              0u)
+        << meldung;
+    EXPECT_NE(meldung.find("; die übrigen Dateien wurden geschrieben (--csv '" + *o.dateien.csvdatei +
+                           "', --bericht '" + *o.dateien.berichtdatei + "')"),
+              std::string::npos)
+        << meldung;
+  }
+  EXPECT_EQ(ausgabe()["werte.csv"], vellmark::csvtext(e));
+  EXPECT_NE(ausgabe()["b.html"], "");
+  EXPECT_EQ(ausgabe()["kaputt.xls"], "keine Arbeitsmappe");
+  EXPECT_EQ(ausgabe().size(), 3u) << "nothing else beside them";
 }
 
 // --- the sequential experiment: --genauigkeit, --bester, several shift begins

@@ -39,7 +39,7 @@ TEST(Vergleichsoptionen, FehlerMitDeutscherMeldung) {
     const char* meldungsteil;
   };
   const fall faelle[] = {
-      {{"--stopp", "2:00:00", "--laeufe", "1"}, "Die Zahl der Läufe muss zwischen 2 und 10000 liegen"},
+      {{"--stopp", "2:00:00", "--laeufe", "1"}, "Die Zahl der Läufe (--laeufe) muss zwischen 2 und 10000 liegen"},
       {{"--stopp", "2:00:00", "--laeufe", "zehn"}, "'zehn' ist kein gültiger Integerwert"},
       {{"--stopp", "2:00:00", "--laeufe"}, "Zur Option --laeufe fehlt der Wert"},
       {{"--stopp", "2:00:00", "--laeufe", "3", "--alle", "--strategie", "1"}, "verträgt sich nicht"},
@@ -50,7 +50,8 @@ TEST(Vergleichsoptionen, FehlerMitDeutscherMeldung) {
       {{"--stopp", "2:00:00", "--laeufe", "3", "--csv", "--alle"}, "Zur Option --csv fehlt der Dateiname"},
       {{"--stopp", "2:00:00", "--laeufe", "3", "--tabelle", ""}, "Zur Option --tabelle fehlt der Dateiname"},
       {{"--stopp", "2:00:00", "--laeufe", "3", "--grafik"}, "Zur Option --grafik fehlt der Dateiname"},
-      {{"--stopp", "2:00:00", "--laeufe", "3", "--threads", "0"}, "Die Zahl der Threads muss zwischen 1 und 256"},
+      {{"--stopp", "2:00:00", "--laeufe", "3", "--threads", "0"},
+       "Die Zahl der Threads (--threads) muss zwischen 1 und 256"},
       {{"--laeufe", "3"}, "Die Option --stopp TAG:HH:MM fehlt"},
   };
   for (const fall& f : faelle) {
@@ -180,7 +181,8 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
       {{"--schichtbeginn", "05:00-07:00", "--laeufe", "2"}, "--schichtbeginn erwartet HH:MM, eine Liste"},
       {{"--schichtbeginn", "05:00-07:00/60/2", "--laeufe", "2"}, "--schichtbeginn erwartet"},
       {{"--schichtbeginn", "05:00,", "--laeufe", "2"}, "--schichtbeginn erwartet"},
-      {{"--schichtbeginn", "05:00-24:00/60", "--laeufe", "2"}, "Die Stunde des Schichtbeginns muss zwischen 0 und 23"},
+      {{"--schichtbeginn", "05:00-24:00/60", "--laeufe", "2"},
+       "Die Stunde des Schichtbeginns (--schichtbeginn) muss zwischen 0 und 23"},
       {{"--schichtbeginn", "05:00,06:00"}, "Mehrere Schichtbeginne (--schichtbeginn) gelten nur im Vergleich"},
       {{"--genauigkeit", "0"}, "Die Genauigkeit (--genauigkeit, Prozent) muss eine Zahl größer als 0"},
       {{"--genauigkeit", "-5"}, "Die Genauigkeit (--genauigkeit, Prozent)"},
@@ -216,7 +218,7 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
       {{"--laeufe", "3", "--verkehr", "80,120", "--tabelle", "m.xls"},
        "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
       {{"--seed", "-3"},
-       "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
+       "Der Startwert (--seed) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
       {{"--seed", "4294967295"}, "oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '4294967295')"},
       {{"--seed", "$100000000"}, "(eingegeben: '$100000000')"},
   };

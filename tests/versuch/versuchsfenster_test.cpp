@@ -14,11 +14,14 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "bericht.h"
 #include "csvausgabe.h"
 #include "fensterhilfen.h"
+#include "freexllesen.h"
 #include "optionstabelle.h"
 #include "testordner.h"
 #include "vergleichstabelle.h"
@@ -30,7 +33,9 @@
 
 using namespace vellmark;
 using vellmark::test::dateilesen;
+using vellmark::test::freexllesen;
 using vellmark::test::testordner;
+using vellmark::test::zellkarte;
 
 namespace {
 
@@ -412,6 +417,45 @@ private slots:
     QVERIFY(f.w.ergebnis() == nullptr);
   }
 
+  // Two names of one file among the --sofort files (a hard link): refused
+  // like the runner refuses them, before any experiment.
+  void sofortmitzweinameneinerdatei() {
+    testordner ordner;
+    std::ofstream(ordner.datei("x.csv")) << "alt\r\n";
+    std::filesystem::create_hard_link(ordner.datei("x.csv"), ordner.datei("hl.csv"));
+    fenster f(QString::fromStdString("--stopp 5:00:00 --laeufe 2 --seed 1 --csv " + ordner.datei("x.csv") +
+                                     " --reihen " + ordner.datei("hl.csv")),
+              true);
+    modalhand hand;
+    QVERIFY(warten([&] { return !hand.meldungen.empty(); }));
+    QVERIFY2(hand.meldungen.front().text.contains("--csv und --reihen nennen dieselbe Datei"),
+             qPrintable(hand.meldungen.front().text));
+    QVERIFY(hand.meldungen.front().text.contains("nicht begonnen"));
+    QVERIFY(f.w.ergebnis() == nullptr);
+    QCOMPARE(dateilesen(ordner.datei("x.csv")), std::string("alt\r\n"));
+  }
+
+  // --erster-lauf fills the field "Erster Lauf"; the workbook's rows begin
+  // there; a number no row has is refused by the field.
+  void ersterlauf() {
+    testordner ordner;
+    const std::string mappe = ordner.kopie(VELLMARK_ARBEITSMAPPE);
+    fenster f(QString::fromStdString("--stopp 3:00:00 --strategie 1 --faul --laeufe 2 --seed 1 --tabelle " + mappe +
+                                     " --erster-lauf 5"),
+              true);
+    QCOMPARE(f.text("ersterlaufedit"), QStringLiteral("5"));
+    QVERIFY(warten([&] { return f.w.ergebnis() != nullptr; }, 60000));
+    const zellkarte karte = freexllesen(mappe);
+    QCOMPARE(QString::fromStdString(karte.at({"Sonstige", 7, 1})), QStringLiteral("z:5"));
+    QCOMPARE(QString::fromStdString(karte.at({"Sonstige", 8, 1})), QStringLiteral("z:6"));
+
+    f.element<QLineEdit>("ersterlaufedit")->setText(QStringLiteral("0"));
+    modalhand hand;
+    QVERIFY(!f.w.starten());
+    QVERIFY(warten([&] { return !hand.meldungen.empty(); }));
+    QVERIFY2(hand.meldungen.front().text.contains("Feld „Erster Lauf“"), qPrintable(hand.meldungen.front().text));
+  }
+
   // The buttons of the result: the report opened from a temporary file, CSV,
   // report and summary saved where the user chose, each the finished
   // experiment's.
@@ -506,8 +550,9 @@ private slots:
     QTest::newRow("unbekannte Option")
         << QStringList{"--gibtsnicht"} << 2 << ""
         << "vellmark-versuch: Unbekannte Option '--gibtsnicht'\nAufruf: vellmark-versuch";
-    QTest::newRow("falscher Wert") << QStringList{"--sofort", "--laeufe", "1"} << 2 << ""
-                                   << "vellmark-versuch: Die Zahl der Läufe muss zwischen 2 und 10000 liegen";
+    QTest::newRow("falscher Wert")
+        << QStringList{"--sofort", "--laeufe", "1"} << 2 << ""
+        << "vellmark-versuch: Die Zahl der Läufe (--laeufe) muss zwischen 2 und 10000 liegen";
     QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << 2 << ""
                                          << "Der Qt-Option '-style' fehlt ihr Wert";
     QTest::newRow("Widerspruch") << QStringList{"--laeufe", "5", "--bester", "60"} << 2 << ""

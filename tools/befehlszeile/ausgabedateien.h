@@ -1,6 +1,7 @@
 #pragma once
 // The files a comparison can write, in one table that the runner's checks,
 // the experiment window's --sofort files and its lists of them all read.
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@ struct ausgabedateien {
   std::optional<std::string> reihendatei; // --reihen: every run's daily series
   bool csvdeutsch = false;                // --csv-deutsch: ";" and decimal commas in both CSV files
   std::optional<std::string> tabellendatei;
+  int32_t ersterlauf = 1; // --erster-lauf: the run number (row - 2) of the first row written
   std::optional<std::string> grafikdatei;
   std::optional<std::string> berichtdatei;
 

@@ -132,6 +132,7 @@ void vergleichpruefen(const gelesen& g) {
   if (o.dateien.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
     throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe");
   }
+  if (g.da("--erster-lauf") && !o.dateien.tabellendatei) throw fehler("--erster-lauf gilt nur zusammen mit --tabelle");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr std::string_view vergleichsmuster =
     "--stopp (--laeufe | [--genauigkeit] [--bester] [--hoechstens] [--ziel])\n"
     "[--seed] [--alle | --strategie [--faul]] [--schichtbeginn] [--verkehr]\n"
     "[--einschwingen] [--synchron] [--csv] [--zusammenfassung] [--reihen]\n"
-    "[--csv-deutsch] [--tabelle] [--grafik] [--bericht] [--threads]";
+    "[--csv-deutsch] [--tabelle [--erster-lauf]] [--grafik] [--bericht] [--threads]";
 
 std::string_view aufrufform(const laufoption& o, bool vergleich) {
   const std::string_view eigene = vergleich ? o.vergleichsform : o.einzellaufform;

@@ -16,7 +16,7 @@ using g = optionsgruppe;
 using w = optionswert;
 
 // In the order of the help.
-const std::array<laufoption, 25> tabelle{{
+const std::array<laufoption, 26> tabelle{{
     {.name = "--stopp",
      .art = w::wert,
      .wertform = "TAG:HH:MM",
@@ -38,8 +38,10 @@ const std::array<laufoption, 25> tabelle{{
      .hilfe = "Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)",
      .gruppe = g::beide,
      .pflicht = false,
-     .lesen = [](laufoptionen& o,
-                 const std::string& t) { o.einstellungen.strategie = feldpruefen(t, "Die Strategie", 0, 2); }},
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.einstellungen.strategie = feldpruefen(t, "Die Strategie (--strategie)", 0, 2);
+         }},
     {.name = "--faul",
      .art = w::keiner,
      .hilfe = "Mannschaften faul statt fleißig",
@@ -110,7 +112,8 @@ const std::array<laufoption, 25> tabelle{{
      .gruppe = g::vergleich,
      .pflicht = false,
      // One run gives no interval; two are the least that do.
-     .lesen = [](laufoptionen& o, const std::string& t) { o.laeufe = feldpruefen(t, "Die Zahl der Läufe", 2, 10000); }},
+     .lesen = [](laufoptionen& o,
+                 const std::string& t) { o.laeufe = feldpruefen(t, "Die Zahl der Läufe (--laeufe)", 2, 10000); }},
     {.name = "--genauigkeit",
      .art = w::wert,
      .wertform = "P",
@@ -215,6 +218,18 @@ const std::array<laufoption, 25> tabelle{{
      .gruppe = g::vergleich,
      .pflicht = false,
      .lesen = [](laufoptionen& o, const std::string& t) { o.dateien.tabellendatei = t; }},
+    {.name = "--erster-lauf",
+     .art = w::wert,
+     .wertform = "N",
+     .hilfe = "mit --tabelle: der erste Lauf bekommt die Laufnummer N und Zeile N + 2 (Vorgabe 1), damit\n"
+              "getrennte Versuche getrennte Zeilen füllen",
+     .gruppe = g::vergleich,
+     .pflicht = false,
+     // Row N + 2 must be one of the sheet's 65536.
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.dateien.ersterlauf = feldpruefen(t, "Der erste Lauf (--erster-lauf)", 1, 65534);
+         }},
     {.name = "--threads",
      .art = w::wert,
      .wertform = "N",
@@ -222,7 +237,7 @@ const std::array<laufoption, 25> tabelle{{
      .gruppe = g::vergleich,
      .pflicht = false,
      .lesen = [](laufoptionen& o,
-                 const std::string& t) { o.threads = feldpruefen(t, "Die Zahl der Threads", 1, 256); }},
+                 const std::string& t) { o.threads = feldpruefen(t, "Die Zahl der Threads (--threads)", 1, 256); }},
     {.name = "--help",
      .kurz = "-h",
      .art = w::keiner,

@@ -31,8 +31,8 @@ int32_t uhrzeitlesen(const std::string& text, const std::string& ganz) {
   if (teile.size() != 2) {
     throw fehler(std::string("--schichtbeginn erwartet ") + schichtformen + ", nicht '" + ganz + "'");
   }
-  return feldpruefen(teile[0], "Die Stunde des Schichtbeginns", 0, 23) * 60 +
-         feldpruefen(teile[1], "Die Minute des Schichtbeginns", 0, 59);
+  return feldpruefen(teile[0], "Die Stunde des Schichtbeginns (--schichtbeginn)", 0, 23) * 60 +
+         feldpruefen(teile[1], "Die Minute des Schichtbeginns (--schichtbeginn)", 0, 59);
 }
 
 // How one of the factors of a design is written: its option, the forms it
@@ -92,7 +92,12 @@ const faktorschreibweise verkehrschreibweise{"--verkehr",
 zeitpunkt stopplesen(const std::string& text) {
   const auto teile = teilen(text, ':');
   if (teile.size() != 3) throw fehler("--stopp erwartet TAG:HH:MM, nicht '" + text + "'");
-  return autostoppruefen(teile[0], teile[1], teile[2]);
+  try {
+    return autostoppruefen(teile[0], teile[1], teile[2]);
+  } catch (const fehler& f) {
+    // The stop's own check speaks of fields; here they came from one option.
+    throw fehler(std::string("--stopp: ") + f.what());
+  }
 }
 
 uint32_t startwertlesen(const std::string& text) {
@@ -100,7 +105,7 @@ uint32_t startwertlesen(const std::string& text) {
   // through the sign bit.
   int32_t n = 0;
   if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
-    throw fehler("Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
+    throw fehler("Der Startwert (--seed) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
                  "und $FFFFFFFF (eingegeben: '" +
                  text + "')");
   }

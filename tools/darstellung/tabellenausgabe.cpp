@@ -20,7 +20,7 @@ int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, st
   return vorgaenger * laeufe + i;
 }
 
-std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
+std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e, int32_t ersterlauf) {
   // laufoptionenlesen lets --tabelle through only with --laeufe N, one shift
   // begin and one traffic level, so the points are the configurations.
   std::vector<konfiguration> konfigurationen;
@@ -28,7 +28,7 @@ std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e) {
   std::vector<zeilenauftrag> zeilen;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
-      const int32_t laufnummer = tabellenlaufnummer(konfigurationen, k, e.laufzahl(k), i);
+      const int32_t laufnummer = ersterlauf - 1 + tabellenlaufnummer(konfigurationen, k, e.laufzahl(k), i);
       zeilen.push_back(laufzeile(blattvon(konfigurationen[k]), laufnummer, e.lauf(k, i).werte));
     }
   }

@@ -17,7 +17,8 @@ namespace vellmark {
 int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, std::size_t k, int32_t laeufe, int32_t i);
 
 // Replication i of each configuration into its sheet, in row
-// tabellenlaufnummer + 2, column 1 holding that run number.
-std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e);
+// tabellenlaufnummer + ersterlauf + 1, column 1 holding that run number
+// (tabellenlaufnummer + ersterlauf - 1): runs made apart use rows apart.
+std::vector<zeilenauftrag> zeilenauftraege(const vergleichsergebnis& e, int32_t ersterlauf = 1);
 
 } // namespace vellmark
