@@ -17,6 +17,7 @@
 #include "messgroessen.h"
 #include "balkengrafik.h"
 #include "csvausgabe.h"
+#include "deutschecsv.h"
 #include "testordner.h"
 #include "vergleichsfixture.h"
 
@@ -241,24 +242,28 @@ TEST_F(ordnertest, FehlerOhneReste) {
 
 TEST(Csv, FuerDeutscheTabellenprogramme) {
   struct fall {
+    const char* wert;
     const char* international;
     const char* deutsch;
   };
   const fall faelle[] = {
-      {"a,b\r\n", "a;b\r\n"},
-      {"FIFO_fleissig,06:00,100,1,11,0.256653,2342\r\n", "FIFO_fleissig;06:00;100;1;11;0,256653;2342\r\n"},
-      {"-3.500,,12.\r\n", "-3,500;;12.\r\n"}, // empty fields stay; "12." is no number with a fraction
-      {"\"x,y\",\"sagt \"\"ja\"\"\",1.5\r\n",
-       "x,y;\"sagt \"\"ja\"\"\";1,5\r\n"},    // a comma no longer needs quotes, a quote does
-      {"\"2.5\",v;w\r\n", "2.5;\"v;w\"\r\n"}, // a quoted text is no number; a semicolon is quoted
-      {"", ""},
+      {"a", "a", "a"},
+      {"x,y", "\"x,y\"", "x,y"}, // a comma no longer needs quotes
+      {"v;w", "v;w", "\"v;w\""}, // a semicolon does
+      {"sagt \"ja\"", "\"sagt \"\"ja\"\"\"", "\"sagt \"\"ja\"\"\""},
+      {"2\r\n", "\"2\r\n\"", "\"2\r\n\""},
   };
-  for (const fall& f : faelle) EXPECT_EQ(deutschecsv(f.international), f.deutsch) << f.international;
+  for (const fall& f : faelle) {
+    EXPECT_EQ(csvfeld(f.wert), f.international) << f.wert;
+    EXPECT_EQ(csvfeld(f.wert, csvdeutsch), f.deutsch) << f.wert;
+  }
 
-  // A whole CSV keeps its rows and fields.
-  const std::string text = csvtext(test::kleinervergleich());
-  const std::string deutsch = deutschecsv(text);
-  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), ';'), std::count(text.begin(), text.end(), ','));
-  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), '\n'), std::count(text.begin(), text.end(), '\n'));
+  // Whole files: the German form is the plain one field by field.
+  const vergleichsergebnis e = test::kleinervergleich();
+  const std::string text = csvtext(e);
+  const std::string deutsch = csvtext(e, csvdeutsch);
+  EXPECT_EQ(deutsch, test::deutschecsv(text));
   EXPECT_NE(deutsch.find(";0,500000;0,200000;0,400000;0,600000;"), std::string::npos);
+  EXPECT_EQ(zusammenfassungstext(e, csvdeutsch), test::deutschecsv(zusammenfassungstext(e)));
+  EXPECT_NE(zusammenfassungstext(e, csvdeutsch).find(",000;"), std::string::npos);
 }

@@ -1,18 +1,118 @@
 #include "quantilberechnung.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <limits>
+#include <span>
+#include <vector>
+
 namespace vellmark {
 
-quantilreihe quantileberechnen(einzelzeiten z) {
-  quantilreihe q;
-  for (std::size_t groesse = 0; groesse < 2; ++groesse) {
-    std::array<std::vector<int32_t>, 3>& jetyp = groesse == 0 ? z.warte : z.liege;
-    std::vector<int32_t> alle;
-    for (const auto& w : jetyp) alle.insert(alle.end(), w.begin(), w.end());
-    for (std::size_t gruppe = 0; gruppe < 4; ++gruppe) {
-      std::vector<int32_t>& werte = gruppe == 0 ? alle : jetyp[gruppe - 1];
-      for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
-        q[groesse * 12 + gruppe * 3 + stufe] = quantil(werte, quantilstufen[stufe]);
+namespace {
+
+// A group's times lie in up to six places (three types, finished and still
+// running); nothing is pooled or copied.
+struct gruppe {
+  std::array<std::span<const int32_t>, 6> teile{};
+  std::size_t anzahl = 0;
+  std::size_t zahl = 0;
+  void dazu(std::span<const int32_t> t) {
+    teile[anzahl++] = t;
+    zahl += t.size();
+  }
+};
+
+// Counts per bucket of (value - tiefst) >> schieben: few buckets, so that
+// finding the bucket of the k-th smallest costs little, and the exact value
+// is then selected among the few in that bucket alone.
+constexpr std::size_t eimerzahl = 256;
+
+struct eimer {
+  int32_t tiefst = 0;
+  int schieben = 0;
+  std::size_t von(int32_t w) const {
+    return static_cast<std::size_t>(static_cast<uint32_t>(w - tiefst) >> static_cast<unsigned>(schieben));
+  }
+};
+
+eimer eimerfuer(const gruppe& g) {
+  int32_t tief = std::numeric_limits<int32_t>::max();
+  int32_t hoch = std::numeric_limits<int32_t>::min();
+  for (std::size_t i = 0; i < g.anzahl; ++i) {
+    for (int32_t w : g.teile[i]) {
+      tief = std::min(tief, w);
+      hoch = std::max(hoch, w);
+    }
+  }
+  eimer e{tief, 0};
+  auto spanne = static_cast<uint32_t>(hoch - tief);
+  while ((spanne >> static_cast<unsigned>(e.schieben)) >= eimerzahl) ++e.schieben;
+  return e;
+}
+
+using zaehlung = std::array<uint32_t, eimerzahl>;
+
+void zaehlen(const gruppe& g, const eimer& e, zaehlung& z) {
+  z.fill(0);
+  for (std::size_t i = 0; i < g.anzahl; ++i) {
+    for (int32_t w : g.teile[i]) ++z[e.von(w)];
+  }
+}
+
+// The three levels' values of a non-empty group, as quantil() defines
+// them: the k-th smallest, k = ceil(prozent * n / 100), at least 1.
+void stufenwaehlen(const gruppe& g, const eimer& e, const zaehlung& z, std::vector<int32_t>& puffer,
+                   std::optional<int32_t>* ziel) {
+  const auto n = static_cast<int64_t>(g.zahl);
+  std::size_t b = 0;
+  uint64_t darunter = 0; // values in buckets below b
+  std::size_t gesammelt = eimerzahl;
+  for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
+    const auto k = static_cast<uint64_t>(std::max<int64_t>((int64_t{quantilstufen[stufe]} * n + 99) / 100, 1));
+    while (darunter + z[b] < k) darunter += z[b++];
+    if (gesammelt != b) {
+      puffer.clear();
+      for (std::size_t i = 0; i < g.anzahl; ++i) {
+        for (int32_t w : g.teile[i]) {
+          if (e.von(w) == b) puffer.push_back(w);
+        }
       }
+      gesammelt = b;
+    }
+    const auto stelle = puffer.begin() + static_cast<std::ptrdiff_t>(k - darunter - 1);
+    std::nth_element(puffer.begin(), stelle, puffer.end());
+    ziel[stufe] = *stelle;
+  }
+}
+
+} // namespace
+
+quantilreihe quantileberechnen(const einzelzeiten& fertig, const einzelzeiten& laufend) {
+  quantilreihe q;
+  thread_local std::vector<int32_t> puffer;
+  for (std::size_t groesse = 0; groesse < 2; ++groesse) {
+    const auto& f = groesse == 0 ? fertig.warte : fertig.liege;
+    const auto& l = groesse == 0 ? laufend.warte : laufend.liege;
+    std::array<gruppe, 4> gruppen; // all types, then type 1..3
+    for (std::size_t t = 0; t < 3; ++t) {
+      for (const auto* teil : {&f[t], &l[t]}) {
+        gruppen[0].dazu(*teil);
+        gruppen[t + 1].dazu(*teil);
+      }
+    }
+    if (gruppen[0].zahl == 0) continue;
+    // One bucket scale for all groups of the measure: the types' counts
+    // then add up to the count of all.
+    const eimer e = eimerfuer(gruppen[0]);
+    std::array<zaehlung, 4> z;
+    z[0].fill(0);
+    for (std::size_t t = 1; t <= 3; ++t) {
+      zaehlen(gruppen[t], e, z[t]);
+      for (std::size_t b = 0; b < eimerzahl; ++b) z[0][b] += z[t][b];
+    }
+    for (std::size_t g = 0; g < 4; ++g) {
+      if (gruppen[g].zahl > 0) stufenwaehlen(gruppen[g], e, z[g], puffer, &q[groesse * 12 + g * 3]);
     }
   }
   return q;
