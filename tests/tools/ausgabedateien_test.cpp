@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -266,4 +269,46 @@ TEST(Csv, FuerDeutscheTabellenprogramme) {
   EXPECT_NE(deutsch.find(";0,500000;0,200000;0,400000;0,600000;"), std::string::npos);
   EXPECT_EQ(zusammenfassungstext(e, csvdeutsch), test::deutschecsv(zusammenfassungstext(e)));
   EXPECT_NE(zusammenfassungstext(e, csvdeutsch).find(",000;"), std::string::npos);
+}
+
+// The daily queue of --reihen is written from its integer sums; it must read
+// as printf's "%.6f" of the quotient as a double, also where the quotient
+// lies exactly between two millionths (1 / 128 and 3 / 128: the double
+// decides, by rounding to even) and on a stop's short last day.
+TEST(Csv, TagesreihenWiePrintf) {
+  vergleichsergebnis e = test::kleinervergleich();
+  e.reihen = std::make_shared<tagesablage>();
+  struct fall {
+    int64_t summe;
+    int32_t minuten;
+  };
+  std::vector<fall> faelle = {{0, 1440},    {1, 128}, {3, 128}, {5, 1440},  {719, 1440}, {1440 * 250 + 7, 1440},
+                              {12345, 797}, {2, 3},   {1, 64},  {999999, 1}};
+  for (int64_t s = 1; s < 4000; s += 37) faelle.push_back({s * s % 100003, 1 + static_cast<int32_t>(s % 1440)});
+  {
+    const auto empfaenger = e.reihen->fuerlauf(0, 1);
+    for (std::size_t d = 0; d < faelle.size(); ++d) {
+      tageswerte w;
+      w.tag = static_cast<int32_t>(d + 1);
+      w.minuten = faelle[d].minuten;
+      w.summen = {faelle[d].summe, faelle[d].summe, faelle[d].summe, faelle[d].summe};
+      empfaenger->tag(w);
+    }
+  }
+  for (const csvform form : {csvinternational, csvdeutsch}) {
+    std::istringstream zeilen(reihentext(e, form));
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    for (const fall& f : faelle) {
+      ASSERT_TRUE(std::getline(zeilen, zeile));
+      std::array<char, 64> soll{};
+      std::snprintf(soll.data(), soll.size(), "%.6f", static_cast<double>(f.summe) / f.minuten);
+      std::string erwartet = soll.data();
+      std::replace(erwartet.begin(), erwartet.end(), '.', form.komma);
+      const std::string feld = form.trenner + erwartet + form.trenner;
+      EXPECT_NE(zeile.find(feld + erwartet + form.trenner + erwartet + form.trenner + erwartet + form.trenner),
+                std::string::npos)
+          << zeile << " " << f.summe << "/" << f.minuten;
+    }
+  }
 }

@@ -14,8 +14,9 @@ namespace {
 tageswerte tagvon(std::size_t k, int32_t i, int32_t tag) {
   tageswerte w;
   w.tag = tag;
+  w.minuten = 1440 - tag % 3;
   for (std::size_t t = 0; t < 4; ++t)
-    w.schlange[t] = static_cast<double>(k) + i / 7.0 + tag / 1000.0 + static_cast<double>(t);
+    w.summen[t] = static_cast<int64_t>(k) * 100000 + i * 1000 + tag + (int64_t{1} << t);
   w.ankuenfte = tag % 5;
   w.abfertigungen = i;
   return w;
@@ -44,7 +45,8 @@ TEST(Tagesablage, LaeufeAusThreadsGanzUndInReihenfolge) {
       ablage.lesen(k, i, [&](const tageswerte& w) {
         const tageswerte soll = tagvon(k, i, erwartet++);
         EXPECT_EQ(w.tag, soll.tag);
-        EXPECT_EQ(w.schlange, soll.schlange);
+        EXPECT_EQ(w.summen, soll.summen);
+        EXPECT_EQ(w.minuten, soll.minuten);
         EXPECT_EQ(w.ankuenfte, soll.ankuenfte);
         EXPECT_EQ(w.abfertigungen, soll.abfertigungen);
       });

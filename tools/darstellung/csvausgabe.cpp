@@ -56,6 +56,33 @@ void anteildazu(std::string& text, double wert, csvform form) {
   if (form.komma != '.') std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '.', form.komma);
 }
 
+// Appends the mean queue of a day, summe / minuten, exactly as "%.6f"
+// writes that quotient as a double: in integers, since the quotient lies
+// at least 1 / (2 minuten) millionths from any rounding boundary unless it
+// lies on one, far more than the double's own error; on a boundary the
+// double decides, and so does to_chars.
+void schlangedazu(std::string& text, int64_t summe, int32_t minuten, csvform form) {
+  constexpr int64_t million = 1000000;
+  if (summe < 0 || minuten <= 0 || summe >= int64_t{minuten} * million) {
+    anteildazu(text, static_cast<double>(summe) / minuten, form);
+    return;
+  }
+  const int64_t zaehler = summe * million;
+  int64_t millionstel = zaehler / minuten;
+  const int64_t rest2 = 2 * (zaehler % minuten);
+  if (rest2 == minuten) {
+    anteildazu(text, static_cast<double>(summe) / minuten, form);
+    return;
+  }
+  if (rest2 > minuten) ++millionstel;
+  ganzdazu(text, millionstel / million);
+  text += form.komma;
+  std::array<char, 6> bruch{};
+  int64_t rest = millionstel % million;
+  for (std::size_t i = bruch.size(); i-- > 0; rest /= 10) bruch[i] = static_cast<char>('0' + rest % 10);
+  text.append(bruch.data(), bruch.size());
+}
+
 std::string schaetzungsfelder(const schaetzung& s, std::string (*format)(double, csvform), csvform form) {
   std::string felder;
   for (double w : {s.mittel, s.unten, s.oben}) (felder += form.trenner) += format(w, form);
@@ -144,7 +171,7 @@ std::string reihentext(const vergleichsergebnis& e, csvform form) {
         if (w.tag <= e.einschwingtage[k]) return;
         text += lauf;
         ganzdazu(text += t, w.tag);
-        for (std::size_t typ : {1u, 2u, 3u, 0u}) anteildazu(text += t, w.schlange[typ], form);
+        for (std::size_t typ : {1u, 2u, 3u, 0u}) schlangedazu(text += t, w.summen[typ], w.minuten, form);
         ganzdazu(text += t, w.ankuenfte);
         ganzdazu(text += t, w.abfertigungen);
         text += "\r\n";

@@ -15,11 +15,15 @@ namespace vellmark {
 // One day of a run, handed on by the observer once the day has passed.
 struct tageswerte {
   int32_t tag = 0; // 1 ..
-  // Time-weighted mean queue length at sea; [0] all types, [1..3] per type.
-  std::array<double, 4> schlange{};
+  // Queue-minutes at sea over the day's minutes (the last day may end with
+  // the stop before midnight); [0] all types, [1..3] per type.
+  std::array<int64_t, 4> summen{};
+  int32_t minuten = 0;
   // Tankers arrived and departed that day.
   int32_t ankuenfte = 0;
   int32_t abfertigungen = 0;
+  // The time-weighted mean queue length at sea of type typ (0: all).
+  double schlange(std::size_t typ) const { return static_cast<double>(summen[typ]) / minuten; }
 };
 
 // Takes a run's days one after another, so that nothing need keep them all.
@@ -36,7 +40,7 @@ struct tagesreihen final : tagesempfaenger {
   std::vector<int32_t> ankuenfte;
   std::vector<int32_t> abfertigungen;
   void tag(const tageswerte& w) override {
-    for (std::size_t t = 0; t < 4; ++t) schlange[t].push_back(w.schlange[t]);
+    for (std::size_t t = 0; t < 4; ++t) schlange[t].push_back(w.schlange(t));
     ankuenfte.push_back(w.ankuenfte);
     abfertigungen.push_back(w.abfertigungen);
   }

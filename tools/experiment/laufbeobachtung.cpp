@@ -20,8 +20,8 @@ void laufbeobachter::tagabgeben() {
     w.tag = tag_;
     // The last day may end with the stop before midnight.
     const int32_t beginn = tag_ * tagesminuten;
-    const int32_t laenge = std::min(ende_, beginn + tagesminuten) - beginn;
-    for (std::size_t t = 0; t < 4; ++t) w.schlange[t] = static_cast<double>(summen_[t]) / laenge;
+    w.minuten = std::min(ende_, beginn + tagesminuten) - beginn;
+    w.summen = summen_;
     w.ankuenfte = ankuenfte_;
     w.abfertigungen = abfertigungen_;
     empfaenger_.tag(w);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <limits>
 #include <span>
@@ -60,29 +61,31 @@ void zaehlen(const gruppe& g, const eimer& e, zaehlung& z) {
   }
 }
 
-// The three levels' values of a non-empty group, as quantil() defines
-// them: the k-th smallest, k = ceil(prozent * n / 100), at least 1.
-void stufenwaehlen(const gruppe& g, const eimer& e, const zaehlung& z, std::vector<int32_t>& puffer,
-                   std::optional<int32_t>* ziel) {
-  const auto n = static_cast<int64_t>(g.zahl);
+// The values of one group that lie in its quantiles' buckets: twelve
+// targets (four groups, three levels), a level sharing its bucket with
+// the level before it shares that one's values.
+struct ziele {
+  std::array<std::size_t, 12> eimer{};
+  std::array<uint64_t, 12> rang{};      // 1-based within the bucket
+  std::array<std::size_t, 12> quelle{}; // the target whose values it selects from
+  std::array<uint16_t, eimerzahl> maske{};
+};
+
+// The k-th smallest of each level (k = ceil(prozent * n / 100), at least
+// 1, as quantil() defines it): the bucket it lies in and its rank there.
+void zielesetzen(std::size_t g, std::size_t n, const zaehlung& z, ziele& zl) {
   std::size_t b = 0;
   uint64_t darunter = 0; // values in buckets below b
-  std::size_t gesammelt = eimerzahl;
   for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
-    const auto k = static_cast<uint64_t>(std::max<int64_t>((int64_t{quantilstufen[stufe]} * n + 99) / 100, 1));
+    const std::size_t i = g * 3 + stufe;
+    const auto k = static_cast<uint64_t>(
+        std::max<int64_t>((int64_t{quantilstufen[stufe]} * static_cast<int64_t>(n) + 99) / 100, 1));
     while (darunter + z[b] < k) darunter += z[b++];
-    if (gesammelt != b) {
-      puffer.clear();
-      for (std::size_t i = 0; i < g.anzahl; ++i) {
-        for (int32_t w : g.teile[i]) {
-          if (e.von(w) == b) puffer.push_back(w);
-        }
-      }
-      gesammelt = b;
-    }
-    const auto stelle = puffer.begin() + static_cast<std::ptrdiff_t>(k - darunter - 1);
-    std::nth_element(puffer.begin(), stelle, puffer.end());
-    ziel[stufe] = *stelle;
+    zl.eimer[i] = b;
+    zl.rang[i] = k - darunter;
+    const bool wiedavor = stufe > 0 && zl.eimer[i - 1] == b;
+    zl.quelle[i] = wiedavor ? zl.quelle[i - 1] : i;
+    if (!wiedavor) zl.maske[b] = static_cast<uint16_t>(zl.maske[b] | (1u << i));
   }
 }
 
@@ -90,7 +93,7 @@ void stufenwaehlen(const gruppe& g, const eimer& e, const zaehlung& z, std::vect
 
 quantilreihe quantileberechnen(const einzelzeiten& fertig, const einzelzeiten& laufend) {
   quantilreihe q;
-  thread_local std::vector<int32_t> puffer;
+  thread_local std::array<std::vector<int32_t>, 12> puffer;
   for (std::size_t groesse = 0; groesse < 2; ++groesse) {
     const auto& f = groesse == 0 ? fertig.warte : fertig.liege;
     const auto& l = groesse == 0 ? laufend.warte : laufend.liege;
@@ -111,8 +114,34 @@ quantilreihe quantileberechnen(const einzelzeiten& fertig, const einzelzeiten& l
       zaehlen(gruppen[t], e, z[t]);
       for (std::size_t b = 0; b < eimerzahl; ++b) z[0][b] += z[t][b];
     }
+    ziele zl;
     for (std::size_t g = 0; g < 4; ++g) {
-      if (gruppen[g].zahl > 0) stufenwaehlen(gruppen[g], e, z[g], puffer, &q[groesse * 12 + g * 3]);
+      if (gruppen[g].zahl > 0) zielesetzen(g, gruppen[g].zahl, z[g], zl);
+    }
+    // One pass over all times: each goes to the targets of all types and
+    // of its own type whose bucket it lies in (mostly none).
+    for (auto& p : puffer) p.clear();
+    for (std::size_t t = 1; t <= 3; ++t) {
+      const auto eigene = static_cast<uint16_t>(0b111u | (0b111u << (3 * t)));
+      for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
+        for (int32_t w : gruppen[t].teile[i]) {
+          unsigned m = zl.maske[e.von(w)] & eigene;
+          while (m != 0) {
+            puffer[static_cast<std::size_t>(std::countr_zero(m))].push_back(w);
+            m &= m - 1;
+          }
+        }
+      }
+    }
+    for (std::size_t g = 0; g < 4; ++g) {
+      if (gruppen[g].zahl == 0) continue;
+      for (std::size_t stufe = 0; stufe < 3; ++stufe) {
+        const std::size_t i = g * 3 + stufe;
+        std::vector<int32_t>& werte = puffer[zl.quelle[i]];
+        const auto stelle = werte.begin() + static_cast<std::ptrdiff_t>(zl.rang[i] - 1);
+        std::nth_element(werte.begin(), stelle, werte.end());
+        q[groesse * 12 + i] = *stelle;
+      }
     }
   }
   return q;

@@ -79,7 +79,7 @@ struct tagesverteilung final : tagesempfaenger {
   std::vector<double>* alle = nullptr;
   tagesempfaenger* weiter = nullptr;
   void tag(const tageswerte& w) override {
-    if (alle != nullptr) alle->push_back(w.schlange[0]);
+    if (alle != nullptr) alle->push_back(w.schlange(0));
     if (weiter != nullptr) weiter->tag(w);
   }
 };
