@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <optional>
 #include <limits>
 #include <span>
@@ -37,7 +40,13 @@ struct eimer {
   }
 };
 
-eimer eimerfuer(const gruppe& g) {
+// The smallest time and how far the others reach beyond it.
+struct umfang {
+  int32_t tiefst = 0;
+  uint32_t spanne = 0;
+};
+
+umfang umfangvon(const gruppe& g) {
   int32_t tief = std::numeric_limits<int32_t>::max();
   int32_t hoch = std::numeric_limits<int32_t>::min();
   for (std::size_t i = 0; i < g.anzahl; ++i) {
@@ -46,10 +55,82 @@ eimer eimerfuer(const gruppe& g) {
       hoch = std::max(hoch, w);
     }
   }
-  eimer e{tief, 0};
-  auto spanne = static_cast<uint32_t>(hoch - tief);
-  while ((spanne >> static_cast<unsigned>(e.schieben)) >= eimerzahl) ++e.schieben;
+  return {tief, static_cast<uint32_t>(hoch) - static_cast<uint32_t>(tief)};
+}
+
+eimer eimerfuer(const umfang& u) {
+  eimer e{u.tiefst, 0};
+  while ((u.spanne >> static_cast<unsigned>(e.schieben)) >= eimerzahl) ++e.schieben;
   return e;
+}
+
+// Times spread over fewer minutes than this are counted minute by minute
+// (the usual case: a run's times lie within a few days), which needs no
+// selection at all; wider ones go to the buckets.
+constexpr uint32_t minutengrenze = 1u << 16;
+// Minutes per block: the k-th is found by scanning blocks, then minutes.
+constexpr unsigned blockbits = 6;
+
+// Counts that begin at zero, in memory the system hands out zeroed.
+class nullen {
+public:
+  explicit nullen(std::size_t n) : zahlen_(static_cast<uint32_t*>(std::calloc(n, sizeof(uint32_t)))) {
+    if (!zahlen_) throw std::bad_alloc();
+  }
+  uint32_t* daten() const { return zahlen_.get(); }
+
+private:
+  struct freigeben {
+    void operator()(uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<uint32_t, freigeben> zahlen_;
+};
+
+// The twelve values from counts per minute: per type, and per block of
+// minutes per type and for all; the minutes of all are the types' summed
+// in the one block scanned. The counts stay zero between calls: each call
+// clears what it counted, so nothing is cleared that was not used.
+void minutenquantile(const std::array<gruppe, 4>& gruppen, const umfang& u, std::optional<int32_t>* ziel) {
+  constexpr std::size_t breite = minutengrenze;
+  constexpr std::size_t bloecke = breite >> blockbits;
+  // Zeroed pages from the system, not written once more by hand.
+  thread_local const nullen fein(4 * breite);
+  thread_local const nullen grob(4 * bloecke);
+  auto zaehlen = [&](uint32_t um) {
+    for (std::size_t t = 1; t <= 3; ++t) {
+      uint32_t* f = fein.daten() + t * breite;
+      uint32_t* g = grob.daten() + t * bloecke;
+      for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
+        for (int32_t w : gruppen[t].teile[i]) {
+          const auto d = static_cast<std::size_t>(static_cast<uint32_t>(w) - static_cast<uint32_t>(u.tiefst));
+          f[d] += um;
+          g[d >> blockbits] += um;
+          grob.daten()[d >> blockbits] += um;
+        }
+      }
+    }
+  };
+  zaehlen(1);
+  for (std::size_t g = 0; g < 4; ++g) {
+    if (gruppen[g].zahl == 0) continue;
+    const auto n = static_cast<int64_t>(gruppen[g].zahl);
+    const uint32_t* f = fein.daten();
+    const uint32_t* blockzahl = grob.daten() + g * bloecke;
+    auto minute = [&](std::size_t m) {
+      return g > 0 ? f[g * breite + m] : f[breite + m] + f[2 * breite + m] + f[3 * breite + m];
+    };
+    std::size_t b = 0;
+    uint64_t darunter = 0; // times in blocks below b
+    for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
+      const auto k = static_cast<uint64_t>(std::max<int64_t>((int64_t{quantilstufen[stufe]} * n + 99) / 100, 1));
+      while (darunter + blockzahl[b] < k) darunter += blockzahl[b++];
+      std::size_t m = b << blockbits;
+      for (uint64_t davor = darunter; davor + minute(m) < k; ++m) davor += minute(m);
+      ziel[g * 3 + stufe] = static_cast<int32_t>(static_cast<uint32_t>(u.tiefst) + static_cast<uint32_t>(m));
+    }
+  }
+  // Counted down again (unsigned: adding the largest value subtracts one).
+  zaehlen(std::numeric_limits<uint32_t>::max());
 }
 
 using zaehlung = std::array<uint32_t, eimerzahl>;
@@ -105,9 +186,14 @@ quantilreihe quantileberechnen(const einzelzeiten& fertig, const einzelzeiten& l
       }
     }
     if (gruppen[0].zahl == 0) continue;
+    const umfang u = umfangvon(gruppen[0]);
+    if (u.spanne < minutengrenze) {
+      minutenquantile(gruppen, u, &q[groesse * 12]);
+      continue;
+    }
     // One bucket scale for all groups of the measure: the types' counts
     // then add up to the count of all.
-    const eimer e = eimerfuer(gruppen[0]);
+    const eimer e = eimerfuer(u);
     std::array<zaehlung, 4> z;
     z[0].fill(0);
     for (std::size_t t = 1; t <= 3; ++t) {
