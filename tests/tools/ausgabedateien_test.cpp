@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +227,38 @@ TEST_F(ordnertest, NichtUebernommenBleibtDasAlte) {
   }
   EXPECT_EQ(dateilesen(ziel), "alt");
   EXPECT_EQ(dateien(), std::vector<std::string>{"grafik.svg"});
+}
+
+// A content made piece by piece: written whole and in order, with the old
+// file's rights, also into a hard-linked file (which is written into
+// itself), and a refused target leaves nothing behind.
+TEST_F(ordnertest, StueckweiseGeschrieben) {
+  const std::vector<std::string> stuecke = {"Kopf\r\n", "", std::string(200000, 'x'), "\r\nEnde\r\n"};
+  const inhaltsquelle quelle = [&](const std::function<void(std::string_view)>& stueck) {
+    for (const std::string& s : stuecke) stueck(s);
+  };
+  std::string ganz;
+  for (const std::string& s : stuecke) ganz += s;
+
+  const fs::path ziel = ordner / "reihen.csv";
+  dateiatomarschreiben(ziel.string(), "alt");
+  ::chmod(ziel.c_str(), 0640);
+  vorbereitetedatei(ziel.string(), quelle).uebernehmen();
+  EXPECT_EQ(dateilesen(ziel), ganz);
+  struct stat info {};
+  ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  const fs::path verweis = ordner / "zweiter-name.csv";
+  ASSERT_EQ(::link(ziel.c_str(), verweis.c_str()), 0);
+  const inhaltsquelle kurz = [](const std::function<void(std::string_view)>& stueck) { stueck("kurz"); };
+  vorbereitetedatei(ziel.string(), kurz).uebernehmen();
+  EXPECT_EQ(dateilesen(verweis), "kurz") << "both names see the new content";
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"reihen.csv", "zweiter-name.csv"}));
+
+  fs::create_directory(ordner / "ordner.csv");
+  EXPECT_THROW(vorbereitetedatei((ordner / "ordner.csv").string(), quelle), fehler);
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"ordner.csv", "reihen.csv", "zweiter-name.csv"}));
 }
 
 TEST_F(ordnertest, FehlerOhneReste) {

@@ -95,7 +95,10 @@ std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleic
   if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e, form));
   if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, zusammenfassungstext(e, form));
   std::optional<vorbereitetedatei> reihen;
-  if (o.reihendatei) reihen.emplace(*o.reihendatei, reihentext(e, form));
+  if (o.reihendatei) {
+    reihen.emplace(*o.reihendatei,
+                   [&](const std::function<void(std::string_view)>& stueck) { reihenschreiben(e, form, stueck); });
+  }
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -154,13 +155,14 @@ std::string csvtext(const vergleichsergebnis& e, csvform form) {
   return text;
 }
 
-std::string reihentext(const vergleichsergebnis& e, csvform form) {
+void reihenschreiben(const vergleichsergebnis& e, csvform form, const std::function<void(std::string_view)>& stueck) {
   const char t = form.trenner;
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
                      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   std::replace(text.begin(), text.end(), ',', t);
-  if (!e.reihen) return text;
-  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+  // Handed on in pieces of about this size, so that no more is held.
+  constexpr std::size_t stueckgroesse = 1 << 16;
+  for (std::size_t k = 0; e.reihen && k < e.punkte.size(); ++k) {
     const std::string kopf = punktkopf(e, k, form);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       std::string lauf = kopf;
@@ -175,9 +177,19 @@ std::string reihentext(const vergleichsergebnis& e, csvform form) {
         ganzdazu(text += t, w.ankuenfte);
         ganzdazu(text += t, w.abfertigungen);
         text += "\r\n";
+        if (text.size() >= stueckgroesse) {
+          stueck(text);
+          text.clear();
+        }
       });
     }
   }
+  stueck(text);
+}
+
+std::string reihentext(const vergleichsergebnis& e, csvform form) {
+  std::string text;
+  reihenschreiben(e, form, [&text](std::string_view stueck) { text += stueck; });
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // One CSV row per run (RFC 4180: CRLF, fields quoted where needed).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,8 @@ std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form = csv
 // arrived and departed that day, from the result's day store (no rows
 // without one).
 std::string reihentext(const vergleichsergebnis& e, csvform form = csvinternational);
+// The same handed to stueck in pieces of some 64 KiB, in order, for a file
+// of any size written without holding it whole.
+void reihenschreiben(const vergleichsergebnis& e, csvform form, const std::function<void(std::string_view)>& stueck);
 
 } // namespace vellmark
