@@ -8,6 +8,9 @@
 #include "atomaredatei.h"
 
 #include <algorithm>
+#include <cstring>
+#include <bit>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
@@ -73,19 +76,37 @@ void allesschreiben(int fd, std::span<const uint8_t> inhalt, const std::string& 
 }
 
 // A checksum of a byte stream that does not depend on how the stream is
-// cut into pieces (FNV-1a and the length): what a content written piece by
-// piece is read back against, since it is never held whole.
+// cut into pieces (eight bytes at a time, multiplied in, and the length):
+// what a content written piece by piece is read back against, since it is
+// never held whole.
 class pruefsumme {
 public:
   void dazu(std::span<const uint8_t> teil) {
-    for (uint8_t b : teil) h_ = (h_ ^ b) * 0x100000001b3ull;
     laenge_ += teil.size();
+    std::size_t i = 0;
+    // First the bytes left over from the last piece, to a whole word.
+    while (rest_ > 0 && rest_ < 8 && i < teil.size()) wort_[rest_++] = teil[i++];
+    if (rest_ == 8) {
+      mischen(wort_.data());
+      rest_ = 0;
+    }
+    for (; i + 8 <= teil.size(); i += 8) mischen(teil.data() + i);
+    while (i < teil.size()) wort_[rest_++] = teil[i++];
   }
-  bool operator==(const pruefsumme&) const = default;
+  bool operator==(const pruefsumme& a) const {
+    return h_ == a.h_ && laenge_ == a.laenge_ && std::equal(wort_.begin(), wort_.begin() + rest_, a.wort_.begin());
+  }
 
 private:
+  void mischen(const uint8_t* acht) {
+    uint64_t w = 0;
+    std::memcpy(&w, acht, sizeof w);
+    h_ = std::rotl((h_ ^ w) * 0x9e3779b97f4a7c15ull, 29);
+  }
   uint64_t h_ = 0xcbf29ce484222325ull;
   uint64_t laenge_ = 0;
+  std::array<uint8_t, 8> wort_{};
+  std::size_t rest_ = 0;
 };
 
 // The checksum of a whole file, read in pieces.
