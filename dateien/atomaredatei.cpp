@@ -10,6 +10,9 @@
 #include "atomaredatei.h"
 
 #include <algorithm>
+#include <cstring>
+#include <bit>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <dirent.h>
@@ -63,17 +66,67 @@ std::string kennzeichen() {
   return k;
 }
 
-void allesschreiben(int fd, std::span<const uint8_t> inhalt, const std::string& was) {
+// Writes inhalt at offset ab of the file.
+void allesschreiben(int fd, std::span<const uint8_t> inhalt, const std::string& was, std::size_t ab = 0) {
   std::size_t geschrieben = 0;
   while (geschrieben < inhalt.size()) {
     const ssize_t n = ::pwrite(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben,
-                               static_cast<off_t>(geschrieben));
+                               static_cast<off_t>(ab + geschrieben));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
       systemfehler(was);
     }
     geschrieben += static_cast<std::size_t>(n);
+  }
+}
+
+// A checksum of a byte stream that does not depend on how the stream is
+// cut into pieces (eight bytes at a time, multiplied in, and the length):
+// what a content written piece by piece is read back against, since it is
+// never held whole.
+class pruefsumme {
+public:
+  void dazu(std::span<const uint8_t> teil) {
+    laenge_ += teil.size();
+    std::size_t i = 0;
+    // First the bytes left over from the last piece, to a whole word.
+    while (rest_ > 0 && rest_ < 8 && i < teil.size()) wort_[rest_++] = teil[i++];
+    if (rest_ == 8) {
+      mischen(wort_.data());
+      rest_ = 0;
+    }
+    for (; i + 8 <= teil.size(); i += 8) mischen(teil.data() + i);
+    while (i < teil.size()) wort_[rest_++] = teil[i++];
+  }
+  bool operator==(const pruefsumme& a) const {
+    return h_ == a.h_ && laenge_ == a.laenge_ && std::equal(wort_.begin(), wort_.begin() + rest_, a.wort_.begin());
+  }
+
+private:
+  void mischen(const uint8_t* acht) {
+    uint64_t w = 0;
+    std::memcpy(&w, acht, sizeof w);
+    h_ = std::rotl((h_ ^ w) * 0x9e3779b97f4a7c15ull, 29);
+  }
+  uint64_t h_ = 0xcbf29ce484222325ull;
+  uint64_t laenge_ = 0;
+  std::array<uint8_t, 8> wort_{};
+  std::size_t rest_ = 0;
+};
+
+// The checksum of a whole file, read in pieces.
+pruefsumme dateipruefsumme(const std::string& pfad) {
+  dateideskriptor d(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC));
+  if (d.fd() < 0) systemfehler("die neue Fassung kann nicht zurückgelesen werden");
+  std::vector<uint8_t> puffer(1 << 16);
+  pruefsumme summe;
+  for (;;) {
+    const ssize_t n = ::read(d.fd(), puffer.data(), puffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) systemfehler("die neue Fassung kann nicht zurückgelesen werden");
+    if (n == 0) return summe;
+    summe.dazu(std::span<const uint8_t>(puffer.data(), static_cast<std::size_t>(n)));
   }
 }
 
@@ -274,15 +327,51 @@ std::string ausgabeziel(const std::string& pfad) {
   return ziel.string();
 }
 
-vorbereitetedatei::vorbereitetedatei(std::string pfad, std::string_view inhalt)
-    : pfad_(std::move(pfad)), vorsatz_("Die Datei '" + pfad_ + "' kann nicht geschrieben werden: ") {
+// The file to write, and a killed earlier save's backup put back first.
+void vorbereitetedatei::zielbestimmen() {
   try {
     ziel_ = ausgabeziel(pfad_);
     hinweise_ = liegengebliebenesicherungzurueck(ziel_);
   } catch (const fehler& f) {
     scheitern(f.what());
   }
+}
+
+vorbereitetedatei::vorbereitetedatei(std::string pfad, std::string_view inhalt)
+    : pfad_(std::move(pfad)), vorsatz_("Die Datei '" + pfad_ + "' kann nicht geschrieben werden: ") {
+  zielbestimmen();
   vorbereiten({reinterpret_cast<const uint8_t*>(inhalt.data()), inhalt.size()});
+}
+
+vorbereitetedatei::vorbereitetedatei(std::string pfad, const inhaltsquelle& quelle)
+    : pfad_(std::move(pfad)), vorsatz_("Die Datei '" + pfad_ + "' kann nicht geschrieben werden: ") {
+  zielbestimmen();
+  try {
+    zielpruefen();
+    ersatzanlegen();
+    pruefsumme geschrieben;
+    std::size_t ab = 0;
+    quelle([&](std::string_view stueck) {
+      const std::span<const uint8_t> teil(reinterpret_cast<const uint8_t*>(stueck.data()), stueck.size());
+      allesschreiben(zwischenfd_.fd(), teil, "die neue Fassung kann nicht geschrieben werden", ab);
+      geschrieben.dazu(teil);
+      ab += teil.size();
+    });
+    if (::ftruncate(zwischenfd_.fd(), static_cast<off_t>(ab)) != 0)
+      systemfehler("die neue Fassung kann nicht geschrieben werden");
+    if (::fsync(zwischenfd_.fd()) != 0) systemfehler("die neue Fassung kann nicht auf den Datenträger gebracht werden");
+    if (!(dateipruefsumme(zwischen_) == geschrieben))
+      throw fehler("die neue Fassung liest sich nicht so zurück, wie sie geschrieben wurde");
+    if (inderdatei_) {
+      // Written into the file itself, which needs it whole: rare (hard links,
+      // an owner the new file could not be given).
+      inhalt_ = dateilesen(zwischen_);
+      sicherungvorbereiten();
+    }
+  } catch (const fehler& f) {
+    aufraeumen();
+    scheitern(f.what());
+  }
 }
 
 vorbereitetedatei::vorbereitetedatei(std::string pfad, std::span<const uint8_t> inhalt, rueckpruefung pruefen)
@@ -317,24 +406,28 @@ void vorbereitetedatei::indiedatei() {
   }
 }
 
+void vorbereitetedatei::zielpruefen() {
+  if (::stat(ziel_.c_str(), &alt_) == 0) {
+    vorhanden_ = true;
+    if (S_ISDIR(alt_.st_mode)) throw fehler("sie ist ein Ordner");
+    if (!S_ISREG(alt_.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
+    if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) throw fehler("sie ist schreibgeschützt");
+    const dateideskriptor d(::open(ziel_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    dateiattributepruefen(d.fd(), ziel_);
+  } else if (errno != ENOENT) {
+    systemfehler("sie kann nicht geöffnet werden");
+  } else {
+    dateiattributepruefen(-1, ziel_);
+  }
+  // A rename would give the other names of a hard-linked file the old
+  // content; a file bound onto another name cannot be renamed over, and
+  // a rename over its other name would part the two.
+  if (vorhanden_ && (alt_.st_nlink > 1 || eingebunden(ziel_))) indiedatei();
+}
+
 void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
   try {
-    if (::stat(ziel_.c_str(), &alt_) == 0) {
-      vorhanden_ = true;
-      if (S_ISDIR(alt_.st_mode)) throw fehler("sie ist ein Ordner");
-      if (!S_ISREG(alt_.st_mode)) throw fehler("sie ist keine gewöhnliche Datei");
-      if ((alt_.st_mode & 0222) == 0 || ::access(ziel_.c_str(), W_OK) != 0) throw fehler("sie ist schreibgeschützt");
-      const dateideskriptor d(::open(ziel_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-      dateiattributepruefen(d.fd(), ziel_);
-    } else if (errno != ENOENT) {
-      systemfehler("sie kann nicht geöffnet werden");
-    } else {
-      dateiattributepruefen(-1, ziel_);
-    }
-    // A rename would give the other names of a hard-linked file the old
-    // content; a file bound onto another name cannot be renamed over, and
-    // a rename over its other name would part the two.
-    if (vorhanden_ && (alt_.st_nlink > 1 || eingebunden(ziel_))) indiedatei();
+    zielpruefen();
     ersatzvorbereiten(inhalt);
     inhalt_.assign(inhalt.begin(), inhalt.end());
     if (inderdatei_) sicherungvorbereiten();
@@ -344,11 +437,9 @@ void vorbereitetedatei::vorbereiten(std::span<const uint8_t> inhalt) {
   }
 }
 
-// The new content in a file of its own beside the target, flushed and read
-// back: to be renamed over the target with the target's owner, group,
-// rights and attributes, or, for a write into the target itself, kept
-// beside its backup until the write is done.
-void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
+// The new content's own file beside the target, with the target's owner,
+// group, rights and attributes where it is to be renamed over it.
+void vorbereitetedatei::ersatzanlegen() {
   auto [name, fd] = zwischendateianlegen(ziel_);
   zwischen_ = name;
   zwischenfd_.ersetzen(fd);
@@ -367,6 +458,14 @@ void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
       rechteuebernehmen(ziel_, fd, alt_.st_mode & 07777);
     }
   }
+}
+
+// The new content in a file of its own beside the target, flushed and read
+// back: to be renamed over the target, or, for a write into the target
+// itself, kept beside its backup until the write is done.
+void vorbereitetedatei::ersatzvorbereiten(std::span<const uint8_t> inhalt) {
+  ersatzanlegen();
+  const int fd = zwischenfd_.fd();
   allesschreiben(fd, inhalt, "die neue Fassung kann nicht geschrieben werden");
   if (::fsync(fd) != 0) systemfehler("die neue Fassung kann nicht auf den Datenträger gebracht werden");
   const std::vector<uint8_t> zurueck = dateilesen(zwischen_);
@@ -432,6 +531,8 @@ void vorbereitetedatei::uebernehmen() {
       // the check did not see): written into itself instead.
       if (errno != EBUSY || !vorhanden_) systemfehler("die neue Fassung kann nicht an ihren Platz gebracht werden");
       indiedatei();
+      // A content made piece by piece is whole only in its own file.
+      if (inhalt_.empty()) inhalt_ = dateilesen(zwischen_);
       sicherungvorbereiten();
     }
     if (inderdatei_) hineinschreiben();

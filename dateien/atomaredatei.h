@@ -34,6 +34,9 @@ void dateiattributepruefen(int fd, const std::string& pfad);
 // Checks the new content as read back from the disk; throws if it is wrong.
 using rueckpruefung = std::function<void(std::span<const uint8_t>)>;
 
+// Hands the content over piece by piece to stueck, in order.
+using inhaltsquelle = std::function<void(const std::function<void(std::string_view stueck)>&)>;
+
 class vorbereitetedatei {
 public:
   // Prepares inhalt for pfad; failures throw "Die Datei '...' kann nicht
@@ -42,6 +45,9 @@ public:
   // The same with a check of what was read back; failures throw the bare
   // German reason, for a caller that names the file in its own words.
   vorbereitetedatei(std::string pfad, std::span<const uint8_t> inhalt, rueckpruefung pruefen);
+  // The same with a content made piece by piece, never held whole (large
+  // outputs); it is read back against a checksum.
+  vorbereitetedatei(std::string pfad, const inhaltsquelle& quelle);
   // Without uebernehmen() the target stays as it was and nothing is left.
   ~vorbereitetedatei();
   vorbereitetedatei(const vorbereitetedatei&) = delete;
@@ -65,6 +71,9 @@ public:
 private:
   void vorbereiten(std::span<const uint8_t> inhalt);
   void indiedatei();
+  void zielbestimmen();
+  void zielpruefen();
+  void ersatzanlegen();
   void ersatzvorbereiten(std::span<const uint8_t> inhalt);
   void sicherungvorbereiten();
   void hineinschreiben();

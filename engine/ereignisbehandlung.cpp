@@ -19,6 +19,7 @@ void simulation::ankunftbehandeln(tankerelement* t) {
   t->zustand = wartetaufsee;
   tankereinfuegen(t);
   stat_.statistikankunft(t->typ);
+  horchermelden<&laufhorcher::ankunft>(t->typ);
   zeigen<&anzeige::warteschlangezeigen>(t->typ, stat_.werte().wslaenge[t->typ]);
   if (schlepperzustand_ != dienstfrei && !stationenbelegt_) {
     if (schlepperzustand_ == bereitaufsee && !warteschlange_.empty()) {

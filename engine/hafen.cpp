@@ -34,6 +34,7 @@ void simulation::tankeraufseeuebernehmen(int32_t strategie) {
   tankerelement* t = warteschlange_.entnehmen(typ);
   schlepperladung_ = t;
   stat_.statistikwarteende(*t, jetztminuten());
+  horchermelden<&laufhorcher::warteende>(t->typ);
   if (einzelzeitenan_ && t->gezaehlt) {
     einzelzeiten_.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetztminuten() - t->ankunftsminuten);
   }
@@ -63,6 +64,7 @@ void simulation::tankerimhafenuebernehmen() {
 void simulation::tankeraufseeabliefern() {
   schlepperzustandsetzen(bereitaufsee);
   stat_.statistikabgefertigt(schlepperladung_->typ);
+  horchermelden<&laufhorcher::abgefertigt>(schlepperladung_->typ);
   // The tanker has left; its record serves the next one.
   freietanker_.push_back(schlepperladung_);
   schlepperladung_ = nullptr;

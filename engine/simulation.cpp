@@ -199,6 +199,16 @@ bool simulation::statistikneubeginnenamtag(int32_t tag) {
 
 einzelzeiten simulation::einzelzeitenlesen() const {
   einzelzeiten z = einzelzeiten_;
+  const einzelzeiten laufend = einzelzeitenlaufend();
+  for (std::size_t t = 0; t < 3; ++t) {
+    z.warte[t].insert(z.warte[t].end(), laufend.warte[t].begin(), laufend.warte[t].end());
+    z.liege[t].insert(z.liege[t].end(), laufend.liege[t].begin(), laufend.liege[t].end());
+  }
+  return z;
+}
+
+einzelzeiten simulation::einzelzeitenlaufend() const {
+  einzelzeiten z;
   if (!einzelzeitenan_) return z;
   const int32_t jetzt = stat_.vormerkminute();
   for (const tankerelement* t : warteschlange_.inreihenfolge()) {

@@ -16,6 +16,7 @@
 #include "einzelzeiten.h"
 #include "ereignisliste.h"
 #include "fehler.h"
+#include "laufhorcher.h"
 #include "laufeinstellungen.h"
 #include "modellkonstanten.h"
 #include "statistik.h"
@@ -94,6 +95,9 @@ public:
   // Keep every counted tanker's waiting and lying time from the next run
   // begin on (or not); they begin anew with the statistics.
   void einzelzeitenaufzeichnen(bool an) { einzelzeitenan_ = an; }
+  // Told of every change of the sea queue and every departure from now on
+  // (nullptr: nobody); it must outlive its use.
+  void horchersetzen(laufhorcher* h) { horcher_ = h; }
 
   // --- what the views read of the run
   // The seed the current or last run was begun with.
@@ -123,6 +127,10 @@ public:
   // and those of the counted tankers still waiting or lying, up to the
   // refresh's minute. Empty unless recorded.
   einzelzeiten einzelzeitenlesen() const;
+  // The same in two parts, without copying the many finished ones: those
+  // (kept here) and the few still waiting or lying.
+  const einzelzeiten& einzelzeitenfertig() const { return einzelzeiten_; }
+  einzelzeiten einzelzeitenlaufend() const;
 
   // --- run begin: seeds the random source, sets the clock to day 1, 00:00,
   // resets the statistics, stations and picture; then zwischenschritt, if
@@ -339,6 +347,12 @@ private:
     return true;
   }
 
+  // The listener's call, when there is one.
+  template <void (laufhorcher::*aufruf)(int32_t)>
+  void horchermelden(int32_t typ) {
+    if (horcher_ != nullptr) (horcher_->*aufruf)(typ);
+  }
+
   // --- settings
   laufeinstellungen einstellungen_;
   int32_t laufnummer_ = 0;
@@ -383,6 +397,7 @@ private:
   anzeige* anzeige_ = &keineanzeige_;
   // anzeige_ is not keineanzeige_: one flag, tested many times per event.
   bool zeigt_ = false;
+  laufhorcher* horcher_ = nullptr;
 };
 
 } // namespace vellmark

@@ -63,7 +63,12 @@ void laufen(const szenario& s, int32_t tage) {
   for (int32_t i = 1; i <= s.laeufe; ++i) {
     const auto startwert = static_cast<uint32_t>(i);
     if (s.versuch) {
+      // The observer follows the daily queue, as for the runs of the Welch plot.
+      struct verwerfen final : tagesempfaenger {
+        void tag(const tageswerte&) override {}
+      } verworfen;
       laufauftrag a;
+      a.tage = &verworfen;
       a.punkt.konf.strategie = s.strategie;
       a.punkt.konf.fleissig = s.fleissig;
       a.punkt.verkehr = s.verkehr;

@@ -1,7 +1,15 @@
-// Speed of the window: a 1000-day discrete run with the window shown,
-// against the engine alone, the continuous mode at 6000x, and the processor
-// time used while idle and at 1x, and the memory after short and long runs.
+// Speed of the window: a discrete run with the window shown (1000 and
+// 150000 days), against two baselines: the run as vellmark-lauf makes it
+// (ganzerlauf without an action: the engine at its floor), and the engine
+// loop the window itself drives (an action through std::function after
+// every event, with the means worked out after each). The window's run
+// gives its processor time as a multiple of the runner's for the same run,
+// measured in the same iteration (faktor_laeufer); with XSERVER_PID set,
+// the X server's time during the window's run is counted in. Further: the
+// continuous mode at 6000x, the processor time used while idle and at 1x,
+// and the memory after short and long runs.
 //   build/bench-bin/fenster_bench   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//   bash bench/window/fensterkosten.sh   (under Xvfb, window and X server together)
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -9,7 +17,9 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 #include "anwendung.h"
@@ -41,7 +51,24 @@ void raten(benchmark::State& state, const char* name, int64_t anzahl) {
                                                                     benchmark::Counter::kIsRate);
 }
 
-void maschineallein(benchmark::State& state) {
+// A run of laenge days as the runner makes it: no call between events,
+// the means at the end. Its events.
+int64_t wielaeufer(int32_t laenge) {
+  vellmark::simulation sim;
+  sim.startwertsetzen(startwert);
+  sim.ganzerlauf(vellmark::zeitpunkt{laenge + 1, 0, 0});
+  return sim.ausgewertet();
+}
+
+void laeufer(benchmark::State& state) {
+  int64_t ereignisse = 0;
+  for (auto _ : state) ereignisse += wielaeufer(tage);
+  raten(state, "ereignisse", ereignisse);
+}
+
+// The loop the window drives, without the window: an action through
+// std::function after every event and the means worked out after each.
+void maschinemitaktion(benchmark::State& state) {
   int64_t ereignisse = 0;
   for (auto _ : state) {
     vellmark::simulation sim;
@@ -52,22 +79,62 @@ void maschineallein(benchmark::State& state) {
   raten(state, "ereignisse", ereignisse);
 }
 
+// Processor time of this process so far, seconds.
+double prozesszeit() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Processor time the X server named by XSERVER_PID has used so far,
+// seconds; 0 without one.
+double xserverzeit() {
+  const char* pid = std::getenv("XSERVER_PID");
+  if (pid == nullptr) return 0.0;
+  std::ifstream stat(std::string("/proc/") + pid + "/stat");
+  std::string feld;
+  // utime and stime are fields 14 and 15; the name (field 2) holds no blank for Xvfb.
+  for (int i = 1; i <= 13 && stat >> feld; ++i) {
+  }
+  long nutzer = 0;
+  long system = 0;
+  stat >> nutzer >> system;
+  return static_cast<double>(nutzer + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 void fensterdiskret(benchmark::State& state) {
+  const auto laenge = static_cast<int32_t>(state.range(0));
   int64_t ereignisse = 0;
+  double fenster = 0.0;
+  double xserver = 0.0;
+  double laeuferzeit = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
+    const double laeuferbeginn = prozesszeit();
+    benchmark::DoNotOptimize(wielaeufer(laenge));
+    laeuferzeit += prozesszeit() - laeuferbeginn;
     programm p;
     p.klicken("diskretradiobutton");
     p.klicken("autostopcheckbox");
-    p.eingeben("autostoptagedit", QString::number(tage + 1));
+    p.eingeben("autostoptagedit", QString::number(laenge + 1));
     p.eingeben("autostopstundeedit", "00");
     p.eingeben("autostopminuteedit", "00");
+    QCoreApplication::processEvents();
+    const double vorher = prozesszeit();
+    const double xvorher = xserverzeit();
     state.ResumeTiming();
     p.klicken("simstartbutton");
+    // What the run asked of the X server is drawn before it counts as done.
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    fenster += prozesszeit() - vorher;
+    xserver += xserverzeit() - xvorher;
+    state.ResumeTiming();
     ereignisse += p.form1.sim().ausgewertet();
-    if (p.form1.sim().zeit().simtag() != tage + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
+    if (p.form1.sim().zeit().simtag() != laenge + 1) state.SkipWithError("Der Lauf hat sein Ende nicht erreicht");
   }
   raten(state, "ereignisse", ereignisse);
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["cpu_fenster_s"] = fenster / n;
+  state.counters["cpu_xserver_s"] = xserver / n;
+  state.counters["cpu_laeufer_s"] = laeuferzeit / n;
+  state.counters["faktor_laeufer"] = laeuferzeit > 0.0 ? (fenster + xserver) / laeuferzeit : 0.0;
 }
 
 // Resident memory of the program after a discrete run of the given number
@@ -141,8 +208,10 @@ void stetig1(benchmark::State& state) { cpuanteil(state, true); }
 
 BENCHMARK(leerlauf)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(stetig1)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(maschineallein)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(fensterdiskret)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(laeufer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(maschinemitaktion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(fensterdiskret)->Arg(tage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(fensterdiskret)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(fensterspeicher)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(fensterstetig6000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +21,7 @@
 #include "messgroessen.h"
 #include "balkengrafik.h"
 #include "csvausgabe.h"
+#include "deutschecsv.h"
 #include "testordner.h"
 #include "vergleichsfixture.h"
 
@@ -224,6 +229,38 @@ TEST_F(ordnertest, NichtUebernommenBleibtDasAlte) {
   EXPECT_EQ(dateien(), std::vector<std::string>{"grafik.svg"});
 }
 
+// A content made piece by piece: written whole and in order, with the old
+// file's rights, also into a hard-linked file (which is written into
+// itself), and a refused target leaves nothing behind.
+TEST_F(ordnertest, StueckweiseGeschrieben) {
+  const std::vector<std::string> stuecke = {"Kopf\r\n", "", std::string(200000, 'x'), "\r\nEnde\r\n"};
+  const inhaltsquelle quelle = [&](const std::function<void(std::string_view)>& stueck) {
+    for (const std::string& s : stuecke) stueck(s);
+  };
+  std::string ganz;
+  for (const std::string& s : stuecke) ganz += s;
+
+  const fs::path ziel = ordner / "reihen.csv";
+  dateiatomarschreiben(ziel.string(), "alt");
+  ::chmod(ziel.c_str(), 0640);
+  vorbereitetedatei(ziel.string(), quelle).uebernehmen();
+  EXPECT_EQ(dateilesen(ziel), ganz);
+  struct stat info {};
+  ASSERT_EQ(::stat(ziel.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  const fs::path verweis = ordner / "zweiter-name.csv";
+  ASSERT_EQ(::link(ziel.c_str(), verweis.c_str()), 0);
+  const inhaltsquelle kurz = [](const std::function<void(std::string_view)>& stueck) { stueck("kurz"); };
+  vorbereitetedatei(ziel.string(), kurz).uebernehmen();
+  EXPECT_EQ(dateilesen(verweis), "kurz") << "both names see the new content";
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"reihen.csv", "zweiter-name.csv"}));
+
+  fs::create_directory(ordner / "ordner.csv");
+  EXPECT_THROW(vorbereitetedatei((ordner / "ordner.csv").string(), quelle), fehler);
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"ordner.csv", "reihen.csv", "zweiter-name.csv"}));
+}
+
 TEST_F(ordnertest, FehlerOhneReste) {
   try {
     dateiatomarschreiben((ordner / "fehlt" / "werte.csv").string(), "x");
@@ -241,24 +278,70 @@ TEST_F(ordnertest, FehlerOhneReste) {
 
 TEST(Csv, FuerDeutscheTabellenprogramme) {
   struct fall {
+    const char* wert;
     const char* international;
     const char* deutsch;
   };
   const fall faelle[] = {
-      {"a,b\r\n", "a;b\r\n"},
-      {"FIFO_fleissig,06:00,100,1,11,0.256653,2342\r\n", "FIFO_fleissig;06:00;100;1;11;0,256653;2342\r\n"},
-      {"-3.500,,12.\r\n", "-3,500;;12.\r\n"}, // empty fields stay; "12." is no number with a fraction
-      {"\"x,y\",\"sagt \"\"ja\"\"\",1.5\r\n",
-       "x,y;\"sagt \"\"ja\"\"\";1,5\r\n"},    // a comma no longer needs quotes, a quote does
-      {"\"2.5\",v;w\r\n", "2.5;\"v;w\"\r\n"}, // a quoted text is no number; a semicolon is quoted
-      {"", ""},
+      {"a", "a", "a"},
+      {"x,y", "\"x,y\"", "x,y"}, // a comma no longer needs quotes
+      {"v;w", "v;w", "\"v;w\""}, // a semicolon does
+      {"sagt \"ja\"", "\"sagt \"\"ja\"\"\"", "\"sagt \"\"ja\"\"\""},
+      {"2\r\n", "\"2\r\n\"", "\"2\r\n\""},
   };
-  for (const fall& f : faelle) EXPECT_EQ(deutschecsv(f.international), f.deutsch) << f.international;
+  for (const fall& f : faelle) {
+    EXPECT_EQ(csvfeld(f.wert), f.international) << f.wert;
+    EXPECT_EQ(csvfeld(f.wert, csvdeutsch), f.deutsch) << f.wert;
+  }
 
-  // A whole CSV keeps its rows and fields.
-  const std::string text = csvtext(test::kleinervergleich());
-  const std::string deutsch = deutschecsv(text);
-  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), ';'), std::count(text.begin(), text.end(), ','));
-  EXPECT_EQ(std::count(deutsch.begin(), deutsch.end(), '\n'), std::count(text.begin(), text.end(), '\n'));
+  // Whole files: the German form is the plain one field by field.
+  const vergleichsergebnis e = test::kleinervergleich();
+  const std::string text = csvtext(e);
+  const std::string deutsch = csvtext(e, csvdeutsch);
+  EXPECT_EQ(deutsch, test::deutschecsv(text));
   EXPECT_NE(deutsch.find(";0,500000;0,200000;0,400000;0,600000;"), std::string::npos);
+  EXPECT_EQ(zusammenfassungstext(e, csvdeutsch), test::deutschecsv(zusammenfassungstext(e)));
+  EXPECT_NE(zusammenfassungstext(e, csvdeutsch).find(",000;"), std::string::npos);
+}
+
+// The daily queue of --reihen is written from its integer sums; it must read
+// as printf's "%.6f" of the quotient as a double, also where the quotient
+// lies exactly between two millionths (1 / 128 and 3 / 128: the double
+// decides, by rounding to even) and on a stop's short last day.
+TEST(Csv, TagesreihenWiePrintf) {
+  vergleichsergebnis e = test::kleinervergleich();
+  e.reihen = std::make_shared<tagesablage>();
+  struct fall {
+    int64_t summe;
+    int32_t minuten;
+  };
+  std::vector<fall> faelle = {{0, 1440},    {1, 128}, {3, 128}, {5, 1440},  {719, 1440}, {1440 * 250 + 7, 1440},
+                              {12345, 797}, {2, 3},   {1, 64},  {999999, 1}};
+  for (int64_t s = 1; s < 4000; s += 37) faelle.push_back({s * s % 100003, 1 + static_cast<int32_t>(s % 1440)});
+  {
+    const auto empfaenger = e.reihen->fuerlauf(0, 1);
+    for (std::size_t d = 0; d < faelle.size(); ++d) {
+      tageswerte w;
+      w.tag = static_cast<int32_t>(d + 1);
+      w.minuten = faelle[d].minuten;
+      w.summen = {faelle[d].summe, faelle[d].summe, faelle[d].summe, faelle[d].summe};
+      empfaenger->tag(w);
+    }
+  }
+  for (const csvform form : {csvinternational, csvdeutsch}) {
+    std::istringstream zeilen(reihentext(e, form));
+    std::string zeile;
+    std::getline(zeilen, zeile);
+    for (const fall& f : faelle) {
+      ASSERT_TRUE(std::getline(zeilen, zeile));
+      std::array<char, 64> soll{};
+      std::snprintf(soll.data(), soll.size(), "%.6f", static_cast<double>(f.summe) / f.minuten);
+      std::string erwartet = soll.data();
+      std::replace(erwartet.begin(), erwartet.end(), '.', form.komma);
+      const std::string feld = form.trenner + erwartet + form.trenner;
+      EXPECT_NE(zeile.find(feld + erwartet + form.trenner + erwartet + form.trenner + erwartet + form.trenner),
+                std::string::npos)
+          << zeile << " " << f.summe << "/" << f.minuten;
+    }
+  }
 }

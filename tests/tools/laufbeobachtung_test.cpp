@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <vector>
 
 #include "punktlauf.h"
 
@@ -34,11 +35,12 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
     a.punkt = {{f.strategie, f.fleissig}, f.schichtbeginn};
     a.startwert = 11;
     a.stopp = f.stopp;
-    a.tagesreihen = true;
+    tagesreihen reihen;
+    a.tage = &reihen;
     const laufergebnis l = punktlaufen(a);
     const int32_t ende = f.stopp.tag * 1440 + f.stopp.stunde * 60 + f.stopp.minute;
     const double dauer = ende - 1440;
-    const auto& tage = l.mess.tagesschlange;
+    const auto& tage = reihen.schlange;
     ASSERT_EQ(tage[0].size(), static_cast<std::size_t>((ende - 1) / 1440)) << "days 1 .. the stop's";
 
     // Queue-minutes over the run: full days times 1440, the last day its part.
@@ -74,7 +76,6 @@ TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
   a.punkt = {{0, true}, 360};
   a.startwert = 5;
   a.stopp = {91, 0, 0};
-  a.tagesreihen = true;
   a.quantile = true;
   laufauftrag lang;
   lang.punkt = {{2, false}, 420, true, 250};
@@ -82,6 +83,12 @@ TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
   lang.stopp = {400, 12, 0};
   lang.einschwingtage = 30;
 
+  // The days of each run of a, in order.
+  std::vector<tagesreihen> tage;
+  const auto lauf = [&] {
+    a.tage = &tage.emplace_back();
+    return punktlaufen(a);
+  };
   const auto vergleichen = [](const laufergebnis& x, const laufergebnis& y) {
     EXPECT_EQ(x.wert(kennzahl::arrived), y.wert(kennzahl::arrived));
     EXPECT_EQ(x.wert(kennzahl::mwz), y.wert(kennzahl::mwz));
@@ -91,13 +98,16 @@ TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
     EXPECT_EQ(x.wert(kennzahl::maxws), y.wert(kennzahl::maxws));
     EXPECT_EQ(x.mess.schleppanteil, y.mess.schleppanteil);
     EXPECT_EQ(x.mess.stationsanteil, y.mess.stationsanteil);
-    EXPECT_EQ(x.mess.tagesschlange, y.mess.tagesschlange);
     EXPECT_EQ(x.mess.quantile, y.mess.quantile);
   };
-  const laufergebnis erster = punktlaufen(a);
+  const laufergebnis erster = lauf();
   const laufergebnis langerster = punktlaufen(lang);
   ASSERT_GT(langerster.wert(kennzahl::maxws), 300) << "the queue should be long";
-  const laufergebnis zweiter = punktlaufen(a);
+  const laufergebnis zweiter = lauf();
   vergleichen(zweiter, erster);
+  ASSERT_EQ(tage[0].schlange[0].size(), 90u);
+  EXPECT_EQ(tage[1].schlange, tage[0].schlange);
+  EXPECT_EQ(tage[1].ankuenfte, tage[0].ankuenfte);
+  EXPECT_EQ(tage[1].abfertigungen, tage[0].abfertigungen);
   vergleichen(punktlaufen(lang), langerster);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "deutschecsv.h"
 #include "ausgabetexte.h"
 #include "csvausgabe.h"
 #include "dateimerkmal.h"
@@ -731,8 +732,8 @@ TEST_F(vergleichslauf, CsvFuerDeutscheTabellenprogramme) {
   ASSERT_EQ(lauf(std::string(grundaufruf) + " --csv-deutsch --csv ausgabe/b.csv --zusammenfassung ausgabe/y.csv").code,
             0);
   auto dateien = ausgabe();
-  EXPECT_EQ(dateien["b.csv"], vellmark::deutschecsv(dateien["a.csv"]));
-  EXPECT_EQ(dateien["y.csv"], vellmark::deutschecsv(dateien["z.csv"]));
+  EXPECT_EQ(dateien["b.csv"], vellmark::test::deutschecsv(dateien["a.csv"]));
+  EXPECT_EQ(dateien["y.csv"], vellmark::test::deutschecsv(dateien["z.csv"]));
   EXPECT_NE(dateien["y.csv"].find("Konfiguration;Schichtbeginn;Verkehr;"), std::string::npos);
 }
 

@@ -62,7 +62,7 @@ int einzellaufen(const laufoptionen& o) {
   }
   if (o.quantile) {
     // A quantile of a type no tanker of which counted has no value.
-    const quantilreihe q = quantileberechnen(sim.einzelzeitenlesen());
+    const quantilreihe q = quantileberechnen(sim.einzelzeitenfertig(), sim.einzelzeitenlaufend());
     for (std::size_t i = 0; i < quantilzahl; ++i) {
       ausgabe += quantilnamen()[i];
       if (q[i]) (ausgabe += ' ') += zahlzutext(*q[i]);

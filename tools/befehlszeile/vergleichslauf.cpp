@@ -165,11 +165,14 @@ std::vector<std::string> ausgabenschreiben(const ausgabedateien& o, const vergle
   std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
   std::optional<vorbereitetedatei> bericht;
-  auto format = [&o](std::string text) { return o.csvdeutsch ? deutschecsv(text) : text; };
-  if (o.csvdatei) csv.emplace(*o.csvdatei, format(csvtext(e)));
-  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, format(zusammenfassungstext(e)));
+  const csvform form = o.csvdeutsch ? csvdeutsch : csvinternational;
+  if (o.csvdatei) csv.emplace(*o.csvdatei, csvtext(e, form));
+  if (o.zusammenfassungsdatei) zusammenfassung.emplace(*o.zusammenfassungsdatei, zusammenfassungstext(e, form));
   std::optional<vorbereitetedatei> reihen;
-  if (o.reihendatei) reihen.emplace(*o.reihendatei, format(reihentext(e)));
+  if (o.reihendatei) {
+    reihen.emplace(*o.reihendatei,
+                   [&](const std::function<void(std::string_view)>& stueck) { reihenschreiben(e, form, stueck); });
+  }
   if (o.grafikdatei) {
     int32_t wenigste = e.laufzahl(0);
     int32_t meiste = e.laufzahl(0);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,21 +19,74 @@ const char* const csvanteilnamen[4] = {"Anteil Schlepper schleppt", "Anteil Stat
 
 namespace {
 
-std::string anteiltext(double anteil) {
-  std::array<char, 32> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%.6f", anteil);
-  return puffer.data();
+// Numbers as printf's "%.Nf" writes them, without its cost; with the
+// form's decimal sign.
+template <int stellen>
+std::string bruchtext(double wert, csvform form) {
+  std::array<char, 64> puffer{};
+  const auto [ende, fehlercode] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                                std::chars_format::fixed, stellen);
+  std::string text(puffer.data(), fehlercode == std::errc{} ? ende : puffer.data());
+  if (form.komma != '.') std::replace(text.begin(), text.end(), '.', form.komma);
+  return text;
 }
 
-std::string minutentext(double minuten) {
-  std::array<char, 48> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%.3f", minuten);
-  return puffer.data();
+// Appends an integer.
+template <class zahl>
+void ganzdazu(std::string& text, zahl wert) {
+  std::array<char, 24> puffer{};
+  const auto [ende, fehlercode] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert);
+  text.append(puffer.data(), ende);
 }
 
-std::string schaetzungsfelder(const schaetzung& s, std::string (*format)(double)) {
+template <class zahl>
+std::string ganztext(zahl wert) {
+  std::string text;
+  ganzdazu(text, wert);
+  return text;
+}
+
+// Appends a share (0..1) with six places, as "%.6f" but without the
+// string of bruchtext: the rows of --reihen are many.
+void anteildazu(std::string& text, double wert, csvform form) {
+  std::array<char, 64> puffer{};
+  const auto [ende, fehlercode] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                                std::chars_format::fixed, 6);
+  const std::size_t anfang = text.size();
+  text.append(puffer.data(), ende);
+  if (form.komma != '.') std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '.', form.komma);
+}
+
+// Appends the mean queue of a day, summe / minuten, exactly as "%.6f"
+// writes that quotient as a double: in integers, since the quotient lies
+// at least 1 / (2 minuten) millionths from any rounding boundary unless it
+// lies on one, far more than the double's own error; on a boundary the
+// double decides, and so does to_chars.
+void schlangedazu(std::string& text, int64_t summe, int32_t minuten, csvform form) {
+  constexpr int64_t million = 1000000;
+  if (summe < 0 || minuten <= 0 || summe >= int64_t{minuten} * million) {
+    anteildazu(text, static_cast<double>(summe) / minuten, form);
+    return;
+  }
+  const int64_t zaehler = summe * million;
+  int64_t millionstel = zaehler / minuten;
+  const int64_t rest2 = 2 * (zaehler % minuten);
+  if (rest2 == minuten) {
+    anteildazu(text, static_cast<double>(summe) / minuten, form);
+    return;
+  }
+  if (rest2 > minuten) ++millionstel;
+  ganzdazu(text, millionstel / million);
+  text += form.komma;
+  std::array<char, 6> bruch{};
+  int64_t rest = millionstel % million;
+  for (std::size_t i = bruch.size(); i-- > 0; rest /= 10) bruch[i] = static_cast<char>('0' + rest % 10);
+  text.append(bruch.data(), bruch.size());
+}
+
+std::string schaetzungsfelder(const schaetzung& s, std::string (*format)(double, csvform), csvform form) {
   std::string felder;
-  for (double w : {s.mittel, s.unten, s.oben}) (felder += ',') += format(w);
+  for (double w : {s.mittel, s.unten, s.oben}) (felder += form.trenner) += format(w, form);
   return felder;
 }
 
@@ -48,8 +102,9 @@ std::string auswahltext(const vergleichsergebnis& e, std::size_t k) {
 
 } // namespace
 
-std::string csvfeld(std::string_view wert) {
-  if (wert.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(wert);
+std::string csvfeld(std::string_view wert, csvform form) {
+  const char zeichen[] = {form.trenner, '"', '\r', '\n', '\0'};
+  if (wert.find_first_of(zeichen) == std::string_view::npos) return std::string(wert);
   std::string feld = "\"";
   for (char c : wert) {
     if (c == '"') feld += '"';
@@ -58,125 +113,109 @@ std::string csvfeld(std::string_view wert) {
   return feld + "\"";
 }
 
-std::string deutschecsv(std::string_view csv) {
-  // Our own CSV: fields quoted only where they hold a comma, a quote or a
-  // line break, lines ended by CRLF.
-  auto zahlmitbruch = [](const std::string& f) {
-    const std::size_t punkt = f.find('.');
-    if (punkt == std::string::npos || punkt == 0 || punkt + 1 == f.size()) return false;
-    for (std::size_t i = 0; i < f.size(); ++i) {
-      const char c = f[i];
-      if (i != punkt && !(c >= '0' && c <= '9') && !(i == 0 && c == '-')) return false;
-    }
-    return true;
-  };
-  auto ausgeben = [&](std::string& ziel, std::string feld, bool warquotiert) {
-    if (!warquotiert && zahlmitbruch(feld)) feld[feld.find('.')] = ',';
-    if (feld.find_first_of(";\"\r\n") == std::string::npos) {
-      ziel += feld;
-      return;
-    }
-    ziel += '"';
-    for (char c : feld) {
-      if (c == '"') ziel += '"';
-      ziel += c;
-    }
-    ziel += '"';
-  };
-  std::string aus;
-  std::string feld;
-  bool inquote = false;
-  bool warquotiert = false;
-  for (std::size_t i = 0; i < csv.size(); ++i) {
-    const char c = csv[i];
-    if (inquote) {
-      if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
-        feld += '"';
-        ++i;
-      } else if (c == '"') {
-        inquote = false;
-      } else {
-        feld += c;
-      }
-    } else if (c == '"') {
-      inquote = true;
-      warquotiert = true;
-    } else if (c == ',' || c == '\r') {
-      ausgeben(aus, std::exchange(feld, {}), std::exchange(warquotiert, false));
-      aus += c == ',' ? ';' : '\r';
-    } else if (c == '\n') {
-      aus += '\n';
-    } else {
-      feld += c;
-    }
-  }
-  if (!feld.empty() || warquotiert) ausgeben(aus, feld, warquotiert);
-  return aus;
+namespace {
+
+// What every row of a point begins with: configuration, shift begin, traffic.
+std::string punktkopf(const vergleichsergebnis& e, std::size_t k, csvform form) {
+  std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf), form);
+  ((kopf += form.trenner) += uhrzeittext(e.punkte[k].schichtbeginn)) += form.trenner;
+  ganzdazu(kopf, e.punkte[k].verkehr);
+  return kopf;
 }
 
-std::string csvtext(const vergleichsergebnis& e) {
+} // namespace
+
+std::string csvtext(const vergleichsergebnis& e, csvform form) {
+  const char t = form.trenner;
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
-  for (std::size_t j = 0; j < tafelwertzahl; ++j) (text += ',') += csvfeld(tafelwertname(j));
-  for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
-  for (const std::string& name : quantilnamen()) (text += ',') += name;
+  std::replace(text.begin(), text.end(), ',', t);
+  for (std::size_t j = 0; j < tafelwertzahl; ++j) (text += t) += csvfeld(tafelwertname(j), form);
+  for (const char* name : csvanteilnamen) (text += t) += csvfeld(name, form);
+  for (const std::string& name : quantilnamen()) (text += t) += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
-                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
+    const std::string kopf = punktkopf(e, k, form);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
-      text += kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
-      for (int32_t w : l.werte) (text += ',') += std::to_string(w);
-      (text += ',') += anteiltext(l.mess.schleppanteil);
-      for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
+      (text += kopf) += t;
+      ganzdazu(text, i);
+      text += t;
+      ganzdazu(text, e.laufstartwert(i));
+      for (int32_t w : l.werte) ganzdazu(text += t, w);
+      anteildazu(text += t, l.mess.schleppanteil, form);
+      for (double a : l.mess.stationsanteil) anteildazu(text += t, a, form);
       // Empty where no tanker counted, or when the runs did not keep them.
-      for (const std::optional<int32_t>& q : l.mess.quantile) (text += ',') += q ? std::to_string(*q) : "";
+      for (const std::optional<int32_t>& q : l.mess.quantile) {
+        text += t;
+        if (q) ganzdazu(text, *q);
+      }
       text += "\r\n";
     }
   }
   return text;
 }
 
-std::string reihentext(const vergleichsergebnis& e) {
+void reihenschreiben(const vergleichsergebnis& e, csvform form, const std::function<void(std::string_view)>& stueck) {
+  const char t = form.trenner;
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
                      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
-  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
-                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
+  std::replace(text.begin(), text.end(), ',', t);
+  // Handed on in pieces of about this size, so that no more is held.
+  constexpr std::size_t stueckgroesse = 1 << 16;
+  for (std::size_t k = 0; e.reihen && k < e.punkte.size(); ++k) {
+    const std::string kopf = punktkopf(e, k, form);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
-      const laufmesswerte& m = e.lauf(k, i).mess;
-      const std::string lauf = kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
-      for (std::size_t d = static_cast<std::size_t>(e.einschwingtage[k]); d < m.tagesankuenfte.size(); ++d) {
-        text += lauf + "," + std::to_string(d + 1);
-        for (std::size_t t : {1u, 2u, 3u, 0u}) (text += ',') += anteiltext(m.tagesschlange[t][d]);
-        ((text += ',') += std::to_string(m.tagesankuenfte[d])) += ',';
-        (text += std::to_string(m.tagesabfertigungen[d])) += "\r\n";
-      }
+      std::string lauf = kopf;
+      ganzdazu(lauf += t, i);
+      ganzdazu(lauf += t, e.laufstartwert(i));
+      // Counting begins the day after the point's warm-up.
+      e.reihen->lesen(k, i, [&](const tageswerte& w) {
+        if (w.tag <= e.einschwingtage[k]) return;
+        text += lauf;
+        ganzdazu(text += t, w.tag);
+        for (std::size_t typ : {1u, 2u, 3u, 0u}) schlangedazu(text += t, w.summen[typ], w.minuten, form);
+        ganzdazu(text += t, w.ankuenfte);
+        ganzdazu(text += t, w.abfertigungen);
+        text += "\r\n";
+        if (text.size() >= stueckgroesse) {
+          stueck(text);
+          text.clear();
+        }
+      });
     }
   }
+  stueck(text);
+}
+
+std::string reihentext(const vergleichsergebnis& e, csvform form) {
+  std::string text;
+  reihenschreiben(e, form, [&text](std::string_view stueck) { text += stueck; });
   return text;
 }
 
-std::string zusammenfassungstext(const vergleichsergebnis& e) {
+std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form) {
+  const char t = form.trenner;
   std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
-  auto spalten = [&text](const std::string& name) {
-    for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
+  std::replace(text.begin(), text.end(), ',', t);
+  auto spalten = [&](const std::string& name) {
+    for (const char* zusatz : {"", "_unten", "_oben"}) (text += t) += csvfeld(name + zusatz, form);
   };
   for (std::size_t j = 0; j < tafelwertzahl; ++j) spalten(tafelwertname(j));
   for (const char* name : csvanteilnamen) spalten(name);
   for (const std::string& name : quantilnamen()) spalten(name);
-  text += ",Auswahl\r\n";
+  (text += t) += "Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
-            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) +
-            "," + std::to_string(e.laufzahl(k));
+    (text += punktkopf(e, k, form)) += t;
+    ((text += csvfeld(zufallsname(e), form)) += t) += ganztext(e.einschwingtage[k]);
+    (text += t) += ganztext(e.laufzahl(k));
     std::array<std::vector<double>, tafelwertzahl> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {
       for (std::size_t j = 0; j < tafelwertzahl; ++j) werte[j].push_back(l.werte[j]);
     }
-    for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
+    for (const std::vector<double>& reihe : werte)
+      text += schaetzungsfelder(mittelschaetzen(reihe), bruchtext<3>, form);
     for (int32_t welcher = 0; welcher < 4; ++welcher) {
-      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), anteiltext);
+      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), bruchtext<6>, form);
     }
     // A quantile over the runs that have one; empty with fewer than two.
     for (std::size_t q = 0; q < quantilzahl; ++q) {
@@ -184,9 +223,9 @@ std::string zusammenfassungstext(const vergleichsergebnis& e) {
       for (const laufergebnis& l : e.ergebnisse[k]) {
         if (l.mess.quantile[q]) reihe.push_back(*l.mess.quantile[q]);
       }
-      text += reihe.size() >= 2 ? schaetzungsfelder(mittelschaetzen(reihe), minutentext) : std::string(",,,");
+      text += reihe.size() >= 2 ? schaetzungsfelder(mittelschaetzen(reihe), bruchtext<3>, form) : std::string(3, t);
     }
-    ((text += ',') += csvfeld(auswahltext(e, k))) += "\r\n";
+    ((text += t) += csvfeld(auswahltext(e, k), form)) += "\r\n";
   }
   return text;
 }

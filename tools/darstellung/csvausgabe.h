@@ -1,5 +1,6 @@
 #pragma once
 // One CSV row per run (RFC 4180: CRLF, fields quoted where needed).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -7,9 +8,20 @@
 
 namespace vellmark {
 
-// A field as it stands, or quoted with inner quotes doubled when it holds a
-// comma, a quote, CR or LF.
-std::string csvfeld(std::string_view wert);
+// The two forms of the files: for programs and other locales ("," between
+// the fields, a decimal point), or for a spreadsheet set to German (";"
+// between the fields, a decimal comma in every number with a fraction),
+// which a German LibreOffice or Excel opens in columns.
+struct csvform {
+  char trenner = ',';
+  char komma = '.';
+};
+inline constexpr csvform csvinternational{',', '.'};
+inline constexpr csvform csvdeutsch{';', ','};
+
+// A field as it stands, or quoted with inner quotes doubled when it holds
+// the form's separator, a quote, CR or LF.
+std::string csvfeld(std::string_view wert, csvform form = csvinternational);
 
 // The header of the measures taken beside the panel's, in their CSV order.
 extern const char* const csvanteilnamen[4];
@@ -19,7 +31,7 @@ extern const char* const csvanteilnamen[4];
 // tankers' times; then point by point, replication by replication, the 32
 // values in minutes, the shares (0..1) and the quantiles in minutes (empty
 // where no tanker counted).
-std::string csvtext(const vergleichsergebnis& e);
+std::string csvtext(const vergleichsergebnis& e, csvform form = csvinternational);
 
 // One row per design point: "Konfiguration,Schichtbeginn,Verkehr,Zufall,
 // Einschwingtage,Laeufe", then for each of the 32 panel values, the four
@@ -28,18 +40,16 @@ std::string csvtext(const vergleichsergebnis& e);
 // quantile over the runs that have one), and "Auswahl":
 // gewaehlt, ununterscheidbar, "ausgeschieden nach N", "bester Kandidat ohne
 // Garantie" or empty.
-std::string zusammenfassungstext(const vergleichsergebnis& e);
+std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form = csvinternational);
 
 // One row per run and counted day (from the day after the point's warm-up):
 // "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag", the
 // time-weighted mean queue at sea of types 1..3 and of all, and the tankers
-// arrived and departed that day. Runs without daily series are left out.
-std::string reihentext(const vergleichsergebnis& e);
-
-// The same CSV for a spreadsheet set to German: ";" between the fields and
-// a decimal comma in every number with a fraction, fields quoted where they
-// hold ";", a quote, CR or LF. A German LibreOffice or Excel opens it in
-// columns; the plain form is for programs and other locales.
-std::string deutschecsv(std::string_view csv);
+// arrived and departed that day, from the result's day store (no rows
+// without one).
+std::string reihentext(const vergleichsergebnis& e, csvform form = csvinternational);
+// The same handed to stueck in pieces of some 64 KiB, in order, for a file
+// of any size written without holding it whole.
+void reihenschreiben(const vergleichsergebnis& e, csvform form, const std::function<void(std::string_view)>& stueck);
 
 } // namespace vellmark

@@ -285,10 +285,11 @@ std::string verlaufsabschnitt(const berichtslage& b) {
   std::string s = "<section id=\"verlauf\">\n<h2>Warteschlange je Tankertyp in einem Lauf</h2>\n";
   for (const auto& [k, art] :
        {std::pair{b.bester, "bester Punkt"}, std::pair{b.schlechtester, "schlechtester Punkt"}}) {
-    const laufmesswerte& m = e.lauf(k, 1).mess;
+    // The runs keep no days; the chart's one run is made again.
+    const tagesreihen lauf = e.ersterlauf ? e.ersterlauf(k) : tagesreihen{};
     std::vector<tagesreihe> reihen;
     for (int32_t t = 1; t <= 3; ++t)
-      reihen.push_back({"Typ " + std::to_string(t), m.tagesschlange[static_cast<std::size_t>(t)]});
+      reihen.push_back({"Typ " + std::to_string(t), lauf.schlange[static_cast<std::size_t>(t)]});
     s += "<figure>\n" +
          reihengrafik("Warteschlange je Typ: " + e.name(k) + " (" + art + "), Lauf 1", "Warteschlange (See) [Tanker]",
                       reihen) +

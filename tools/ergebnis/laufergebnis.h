@@ -3,6 +3,7 @@
 // and the measures taken beside them. Made once from the simulation at the
 // end of a run; nothing here points into it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,17 +12,47 @@
 
 namespace vellmark {
 
+// One day of a run, handed on by the observer once the day has passed.
+struct tageswerte {
+  int32_t tag = 0; // 1 ..
+  // Queue-minutes at sea over the day's minutes (the last day may end with
+  // the stop before midnight); [0] all types, [1..3] per type.
+  std::array<int64_t, 4> summen{};
+  int32_t minuten = 0;
+  // Tankers arrived and departed that day.
+  int32_t ankuenfte = 0;
+  int32_t abfertigungen = 0;
+  // The time-weighted mean queue length at sea of type typ (0: all).
+  double schlange(std::size_t typ) const { return static_cast<double>(summen[typ]) / minuten; }
+};
+
+// Takes a run's days one after another, so that nothing need keep them all.
+class tagesempfaenger {
+public:
+  virtual ~tagesempfaenger() = default;
+  virtual void tag(const tageswerte& w) = 0;
+};
+
+// Keeps every day of one run, index d - 1 for day d: what a chart of a
+// single run draws.
+struct tagesreihen final : tagesempfaenger {
+  std::array<std::vector<double>, 4> schlange;
+  std::vector<int32_t> ankuenfte;
+  std::vector<int32_t> abfertigungen;
+  void tag(const tageswerte& w) override {
+    for (std::size_t t = 0; t < 4; ++t) schlange[t].push_back(w.schlange(t));
+    ankuenfte.push_back(w.ankuenfte);
+    abfertigungen.push_back(w.abfertigungen);
+  }
+};
+
 struct laufmesswerte {
   // Over the counted period (from the run begin or the warm-up's end):
   double schleppanteil = 0.0;             // tug towing (to the harbour or out to sea), 0..1
   std::array<double, 3> stationsanteil{}; // station 1..3 occupied, 0..1
-  // Time-weighted mean queue length at sea of each day of the run, index
-  // d - 1 for day d; [0] all types, [1..3] per type. Empty unless asked for.
-  std::array<std::vector<double>, 4> tagesschlange;
-  // Tankers arrived and departed on each day (counted ones: from the
-  // warm-up's end on); with the daily queue only.
-  std::vector<int32_t> tagesankuenfte;
-  std::vector<int32_t> tagesabfertigungen;
+  // The queue at sea grows to the end of the run (see reihewaechst); only
+  // for the runs that hand their days to the Welch plot.
+  bool waechst = false;
   // The quantiles of single tankers' times; only when asked for.
   quantilreihe quantile;
   // Every counted tanker's waiting time at sea in minutes, ascending, per

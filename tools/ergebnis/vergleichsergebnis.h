@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "laufergebnis.h"
+#include "tagesablage.h"
 #include "versuchsvorgabe.h"
 
 namespace vellmark {
@@ -47,6 +50,12 @@ struct vergleichsergebnis : versuchsvorgabe {
   // replications 1..welchlaeufe of every point.
   std::vector<double> welchreihe;
   int32_t welchlaeufe = 0;
+  // The days of replication 1 of point k, run anew (the runs keep no
+  // days): what the report's chart of a single run draws.
+  std::function<tagesreihen(std::size_t k)> ersterlauf;
+  // Every day of every replication in ergebnisse (--reihen); none unless
+  // asked for.
+  std::shared_ptr<tagesablage> reihen;
   std::size_t gerechnet = 0; // runs computed, pilot and runs past a decision included
 
   // Counting begins after a warm-up in some point, not with the empty harbour.

@@ -54,7 +54,7 @@ struct versuchsvorgabe : versuchsparameter {
   // Work out the quantiles of single tankers' times in every run (for the
   // CSV, the summary or a quantile as the goal); costs a little per run.
   bool quantile = false;
-  // Keep every run's daily series (--reihen), not only the first ones'.
+  // Keep every run's days (--reihen) in the result's day store.
   bool allereihen = false;
   // Keep the single waiting times of the runs that keep their daily series
   // (for the report's distributions).

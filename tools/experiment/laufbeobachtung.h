@@ -1,62 +1,66 @@
 #pragma once
-// The measures of a run beside the panel's: the time shares the engine
-// keeps, and the queue length at sea per day, taken between the engine's
-// events. The queue holds from one event to the next, so the daily sums are
-// exact time weights.
+// The queue length at sea per day and the arrivals and departures per day,
+// followed through the engine's own reports of each change (so nothing is
+// called after every event) and handed on day by day as each day passes.
+// The queue holds from one change to the next, so the daily sums are exact
+// time weights.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "laufergebnis.h"
 #include "simulation.h"
 
 namespace vellmark {
 
-class laufbeobachter {
+class laufbeobachter final : public laufhorcher {
 public:
-  // Reads the state of a run just begun that stops at minute ende (since
-  // day 0, 00:00); the daily queue is kept for every day when tagesreihen.
-  laufbeobachter(const simulation& sim, int32_t ende, bool tagesreihen);
+  // Follows a run just begun that stops at minute ende (since day 0,
+  // 00:00), telling empfaenger of days 1 .. the last one the run reaches;
+  // listens to sim until it is destroyed.
+  laufbeobachter(simulation& sim, int32_t ende, tagesempfaenger& empfaenger);
+  ~laufbeobachter() { sim_.horchersetzen(nullptr); }
+  laufbeobachter(const laufbeobachter&) = delete;
+  laufbeobachter& operator=(const laufbeobachter&) = delete;
 
-  // After each evaluated event; no allocation. Reads only the clock and
-  // the queue lengths, so the engine need not work out its means for it.
-  void nachereignis() {
-    // Most events leave the queue as it is; its minutes are then summed at
-    // the next change (split at midnight all the same), which gives the
-    // same integer sums.
-    const jetyp& laenge = sim_.werte().wslaenge;
-    if (laenge.all != schlange_[0] || laenge[1] != schlange_[1] || laenge[2] != schlange_[2] ||
-        laenge[3] != schlange_[3]) {
-      schlangegeaendert();
-    }
-    if (tagesreihen_ && (sim_.werte().arrived.all != angekommen_ || sim_.werte().fertig.all != abgefertigt_)) {
-      zaehlergeaendert();
-    }
+  void ankunft(int32_t typ) override {
+    bis(sim_.jetztminuten());
+    ++ankuenfte_;
+    aendern(typ, 1);
+  }
+  void warteende(int32_t typ) override {
+    bis(sim_.jetztminuten());
+    aendern(typ, -1);
+  }
+  void abgefertigt(int32_t) override {
+    bis(sim_.jetztminuten());
+    ++abfertigungen_;
   }
 
-  // At the stop: the engine's time shares and the daily queue.
-  laufmesswerte ergebnis();
+  // At the stop: the days not yet handed on.
+  void abschliessen();
 
 private:
-  void zustandlesen();
-  void schlangegeaendert();
-  void zaehlergeaendert();
+  void aendern(int32_t typ, int32_t um) {
+    schlange_[0] += um;
+    schlange_[static_cast<std::size_t>(typ)] += um;
+  }
+  // Sums the queue up to minute jetzt (at most the stop), handing on every
+  // day that ends on the way; the counts then belong to jetzt's day.
   void bis(int32_t jetzt);
+  void tagabgeben();
 
-  const simulation& sim_;
+  simulation& sim_;
+  tagesempfaenger& empfaenger_;
   int32_t ende_;
-  int32_t letzte_;
-  // The queue since its last change, counted up to letzte_; [0] all types.
+  int32_t letztertag_; // the last day handed on
+  int32_t tag_;        // the day summed now
+  int32_t letzte_;     // minute the sums reach
+  // The queue since its last change; [0] all types.
   std::array<int32_t, 4> schlange_{};
-  // Queue-minutes per day; [t][d - 1].
-  bool tagesreihen_;
-  std::array<std::vector<int64_t>, 4> tagessummen_;
-  // The engine's counts of arrivals and departures as last seen, and what
-  // they grew by on each day; [d - 1].
-  int32_t angekommen_ = 0;
-  int32_t abgefertigt_ = 0;
-  std::vector<int32_t> tagesankuenfte_;
-  std::vector<int32_t> tagesabfertigungen_;
+  // Queue-minutes of the day summed now; [0] all types.
+  std::array<int64_t, 4> summen_{};
+  int32_t ankuenfte_ = 0;
+  int32_t abfertigungen_ = 0;
 };
 
 } // namespace vellmark

@@ -16,19 +16,24 @@ namespace {
 
 // The one place a finished simulation becomes a result: everything is
 // copied out, since the simulation runs the thread's next run.
-laufergebnis ergebnisaus(const simulation& sim, laufbeobachter& beobachter, const laufauftrag& a) {
+laufergebnis ergebnisaus(const simulation& sim, const laufauftrag& a) {
   const kennwerte& k = sim.werte();
-  laufergebnis l{statistikzahlen(k), a.einschwingtage, k.angelegt.all, beobachter.ergebnis()};
-  if (a.quantile || a.einzelwerte) {
-    einzelzeiten z = sim.einzelzeitenlesen();
-    if (a.einzelwerte) {
-      for (std::size_t t = 0; t < 3; ++t) {
-        l.mess.einzelwartezeiten[t] = z.warte[t];
-        std::sort(l.mess.einzelwartezeiten[t].begin(), l.mess.einzelwartezeiten[t].end());
-      }
-    }
-    if (a.quantile) l.mess.quantile = quantileberechnen(std::move(z));
+  laufergebnis l{statistikzahlen(k), a.einschwingtage, k.angelegt.all, {}};
+  const zeitanteile anteile = sim.zeitanteilemessen();
+  if (anteile.periodenminuten > 0) {
+    const auto dauer = static_cast<double>(anteile.periodenminuten);
+    l.mess.schleppanteil = static_cast<double>(anteile.schleppminuten) / dauer;
+    for (std::size_t s = 0; s < 3; ++s)
+      l.mess.stationsanteil[s] = static_cast<double>(anteile.stationsminuten[s]) / dauer;
   }
+  if (a.einzelwerte) {
+    einzelzeiten z = sim.einzelzeitenlesen();
+    for (std::size_t t = 0; t < 3; ++t) {
+      l.mess.einzelwartezeiten[t] = std::move(z.warte[t]);
+      std::sort(l.mess.einzelwartezeiten[t].begin(), l.mess.einzelwartezeiten[t].end());
+    }
+  }
+  if (a.quantile) l.mess.quantile = quantileberechnen(sim.einzelzeitenfertig(), sim.einzelzeitenlaufend());
   return l;
 }
 
@@ -50,13 +55,17 @@ laufergebnis punktlaufen(const laufauftrag& a) {
   sim->startwertsetzen(a.startwert);
   sim->laufnummersetzen(a.laufnummer);
   sim->einzelzeitenaufzeichnen(a.quantile || a.einzelwerte);
-  // The observer reads the run's state at its begin; it does not read the
-  // means between events, which the engine then works out at the end.
+  if (a.tage == nullptr) {
+    // Nothing to follow between events: the loop runs without a call.
+    sim->ganzerlauf(a.stopp, a.einschwingtage);
+    return ergebnisaus(*sim, a);
+  }
+  // The observer reads the run's state at its begin and then hears of each
+  // change from the engine.
   std::optional<laufbeobachter> beobachter;
-  sim->ganzerlauf(
-      a.stopp, a.einschwingtage, [&] { beobachter.emplace(*sim, minutenzahl(a.stopp), a.tagesreihen); },
-      [&] { beobachter->nachereignis(); });
-  return ergebnisaus(*sim, *beobachter, a);
+  sim->ganzerlauf(a.stopp, a.einschwingtage, [&] { beobachter.emplace(*sim, minutenzahl(a.stopp), *a.tage); });
+  beobachter->abschliessen();
+  return ergebnisaus(*sim, a);
 }
 
 } // namespace vellmark

@@ -14,7 +14,9 @@ struct laufauftrag {
   int32_t laufnummer = 1;
   zeitpunkt stopp;
   int32_t einschwingtage = 0;
-  bool tagesreihen = false; // keep the daily queue per type
+  // Told of the run's days one by one (the daily queue per type, the
+  // arrivals and departures); nothing follows them without one.
+  tagesempfaenger* tage = nullptr;
   bool quantile = false;    // work out the quantiles of single tankers' times
   bool einzelwerte = false; // keep the single waiting times (sorted)
 };

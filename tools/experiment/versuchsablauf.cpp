@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <span>
 #include <string>
 #include <utility>
@@ -23,10 +25,69 @@ namespace {
 // point at most; more add little to the picture of the warm-up.
 constexpr int32_t welchhoechstens = 10;
 
+// The first runs' daily queue (all types), summed day by day over the
+// runs of every point and of each point, for the Welch plot and the
+// warm-up. The threads finish runs in any order; the sums take them in the
+// order of (point, run), so that they round as one pass in that order
+// would, and keep a run's series only until the runs before it are in.
+class welchsammler {
+public:
+  welchsammler(std::size_t punkte, int32_t laeufe, bool jepunkt) : laeufe_(laeufe), jepunkt_(jepunkt ? punkte : 0) {}
+
+  void abgeben(std::size_t k, int32_t i, std::vector<double> reihe) {
+    const std::lock_guard<std::mutex> lock(sperre_);
+    wartend_.emplace(k * static_cast<std::size_t>(laeufe_) + static_cast<std::size_t>(i - 1), std::move(reihe));
+    for (auto n = wartend_.find(naechste_); n != wartend_.end(); n = wartend_.find(naechste_)) {
+      dazu(alle_, n->second);
+      if (!jepunkt_.empty()) dazu(jepunkt_[naechste_ / static_cast<std::size_t>(laeufe_)], n->second);
+      wartend_.erase(n);
+      ++naechste_;
+    }
+  }
+
+  // Day by day, the mean over the runs of every point, or of point k.
+  std::vector<double> mittel() const { return alle_.mittel(); }
+  std::vector<double> mittel(std::size_t k) const { return jepunkt_[k].mittel(); }
+
+private:
+  struct summe {
+    std::vector<double> tage;
+    std::size_t anzahl = 0;
+    std::vector<double> mittel() const {
+      std::vector<double> m = tage;
+      for (double& w : m) w /= static_cast<double>(std::max<std::size_t>(anzahl, 1));
+      return m;
+    }
+  };
+  static void dazu(summe& s, const std::vector<double>& reihe) {
+    s.tage.resize(std::max(s.tage.size(), reihe.size()), 0.0);
+    for (std::size_t d = 0; d < reihe.size(); ++d) s.tage[d] += reihe[d];
+    ++s.anzahl;
+  }
+
+  int32_t laeufe_;
+  std::mutex sperre_;
+  std::size_t naechste_ = 0;
+  std::map<std::size_t, std::vector<double>> wartend_;
+  summe alle_;
+  std::vector<summe> jepunkt_;
+};
+
+// What a run hands on of its days: the queue of all types for the Welch
+// plot and the growth test, and every day to --reihen.
+struct tagesverteilung final : tagesempfaenger {
+  std::vector<double>* alle = nullptr;
+  tagesempfaenger* weiter = nullptr;
+  void tag(const tageswerte& w) override {
+    if (alle != nullptr) alle->push_back(w.schlange(0));
+    if (weiter != nullptr) weiter->tag(w);
+  }
+};
+
 class rechner {
 public:
-  // Replications 1..welchlaeufe keep their daily queue series (and their
-  // single waiting times when asked for).
+  // Replications 1..welchlaeufe hand their daily queue to the Welch sums
+  // (and keep their single waiting times when asked for).
   rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
           const std::atomic<bool>* abbruch, int32_t welchlaeufe)
       : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe) {}
@@ -41,21 +102,28 @@ public:
       e_.ergebnisse[k].resize(static_cast<std::size_t>(bis[k]));
       for (int32_t i = da + 1; i <= bis[k]; ++i) auftraege.emplace_back(k, i);
     }
-    rechnen(auftraege, e_.einschwingtage, [this](std::size_t k, int32_t i) -> laufergebnis& {
-      return e_.ergebnisse[k][static_cast<std::size_t>(i - 1)];
-    });
+    rechnen(
+        auftraege, e_.einschwingtage,
+        [this](std::size_t k, int32_t i) -> laufergebnis& { return e_.ergebnisse[k][static_cast<std::size_t>(i - 1)]; },
+        welch_, true);
   }
 
+  // Where the first replications of the rounds put their days (none: only
+  // their growth is judged).
+  void welchsetzen(welchsammler* s) { welch_ = s; }
+
   // Replications 1..n of every point without a reset, for the warm-up only.
-  std::vector<std::vector<laufergebnis>> pilot(int32_t n) {
+  std::vector<std::vector<laufergebnis>> pilot(int32_t n, welchsammler& sammler) {
     std::vector<std::vector<laufergebnis>> ergebnisse(v_.punkte.size(),
                                                       std::vector<laufergebnis>(static_cast<std::size_t>(n)));
     std::vector<std::pair<std::size_t, int32_t>> auftraege;
     for (std::size_t k = 0; k < v_.punkte.size(); ++k) {
       for (int32_t i = 1; i <= n; ++i) auftraege.emplace_back(k, i);
     }
-    rechnen(auftraege, std::vector<int32_t>(v_.punkte.size(), 0),
-            [&](std::size_t k, int32_t i) -> laufergebnis& { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; });
+    rechnen(
+        auftraege, std::vector<int32_t>(v_.punkte.size(), 0),
+        [&](std::size_t k, int32_t i) -> laufergebnis& { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; },
+        &sammler, false);
     return ergebnisse;
   }
 
@@ -66,8 +134,10 @@ public:
     std::vector<laufergebnis> ergebnisse(static_cast<std::size_t>(n));
     std::vector<std::pair<std::size_t, int32_t>> auftraege;
     for (int32_t j = 1; j <= n; ++j) auftraege.emplace_back(k, ab + j);
-    rechnen(auftraege, e_.einschwingtage,
-            [&](std::size_t, int32_t i) -> laufergebnis& { return ergebnisse[static_cast<std::size_t>(i - ab - 1)]; });
+    rechnen(
+        auftraege, e_.einschwingtage,
+        [&](std::size_t, int32_t i) -> laufergebnis& { return ergebnisse[static_cast<std::size_t>(i - ab - 1)]; },
+        nullptr, false);
     return ergebnisse;
   }
   int32_t hoechster() const { return hoechster_; }
@@ -75,7 +145,7 @@ public:
 private:
   template <typename ziel>
   void rechnen(const std::vector<std::pair<std::size_t, int32_t>>& auftraege, const std::vector<int32_t>& tage,
-               ziel platz) {
+               ziel platz, welchsammler* sammler, bool fuerreihen) {
     for (const auto& [k, i] : auftraege) hoechster_ = std::max(hoechster_, i);
     const std::size_t vorher = e_.gerechnet;
     geplant_ += auftraege.size();
@@ -88,12 +158,24 @@ private:
       a.laufnummer = i;
       a.stopp = v_.stopp;
       a.einschwingtage = tage[k];
-      a.tagesreihen = i <= welchlaeufe_ || v_.allereihen;
       a.quantile = v_.quantile;
       a.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
+      const bool welch = i <= welchlaeufe_;
+      std::vector<double> reihe;
+      const std::unique_ptr<tagesempfaenger> weiter = fuerreihen && e_.reihen ? e_.reihen->fuerlauf(k, i)
+                                                                              : std::unique_ptr<tagesempfaenger>();
+      tagesverteilung verteilung;
+      if (welch) verteilung.alle = &reihe;
+      verteilung.weiter = weiter.get();
+      if (welch || weiter) a.tage = &verteilung;
       try {
         // Each run writes only its own slot.
-        platz(k, i) = punktlaufen(a);
+        laufergebnis& l = platz(k, i);
+        l = punktlaufen(a);
+        if (welch) {
+          l.mess.waechst = reihewaechst(reihe);
+          if (sammler != nullptr) sammler->abgeben(k, i, std::move(reihe));
+        }
       } catch (const fehler& f) {
         throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " + std::to_string(a.startwert) +
                      "): " + f.what());
@@ -111,25 +193,10 @@ private:
   const versuchsfortschritt& fortschritt_;
   const std::atomic<bool>* abbruch_;
   int32_t welchlaeufe_;
+  welchsammler* welch_ = nullptr;
   std::size_t geplant_ = 0;
   int32_t hoechster_ = 0; // the highest replication number computed
 };
-
-// Day by day, the mean over the first n replications of the given points.
-std::vector<double> welchmitteln(std::span<const std::vector<laufergebnis>> ergebnisse, int32_t n) {
-  std::vector<double> reihe;
-  std::size_t anzahl = 0;
-  for (const auto& punkt : ergebnisse) {
-    for (int32_t i = 0; i < n && static_cast<std::size_t>(i) < punkt.size(); ++i) {
-      const std::vector<double>& tage = punkt[static_cast<std::size_t>(i)].mess.tagesschlange[0];
-      reihe.resize(std::max(reihe.size(), tage.size()), 0.0);
-      for (std::size_t d = 0; d < tage.size(); ++d) reihe[d] += tage[d];
-      ++anzahl;
-    }
-  }
-  for (double& w : reihe) w /= static_cast<double>(std::max<std::size_t>(anzahl, 1));
-  return reihe;
-}
 
 // Replications added to a count of n in one round: an eighth more, since
 // what a round computes past a decision is dropped.
@@ -160,6 +227,7 @@ vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
   vergleichsergebnis e;
   static_cast<versuchsvorgabe&>(e) = v;
   e.ergebnisse.resize(v.punkte.size());
+  if (v.allereihen) e.reihen = std::make_shared<tagesablage>();
   e.gekappt.assign(v.punkte.size(), false);
   e.welchlaeufe = std::min(ersterunde(v), welchhoechstens);
   e.einschwingtage.assign(v.punkte.size(), v.festeeinschwingtage());
@@ -171,10 +239,11 @@ vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
 // pilot pass of the first replications shows the queue's course; each
 // point settles at its own pace (lazy crews and priorities later).
 void einschwingenbestimmen(vergleichsergebnis& e, rechner& r) {
-  const std::vector<std::vector<laufergebnis>> pilot = r.pilot(e.welchlaeufe);
-  e.welchreihe = welchmitteln(pilot, e.welchlaeufe);
+  welchsammler sammler(e.punkte.size(), e.welchlaeufe, true);
+  r.pilot(e.welchlaeufe, sammler);
+  e.welchreihe = sammler.mittel();
   for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    const std::vector<double> reihe = welchmitteln(std::span(pilot).subspan(p, 1), e.welchlaeufe);
+    const std::vector<double> reihe = sammler.mittel(p);
     e.einschwingtage[p] = mser5(reihe);
     e.einschwinggrenze[p] = e.einschwingtage[p] > 0 && e.einschwingtage[p] == mser5grenze(reihe.size());
   }
@@ -308,11 +377,28 @@ void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r)
 // Whether each point's queue grows to the end of its first runs.
 void wachstumpruefen(vergleichsergebnis& e) {
   for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    std::vector<std::vector<double>> reihen;
-    for (int32_t i = 1; i <= std::min(e.welchlaeufe, e.laufzahl(p)); ++i)
-      reihen.push_back(e.lauf(p, i).mess.tagesschlange[0]);
-    e.waechst.push_back(schlangewaechst(reihen));
+    const int32_t laeufe = std::min(e.welchlaeufe, e.laufzahl(p));
+    std::size_t wachsende = 0;
+    for (int32_t i = 1; i <= laeufe; ++i) wachsende += e.lauf(p, i).mess.waechst ? 1u : 0u;
+    e.waechst.push_back(schlangewaechst(static_cast<std::size_t>(std::max(laeufe, 0)), wachsende));
   }
+}
+
+// Replication 1 of point k once more, for its days alone.
+std::function<tagesreihen(std::size_t)> ersterlaufvon(const versuchsvorgabe& v, const vergleichsergebnis& e) {
+  return [punkte = v.punkte, stopp = v.stopp, startwert = e.laufstartwert(1),
+          einschwingtage = e.einschwingtage](std::size_t k) {
+    tagesreihen reihen;
+    laufauftrag a;
+    a.punkt = punkte[k];
+    a.startwert = startwert;
+    a.laufnummer = 1;
+    a.stopp = stopp;
+    a.einschwingtage = einschwingtage[k];
+    a.tage = &reihen;
+    punktlaufen(a);
+    return reihen;
+  };
 }
 
 } // namespace
@@ -330,13 +416,17 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   vergleichsergebnis e = leeresergebnis(v);
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
   if (v.einschwingenautomatisch()) einschwingenbestimmen(e, r);
+  // Without a pilot the rounds' first replications give the Welch plot.
+  std::optional<welchsammler> welch;
+  if (!v.einschwingenautomatisch()) r.welchsetzen(&welch.emplace(v.punkte.size(), e.welchlaeufe, false));
   if (v.laeufe) {
     r.runde(std::vector<int32_t>(v.punkte.size(), *v.laeufe));
   } else {
     bisentschieden(v, e, r);
   }
-  if (!v.einschwingenautomatisch()) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  if (welch) e.welchreihe = welch->mittel();
   wachstumpruefen(e);
+  e.ersterlauf = ersterlaufvon(v, e);
   return e;
 }
 

@@ -40,6 +40,10 @@ int32_t mser5grenze(std::size_t laenge);
 // never count as growing.
 constexpr std::size_t wachstumslaeufe = 8;
 bool schlangewaechst(std::span<const std::vector<double>> reihen);
+// The test on one series, so that a run can be judged when it ends.
+bool reihewaechst(std::span<const double> reihe);
+// The same from the runs' verdicts: of laeufe runs, wachsende grow.
+bool schlangewaechst(std::size_t laeufe, std::size_t wachsende);
 
 // Welch's moving average with window w >= 0: the value at index i (0-based)
 // is the mean of reihe[i - w .. i + w] where that fits, and of the

@@ -1,0 +1,69 @@
+// The quantiles found by counting and selecting within one bucket, against
+// the plain selection over all values pooled: ties, types without tankers,
+// a wide spread, times split between finished and still running tankers.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "quantilberechnung.h"
+
+using namespace vellmark;
+
+namespace {
+
+// The expected 24 values: each group's times pooled and selected whole.
+quantilreihe erwartet(const einzelzeiten& f, const einzelzeiten& l) {
+  quantilreihe q;
+  for (std::size_t groesse = 0; groesse < 2; ++groesse) {
+    std::array<std::vector<int32_t>, 4> gruppen;
+    for (std::size_t t = 0; t < 3; ++t) {
+      for (const einzelzeiten* z : {&f, &l}) {
+        const std::vector<int32_t>& w = groesse == 0 ? z->warte[t] : z->liege[t];
+        gruppen[0].insert(gruppen[0].end(), w.begin(), w.end());
+        gruppen[t + 1].insert(gruppen[t + 1].end(), w.begin(), w.end());
+      }
+    }
+    for (std::size_t g = 0; g < 4; ++g) {
+      for (std::size_t s = 0; s < 3; ++s) q[groesse * 12 + g * 3 + s] = quantil(gruppen[g], quantilstufen[s]);
+    }
+  }
+  return q;
+}
+
+} // namespace
+
+TEST(Quantilberechnung, GleichDerAuswahlUeberAlleWerte) {
+  struct fall {
+    const char* name;
+    int32_t anzahl;      // finished times per type
+    int32_t hoechstwert; // times drawn from 0 .. hoechstwert
+    bool typ2leer;
+  };
+  const fall faelle[] = {
+      {"one tanker", 1, 100, false},
+      {"many ties", 400, 3, false},
+      {"a type without tankers", 50, 1000, true},
+      {"a wide spread (coarse buckets)", 2000, 5000000, false},
+      {"a narrow spread (one minute each)", 300, 200, false},
+  };
+  std::mt19937 zufall(5);
+  for (const fall& f : faelle) {
+    einzelzeiten fertig;
+    einzelzeiten laufend;
+    std::uniform_int_distribution<int32_t> wert(0, f.hoechstwert);
+    for (std::size_t t = 0; t < 3; ++t) {
+      if (f.typ2leer && t == 1) continue;
+      for (int32_t i = 0; i < f.anzahl; ++i) {
+        fertig.warte[t].push_back(wert(zufall));
+        fertig.liege[t].push_back(wert(zufall) / 2 + 7);
+      }
+      for (int32_t i = 0; i < 3; ++i) laufend.warte[t].push_back(wert(zufall));
+    }
+    EXPECT_EQ(quantileberechnen(fertig, laufend), erwartet(fertig, laufend)) << f.name;
+    EXPECT_EQ(quantileberechnen(fertig), erwartet(fertig, einzelzeiten{})) << f.name;
+    if (f.typ2leer) {
+      EXPECT_FALSE(quantileberechnen(fertig, laufend)[6].has_value()) << "type 2 has no value";
+    }
+  }
+  EXPECT_EQ(quantileberechnen(einzelzeiten{}), quantilreihe{}) << "nothing where no tanker counted";
+}
