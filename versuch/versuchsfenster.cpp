@@ -81,12 +81,7 @@ versuchsvorgabe fenstervorgabe(const laufoptionen& o, uint32_t startwert, const 
   // so the runs keep what those show, not only what the options ask for.
   v.quantile = true;
   v.einzelwerte = true;
-  std::erase_if(v.punkte, [&](const versuchspunkt& p) {
-    return std::none_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& k) {
-      return k.strategie == p.konf.strategie && k.fleissig == p.konf.fleissig;
-    });
-  });
-  v.konfigurationszahl = gewaehlt.size();
+  punkteeinschraenken(v, gewaehlt);
   return v;
 }
 
