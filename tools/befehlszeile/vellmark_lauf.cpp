@@ -113,6 +113,15 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
+#ifdef __EMSCRIPTEN__
+  // WebAssembly without shared memory has one thread; a number of threads
+  // asked for would be silently ignored.
+  if (o.threads > 0) {
+    std::cerr << "vellmark-lauf: Die Option --threads gibt es in der WebAssembly-Fassung nicht, sie rechnet auf "
+                 "einem einzigen Thread.\n";
+    return 2;
+  }
+#endif
   if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
   return einzellaufen(o);
 }
