@@ -217,13 +217,100 @@
     leerlauf();
   };
 
+  // The settings dialog: filled from the run's settings at every opening;
+  // "OK" takes all fields or, with a bad one, nothing and stays open.
+  const optionmeldung = (text) => {
+    element('optionmeldung').textContent = text;
+    element('optionmeldung').hidden = text === '';
+  };
+  const einstellungenoeffnen = () => {
+    const [stunde, minute, strategie, moral] = aufruf('hafeneinstellungen').split('\t');
+    element('beginnstundeedit').value = stunde;
+    element('beginnminuteedit').value = minute;
+    element('strategiecombobox').selectedIndex = Number(strategie);
+    element(moral === 'fleissig' ? 'fleissigradiobutton' : 'faulradiobutton').checked = true;
+    optionmeldung('');
+    element('optionform').showModal();
+  };
+  const einstellungenuebernehmen = () => {
+    const antwort = aufruf('hafeneinstellungensetzen', element('beginnstundeedit').value,
+      element('beginnminuteedit').value, element('strategiecombobox').selectedIndex,
+      element('fleissigradiobutton').checked ? 1 : element('faulradiobutton').checked ? 0 : -1);
+    if (antwort !== '') {
+      optionmeldung(antwort);
+      return;
+    }
+    element('optionform').close();
+    // Every OK chooses the sheet anew, as in the window.
+    const blatt = aufruf('hafenblatt');
+    if (blatt >= 0) element('tabellencombobox').selectedIndex = blatt;
+  };
+
+  // The export: the opened workbook's content goes into the engine's
+  // buffer, the project's workbook code writes the row into it in memory,
+  // and the changed workbook comes back as a download under its own name
+  // (and stays the page's workbook for the next "Ja").
+  let arbeitsmappe = null;
+  const mappeoeffnen = async () => {
+    const datei = element('mappendatei').files[0];
+    if (!datei) return;
+    arbeitsmappe = { name: datei.name, inhalt: new Uint8Array(await datei.arrayBuffer()) };
+    element('mappenname').textContent = `Geöffnet: ${datei.name}`;
+  };
+  const exportieren = () => {
+    meldungzeigen('');
+    if (!arbeitsmappe) {
+      meldungzeigen('Bitte öffnen Sie zuerst die Arbeitsmappe (vellmark_auswertung.xls).');
+      return;
+    }
+    const blatt = element('tabellencombobox').selectedIndex;
+    let antwort = '';
+    for (const bestaetigt of [0, 1]) {
+      // The buffer first: making it may grow the memory, which renews HEAPU8.
+      const puffer = aufruf('hafenpuffer', arbeitsmappe.inhalt.length);
+      m.HEAPU8.set(arbeitsmappe.inhalt, puffer);
+      antwort = aufruf('hafenexport', arbeitsmappe.name, blatt, bestaetigt);
+      if (!antwort.startsWith('?\t')) break;
+      if (!window.confirm(antwort.slice(2))) return;
+    }
+    if (antwort !== '') {
+      meldungzeigen(antwort);
+      return;
+    }
+    const anfang = aufruf('hafenmappe');
+    const neu = m.HEAPU8.slice(anfang, anfang + aufruf('hafenmappenlaenge'));
+    arbeitsmappe = { name: arbeitsmappe.name, inhalt: neu };
+    herunterladen(arbeitsmappe.name, neu, 'application/vnd.ms-excel');
+  };
+
   vellmarkHafen().then((modul) => {
     m = modul;
-    aufruf = (name, ...argumente) => m.ccall(name, name === 'hafenanzeige' || name === 'hafenpanel' ||
-      name === 'hafenstarten' || name === 'hafenstartwert' ? 'string' : 'number',
+    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenstartwert', 'hafeneinstellungen',
+      'hafeneinstellungensetzen', 'hafenstrategien', 'hafentabellen', 'hafenexport']);
+    aufruf = (name, ...argumente) => m.ccall(name, texte.has(name) ? 'string' : 'number',
       argumente.map((a) => (typeof a === 'string' ? 'string' : 'number')), argumente);
     panelaufbauen();
     bildaufbauen();
+    for (const name of aufruf('hafenstrategien').split('\n').filter((z) => z !== '')) {
+      const eintrag = document.createElement('option');
+      eintrag.textContent = name;
+      element('strategiecombobox').appendChild(eintrag);
+    }
+    element('simoptionsbutton').addEventListener('click', einstellungenoeffnen);
+    element('okbutton').addEventListener('click', einstellungenuebernehmen);
+    element('cancelbutton').addEventListener('click', () => element('optionform').close());
+    // Esc does not close it; only the buttons do, as in the window.
+    element('optionform').addEventListener('cancel', (e) => e.preventDefault());
+    element('simoptionsbutton').disabled = false;
+    for (const name of aufruf('hafentabellen').split('\n').filter((z) => z !== '')) {
+      const eintrag = document.createElement('option');
+      eintrag.textContent = name;
+      element('tabellencombobox').appendChild(eintrag);
+    }
+    element('tabellencombobox').selectedIndex = 0;
+    element('mappendatei').addEventListener('change', mappeoeffnen);
+    element('excelbutton').addEventListener('click', exportieren);
+    element('excelbutton').disabled = false;
     const startwert = new URLSearchParams(window.location.search).get('startwert');
     if (startwert !== null) meldungzeigen(aufruf('hafenstartwert', startwert));
     element('simstartbutton').addEventListener('click', starten);

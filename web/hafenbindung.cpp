@@ -5,16 +5,20 @@
 // as the window does.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "arbeitsmappe.h"
 #include "ausgabetexte.h"
 #include "eingabepruefung.h"
 #include "konvertierung.h"
+#include "laufzeile.h"
 #include "mitpunkt.h"
 #include "optionswerte.h"
+#include "zeittexte.h"
 #include "simulation.h"
 
 namespace vellmark {
@@ -112,6 +116,8 @@ struct hafenseite {
   seitenanzeige anzeige;
   simulation sim{&anzeige};
   std::string antwort; // what the last call hands back to the page
+  bytefolge puffer;    // the opened workbook, given by the page
+  bytefolge mappe;     // the workbook with the row written
 
   hafenseite() {
     sim.einstellungensetzen(laufeinstellungen{});
@@ -210,6 +216,74 @@ EMSCRIPTEN_KEEPALIVE int hafendiskret(double ms) {
 EMSCRIPTEN_KEEPALIVE void hafenstoppen() {
   if (seite().sim.laeuft()) seite().sim.simulationstoppen();
 }
+
+// The settings dialog's fields: hour and minute of the shift begin (two
+// digits), the strategy's index, "fleissig" or "faul".
+EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungen() {
+  const laufeinstellungen& e = seite().sim.einstellungen();
+  return antworten(fuehrendenull(e.schichtbeginnstunde) + '\t' + fuehrendenull(e.schichtbeginnminute) + '\t' +
+                   zahlzutext(e.strategie) + '\t' + (e.fleissig ? "fleissig" : "faul"));
+}
+
+// "OK" of the settings dialog (fleissig -1: neither ticked): "" and the
+// settings taken over, or the message of the first bad field and nothing
+// changed.
+EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungensetzen(const char* stunde, const char* minute, int strategie,
+                                                          int fleissig) {
+  hafenseite& s = seite();
+  try {
+    const laufeinstellungen& bisher = s.sim.einstellungen();
+    s.sim.einstellungensetzen(
+        einstellungenpruefen(bisher, stunde, minute, strategie, fleissig < 0 ? bisher.fleissig : fleissig != 0));
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+
+// The strategies as the settings dialog lists them, one a line.
+EMSCRIPTEN_KEEPALIVE const char* hafenstrategien() {
+  std::string z;
+  for (const char* name : strategienamen) (z += name) += '\n';
+  return antworten(z);
+}
+
+// The sheets, one a line, and the one that belongs to the settings (-1:
+// none), which every "OK" of the settings dialog chooses anew.
+EMSCRIPTEN_KEEPALIVE const char* hafentabellen() {
+  std::string z;
+  for (const char* name : tabellennamen) (z += name) += '\n';
+  return antworten(z);
+}
+EMSCRIPTEN_KEEPALIVE int hafenblatt() {
+  const laufeinstellungen& e = seite().sim.einstellungen();
+  return blattfuereinstellung(e.strategie, e.fleissig);
+}
+
+// Room for the opened workbook's content, which the page copies in.
+EMSCRIPTEN_KEEPALIVE uint8_t* hafenpuffer(int laenge) {
+  seite().puffer.assign(static_cast<std::size_t>(std::max(laenge, 0)), 0);
+  return seite().puffer.data();
+}
+
+// "Ja": the figures of the current or last run into the row of its number
+// in the chosen sheet of the workbook in the buffer, named name. "" and the
+// new content ready (hafenmappe), "?<TAB>question" before a run past the
+// tenth unless bestaetigt, or the message; the buffer stays as it was.
+EMSCRIPTEN_KEEPALIVE const char* hafenexport(const char* name, int blattindex, int bestaetigt) {
+  hafenseite& s = seite();
+  try {
+    const int32_t laufnummer = s.sim.laufnummer();
+    exportpruefen(laufnummer, blattindex);
+    if (laufnummer > 10 && bestaetigt == 0) return antworten(std::string("?\t") + zehnlaeufefrage);
+    s.mappe = zeilenimspeicher(name, s.puffer, {laufzeile(blattindex, laufnummer, statistikzahlen(s.sim.werte()))});
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* hafenmappe() { return seite().mappe.data(); }
+EMSCRIPTEN_KEEPALIVE int hafenmappenlaenge() { return static_cast<int>(seite().mappe.size()); }
 
 // The statistics panel's layout: "block<TAB>caption", then its four value
 // labels' names, block by block.

@@ -162,15 +162,7 @@
   const speichern = (index) => () => {
     if (!ergebnisdateien) return;
     const name = dateinamen[index];
-    const art = name.endsWith('.html') ? 'text/html' : 'text/csv';
-    const adresse = URL.createObjectURL(new Blob([ergebnisdateien[name]], { type: art }));
-    const verweis = document.createElement('a');
-    verweis.href = adresse;
-    verweis.download = name;
-    document.body.appendChild(verweis);
-    verweis.click();
-    verweis.remove();
-    setTimeout(() => URL.revokeObjectURL(adresse), 10000);
+    herunterladen(name, ergebnisdateien[name], name.endsWith('.html') ? 'text/html' : 'text/csv');
   };
 
   element('startenknopf').addEventListener('click', starten);

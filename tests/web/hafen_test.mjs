@@ -6,11 +6,15 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { join } from 'node:path';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { pathToFileURL } from 'node:url';
-import { browserstarten } from './browser.mjs';
+import { browserstarten, dateiabwarten } from './browser.mjs';
 
 const [lauf, webordner] = process.argv.slice(2);
+const mitgeliefert = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'data', 'vellmark_auswertung.xls');
 const seite = pathToFileURL(join(webordner, 'index.html')).href;
 
 const b = await browserstarten();
@@ -105,6 +109,92 @@ test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async
   assert.match(await text(s, 'meldung'), /^Die Nummer des Simulationslaufs: '<b>x<\/b>' /);
   assert.equal(await s.$$eval('#meldung *', (l) => l.length), 0);
   await s.close();
+});
+
+
+test('Einstellungen: dieselben Prüfungen, dann die Zahlen des Programms mit diesen Einstellungen', async () => {
+  const s = await oeffnen('?startwert=7');
+  await s.click('#simoptionsbutton');
+  await setzen(s, 'beginnstundeedit', '24');
+  await s.click('#okbutton');
+  assert.equal(await text(s, 'optionmeldung'), laufmeldung(['--stopp', '1:00:00', '--schichtbeginn', '24:00']));
+  assert.equal(await s.$eval('#optionform', (e) => e.open), true);
+  await setzen(s, 'beginnstundeedit', '07');
+  await setzen(s, 'beginnminuteedit', '30');
+  await s.select('#strategiecombobox', 'Priorität: 1 - 2 - 3');
+  await s.click('#faulradiobutton');
+  await s.click('#okbutton');
+  assert.equal(await s.$eval('#optionform', (e) => e.open), false);
+  await s.click('#diskretradiobutton');
+  await s.click('#autostopcheckbox');
+  await setzen(s, 'autostoptagedit', '100');
+  await setzen(s, 'autostopstundeedit', '0');
+  await setzen(s, 'autostopminuteedit', '0');
+  await s.click('#simstartbutton');
+  await leerlauf(s);
+  const erwartet = execFileSync(lauf, ['--seed', '7', '--stopp', '100:00:00', '--strategie', '1', '--faul',
+    '--schichtbeginn', '07:30'], { encoding: 'utf8' }).trim().split('\n').map((z) => z.split(' '));
+  for (const [name, wert] of erwartet) {
+    assert.equal(await s.$eval(`#${name}label`, (e) => e.dataset.minuten), wert, name);
+  }
+  await s.click('#simoptionsbutton');
+  assert.deepEqual(await s.evaluate(() => ['beginnstundeedit', 'beginnminuteedit', 'strategiecombobox']
+    .map((id) => document.getElementById(id).value)), ['07', '30', 'Priorität: 1 - 2 - 3']);
+  await s.close();
+});
+
+// A row of a sheet as Debian's python3-xlrd, a reader that shares no code with
+// ours, reads it: the 13 cells as integers.
+const zeilelesen = (pfad, blatt, zeile) => JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+  'import json, sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_name(sys.argv[2]); ' +
+  'print(json.dumps([int(c.value) for c in s.row(int(sys.argv[3]) - 1)[:13]]))', pfad, blatt, String(zeile)],
+{ encoding: 'utf8' }));
+
+test('Export: die Zeile in die geöffnete Mappe, zurückgelesen; eine kaputte Mappe abgelehnt', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'vellmark-export-'));
+  try {
+    const s = await b.seiteoeffnen(`${seite}?startwert=1`, ordner);
+    await s.waitForFunction(() => document.body.dataset.bereit === '1', { timeout: 60000 });
+    // A cut-off workbook: refused with the export's message, nothing offered.
+    const kaputt = join(ordner, 'quelle', 'kaputt.xls');
+    mkdirSync(join(ordner, 'quelle'));
+    writeFileSync(kaputt, readFileSync(mitgeliefert).subarray(0, 3000));
+    await s.click('#diskretradiobutton');
+    await s.click('#autostopcheckbox');
+    await setzen(s, 'autostoptagedit', '30');
+    await setzen(s, 'autostopstundeedit', '12');
+    await setzen(s, 'autostopminuteedit', '00');
+    await s.click('#simstartbutton');
+    await leerlauf(s);
+    await (await s.$('#mappendatei')).uploadFile(kaputt);
+    await s.waitForFunction(() => document.getElementById('mappenname').textContent === 'Geöffnet: kaputt.xls');
+    await s.click('#excelbutton');
+    assert.match(await text(s, 'meldung'), /^Die Arbeitsmappe 'kaputt.xls' kann nicht beschrieben werden: .*beschädigt/);
+    await new Promise((r) => setTimeout(r, 300));
+    assert.deepEqual(readdirSync(ordner), ['quelle']);
+
+    const mappe = join(ordner, 'quelle', 'vellmark_auswertung.xls');
+    copyFileSync(mitgeliefert, mappe);
+    await (await s.$('#mappendatei')).uploadFile(mappe);
+    await s.waitForFunction(() => document.getElementById('mappenname').textContent.endsWith('vellmark_auswertung.xls'));
+    await s.select('#tabellencombobox', 'Sonstige');
+    await s.click('#excelbutton');
+    const geladen = join(ordner, 'vellmark_auswertung.xls');
+    await dateiabwarten(geladen);
+    assert.equal(await text(s, 'meldung'), '');
+    const werte = await s.evaluate(() => ['arrived', 'mwz', 'mlz'].flatMap((k) => ['all', 'typ1', 'typ2', 'typ3']
+      .map((t) => Number(document.getElementById(`${k}${t}label`).dataset.minuten))));
+    assert.deepEqual(zeilelesen(geladen, 'Sonstige', 3), [1, ...werte]);
+    // The project's own reader takes it again: the runner writes its rows into it.
+    execFileSync(lauf, ['--stopp', '2:00:00', '--laeufe', '2', '--seed', '1', '--tabelle', geladen]);
+    assert.deepEqual(zeilelesen(geladen, 'Sonstige', 3), [1, ...werte]);
+    assert.equal(zeilelesen(geladen, 'FIFO_fleissig', 3)[0], 1);
+    // The opened file itself is left as it was.
+    assert.ok(readFileSync(mappe).equals(readFileSync(mitgeliefert)));
+    await s.close();
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
 });
 
 test('keine Fehler auf der Konsole', () => {

@@ -55,7 +55,7 @@ test('ein falscher oder böswilliger Link gibt die Meldung des Programms als Tex
     assert.notEqual(meldung, '');
     assert.equal((await text(s, 'meldung')).replace(/\.$/, ''), meldung.replace(/\.$/, ''), f.link);
     assert.equal(await s.$$eval('img', (l) => l.length), 0, 'kein Bild aus dem Link');
-    assert.equal(await s.$$eval('script', (l) => l.length), 3, 'kein Skript aus dem Link');
+    assert.equal(await s.$$eval('script', (l) => l.length), 4, 'kein Skript aus dem Link');
     await s.close();
   }
 });
