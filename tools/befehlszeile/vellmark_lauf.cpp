@@ -122,6 +122,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 #endif
-  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+#ifdef __EMSCRIPTEN__
+  // Emscripten's file layer calls every standard stream a terminal, also
+  // one redirected into a file: the progress goes out as lines.
+  const bool fehlerterminal = false;
+#else
+  const bool fehlerterminal = ::isatty(STDERR_FILENO) == 1;
+#endif
+  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, fehlerterminal);
   return einzellaufen(o);
 }
