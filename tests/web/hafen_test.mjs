@@ -90,6 +90,23 @@ test('stetig mit 6000x: die Uhr läuft, die Seite antwortet, Stop hält an', asy
   await s.close();
 });
 
+test('diskret ohne Stopp: die Seite antwortet zwischen den Ereignissen, Stop hält sofort an', async () => {
+  const s = await oeffnen('?startwert=5');
+  await s.click('#diskretradiobutton');
+  await s.click('#simstartbutton');
+  await s.waitForFunction(() => Number(document.getElementById('simtaglabel').textContent) > 100, { timeout: 60000 });
+  const beginn = Date.now();
+  await s.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+  assert.ok(Date.now() - beginn < 1000);
+  await s.click('#simstopbutton');
+  await leerlauf(s);
+  const tag = await text(s, 'simtaglabel');
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await text(s, 'simtaglabel'), tag, 'nach Stop steht die Uhr');
+  assert.equal(await s.$eval('#simpausebutton', (e) => e.disabled), true);
+  await s.close();
+});
+
 test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async () => {
   const s = await oeffnen('?startwert=abc');
   assert.equal(await text(s, 'meldung'), laufmeldung(['--stopp', '1:00:00', '--seed', 'abc']));
