@@ -285,7 +285,7 @@
 
   vellmarkHafen().then((modul) => {
     m = modul;
-    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenstartwert', 'hafeneinstellungen',
+    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenlinkwert', 'hafeneinstellungen',
       'hafeneinstellungensetzen', 'hafenstrategien', 'hafentabellen', 'hafenexport']);
     aufruf = (name, ...argumente) => m.ccall(name, texte.has(name) ? 'string' : 'number',
       argumente.map((a) => (typeof a === 'string' ? 'string' : 'number')), argumente);
@@ -311,8 +311,15 @@
     element('mappendatei').addEventListener('change', mappeoeffnen);
     element('excelbutton').addEventListener('click', exportieren);
     element('excelbutton').disabled = false;
-    const startwert = new URLSearchParams(window.location.search).get('startwert');
-    if (startwert !== null) meldungzeigen(aufruf('hafenstartwert', startwert));
+    // The link's values (?startwert=N), each checked by the engine's side;
+    // the first refusal is shown.
+    for (const [name, wert] of new URLSearchParams(window.location.search)) {
+      const antwort = aufruf('hafenlinkwert', name, wert);
+      if (antwort !== '') {
+        meldungzeigen(antwort);
+        break;
+      }
+    }
     element('simstartbutton').addEventListener('click', starten);
     element('simpausebutton').addEventListener('click', pause);
     element('simstopbutton').addEventListener('click', stoppen);

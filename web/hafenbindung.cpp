@@ -144,11 +144,14 @@ using namespace vellmark;
 
 extern "C" {
 
-// The seed of every run from now on, as the page's link gives it; "" or
-// the runner's message.
-EMSCRIPTEN_KEEPALIVE const char* hafenstartwert(const char* text) {
+// One value of the page's link, as the window program takes its options:
+// startwert=N fixes the seed of every run from now on (read as the
+// runner's --seed); any other name is refused as the window refuses an
+// unknown option. "" or the message.
+EMSCRIPTEN_KEEPALIVE const char* hafenlinkwert(const char* name, const char* wert) {
   try {
-    seite().sim.startwertsetzen(startwertlesen(text));
+    if (std::string_view(name) != "startwert") throw fehler("Unbekannte Option '--" + std::string(name) + "'");
+    seite().sim.startwertsetzen(startwertlesen(wert));
     return antworten({});
   } catch (const fehler& f) {
     return antworten(mitpunkt(f.what()));

@@ -108,6 +108,9 @@ test('diskret ohne Stopp: die Seite antwortet zwischen den Ereignissen, Stop hä
 });
 
 test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async () => {
+  const fremd = await oeffnen('?tempo=3');
+  assert.equal(await text(fremd, 'meldung'), "Unbekannte Option '--tempo'");
+  await fremd.close();
   const s = await oeffnen('?startwert=abc');
   assert.equal(await text(s, 'meldung'), laufmeldung(['--stopp', '1:00:00', '--seed', 'abc']));
   await s.click('#autostopcheckbox');
