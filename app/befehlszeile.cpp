@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "arbeitsmappe.h"
+#include "fehler.h"
+#include "optionswerte.h"
 #include "qtoptionen.h"
 #include "uebersetzung.h"
 
@@ -20,19 +23,30 @@ enum class wunsch { fenster, hilfe, version };
 
 } // namespace
 
-std::optional<int> befehlszeileauswerten(int argc, char** argv) {
+befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
   const std::string name = std::filesystem::path(argc > 0 ? argv[0] : "vellmark").filename().string();
   const zerlegtebefehlszeile befehlszeile = befehlszeilezerlegen(argc, argv);
   // Anything not understood ends the program before a window opens, as a
   // mistyped option of vellmark-lauf does: a typo should not go unnoticed.
   const auto falsch = [&](const std::string& was) {
     std::fprintf(stderr, "%s: %s. Hilfe: %s --help\n", name.c_str(), was.c_str(), name.c_str());
-    return 2;
+    return befehlszeilenwunsch{2, std::nullopt};
   };
   if (befehlszeile.ohnewert) return falsch("Der Qt-Option '" + *befehlszeile.ohnewert + "' fehlt ihr Wert");
   wunsch w = wunsch::fenster;
-  for (const std::string& arg : befehlszeile.eigene) {
-    if (arg == "-h" || arg == "--help" || arg == "-help") {
+  std::optional<uint32_t> startwert;
+  const std::vector<std::string>& eigene = befehlszeile.eigene;
+  for (std::size_t i = 0; i < eigene.size(); ++i) {
+    const std::string& arg = eigene[i];
+    if (arg == "--startwert" || arg.starts_with("--startwert=")) {
+      const bool mitgleich = arg != "--startwert";
+      if (!mitgleich && i + 1 == eigene.size()) return falsch("Zur Option --startwert fehlt der Wert");
+      try {
+        startwert = startwertlesen(mitgleich ? arg.substr(arg.find('=') + 1) : eigene[++i], "--startwert");
+      } catch (const fehler& f) {
+        return falsch(f.what());
+      }
+    } else if (arg == "-h" || arg == "--help" || arg == "-help") {
       w = wunsch::hilfe;
     } else if (arg == "-v" || arg == "--version" || arg == "-version") {
       if (w == wunsch::fenster) w = wunsch::version;
@@ -42,7 +56,7 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
       return falsch("Unerwartetes Argument '" + arg + "': das Programm nimmt keine Dateien oder Werte");
     }
   }
-  if (w == wunsch::fenster) return std::nullopt;
+  if (w == wunsch::fenster) return {std::nullopt, startwert};
 
   // A core application (no display needed) gives the program's name and
   // folder and lets Qt's part of the help ("Aufruf:", "Optionen:") be German.
@@ -58,6 +72,10 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
                      QStringLiteral("Zeigt diese Hilfe und endet, ohne ein Fenster zu öffnen.")});
     leser.addOption(
         {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Zeigt die Versionsnummer und endet.")});
+    leser.addOption({QStringLiteral("startwert"),
+                     QStringLiteral("Jeder Lauf rechnet mit dem Startwert N: dieselben Tanker wie vellmark-lauf "
+                                    "--seed N, auf jedem Rechner."),
+                     QStringLiteral("N")});
     const QString mappe =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(arbeitsmappenname));
     leser.setApplicationDescription(
@@ -72,7 +90,7 @@ std::optional<int> befehlszeileauswerten(int argc, char** argv) {
   } else {
     std::printf("vellmark %s\n", qPrintable(QCoreApplication::applicationVersion()));
   }
-  return 0;
+  return {0, std::nullopt};
 }
 
 } // namespace vellmark

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 3> mitgleich = {"style", "stylesheet", "q
 
 template <std::size_t N>
 bool eines(const std::array<std::string_view, N>& namen, std::string_view name) {
-  return std::ranges::find(namen, name) != namen.end();
+  return std::find(namen.begin(), namen.end(), name) != namen.end();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # Makes the pictures of doc/anleitung.md from the real programs, on Qt's
 # offscreen platform and in headless Chromium, so they show what the
 # programs show:  bash doc/bilder_erzeugen.sh [BUILD_FOLDER]
-# (a configured build folder, e.g. after bash scripts/bauen.sh build).
+# (a configured build folder, e.g. after bash scripts/bauen.sh build; the
+# browser version's pictures need bash scripts/web.sh first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bau="${1:-build}"
@@ -31,7 +32,15 @@ chromium --headless --no-sandbox --disable-gpu --no-first-run --disable-backgrou
   --disable-component-update --disable-sync --user-data-dir="$tmp/profil" --hide-scrollbars \
   --window-size=1150,1500 --screenshot="$tmp/bericht.png" "file://$tmp/bericht.html" 2>/dev/null
 
+# The browser version's two pages, where scripts/web.sh has built them.
+if [ -f build/web/index.html ] && [ -d tests/web/node_modules/puppeteer-core ]; then
+  node doc/webbilder.mjs build/web "$tmp"
+fi
+
 mkdir -p "$ziel"
+for f in web-hafen web-versuch; do
+  if [ -f "$tmp/$f.png" ]; then cp "$tmp/$f.png" "$ziel/$f.png"; fi
+done
 cp "$tmp/hauptfenster.png" "$ziel/hauptfenster.png"
 cp "$tmp/hauptfenster-einstellungen.png" "$ziel/einstellungen.png"
 cp "$tmp/stetig.png" "$ziel/stetig.png"

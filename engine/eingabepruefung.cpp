@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fehler.h"
 #include "konvertierung.h"
 
 namespace vellmark {
@@ -27,6 +28,19 @@ zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::st
   z.stunde = feldpruefen(stunde, "Die Stunde des automatischen Stopps", 0, 23);
   z.minute = feldpruefen(minute, "Die Minute des automatischen Stopps", 0, 59);
   return z;
+}
+
+laufeinstellungen einstellungenpruefen(const laufeinstellungen& bisher, std::string_view stunde,
+                                       std::string_view minute, int32_t strategie, bool fleissig) {
+  laufeinstellungen neu = bisher;
+  if (!stunde.empty()) neu.schichtbeginnstunde = feldpruefen(stunde, "Die Stunde des Schichtbeginns", 0, 23);
+  if (!minute.empty()) neu.schichtbeginnminute = feldpruefen(minute, "Die Minute des Schichtbeginns", 0, 59);
+  if (strategie < fifo || strategie > prioritaet321) {
+    throw fehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
+  }
+  neu.strategie = strategie;
+  neu.fleissig = fleissig;
+  return neu;
 }
 
 } // namespace vellmark

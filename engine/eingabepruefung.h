@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "laufeinstellungen.h"
 #include "uhr.h"
 
 namespace vellmark {
@@ -19,5 +20,12 @@ inline constexpr int32_t letzterstoptag = letztertag;
 // The automatic stop from three typed fields: day 1..letzterstoptag, hour
 // 0..23, minute 0..59.
 zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::string_view minute);
+
+// The settings dialog's fields over the settings bisher: an empty hour or
+// minute keeps its value, strategie is the index chosen in the list (-1:
+// none). Every field is checked before one is taken over, so a bad one
+// throws and changes nothing.
+laufeinstellungen einstellungenpruefen(const laufeinstellungen& bisher, std::string_view stunde,
+                                       std::string_view minute, int32_t strategie, bool fleissig);
 
 } // namespace vellmark

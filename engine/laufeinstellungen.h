@@ -2,6 +2,7 @@
 // The settings of a run, as one value: the window's settings dialog
 // edits it, the runner reads it from its options, the batch makes one per
 // design point, and the simulation holds it.
+#include <array>
 #include <cstdint>
 
 namespace vellmark {
@@ -11,6 +12,9 @@ enum strategieart : int32_t {
   prioritaet123 = 1,
   prioritaet321 = 2,
 };
+// As the settings dialog lists them, by strategieart.
+inline constexpr std::array<const char*, 3> strategienamen = {"First in First out", "Priorität: 1 - 2 - 3",
+                                                              "Priorität: 3 - 2 - 1"};
 
 struct laufeinstellungen {
   // The tug crews' first shift of each day begins at this hour and minute.

@@ -52,6 +52,28 @@ bool ganzemappe(std::span<const uint8_t> inhalt) {
   }
 }
 
+// A workbook's new content with the rows set, and the compound file it
+// must read back as.
+struct neuefassung {
+  bytefolge inhalt;
+  verbunddatei soll;
+  std::vector<zeilenauftrag> belegt; // rows that held figures before
+};
+
+neuefassung neufassen(std::span<const uint8_t> alt, const std::vector<zeilenauftrag>& zeilen) {
+  verbunddatei d = verbunddateilesen(alt);
+  bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
+  std::vector<zeilenauftrag> belegt = belegtezeilen(strom, zeilen);
+  strom = zeilensetzen(strom, zeilen);
+  // A later order for the same row wins; each row is checked as it should end.
+  if (const zeilenauftrag* z = falschezeile(strom, zeilen))
+    mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt +
+                 "' liest sich nicht richtig zurück");
+  neuberechnungverlangen(strom);
+  bytefolge inhalt = verbunddateischreiben(d);
+  return {std::move(inhalt), std::move(d), std::move(belegt)};
+}
+
 } // namespace
 
 void exportpruefen(int32_t laufnummer, int32_t blattindex) {
@@ -79,6 +101,18 @@ bool gleichedateistand(const struct stat& a, const struct stat& b) {
 } // namespace
 
 void vorbereitetemappe::scheitern(const char* grund) const { mappenfehlermitpfad(pfad_, grund); }
+
+bytefolge zeilenimspeicher(const std::string& name, std::span<const uint8_t> alt,
+                           const std::vector<zeilenauftrag>& zeilen) {
+  try {
+    for (const zeilenauftrag& z : zeilen) zeilepruefen(z.zeile);
+    const neuefassung neu = neufassen(alt, zeilen);
+    gleichedatei(neu.soll, neu.inhalt);
+    return neu.inhalt;
+  } catch (const fehler& f) {
+    mappenfehlermitpfad(name, f.what());
+  }
+}
 
 // An office program may have opened the workbook by any name that leads to
 // it: the one given, each link on the way, the file it ends at.
@@ -108,19 +142,10 @@ vorbereitetemappe::vorbereitetemappe(const std::string& pfad, const std::vector<
     fremdsperrenpruefen();
 
     // The file that was locked: the name may lead elsewhere by now.
-    const bytefolge alt = offenedateilesen(sperre_->fd(), &gelesen_);
-    verbunddatei d = verbunddateilesen(alt);
-    bytefolge& strom = d.eintraege[static_cast<std::size_t>(arbeitsmappenstrom(d))].inhalt;
-    belegt_ = belegtezeilen(strom, zeilen);
-    strom = zeilensetzen(strom, zeilen);
-    // A later order for the same row wins; each row is checked as it should end.
-    if (const zeilenauftrag* z = falschezeile(strom, zeilen))
-      mappenfehler("Zeile " + std::to_string(z->zeile) + " der Tabelle '" + z->blatt +
-                   "' liest sich nicht richtig zurück");
-    neuberechnungverlangen(strom);
-    const bytefolge neu = verbunddateischreiben(d);
-    auto soll = std::make_shared<const verbunddatei>(std::move(d));
-    datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu, [soll](std::span<const uint8_t> gelesen) {
+    neuefassung neu = neufassen(offenedateilesen(sperre_->fd(), &gelesen_), zeilen);
+    belegt_ = std::move(neu.belegt);
+    auto soll = std::make_shared<const verbunddatei>(std::move(neu.soll));
+    datei_ = std::make_unique<vorbereitetedatei>(ziel_, neu.inhalt, [soll](std::span<const uint8_t> gelesen) {
       gleichedatei(*soll, gelesen);
     });
   } catch (const fehler& f) {

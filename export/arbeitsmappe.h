@@ -36,6 +36,11 @@ constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
 // fehler with a German message.
 void exportpruefen(int32_t laufnummer, int32_t blattindex);
 
+// Asked before a run past the tenth is written: the sheets are laid out for ten.
+inline constexpr const char* zehnlaeufefrage =
+    "Die Tabellen können nicht mehr als 10 Simulationsläufe speichern. Die Tabellenstruktur wird zerstört, wenn Sie "
+    "jetzt weitermachen. Wollen Sie weitermachen?";
+
 // The row a run is written to: run 1 to row 3.
 inline int32_t exportzeile(int32_t laufnummer) { return laufnummer + 2; }
 
@@ -78,6 +83,14 @@ private:
 // Both steps at once: writes all rows into the workbook at pfad and saves it
 // once, atomically; returns the notes.
 std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
+
+// The same rows written into a workbook's content in memory (a page's
+// opened file): the same reading, checks and rewriting as a save, and the
+// new content read back as a saved file is. Throws fehler "Die
+// Arbeitsmappe 'name' kann nicht beschrieben werden: ..."; alt is left as
+// it was.
+bytefolge zeilenimspeicher(const std::string& name, std::span<const uint8_t> alt,
+                           const std::vector<zeilenauftrag>& zeilen);
 
 // Whether pfad names a workbook this program can write: present, an ordinary
 // file (a link is followed), readable, not write-protected, not append-only

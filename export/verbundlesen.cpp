@@ -143,7 +143,7 @@ void stroemelesen(verbunddatei& d, leser& l, std::span<const uint8_t> kopf, uint
   if (ministromgroesse > 0) {
     ministrom = l.kettelesen(lesen32(wurzel, eintragsfeld::start), "Mini-Strom");
     if (ministrom.size() < ministromgroesse) beschaedigt("Mini-Strom zu kurz");
-    ministrom.resize(ministromgroesse);
+    ministrom.resize(static_cast<std::size_t>(ministromgroesse));
     const bytefolge minitabelle = l.kettelesen(lesen32(kopf, kopffeld::minifatstart), "Mini-FAT");
     for (std::size_t i = 0; i + 4 <= minitabelle.size(); i += 4) minifat.push_back(lesen32(minitabelle, i));
   }
@@ -157,13 +157,13 @@ void stroemelesen(verbunddatei& d, leser& l, std::span<const uint8_t> kopf, uint
     if (groesse < ministromgrenze) {
       const uint32_t minianzahl = static_cast<uint32_t>(ministrom.size() / minisektorgroesse);
       for (uint32_t s : l.kette(start, minifat, minianzahl, "Mini-Strom"))
-        e.inhalt.insert(e.inhalt.end(), ministrom.begin() + minisektorgroesse * s,
-                        ministrom.begin() + minisektorgroesse * (s + 1));
+        e.inhalt.insert(e.inhalt.end(), ministrom.begin() + static_cast<std::ptrdiff_t>(minisektorgroesse * s),
+                        ministrom.begin() + static_cast<std::ptrdiff_t>(minisektorgroesse * (s + 1)));
     } else {
       e.inhalt = l.kettelesen(start, "Strom");
     }
     if (e.inhalt.size() < groesse) beschaedigt("Strom kürzer als angegeben");
-    e.inhalt.resize(groesse);
+    e.inhalt.resize(static_cast<std::size_t>(groesse));
   }
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
 # Safe to run again: apt-get skips what is already there.
+#   abhaengigkeiten.sh              all of them
+#   abhaengigkeiten.sh --nur P...   only the packages named
 set -euo pipefail
 
 pakete=(
@@ -13,6 +15,11 @@ pakete=(
   chromium python3
   clang-format
 )
+
+if [ "${1:-}" = "--nur" ]; then
+  shift
+  pakete=("$@")
+fi
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the sources' format, builds, and runs
-# every test: once as a normal build (warnings as errors), once under
+# Installs what is missing, checks the sources' format, builds (the browser
+# version too), and runs every test: once as a normal build (warnings as
+# errors; with the browser version's tests in Chromium), once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the tests that run
 # work on several threads once more under ThreadSanitizer.
 # Each part says how long it took, on stderr.
@@ -21,6 +22,10 @@ teilfertig "Formatprüfung"
 
 bash scripts/bauen.sh build -DVELLMARK_TESTS=ON -DVELLMARK_BENCH=ON -DVELLMARK_STRENG=ON -DVELLMARK_ZUSATZWARNUNGEN=ON
 teilfertig "Bau"
+# The browser version before the tests, so its tests (label web) run with
+# them on what this tree builds.
+bash scripts/web.sh
+teilfertig "Bau der Browser-Fassung"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 teilfertig "Tests"
 

@@ -39,10 +39,9 @@ Toptionform::Toptionform(QWidget* eltern) : QDialog(eltern) {
   strategiecombobox_ = erzeugen<QComboBox>(panel1, QStringLiteral("strategiecombobox"));
   strategiecombobox_->setFont(schrift(13));
   strategiecombobox_->setGeometry(12, 60, 285, 24);
-  auswahllisteeinrichten(strategiecombobox_,
-                         {QStringLiteral("First in First out"), QStringLiteral("Priorität: 1 - 2 - 3"),
-                          QStringLiteral("Priorität: 3 - 2 - 1")},
-                         16);
+  QStringList strategien;
+  for (const char* name : strategienamen) strategien << QString::fromUtf8(name);
+  auswahllisteeinrichten(strategiecombobox_, strategien, 16);
 
   beschriftung(panel1, "Label4", 12, 96, "Arbeitsmoral der Schlepperbesatzungen", 13);
   fleissigradiobutton_ = auswahlknopf(panel1, "fleissigradiobutton", {12, 116, 73, 17}, "fleissig", 13);
@@ -81,24 +80,17 @@ void Toptionform::FormShow() {
 }
 
 void Toptionform::okbuttonClick() {
-  // Every field is checked before one is taken over, so a bad field
-  // changes nothing and the dialog stays open for a correction.
-  int32_t stunde = optbeginnstunde;
-  int32_t minute = optbeginnminute;
-  const std::string stundetext = beginnstundeedit_->text().toStdString();
-  const std::string minutetext = beginnminuteedit_->text().toStdString();
-  if (!stundetext.empty()) stunde = feldpruefen(stundetext, "Die Stunde des Schichtbeginns", 0, 23);
-  if (!minutetext.empty()) minute = feldpruefen(minutetext, "Die Minute des Schichtbeginns", 0, 59);
-  const int strategie = gewaehlterindex(strategiecombobox_);
-  if (strategie < 0) {
-    throw fehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
-  }
-
-  optbeginnstunde = stunde;
-  optbeginnminute = minute;
-  optstrategie = strategie;
-  if (fleissigradiobutton_->isChecked()) optfleissig = true;
-  if (faulradiobutton_->isChecked()) optfleissig = false;
+  // A bad field throws before anything is taken over: the dialog stays
+  // open for a correction.
+  const bool fleissig = fleissigradiobutton_->isChecked() || (!faulradiobutton_->isChecked() && optfleissig);
+  const vellmark::laufeinstellungen neu =
+      einstellungenpruefen({optbeginnstunde, optbeginnminute, optstrategie, optfleissig},
+                           beginnstundeedit_->text().toStdString(), beginnminuteedit_->text().toStdString(),
+                           gewaehlterindex(strategiecombobox_), fleissig);
+  optbeginnstunde = neu.schichtbeginnstunde;
+  optbeginnminute = neu.schichtbeginnminute;
+  optstrategie = neu.strategie;
+  optfleissig = neu.fleissig;
   accept();
 }
 

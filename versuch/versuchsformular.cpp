@@ -21,8 +21,8 @@ namespace {
 
 std::string feldtext(const QLineEdit* feld) { return feld->text().trimmed().toStdString(); }
 
-// The field's options read as vellmark-lauf reads them, alone or with the
-// least that makes them readable, so a refusal is the field's own.
+// The field's option read as vellmark-lauf reads it, with the least that
+// makes it readable, so a refusal is the field's own.
 void pruefen(QWidget* feld, const char* feldname, const std::vector<std::string>& probe) {
   try {
     laufoptionenlesen(probe);
@@ -53,25 +53,7 @@ QHBoxLayout* eingerueckt(std::initializer_list<QWidget*> elemente) {
   return z;
 }
 
-std::string dezimaltext(double wert) { return QString::number(wert).replace('.', ',').toStdString(); }
-
-std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
-
 } // namespace
-
-std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t)) {
-  const std::size_t n = werte.size();
-  const int32_t schritt = n >= 3 ? werte[1] - werte[0] : 0;
-  bool gleichmaessig = schritt > 0;
-  for (std::size_t i = 1; gleichmaessig && i < n; ++i) gleichmaessig = werte[i] - werte[i - 1] == schritt;
-  if (gleichmaessig) return text(werte.front()) + "-" + text(werte.back()) + "/" + std::to_string(schritt);
-  std::string feld;
-  for (int32_t w : werte) {
-    if (!feld.empty()) feld += ',';
-    feld += text(w);
-  }
-  return feld;
-}
 
 versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_(new QFormLayout(this)) {
   formular_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -95,7 +77,7 @@ void versuchsformular::konfigurationszeile() {
   konfig->addWidget(new QLabel(QStringLiteral("fleißig"), this), 1, 0);
   konfig->addWidget(new QLabel(QStringLiteral("faul"), this), 2, 0);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    const konfiguration k{static_cast<int32_t>(i % 3), i < 3};
+    const konfiguration k = formularkonfiguration(i);
     auto* kreuz = new QCheckBox(this);
     kreuz->setObjectName(QString::fromStdString(konfigurationsname(k)));
     kreuz->setToolTip(QString::fromStdString(konfigurationsname(k)));
@@ -232,41 +214,33 @@ void versuchsformular::wahlverbinden() {
 }
 
 void versuchsformular::fuellen(const laufoptionen& o) {
-  const std::vector<konfiguration> gewaehlt = konfigurationenwaehlen(o);
-  for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    const konfiguration k{static_cast<int32_t>(i % 3), i < 3};
-    konfigurationen_[i]->setChecked(std::find(gewaehlt.begin(), gewaehlt.end(), k) != gewaehlt.end());
-  }
-  schichtbeginn_->setText(QString::fromStdString(faktorfeldtext(o.schichtbeginne, uhrzeittext)));
-  verkehr_->setText(QString::fromStdString(faktorfeldtext(o.verkehrsstufen, prozentzahl)));
-  ziel_->setCurrentIndex(ziel_->findData(QString::fromStdString(o.ziel.name())));
-  stopp_->setText(QString::fromStdString(std::to_string(o.stopp.tag) + ":" + fuehrendenull(o.stopp.stunde) + ":" +
-                                         fuehrendenull(o.stopp.minute)));
+  const formularwerte w = formularwerteaus(o);
+  for (std::size_t i = 0; i < konfigurationen_.size(); ++i) konfigurationen_[i]->setChecked(w.konfigurationen[i]);
+  schichtbeginn_->setText(QString::fromStdString(w.schichtbeginn));
+  verkehr_->setText(QString::fromStdString(w.verkehr));
+  ziel_->setCurrentIndex(ziel_->findData(QString::fromStdString(w.ziel)));
+  stopp_->setText(QString::fromStdString(w.stopp));
 
-  ohneeinschwingen_->setChecked(!o.einschwingen);
-  einschwingtage_->setChecked(o.einschwingen && !o.einschwingen->automatisch);
-  einschwingauto_->setChecked(o.einschwingen && o.einschwingen->automatisch);
-  einschwingtagefeld_->setText(o.einschwingen && !o.einschwingen->automatisch ? QString::number(o.einschwingen->tage)
-                                                                              : QString());
+  ohneeinschwingen_->setChecked(!w.einschwingtage && !w.einschwingauto);
+  einschwingtage_->setChecked(w.einschwingtage);
+  einschwingauto_->setChecked(w.einschwingauto);
+  einschwingtagefeld_->setText(QString::fromStdString(w.einschwingtagezahl));
 
-  festelaeufe_->setChecked(o.laeufe.has_value());
-  bisgenug_->setChecked(!o.laeufe);
-  laeufe_->setText(o.laeufe ? QString::number(*o.laeufe) : QString());
-  genauigkeitan_->setChecked(o.genauigkeit.has_value());
-  genauigkeit_->setText(o.genauigkeit ? QString::fromStdString(dezimaltext(*o.genauigkeit)) : QString());
-  besteran_->setChecked(o.bester.has_value());
-  bester_->setText(o.bester ? QString::fromStdString(dezimaltext(*o.bester)) : QString());
-  hoechstens_->setText(QString::number(o.hoechstens));
+  festelaeufe_->setChecked(w.festelaeufe);
+  bisgenug_->setChecked(w.bisgenug);
+  laeufe_->setText(QString::fromStdString(w.laeufe));
+  genauigkeitan_->setChecked(w.genauigkeitan);
+  genauigkeit_->setText(QString::fromStdString(w.genauigkeit));
+  besteran_->setChecked(w.besteran);
+  bester_->setText(QString::fromStdString(w.bester));
+  hoechstens_->setText(QString::fromStdString(w.hoechstens));
   // The ticks above pick "so viele wie nötig" through their signal; the
   // options decide.
-  festelaeufe_->setChecked(o.laeufe.has_value());
+  festelaeufe_->setChecked(w.festelaeufe);
 
-  // Seeds above 2^31 - 1 are only typed in hexadecimal.
-  startwert_->setText(!o.startwert                 ? QString()
-                      : *o.startwert > 0x7fffffffu ? QStringLiteral("$%1").arg(*o.startwert, 0, 16).toUpper()
-                                                   : QString::number(*o.startwert));
-  synchron_->setChecked(o.einstellungen.synchron);
-  ersterlauf_->setText(o.dateien.ersterlauf == 1 ? QString() : QString::number(o.dateien.ersterlauf));
+  startwert_->setText(QString::fromStdString(w.startwert));
+  synchron_->setChecked(w.synchron);
+  ersterlauf_->setText(QString::fromStdString(w.ersterlauf));
 }
 
 int32_t versuchsformular::ersterlauf() const {
@@ -277,91 +251,39 @@ int32_t versuchsformular::ersterlauf() const {
   return laufoptionenlesen(probe).dateien.ersterlauf;
 }
 
-std::vector<konfiguration> versuchsformular::konfigurationen() const {
-  std::vector<konfiguration> gewaehlt;
-  for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    if (konfigurationen_[i]->isChecked()) gewaehlt.push_back({static_cast<int32_t>(i % 3), i < 3});
-  }
-  return gewaehlt;
+formularwerte versuchsformular::werte() const {
+  formularwerte w;
+  for (std::size_t i = 0; i < konfigurationen_.size(); ++i) w.konfigurationen[i] = konfigurationen_[i]->isChecked();
+  w.schichtbeginn = feldtext(schichtbeginn_);
+  w.verkehr = feldtext(verkehr_);
+  w.stopp = feldtext(stopp_);
+  w.einschwingtage = einschwingtage_->isChecked();
+  w.einschwingauto = einschwingauto_->isChecked();
+  w.einschwingtagezahl = feldtext(einschwingtagefeld_);
+  w.festelaeufe = festelaeufe_->isChecked();
+  w.bisgenug = bisgenug_->isChecked();
+  w.laeufe = feldtext(laeufe_);
+  w.genauigkeitan = genauigkeitan_->isChecked();
+  w.genauigkeit = feldtext(genauigkeit_);
+  w.besteran = besteran_->isChecked();
+  w.bester = feldtext(bester_);
+  w.hoechstens = feldtext(hoechstens_);
+  w.ziel = ziel_->currentData().toString().toStdString();
+  w.startwert = feldtext(startwert_);
+  w.synchron = synchron_->isChecked();
+  w.ersterlauf = feldtext(ersterlauf_);
+  return w;
 }
 
-std::vector<std::string> versuchsformular::stopp() const { return {"--stopp", feldtext(stopp_)}; }
-
-std::vector<std::string> versuchsformular::konfigurationsargumente() const {
-  const std::vector<konfiguration> gewaehlt = konfigurationen();
-  if (gewaehlt.empty()) {
-    throw feldfehler("Feld „Konfigurationen“: Kreuzen Sie mindestens eine Konfiguration an", konfigurationen_[0]);
-  }
-  // More than one runs as --alle; the window keeps the points of the ticked
-  // ones, which are the same runs vellmark-lauf --alle makes for them.
-  if (gewaehlt.size() > 1) return {"--alle"};
-  std::vector<std::string> a{"--strategie", std::to_string(gewaehlt[0].strategie)};
-  if (!gewaehlt[0].fleissig) a.emplace_back("--faul");
-  return a;
-}
-
-std::vector<std::string> versuchsformular::laeufeargumente() const {
-  if (festelaeufe_->isChecked()) return {"--laeufe", feldtext(laeufe_)};
-  if (!bisgenug_->isChecked()) {
-    throw feldfehler("Feld „Läufe“: Wählen Sie eine feste Zahl oder „so viele wie nötig“", festelaeufe_);
-  }
-  if (!genauigkeitan_->isChecked() && !besteran_->isChecked()) {
-    throw feldfehler("Feld „Läufe“: Kreuzen Sie die Genauigkeit, den besten Punkt oder beides an", genauigkeitan_);
-  }
-  std::vector<std::string> a;
-  if (genauigkeitan_->isChecked()) a.insert(a.end(), {"--genauigkeit", feldtext(genauigkeit_)});
-  if (besteran_->isChecked()) a.insert(a.end(), {"--bester", feldtext(bester_)});
-  a.insert(a.end(), {"--hoechstens", feldtext(hoechstens_)});
-  a.insert(a.end(), {"--ziel", ziel_->currentData().toString().toStdString()});
-  return a;
-}
-
-std::vector<std::string> versuchsformular::einschwingargumente() const {
-  if (einschwingtage_->isChecked()) return {"--einschwingen", feldtext(einschwingtagefeld_)};
-  if (einschwingauto_->isChecked()) return {"--einschwingen", "auto"};
-  return {};
-}
+std::vector<konfiguration> versuchsformular::konfigurationen() const { return formularkonfigurationen(werte()); }
 
 std::vector<std::string> versuchsformular::argumente() const {
-  const auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  };
-  // Field by field, top to bottom; each with the stop (checked first) and a
-  // count of replications where it needs them.
-  const std::vector<std::string> bis = stopp();
-  pruefen(stopp_, "Dauer jedes Laufs", bis);
-  const std::vector<std::string> grund = mit(bis, {"--laeufe", "10"});
-  const std::vector<std::string> konfig = konfigurationsargumente();
-  const std::vector<std::string> schicht{"--schichtbeginn", feldtext(schichtbeginn_)};
-  pruefen(schichtbeginn_, "Schichtbeginn", mit(grund, schicht));
-  const std::vector<std::string> verkehr{"--verkehr", feldtext(verkehr_)};
-  pruefen(verkehr_, "Verkehr", mit(grund, verkehr));
-  const std::vector<std::string> einschwingen = einschwingargumente();
-  pruefen(einschwingtagefeld_, "Einschwingzeit", mit(grund, einschwingen));
-  const std::vector<std::string> laeufe = laeufeargumente();
-  if (festelaeufe_->isChecked()) {
-    pruefen(laeufe_, "Läufe", mit(bis, laeufe));
-  } else {
-    // Each number on its own, so the message points at its field.
-    if (genauigkeitan_->isChecked())
-      pruefen(genauigkeit_, "Genauigkeit", mit(bis, {"--genauigkeit", feldtext(genauigkeit_)}));
-    if (besteran_->isChecked()) pruefen(bester_, "Bester Punkt", mit(bis, {"--bester", feldtext(bester_)}));
-    // The cap with the rule it bounds (a selection needs its first stage).
-    pruefen(hoechstens_, "Höchstens",
-            mit(bis, {besteran_->isChecked() ? "--bester" : "--genauigkeit", besteran_->isChecked() ? "60" : "10",
-                      "--hoechstens", feldtext(hoechstens_)}));
+  try {
+    return formularargumente(werte());
+  } catch (const formularfehler& f) {
+    QWidget* feld = findChild<QWidget*>(QString::fromStdString(f.feld));
+    throw feldfehler(f.what(), feld != nullptr ? feld : konfigurationen_[0]);
   }
-  std::vector<std::string> startwert;
-  if (!feldtext(startwert_).empty()) {
-    startwert = {"--seed", feldtext(startwert_)};
-    pruefen(startwert_, "Startwert", mit(grund, startwert));
-  }
-
-  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe),
-                                   startwert);
-  if (synchron_->isChecked()) a.emplace_back("--synchron");
-  return a;
 }
 
 } // namespace vellmark

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fehler.h"
+#include "formularwerte.h"
 #include "konfiguration.h"
 #include "versuchsvorgabeaus.h"
 #include "laufoptionen.h"
@@ -56,10 +57,7 @@ private:
   // Typing into a field or ticking a rule picks the choice it belongs to.
   void wahlverbinden();
 
-  std::vector<std::string> stopp() const;
-  std::vector<std::string> konfigurationsargumente() const;
-  std::vector<std::string> laeufeargumente() const;
-  std::vector<std::string> einschwingargumente() const;
+  formularwerte werte() const;
 
   QFormLayout* formular_;
   std::array<QCheckBox*, 6> konfigurationen_{}; // strategies 0..2 hard-working, then lazy
@@ -83,10 +81,5 @@ private:
   QCheckBox* synchron_;
   QLineEdit* ersterlauf_;
 };
-
-// The levels of a factor (shift begins, traffic) as one field shows them:
-// a range with its step where they are evenly spaced (three or more), else
-// a list; each level as text gives it.
-std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t));
 
 } // namespace vellmark

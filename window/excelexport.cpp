@@ -25,10 +25,7 @@ void TForm1::excelbuttonClick() {
   const int32_t laufnummer = sim_.laufnummer();
   const int blattindex = gewaehlterindex(tabellencombobox_);
   exportpruefen(laufnummer, blattindex);
-  if (laufnummer > 10 &&
-      !bestaetigen(QStringLiteral("Die Tabellen können nicht mehr als 10 Simulationsläufe speichern. Die "
-                                  "Tabellenstruktur wird zerstört, wenn Sie jetzt weitermachen. Wollen Sie "
-                                  "weitermachen?"))) {
+  if (laufnummer > 10 && !bestaetigen(QString::fromUtf8(zehnlaeufefrage))) {
     return;
   }
   const QString ordner = arbeitsmappenordner_.isEmpty() ? QCoreApplication::applicationDirPath() : arbeitsmappenordner_;

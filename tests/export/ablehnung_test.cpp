@@ -204,6 +204,26 @@ TEST_P(ablehnung, meldungunddateiunveraendert) {
   EXPECT_EQ(ordner.dateien(), 1u) << "Zwischendatei liegen geblieben";
 }
 
+// The same content given in memory (a page's opened file): the same
+// refusal, naming the file, and the content as it was.
+TEST_P(ablehnung, imspeichergleichemeldung) {
+  if (std::string(GetParam().name) == "schreibgeschuetzt") GTEST_SKIP() << "a property of the file, not its content";
+  const testordner ordner;
+  const std::string pfad = vorlage(ordner, GetParam().vorlage);
+  if (GetParam().vorbereiten) GetParam().vorbereiten(pfad);
+  const bytefolge vorher = test::dateiinhalt(pfad);
+  const bytefolge inhalt = vorher;
+  try {
+    zeilenimspeicher("mappe.xls", inhalt, GetParam().zeilen);
+    ADD_FAILURE() << "nicht abgelehnt";
+  } catch (const fehler& f) {
+    const std::string meldung = f.what();
+    EXPECT_EQ(meldung.rfind("Die Arbeitsmappe 'mappe.xls' kann nicht beschrieben werden: ", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(GetParam().meldung), std::string::npos) << meldung;
+  }
+  EXPECT_EQ(inhalt, vorher);
+}
+
 INSTANTIATE_TEST_SUITE_P(faelle, ablehnung, ::testing::ValuesIn(ablehnungsfaelle),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -417,6 +437,23 @@ TEST(blattfuereinstellung, jedeeinstellungihrblatt) {
   // No item of the strategy list selected: no sheet for busy crews.
   EXPECT_EQ(blattfuereinstellung(-1, true), -1);
   EXPECT_EQ(blattfuereinstellung(3, true), -1);
+}
+
+} // namespace
+} // namespace vellmark
+
+namespace vellmark {
+namespace {
+
+// In memory the rows come out as a save writes them, byte for byte.
+TEST(imspeicher, wiegespeichert) {
+  const testordner ordner;
+  const std::string pfad = vorlage(ordner, MITGELIEFERT);
+  const std::vector<zeilenauftrag> zeilen = {{"FIFO_fleissig", 3, zahlen}, {"Sonstige", 12, zahlen}};
+  const bytefolge neu = zeilenimspeicher("vellmark_auswertung.xls", test::dateiinhalt(pfad), zeilen);
+  zeilenschreiben(pfad, zeilen);
+  EXPECT_EQ(neu, test::dateiinhalt(pfad));
+  EXPECT_EQ(test::freexllesen(pfad).at({"Sonstige", 12, 13}), "z:13");
 }
 
 } // namespace

@@ -173,6 +173,30 @@ TEST(Optionstabelle, JedeOptionGiltInIhrerArt) {
   }
 }
 
+TEST(Optionstabelle, DezimalzahlenNurInSchlichterSchreibweise) {
+  // What --genauigkeit takes: a decimal comma or point, an exponent; no
+  // sign '+', space, hexadecimal or word, nothing beyond the bounds.
+  const std::string meldung = "Die Genauigkeit (--genauigkeit, Prozent) muss eine Zahl größer als 0 und höchstens 100 "
+                              "sein (eingegeben: '";
+  struct fall {
+    std::string text;
+    double wert; // 0: refused
+  };
+  for (const fall& f :
+       {fall{"2,5", 2.5},   fall{"0.125", 0.125}, fall{".5", 0.5},        fall{"7.", 7.0},        fall{"1e2", 100.0},
+        fall{"25E-1", 2.5}, fall{"100", 100.0},   fall{"1e-300", 1e-300}, fall{"100.0000001", 0}, fall{"0", 0},
+        fall{"-5", 0},      fall{"+5", 0},        fall{" 5", 0},          fall{"5 ", 0},          fall{"0x10", 0},
+        fall{"inf", 0},     fall{"nan", 0},       fall{"1e", 0},          fall{"1,2,3", 0},       fall{"1e999", 0},
+        fall{"1e-999", 0},  fall{"--5", 0},       fall{"5-", 0}}) {
+    const zeile z{"--stopp", "3:00:00", "--genauigkeit", f.text};
+    if (f.wert > 0) {
+      EXPECT_EQ(laufoptionenlesen(z).genauigkeit, f.wert) << f.text;
+    } else {
+      EXPECT_EQ(ablehnung(z), meldung + f.text + "')") << f.text;
+    }
+  }
+}
+
 TEST(Optionstabelle, HilfeZeigtJedeOptionInEinerSpalte) {
   const std::string hilfe = hilfetext();
   std::istringstream zeilen(hilfe);

@@ -124,6 +124,14 @@ private slots:
         << QStringList{"-style", "Fusion", "-x"} << 2 << "Unbekannte Option '-x'";
     QTest::newRow("Argument") << QStringList{"mappe.xls"} << 2 << "Unerwartetes Argument 'mappe.xls'";
     QTest::newRow("Qt-Option ohne Wert") << QStringList{"-style"} << 2 << "'-style' fehlt ihr Wert";
+    QTest::newRow("--startwert") << QStringList{"--startwert", "5"} << 1
+                                 << "xvfb-run -a " VELLMARK_PROGRAMM " --startwert 5\n";
+    QTest::newRow("--startwert ohne Wert")
+        << QStringList{"--startwert"} << 2 << "Zur Option --startwert fehlt der Wert";
+    QTest::newRow("--startwert falsch")
+        << QStringList{"--startwert=-1"} << 2
+        << "Der Startwert (--startwert) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF "
+           "(eingegeben: '-1')";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "";
   }

@@ -1,8 +1,9 @@
 #include "optionswerte.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 #include "eingabepruefung.h"
 #include "fehler.h"
@@ -100,13 +101,13 @@ zeitpunkt stopplesen(const std::string& text) {
   }
 }
 
-uint32_t startwertlesen(const std::string& text) {
+uint32_t startwertlesen(const std::string& text, std::string_view option) {
   // Negative decimal input is refused; hexadecimal reaches past 2^31 - 1
   // through the sign bit.
   int32_t n = 0;
   if (!textistzahl(text, n) || (n < 0 && text.find_first_of("$xX") == std::string::npos)) {
-    throw fehler("Der Startwert (--seed) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 "
-                 "und $FFFFFFFF (eingegeben: '" +
+    throw fehler("Der Startwert (" + std::string(option) +
+                 ") muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '" +
                  text + "')");
   }
   return static_cast<uint32_t>(n);
@@ -121,10 +122,16 @@ std::vector<int32_t> verkehrsstufenlesen(const std::string& text) { return fakto
 double dezimallesen(const std::string& text, const std::string& feldname, double obergrenze) {
   std::string punkt = text;
   std::replace(punkt.begin(), punkt.end(), ',', '.');
+  // Only plain decimal writing, as the numbers are documented: no sign
+  // '+', no space, no hexadecimal, no words such as inf. The stream reads
+  // in the classic locale, whatever locale a window has set.
+  const bool schlicht = !punkt.empty() && punkt.front() != '+' &&
+                        punkt.find_first_not_of("0123456789.eE+-") == std::string::npos;
   double wert = 0.0;
-  const auto [ende, fehlercode] = std::from_chars(punkt.data(), punkt.data() + punkt.size(), wert);
-  if (fehlercode != std::errc() || ende != punkt.data() + punkt.size() || !std::isfinite(wert) || wert <= 0.0 ||
-      wert > obergrenze) {
+  std::istringstream leser(punkt);
+  leser.imbue(std::locale::classic());
+  const bool gelesen = schlicht && static_cast<bool>(leser >> wert) && leser.peek() == std::char_traits<char>::eof();
+  if (!gelesen || !std::isfinite(wert) || wert <= 0.0 || wert > obergrenze) {
     std::string grenze = std::to_string(static_cast<long long>(obergrenze));
     throw fehler(feldname + " muss eine Zahl größer als 0 und höchstens " + grenze + " sein (eingegeben: '" + text +
                  "')");

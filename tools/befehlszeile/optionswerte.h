@@ -4,6 +4,7 @@
 // Each throws fehler with a German message naming the option.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "uhr.h"
@@ -13,7 +14,8 @@ namespace vellmark {
 zeitpunkt stopplesen(const std::string& text);
 
 // Every 32-bit pattern: decimal up to 2^31 - 1, hexadecimal all of them.
-uint32_t startwertlesen(const std::string& text);
+// option: the name the value came with, for the message.
+uint32_t startwertlesen(const std::string& text, std::string_view option = "--seed");
 
 // One value, a list, or ranges with a step; items of a list may be ranges.
 // The end belongs to a range when the step meets it; a value named twice is

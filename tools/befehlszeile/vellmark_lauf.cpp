@@ -89,6 +89,22 @@ int main(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? 0 : 1;
   }
-  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+#ifdef __EMSCRIPTEN__
+  // WebAssembly without shared memory has one thread; a number of threads
+  // asked for would be silently ignored.
+  if (o.threads > 0) {
+    std::cerr << "vellmark-lauf: Die Option --threads gibt es in der WebAssembly-Fassung nicht, sie rechnet auf "
+                 "einem einzigen Thread.\n";
+    return 2;
+  }
+#endif
+#ifdef __EMSCRIPTEN__
+  // Emscripten's file layer calls every standard stream a terminal, also
+  // one redirected into a file: the progress goes out as lines.
+  const bool fehlerterminal = false;
+#else
+  const bool fehlerterminal = ::isatty(STDERR_FILENO) == 1;
+#endif
+  if (o.vergleich()) return vergleichlaufen(o, std::cout, std::cerr, fehlerterminal);
   return einzellaufen(o);
 }

@@ -55,7 +55,15 @@ void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::functio
 
   const std::size_t zahl = std::max<std::size_t>(1, std::min<std::size_t>(threads, anzahl));
   {
-    std::vector<std::jthread> faeden;
+    std::vector<std::thread> faeden;
+    // Joins every started thread on leaving the block, also when starting
+    // another one throws.
+    struct verbinder {
+      std::vector<std::thread>& faeden;
+      ~verbinder() {
+        for (std::thread& faden : faeden) faden.join();
+      }
+    } alleverbinden{faeden};
     laufend = zahl;
     faeden.reserve(zahl);
     for (std::size_t t = 0; t < zahl; ++t) faeden.emplace_back(arbeiter);

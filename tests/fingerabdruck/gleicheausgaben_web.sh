@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The WebAssembly runner writes what the native one writes: for each line
+# of arguments below, both run in folders of their own, and stdout and every
+# file (CSV, summary, series, chart, report, workbook; "@" in a line is the
+# run's folder) must be equal byte for byte. Skipped (77) where
+# scripts/web.sh has not built it. Interval bounds that go through log,
+# exp, pow, lgamma or cbrt can differ in their last printed digit where
+# Emscripten's C library rounds one of those differently from glibc (seen
+# in the summary with --verkehr 80,120 on 40-day runs); these lines are ones
+# where they agree.
+#   gleicheausgaben_web.sh VELLMARK-LAUF VELLMARK-LAUF.MJS MAPPE
+set -euo pipefail
+nativ=$1
+web=$2
+mappe=$3
+if [ ! -f "$web" ] || ! command -v node >/dev/null; then
+  echo "Die WebAssembly-Fassung ist nicht gebaut (bash scripts/web.sh): übersprungen"
+  exit 77
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+zeilen=(
+  "--stopp 60:00:00 --alle --laeufe 3 --seed 4 --synchron --tabelle @/mappe.xls"
+  "--stopp 90:00:00 --strategie 2 --faul --schichtbeginn 05:00-09:00/120 --genauigkeit 30 --hoechstens 20 --seed 9 --csv-deutsch"
+  "--stopp 40:00:00 --alle --einschwingen auto --laeufe 4 --seed 2"
+)
+falsch=0
+for zeile in "${zeilen[@]}"; do
+  for art in nativ web; do
+    read -r -a args <<<"${zeile//@/$tmp/$art}"
+    mkdir -p "$tmp/$art"
+    cp "$mappe" "$tmp/$art/mappe.xls"
+    ausgaben=(--csv "$tmp/$art/f.csv" --zusammenfassung "$tmp/$art/z.csv" --reihen "$tmp/$art/r.csv"
+      --grafik "$tmp/$art/g.svg" --bericht "$tmp/$art/b.html")
+    programm=("$nativ")
+    [ "$art" = web ] && programm=(node --no-experimental-fetch "$web")
+    "${programm[@]}" "${args[@]}" "${ausgaben[@]}" >"$tmp/$art/aus.txt" 2>"$tmp/fehler" || {
+      echo "gescheitert ($art): $zeile" >&2
+      cat "$tmp/fehler" >&2
+      exit 1
+    }
+  done
+  for datei in aus.txt f.csv z.csv r.csv g.svg b.html mappe.xls; do
+    if ! cmp -s "$tmp/nativ/$datei" "$tmp/web/$datei"; then
+      echo "abweichend: $datei bei $zeile" >&2
+      falsch=$((falsch + 1))
+    fi
+  done
+  rm -rf "$tmp/nativ" "$tmp/web"
+done
+echo "${#zeilen[@]} Aufrufe verglichen, $falsch Dateien abweichend"
+[ "$falsch" -eq 0 ]

@@ -1,0 +1,120 @@
+// The comparison page in Chromium, opened from the folder: the link fills
+// the fields, a bad or crafted link gets the runner's message as text, a
+// cancelled comparison leaves nothing, and one run to the end offers the
+// same CSV, summary and report as vellmark-lauf with the same options.
+//   node versuch_test.mjs VELLMARK-LAUF WEBORDNER
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { browserstarten, dateiabwarten } from './browser.mjs';
+
+const [lauf, webordner] = process.argv.slice(2);
+const seite = pathToFileURL(join(webordner, 'versuch.html')).href;
+
+const b = await browserstarten();
+test.after(() => b.schliessen());
+
+const bereit = (s) => s.waitForFunction(() => !document.getElementById('startenknopf').disabled, { timeout: 60000 });
+const wert = (s, id) => s.$eval(`#${id}`, (e) => (e.type === 'checkbox' || e.type === 'radio' ? e.checked : e.value));
+const text = (s, id) => s.$eval(`#${id}`, (e) => e.textContent);
+
+function laufmeldung(argumente) {
+  const r = spawnSync(lauf, argumente, { encoding: 'utf8' });
+  return r.stderr.split('\n')[0].replace(/^vellmark-lauf: /, '');
+}
+
+test('der Link füllt die Felder mit den Namen der Optionen', async () => {
+  const s = await b.seiteoeffnen(`${seite}?alle&schichtbeginn=06:00,07:00&laeufe=30&stopp=366:00:00&seed=1&synchron`);
+  await bereit(s);
+  const erwartet = {
+    FIFO_fleissig: true, P321_faul: true, schichtbeginnedit: '06:00,07:00', verkehredit: '100',
+    stoppedit: '366:00:00', festelaeuferadio: true, laeufeedit: '30', startwertedit: '1', synchroncheckbox: true,
+    einschwingenkeineradio: true, bisgenugradio: false,
+  };
+  for (const [id, w] of Object.entries(erwartet)) assert.equal(await wert(s, id), w, id);
+  assert.equal(await text(s, 'meldung'), '');
+  await s.close();
+});
+
+test('ein falscher oder böswilliger Link gibt die Meldung des Programms als Text', async () => {
+  const faelle = [
+    { link: 'laeufe=abc', argumente: ['--stopp', '366:00:00', '--laeufe', 'abc'] },
+    { link: 'seed=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&laeufe=3',
+      argumente: ['--stopp', '366:00:00', '--seed', '<img src=x onerror=alert(1)>', '--laeufe', '3'] },
+    { link: 'schichtbeginn=%3Cscript%3Ealert(1)%3C/script%3E&laeufe=3',
+      argumente: ['--stopp', '366:00:00', '--schichtbeginn', '<script>alert(1)</script>', '--laeufe', '3'] },
+  ];
+  for (const f of faelle) {
+    const s = await b.seiteoeffnen(`${seite}?${f.link}`);
+    await bereit(s);
+    const meldung = laufmeldung(f.argumente);
+    assert.notEqual(meldung, '');
+    assert.equal((await text(s, 'meldung')).replace(/\.$/, ''), meldung.replace(/\.$/, ''), f.link);
+    assert.equal(await s.$$eval('img', (l) => l.length), 0, 'kein Bild aus dem Link');
+    assert.equal(await s.$$eval('script', (l) => l.length), 4, 'kein Skript aus dem Link');
+    await s.close();
+  }
+});
+
+test('ein falsches Feld wird mit seinem Namen abgelehnt, nichts beginnt', async () => {
+  const s = await b.seiteoeffnen(`${seite}?laeufe=3&stopp=10:00:00`);
+  await bereit(s);
+  await s.$eval('#verkehredit', (e) => { e.value = '0'; });
+  await s.click('#startenknopf');
+  await s.waitForFunction(() => document.getElementById('meldung').textContent !== '', { timeout: 60000 });
+  const meldung = laufmeldung(['--stopp', '10:00:00', '--laeufe', '10', '--verkehr', '0']);
+  assert.equal(await text(s, 'meldung'), `Feld „Verkehr“: ${meldung}`);
+  assert.equal(await s.evaluate(() => document.activeElement.id), 'verkehredit');
+  await bereit(s);
+  await s.close();
+});
+
+test('abbrechen, dann bis zum Ende: dieselben Dateien wie vellmark-lauf', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'vellmark-versuch-'));
+  try {
+    const optionen = ['--alle', '--schichtbeginn', '06:00,07:00', '--laeufe', '4', '--stopp', '40:00:00', '--seed', '7',
+      '--synchron'];
+    const s = await b.seiteoeffnen(`${seite}?alle&schichtbeginn=06:00,07:00&laeufe=4&stopp=40:00:00&seed=7&synchron`,
+      ordner);
+    await bereit(s);
+    // Long enough to be cancelled while it runs: typed into the field.
+    await s.$eval('#laeufeedit', (e) => { e.value = ''; });
+    await s.type('#laeufeedit', '5000');
+    await s.click('#startenknopf');
+    await s.waitForFunction(() => / von 60000 Läufen/.test(document.getElementById('zustandlabel').textContent),
+      { timeout: 60000 });
+    await s.click('#abbrechenknopf');
+    assert.equal(await text(s, 'zustandlabel'), 'Abgebrochen; es wurde nichts geschrieben.\nStartwert: 7');
+    assert.equal(await s.$eval('#csvspeichernknopf', (e) => e.disabled), true);
+    assert.equal(await text(s, 'tabellentext'), '');
+    await bereit(s);
+    await s.$eval('#laeufeedit', (e) => { e.value = '4'; });
+    await s.click('#startenknopf');
+    await s.waitForFunction(() => !document.getElementById('csvspeichernknopf').disabled, { timeout: 300000 });
+    assert.match(await text(s, 'zustandlabel'), /^Fertig: 48 Läufe in .*\nStartwert: 7$/);
+    assert.match(await text(s, 'ergebnislabel'), /^Die kürzeste mittlere Wartezeit auf See hat /);
+    const tabelle = execFileSync(lauf, [...optionen, '--csv', join(ordner, 'l.csv'), '--zusammenfassung',
+      join(ordner, 'l-z.csv'), '--bericht', join(ordner, 'l.html')], { encoding: 'utf8' });
+    assert.equal(await text(s, 'tabellentext'), tabelle);
+    for (const [knopf, name, vergleich] of [['csvspeichernknopf', 'vergleich.csv', 'l.csv'],
+      ['zusammenfassungspeichernknopf', 'zusammenfassung.csv', 'l-z.csv'], ['berichtspeichernknopf', 'bericht.html', 'l.html']]) {
+      await s.click(`#${knopf}`);
+      await dateiabwarten(join(ordner, name));
+      assert.ok(readFileSync(join(ordner, name)).equals(readFileSync(join(ordner, vergleich))), name);
+    }
+    // The report in the page is the same, in a frame that runs nothing.
+    assert.equal(await s.$eval('#berichtrahmen', (e) => e.getAttribute('sandbox')), '');
+    assert.equal(await s.$eval('#berichtrahmen', (e) => e.srcdoc), readFileSync(join(ordner, 'l.html'), 'utf8'));
+    await s.close();
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test('keine Fehler auf der Konsole', () => {
+  assert.deepEqual(b.fehler, []);
+});

@@ -1,0 +1,335 @@
+'use strict';
+// The harbour page: the controls call the compiled engine (hafenbindung),
+// which hands back what the views show as text lines; this only moves
+// those into the elements, by textContent, and keeps the run going: minute
+// steps on a timer in continuous mode, slices of events in discrete mode.
+(() => {
+  const element = (id) => document.getElementById(id);
+  const svgns = 'http://www.w3.org/2000/svg';
+  const zeitfaktoren = { zf1radiobutton: 60000, zf100radiobutton: 600, zf1000radiobutton: 60, zf6000radiobutton: 10 };
+  const autostopfelder = ['autostoptagedit', 'autostopstundeedit', 'autostopminuteedit'];
+  let m = null;
+  let aufruf = null;
+  let pausiert = false;
+  let stetig = null; // the continuous run's timer and its minute count
+  let diskret = false;
+  const kanal = new MessageChannel();
+
+  const meldungzeigen = (text) => {
+    element('meldung').textContent = text;
+    element('meldung').hidden = text === '';
+  };
+  const svgelement = (art, eigenschaften, text) => {
+    const e = document.createElementNS(svgns, art);
+    for (const [k, v] of Object.entries(eigenschaften)) e.setAttribute(k, String(v));
+    if (text !== undefined) e.textContent = text;
+    return e;
+  };
+
+  const panelaufbauen = () => {
+    const ziel = element('statistikbloecke');
+    let block = null;
+    const zeilennamen = ['Alle', 'Typ 1', 'Typ 2', 'Typ 3'];
+    let r = 0;
+    for (const zeile of aufruf('hafenpanel').split('\n').filter((z) => z !== '')) {
+      const [art, text] = zeile.split('\t');
+      if (art === 'block') {
+        block = document.createElement('div');
+        const titel = document.createElement('h3');
+        titel.textContent = text;
+        block.appendChild(titel);
+        ziel.appendChild(block);
+        r = 0;
+      } else {
+        const wertzeile = document.createElement('div');
+        wertzeile.className = 'wertzeile';
+        const name = document.createElement('span');
+        name.id = 'stat' + text;
+        name.textContent = zeilennamen[r++];
+        const wert = document.createElement('span');
+        wert.id = text;
+        wert.textContent = '0';
+        wertzeile.append(name, wert);
+        block.appendChild(wertzeile);
+      }
+    }
+  };
+
+  const bildaufbauen = () => {
+    for (let t = 0; t < 3; ++t) {
+      element('warteschlangen').appendChild(svgelement('text', { id: `anzahltyp${t + 1}`, x: 90 + 100 * t, y: 40,
+        class: 'bildtext' }, `Typ ${t + 1}: 0`));
+    }
+    for (let s = 0; s < 3; ++s) {
+      element('stationen').appendChild(svgelement('rect', { id: `station${s + 1}`, x: 40 + 110 * s, y: 200, width: 90,
+        height: 40, class: 'station' }));
+      element('stationen').appendChild(svgelement('text', { x: 85 + 110 * s, y: 255, 'text-anchor': 'middle',
+        class: 'bildtext' }, `Station ${s + 1}`));
+      element('stationen').appendChild(svgelement('text', { id: `stationlabel${s + 1}`, x: 85 + 110 * s, y: 225,
+        'text-anchor': 'middle', class: 'bildtext' }, ''));
+    }
+  };
+
+  const bildzeigen = (teile) => {
+    const [anzahl1, anzahl2, anzahl3, ladung, ort, dienst, fahrt, ...stationen] = teile;
+    [anzahl1, anzahl2, anzahl3].forEach((a, t) => { element(`anzahltyp${t + 1}`).textContent = `Typ ${t + 1}: ${a}`; });
+    stationen.forEach((s, i) => {
+      const [tanker, fertig] = s.split('|');
+      element(`stationlabel${i + 1}`).textContent = tanker;
+      element(`station${i + 1}`).setAttribute('class', fertig ? 'fertig' : 'station');
+    });
+    const y = Number(fahrt) >= 0 ? 105 : ort === 'hafen' ? 150 : 60;
+    element('schlepper').setAttribute('transform', `translate(160 ${y})`);
+    element('schlepperrumpf').setAttribute('class', dienst === 'dienst' ? '' : 'frei');
+    element('schlepperlabel').textContent = ladung;
+    element('schlepperzustand').textContent = dienst === 'dienst' ? '' : 'Schlepper dienstfrei';
+  };
+
+  const zeigen = (ganz) => {
+    let liste = null;
+    let gestoppt = false;
+    for (const zeile of aufruf('hafenanzeige', ganz ? 1 : 0).split('\n')) {
+      const teile = zeile.split('\t');
+      switch (teile[0]) {
+        case 'uhr':
+          element('simtaglabel').textContent = teile[1];
+          element('simzeitlabel').textContent = teile[2];
+          break;
+        case 'liste': liste = []; break;
+        case 'ereignis': liste.push(teile[1]); break;
+        case 'wert':
+          element(teile[1]).textContent = teile[2];
+          element(teile[1]).dataset.minuten = teile[3];
+          break;
+        case 'bild': bildzeigen(teile.slice(1)); break;
+        case 'meldung': meldungzeigen(teile[1]); break;
+        case 'gestoppt': gestoppt = true; break;
+        default: break;
+      }
+    }
+    if (liste) {
+      element('erlistbox').replaceChildren(...liste.map((text) => {
+        const eintrag = document.createElement('li');
+        eintrag.textContent = text;
+        return eintrag;
+      }));
+    }
+    if (gestoppt) leerlauf();
+  };
+
+  const zfbuttons = (an) => { for (const id of Object.keys(zeitfaktoren)) element(id).disabled = !an; };
+
+  const steuerunglauf = () => {
+    element('simstartbutton').disabled = true;
+    element('simpausebutton').disabled = false;
+    element('simstopbutton').disabled = false;
+    element('stetigradiobutton').disabled = true;
+    element('diskretradiobutton').disabled = true;
+    zfbuttons(false);
+    element('autostopcheckbox').disabled = true;
+    for (const f of autostopfelder) element(f).disabled = true;
+  };
+
+  const leerlauf = () => {
+    if (stetig) clearInterval(stetig.timer);
+    stetig = null;
+    diskret = false;
+    pausiert = false;
+    element('simpausebutton').textContent = 'Pause';
+    element('simstopbutton').disabled = true;
+    element('simpausebutton').disabled = true;
+    element('simstartbutton').disabled = false;
+    element('stetigradiobutton').disabled = false;
+    element('diskretradiobutton').disabled = false;
+    zfbuttons(element('stetigradiobutton').checked);
+    element('autostopcheckbox').disabled = false;
+    for (const f of autostopfelder) element(f).disabled = !element('autostopcheckbox').checked;
+    element('simstartbutton').dataset.laeuft = '';
+  };
+
+  const zeitfaktor = () => zeitfaktoren[Object.keys(zeitfaktoren).find((id) => element(id).checked)];
+
+  // Continuous mode: the minute steps due since the start (or the last
+  // change of factor), at most a display frame's worth late.
+  const stetiglaufen = () => {
+    stetig = { beginn: performance.now(), schritte: 0, abstand: zeitfaktor(), timer: 0 };
+    stetig.timer = setInterval(() => {
+      const faellig = Math.floor((performance.now() - stetig.beginn) / stetig.abstand) - stetig.schritte;
+      if (faellig <= 0) return;
+      stetig.schritte += faellig;
+      aufruf('hafenminuten', Math.min(faellig, 1000));
+      zeigen(false);
+    }, Math.min(zeitfaktor(), 20));
+  };
+
+  // Discrete mode: a slice of events, then the page draws and answers
+  // before the next one.
+  kanal.port1.onmessage = () => {
+    if (!diskret) return;
+    const weiter = aufruf('hafendiskret', 12);
+    if (!weiter) {
+      zeigen(false);
+      return;
+    }
+    requestAnimationFrame(() => zeigen(false));
+    kanal.port2.postMessage(0);
+  };
+
+  const starten = () => {
+    meldungzeigen('');
+    const antwort = aufruf('hafenstarten', element('simulationslaufedit').value,
+      element('autostopcheckbox').checked ? 1 : 0, ...autostopfelder.map((f) => element(f).value));
+    if (antwort !== '') {
+      meldungzeigen(antwort);
+      return;
+    }
+    element('simulationslaufedit').value = String(aufruf('hafenlaufnummer'));
+    element('simstartbutton').dataset.laeuft = '1';
+    steuerunglauf();
+    zeigen(true);
+    if (element('stetigradiobutton').checked) {
+      stetiglaufen();
+    } else {
+      element('simpausebutton').disabled = true;
+      diskret = true;
+      kanal.port2.postMessage(0);
+    }
+  };
+
+  const pause = () => {
+    element('simstartbutton').disabled = true;
+    if (!pausiert) {
+      clearInterval(stetig.timer);
+      zfbuttons(true);
+      pausiert = true;
+      element('simpausebutton').textContent = 'Weiter';
+    } else {
+      zfbuttons(false);
+      pausiert = false;
+      element('simpausebutton').textContent = 'Pause';
+      stetiglaufen();
+    }
+  };
+
+  const stoppen = () => {
+    aufruf('hafenstoppen');
+    zeigen(false);
+    leerlauf();
+  };
+
+  // The settings dialog: filled from the run's settings at every opening;
+  // "OK" takes all fields or, with a bad one, nothing and stays open.
+  const optionmeldung = (text) => {
+    element('optionmeldung').textContent = text;
+    element('optionmeldung').hidden = text === '';
+  };
+  const einstellungenoeffnen = () => {
+    const [stunde, minute, strategie, moral] = aufruf('hafeneinstellungen').split('\t');
+    element('beginnstundeedit').value = stunde;
+    element('beginnminuteedit').value = minute;
+    element('strategiecombobox').selectedIndex = Number(strategie);
+    element(moral === 'fleissig' ? 'fleissigradiobutton' : 'faulradiobutton').checked = true;
+    optionmeldung('');
+    element('optionform').showModal();
+  };
+  const einstellungenuebernehmen = () => {
+    const antwort = aufruf('hafeneinstellungensetzen', element('beginnstundeedit').value,
+      element('beginnminuteedit').value, element('strategiecombobox').selectedIndex,
+      element('fleissigradiobutton').checked ? 1 : element('faulradiobutton').checked ? 0 : -1);
+    if (antwort !== '') {
+      optionmeldung(antwort);
+      return;
+    }
+    element('optionform').close();
+    // Every OK chooses the sheet anew, as in the window.
+    const blatt = aufruf('hafenblatt');
+    if (blatt >= 0) element('tabellencombobox').selectedIndex = blatt;
+  };
+
+  // The export: the opened workbook's content goes into the engine's
+  // buffer, the project's workbook code writes the row into it in memory,
+  // and the changed workbook comes back as a download under its own name
+  // (and stays the page's workbook for the next "Ja").
+  let arbeitsmappe = null;
+  const mappeoeffnen = async () => {
+    const datei = element('mappendatei').files[0];
+    if (!datei) return;
+    arbeitsmappe = { name: datei.name, inhalt: new Uint8Array(await datei.arrayBuffer()) };
+    element('mappenname').textContent = `Geöffnet: ${datei.name}`;
+  };
+  const exportieren = () => {
+    meldungzeigen('');
+    if (!arbeitsmappe) {
+      meldungzeigen('Bitte öffnen Sie zuerst die Arbeitsmappe (vellmark_auswertung.xls).');
+      return;
+    }
+    const blatt = element('tabellencombobox').selectedIndex;
+    let antwort = '';
+    for (const bestaetigt of [0, 1]) {
+      // The buffer first: making it may grow the memory, which renews HEAPU8.
+      const puffer = aufruf('hafenpuffer', arbeitsmappe.inhalt.length);
+      m.HEAPU8.set(arbeitsmappe.inhalt, puffer);
+      antwort = aufruf('hafenexport', arbeitsmappe.name, blatt, bestaetigt);
+      if (!antwort.startsWith('?\t')) break;
+      if (!window.confirm(antwort.slice(2))) return;
+    }
+    if (antwort !== '') {
+      meldungzeigen(antwort);
+      return;
+    }
+    const anfang = aufruf('hafenmappe');
+    const neu = m.HEAPU8.slice(anfang, anfang + aufruf('hafenmappenlaenge'));
+    arbeitsmappe = { name: arbeitsmappe.name, inhalt: neu };
+    herunterladen(arbeitsmappe.name, neu, 'application/vnd.ms-excel');
+  };
+
+  vellmarkHafen().then((modul) => {
+    m = modul;
+    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenlinkwert', 'hafeneinstellungen',
+      'hafeneinstellungensetzen', 'hafenstrategien', 'hafentabellen', 'hafenexport']);
+    aufruf = (name, ...argumente) => m.ccall(name, texte.has(name) ? 'string' : 'number',
+      argumente.map((a) => (typeof a === 'string' ? 'string' : 'number')), argumente);
+    panelaufbauen();
+    bildaufbauen();
+    for (const name of aufruf('hafenstrategien').split('\n').filter((z) => z !== '')) {
+      const eintrag = document.createElement('option');
+      eintrag.textContent = name;
+      element('strategiecombobox').appendChild(eintrag);
+    }
+    element('simoptionsbutton').addEventListener('click', einstellungenoeffnen);
+    element('okbutton').addEventListener('click', einstellungenuebernehmen);
+    element('cancelbutton').addEventListener('click', () => element('optionform').close());
+    // Esc does not close it; only the buttons do, as in the window.
+    element('optionform').addEventListener('cancel', (e) => e.preventDefault());
+    element('simoptionsbutton').disabled = false;
+    for (const name of aufruf('hafentabellen').split('\n').filter((z) => z !== '')) {
+      const eintrag = document.createElement('option');
+      eintrag.textContent = name;
+      element('tabellencombobox').appendChild(eintrag);
+    }
+    element('tabellencombobox').selectedIndex = 0;
+    element('mappendatei').addEventListener('change', mappeoeffnen);
+    element('excelbutton').addEventListener('click', exportieren);
+    element('excelbutton').disabled = false;
+    // The link's values (?startwert=N), each checked by the engine's side;
+    // the first refusal is shown.
+    for (const [name, wert] of new URLSearchParams(window.location.search)) {
+      const antwort = aufruf('hafenlinkwert', name, wert);
+      if (antwort !== '') {
+        meldungzeigen(antwort);
+        break;
+      }
+    }
+    element('simstartbutton').addEventListener('click', starten);
+    element('simpausebutton').addEventListener('click', pause);
+    element('simstopbutton').addEventListener('click', stoppen);
+    element('autostopcheckbox').addEventListener('change', () => {
+      for (const f of autostopfelder) element(f).disabled = !element('autostopcheckbox').checked;
+    });
+    element('stetigradiobutton').addEventListener('change', () => zfbuttons(true));
+    element('diskretradiobutton').addEventListener('change', () => zfbuttons(false));
+    zeigen(true);
+    leerlauf();
+    document.body.dataset.bereit = '1';
+  });
+})();

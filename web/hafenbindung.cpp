@@ -1,0 +1,308 @@
+// The harbour page's engine: one simulation with a display that keeps what
+// the window's views would show and hands it to the page as text lines.
+// The page's controls call in here; a discrete run goes in slices, since a
+// page cannot hand control to its event loop from inside the engine's loop
+// as the window does.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "arbeitsmappe.h"
+#include "ausgabetexte.h"
+#include "eingabepruefung.h"
+#include "konvertierung.h"
+#include "laufzeile.h"
+#include "mitpunkt.h"
+#include "optionswerte.h"
+#include "zeittexte.h"
+#include "simulation.h"
+
+namespace vellmark {
+
+namespace {
+
+// Ends a slice of a discrete run between two events: thrown from the loop's
+// action, it leaves the run as a pause there would.
+struct scheibenende {};
+
+class seitenanzeige : public anzeige {
+public:
+  void uhranzeigen(int32_t tag, std::string_view stunde, std::string_view minute) override {
+    tag_ = tag;
+    zeit_.assign(stunde);
+    zeit_ += ':';
+    zeit_ += minute;
+  }
+  void ereignislisteanzeigen(const simulation&) override { listeneu_ = true; }
+  void statistikausgeben(const simulation&) override { panelneu_ = true; }
+  void simulationgestoppt() override { gestoppt_ = true; }
+  void meldungzeigen(std::string_view text) override { meldung_.assign(text); }
+
+  void bildzuruecksetzen() override { bild_ = {}; }
+  void bildlaufbeginn() override { bild_.dienst = false; }
+  void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
+    if (typ >= 1 && typ <= 3) bild_.anzahl[static_cast<std::size_t>(typ - 1)] = anzahl;
+  }
+  void schlepperladungzeigen(const tankerelement* tanker) override { bild_.ladung = beschriftung(tanker); }
+  void stationzeigen(int32_t station, const tankerelement* tanker) override {
+    if (station < 1 || station > 3) return;
+    bild_.station[static_cast<std::size_t>(station - 1)] = beschriftung(tanker);
+    bild_.fertig[static_cast<std::size_t>(station - 1)] = false;
+  }
+  void stationfertigzeigen(int32_t station) override {
+    if (station >= 1 && station <= 3) bild_.fertig[static_cast<std::size_t>(station - 1)] = true;
+  }
+  void schlepperortzeigen(schlepperort ort) override { bild_.imhafen = ort == schlepperort::hafen; }
+  void schlepperdienstzeigen(bool imdienst) override { bild_.dienst = imdienst; }
+  void fahrtanimieren(schleppertaetigkeit taetigkeit) override { bild_.fahrt = static_cast<int>(taetigkeit); }
+  void fahrtbeenden() override { bild_.fahrt = -1; }
+
+  // What changed since the last call, one line each ("art<TAB>..."); all of
+  // it when ganz.
+  std::string zeilen(const simulation& sim, bool ganz) {
+    std::string z = "uhr\t" + zahlzutext(tag_) + '\t' + zeit_ + '\n';
+    if (listeneu_ || ganz) {
+      z += "liste\n";
+      for (const ereignislistenelement& e : sim.ereignisse()) z += "ereignis\t" + ereignistext(e) + '\n';
+    }
+    if (panelneu_ || ganz) {
+      for (const statistikwert& w : statistikwerte(sim.werte())) {
+        z += "wert\t" + w.name + "label\t" + (w.dauer ? dauertext(w.wert) : zahlzutext(w.wert)) + '\t' +
+             zahlzutext(w.wert) + '\n';
+      }
+    }
+    z += "bild\t" + zahlzutext(bild_.anzahl[0]) + '\t' + zahlzutext(bild_.anzahl[1]) + '\t' +
+         zahlzutext(bild_.anzahl[2]) + '\t' + bild_.ladung + '\t' + (bild_.imhafen ? "hafen" : "see") + '\t' +
+         (bild_.dienst ? "dienst" : "frei") + '\t' + zahlzutext(bild_.fahrt);
+    for (std::size_t s = 0; s < 3; ++s) z += '\t' + bild_.station[s] + (bild_.fertig[s] ? "|fertig" : "");
+    z += '\n';
+    if (!meldung_.empty()) z += "meldung\t" + meldung_ + '\n';
+    if (gestoppt_) z += "gestoppt\n";
+    listeneu_ = panelneu_ = gestoppt_ = false;
+    meldung_.clear();
+    return z;
+  }
+
+private:
+  // A tanker as the picture labels it: "number/type", or nothing.
+  static std::string beschriftung(const tankerelement* t) {
+    return t == nullptr ? std::string() : zahlzutext(t->nummer) + "/" + zahlzutext(t->typ);
+  }
+
+  struct bild {
+    std::array<int32_t, 3> anzahl{};
+    std::string ladung;
+    std::array<std::string, 3> station;
+    std::array<bool, 3> fertig{};
+    bool imhafen = true;
+    bool dienst = false;
+    int fahrt = -1;
+  };
+
+  int32_t tag_ = 1;
+  std::string zeit_ = "00:00";
+  bool listeneu_ = true;
+  bool panelneu_ = true;
+  bool gestoppt_ = false;
+  std::string meldung_;
+  bild bild_;
+};
+
+struct hafenseite {
+  seitenanzeige anzeige;
+  simulation sim{&anzeige};
+  std::string antwort; // what the last call hands back to the page
+  bytefolge puffer;    // the opened workbook, given by the page
+  bytefolge mappe;     // the workbook with the row written
+
+  hafenseite() {
+    sim.einstellungensetzen(laufeinstellungen{});
+    sim.laufnummersetzen(0);
+    sim.ankunftsratesetzen(ankunftsratebei(ueblicherverkehr));
+  }
+};
+
+hafenseite& seite() {
+  static hafenseite s;
+  return s;
+}
+
+const char* antworten(std::string text) {
+  seite().antwort = std::move(text);
+  return seite().antwort.c_str();
+}
+
+} // namespace
+
+} // namespace vellmark
+
+using namespace vellmark;
+
+extern "C" {
+
+// One value of the page's link, as the window program takes its options:
+// startwert=N fixes the seed of every run from now on (read as the
+// runner's --seed); any other name is refused as the window refuses an
+// unknown option. "" or the message.
+EMSCRIPTEN_KEEPALIVE const char* hafenlinkwert(const char* name, const char* wert) {
+  try {
+    if (std::string_view(name) != "startwert") throw fehler("Unbekannte Option '--" + std::string(name) + "'");
+    seite().sim.startwertsetzen(startwertlesen(wert, "startwert"));
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+
+// Start: the run number field and, when the automatic stop is ticked and
+// all three fields are filled, the stop; "" or the message of the first
+// field refused (then nothing has changed).
+EMSCRIPTEN_KEEPALIVE const char* hafenstarten(const char* laufnummer, int autostopan, const char* tag,
+                                              const char* stunde, const char* minute) {
+  hafenseite& s = seite();
+  if (s.sim.laeuft()) return antworten({});
+  try {
+    const int32_t bisher = feldpruefen(laufnummer, "Die Nummer des Simulationslaufs",
+                                       std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max() - 1);
+    std::optional<zeitpunkt> autostop;
+    if (autostopan != 0 && *tag != '\0' && *stunde != '\0' && *minute != '\0') {
+      autostop = autostoppruefen(tag, stunde, minute);
+    }
+    s.sim.simulationstarten(autostop, [&] { s.sim.laufnummersetzen(bisher + 1); });
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int hafenlaufnummer() { return seite().sim.laufnummer(); }
+EMSCRIPTEN_KEEPALIVE int hafenlaeuft() { return seite().sim.laeuft() ? 1 : 0; }
+
+// Continuous mode: up to n minute steps; 1 while the run goes on.
+EMSCRIPTEN_KEEPALIVE int hafenminuten(int n) {
+  hafenseite& s = seite();
+  try {
+    for (int i = 0; i < n && s.sim.laeuft(); ++i) s.sim.simulationslauf();
+  } catch (const fehler& f) {
+    if (s.sim.laeuft()) s.sim.simulationstoppen();
+    s.anzeige.meldungzeigen(mitpunkt(f.what()));
+  }
+  return s.sim.laeuft() ? 1 : 0;
+}
+
+// Discrete mode: events for about ms milliseconds; 1 while the run goes on.
+EMSCRIPTEN_KEEPALIVE int hafendiskret(double ms) {
+  hafenseite& s = seite();
+  if (!s.sim.laeuft()) return 0;
+  const double ende = emscripten_get_now() + ms;
+  uint32_t ereignisse = 0;
+  try {
+    s.sim.diskreterablaufmit(
+        [&] {
+          // Reading the clock costs about as much as a short event.
+          if (++ereignisse % 16 == 0 && emscripten_get_now() >= ende) throw scheibenende{};
+        },
+        simulation::zwischenstand::ohnemittelwerte);
+  } catch (const scheibenende&) {
+    s.sim.mittelwerteberechnen();
+  } catch (const fehler& f) {
+    if (s.sim.laeuft()) s.sim.simulationstoppen();
+    s.anzeige.meldungzeigen(mitpunkt(f.what()));
+  }
+  return s.sim.laeuft() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void hafenstoppen() {
+  if (seite().sim.laeuft()) seite().sim.simulationstoppen();
+}
+
+// The settings dialog's fields: hour and minute of the shift begin (two
+// digits), the strategy's index, "fleissig" or "faul".
+EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungen() {
+  const laufeinstellungen& e = seite().sim.einstellungen();
+  return antworten(fuehrendenull(e.schichtbeginnstunde) + '\t' + fuehrendenull(e.schichtbeginnminute) + '\t' +
+                   zahlzutext(e.strategie) + '\t' + (e.fleissig ? "fleissig" : "faul"));
+}
+
+// "OK" of the settings dialog (fleissig -1: neither ticked): "" and the
+// settings taken over, or the message of the first bad field and nothing
+// changed.
+EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungensetzen(const char* stunde, const char* minute, int strategie,
+                                                          int fleissig) {
+  hafenseite& s = seite();
+  try {
+    const laufeinstellungen& bisher = s.sim.einstellungen();
+    s.sim.einstellungensetzen(
+        einstellungenpruefen(bisher, stunde, minute, strategie, fleissig < 0 ? bisher.fleissig : fleissig != 0));
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+
+// The strategies as the settings dialog lists them, one a line.
+EMSCRIPTEN_KEEPALIVE const char* hafenstrategien() {
+  std::string z;
+  for (const char* name : strategienamen) (z += name) += '\n';
+  return antworten(z);
+}
+
+// The sheets, one a line, and the one that belongs to the settings (-1:
+// none), which every "OK" of the settings dialog chooses anew.
+EMSCRIPTEN_KEEPALIVE const char* hafentabellen() {
+  std::string z;
+  for (const char* name : tabellennamen) (z += name) += '\n';
+  return antworten(z);
+}
+EMSCRIPTEN_KEEPALIVE int hafenblatt() {
+  const laufeinstellungen& e = seite().sim.einstellungen();
+  return blattfuereinstellung(e.strategie, e.fleissig);
+}
+
+// Room for the opened workbook's content, which the page copies in.
+EMSCRIPTEN_KEEPALIVE uint8_t* hafenpuffer(int laenge) {
+  seite().puffer.assign(static_cast<std::size_t>(std::max(laenge, 0)), 0);
+  return seite().puffer.data();
+}
+
+// "Ja": the figures of the current or last run into the row of its number
+// in the chosen sheet of the workbook in the buffer, named name. "" and the
+// new content ready (hafenmappe), "?<TAB>question" before a run past the
+// tenth unless bestaetigt, or the message; the buffer stays as it was.
+EMSCRIPTEN_KEEPALIVE const char* hafenexport(const char* name, int blattindex, int bestaetigt) {
+  hafenseite& s = seite();
+  try {
+    const int32_t laufnummer = s.sim.laufnummer();
+    exportpruefen(laufnummer, blattindex);
+    if (laufnummer > 10 && bestaetigt == 0) return antworten(std::string("?\t") + zehnlaeufefrage);
+    s.mappe = zeilenimspeicher(name, s.puffer, {laufzeile(blattindex, laufnummer, statistikzahlen(s.sim.werte()))});
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* hafenmappe() { return seite().mappe.data(); }
+EMSCRIPTEN_KEEPALIVE int hafenmappenlaenge() { return static_cast<int>(seite().mappe.size()); }
+
+// The statistics panel's layout: "block<TAB>caption", then its four value
+// labels' names, block by block.
+EMSCRIPTEN_KEEPALIVE const char* hafenpanel() {
+  const std::array<statistikwert, 32> werte = statistikwerte(kennwerte{});
+  std::string z;
+  for (std::size_t b = 0; b < statistikbloecke.size(); ++b) {
+    z += std::string("block\t") + statistikbloecke[b].titel + '\n';
+    for (std::size_t r = 0; r < 4; ++r) z += "wert\t" + werte[b * 4 + r].name + "label\n";
+  }
+  return antworten(z);
+}
+
+// The views' lines (see seitenanzeige::zeilen).
+EMSCRIPTEN_KEEPALIVE const char* hafenanzeige(int ganz) {
+  hafenseite& s = seite();
+  return antworten(s.anzeige.zeilen(s.sim, ganz != 0));
+}
+}

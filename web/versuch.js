@@ -1,0 +1,190 @@
+'use strict';
+// The comparison page: its fields are filled, checked and turned into the
+// runner's options by the compiled C++ (as the experiment window does);
+// this only moves values between the controls and those calls. Values
+// from the link, the fields and the results only ever become field values
+// and text, the report only the content of a sandboxed frame.
+(() => {
+  const element = (id) => document.getElementById(id);
+  const modultext = element('vellmark-modul').textContent;
+  const arbeitertext = element('vellmark-arbeiter').textContent;
+  const knopfnamen = ['csvspeichernknopf', 'zusammenfassungspeichernknopf', 'berichtspeichernknopf'];
+  const dateinamen = ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html'];
+  let modul = null;
+  let arbeiter = null;
+  let startwertnotiz = '';
+  let ergebnisdateien = null;
+
+  const meldungzeigen = (text) => {
+    element('meldung').textContent = text;
+    element('meldung').hidden = text === '';
+  };
+  const zustandsetzen = (text) => {
+    element('zustandlabel').textContent = text + (startwertnotiz ? '\n' + startwertnotiz : '');
+  };
+  const zeilen = (text) => text.split('\n').filter((z) => z !== '');
+  const felder = () => Array.from(document.querySelectorAll('#formular input, #formular select'));
+
+  // "name<TAB>value" lines, from C++ and back to it.
+  const felderzeigen = (text) => {
+    for (const zeile of zeilen(text)) {
+      const trenner = zeile.indexOf('\t');
+      const feld = element(zeile.slice(0, trenner));
+      if (!feld) continue;
+      const wert = zeile.slice(trenner + 1);
+      if (feld.type === 'checkbox' || feld.type === 'radio') feld.checked = wert !== '';
+      else feld.value = wert;
+    }
+  };
+  const felderlesen = () => felder()
+    .filter((f) => f.id)
+    .map((f) => f.id + '\t' + (f.type === 'checkbox' || f.type === 'radio' ? (f.checked ? '1' : '') :
+      f.value.trim().replace(/[\t\n]/g, ' ')))
+    .join('\n');
+
+  const listenaufbauen = () => {
+    zeilen(modul.konfigurationsliste()).forEach((name, i) => {
+      const kreuz = document.createElement('input');
+      kreuz.type = 'checkbox';
+      kreuz.id = name;
+      kreuz.title = name;
+      element(i < 3 ? 'fleissigzeile' : 'faulzeile').cells[1 + (i % 3)].appendChild(kreuz);
+    });
+    for (const zeile of zeilen(modul.zielliste())) {
+      const [name, titel] = zeile.split('\t');
+      const eintrag = document.createElement('option');
+      eintrag.value = name;
+      eintrag.textContent = titel;
+      element('zielcombobox').appendChild(eintrag);
+    }
+  };
+
+  // Typing into a field picks the choice it belongs to.
+  const wahlverbinden = () => {
+    const waehlt = (feld, ...wahlen) => element(feld).addEventListener('input', () => {
+      for (const w of wahlen) element(w).checked = true;
+    });
+    waehlt('einschwingentageedit', 'einschwingentageradio');
+    waehlt('laeufeedit', 'festelaeuferadio');
+    waehlt('genauigkeitedit', 'bisgenugradio', 'genauigkeitcheckbox');
+    waehlt('besteredit', 'bisgenugradio', 'bestercheckbox');
+    waehlt('hoechstensedit', 'bisgenugradio');
+    for (const kreuz of ['genauigkeitcheckbox', 'bestercheckbox']) {
+      element(kreuz).addEventListener('change', () => {
+        if (element(kreuz).checked) element('bisgenugradio').checked = true;
+      });
+    }
+    const alle = (an) => () => zeilen(modul.konfigurationsliste()).forEach((n) => { element(n).checked = an; });
+    element('alleknopf').addEventListener('click', alle(true));
+    element('keineknopf').addEventListener('click', alle(false));
+  };
+
+  // The link's values with the runner's option names: ?alle&laeufe=30.
+  const linkargumente = () => {
+    const argumente = [];
+    for (const [name, wert] of new URLSearchParams(window.location.search)) {
+      argumente.push('--' + name);
+      if (wert !== '') argumente.push(wert);
+    }
+    return argumente;
+  };
+
+  const laufend = (an) => {
+    for (const f of felder()) f.disabled = an;
+    element('alleknopf').disabled = an;
+    element('keineknopf').disabled = an;
+    element('startenknopf').disabled = an;
+    element('abbrechenknopf').disabled = !an;
+  };
+
+  const beenden = (zustand) => {
+    if (arbeiter) arbeiter.terminate();
+    arbeiter = null;
+    laufend(false);
+    zustandsetzen(zustand);
+  };
+
+  const fertigzeigen = (daten) => {
+    element('fortschrittsbalken').max = 1;
+    element('fortschrittsbalken').value = 1;
+    element('ergebnislabel').textContent = daten.satz;
+    element('tabellentext').textContent = daten.tabelle;
+    ergebnisdateien = daten.dateien;
+    const bericht = element('berichtrahmen');
+    bericht.srcdoc = new TextDecoder().decode(daten.dateien['bericht.html']);
+    bericht.hidden = false;
+    for (const k of knopfnamen) element(k).disabled = false;
+    beenden(daten.zustand);
+  };
+
+  const starten = () => {
+    if (arbeiter) return;
+    meldungzeigen('');
+    startwertnotiz = '';
+    ergebnisdateien = null;
+    element('ergebnislabel').textContent = '';
+    element('tabellentext').textContent = '';
+    element('berichtrahmen').hidden = true;
+    element('berichtrahmen').removeAttribute('srcdoc');
+    for (const k of knopfnamen) element(k).disabled = true;
+    element('fortschrittsbalken').max = 1;
+    element('fortschrittsbalken').value = 0;
+    const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
+    arbeiter = new Worker(adresse);
+    arbeiter.onmessage = (nachricht) => {
+      const daten = nachricht.data;
+      if (daten.art === 'beginn') {
+        URL.revokeObjectURL(adresse);
+        startwertnotiz = daten.text;
+        zustandsetzen('Der Versuch beginnt …');
+      } else if (daten.art === 'fortschritt') {
+        element('fortschrittsbalken').max = Math.max(daten.geplant, 1);
+        element('fortschrittsbalken').value = Math.min(daten.erledigt, daten.geplant);
+        zustandsetzen(daten.text);
+      } else if (daten.art === 'fertig') {
+        fertigzeigen(daten);
+      } else if (daten.art === 'fehler') {
+        URL.revokeObjectURL(adresse);
+        beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
+        meldungzeigen(daten.meldung);
+        if (daten.feld && element(daten.feld)) element(daten.feld).focus();
+      }
+    };
+    arbeiter.onerror = (fehler) => {
+      beenden('Der Versuch ist gescheitert; es wurde nichts geschrieben.');
+      meldungzeigen(String(fehler.message));
+    };
+    laufend(true);
+    zustandsetzen('Der Versuch beginnt …');
+    arbeiter.postMessage({ felder: felderlesen() });
+  };
+
+  const speichern = (index) => () => {
+    if (!ergebnisdateien) return;
+    const name = dateinamen[index];
+    herunterladen(name, ergebnisdateien[name], name.endsWith('.html') ? 'text/html' : 'text/csv');
+  };
+
+  element('startenknopf').addEventListener('click', starten);
+  element('abbrechenknopf').addEventListener('click', () => {
+    if (arbeiter) beenden('Abgebrochen; es wurde nichts geschrieben.');
+  });
+  knopfnamen.forEach((k, i) => element(k).addEventListener('click', speichern(i)));
+
+  vellmarkVersuch().then((m) => {
+    modul = m;
+    listenaufbauen();
+    wahlverbinden();
+    const vorgabe = modul.formularvorgabe(linkargumente().join('\n'));
+    if (vorgabe.startsWith('!\t')) {
+      // The link is refused as the window refuses its command line; the
+      // fields keep the start values.
+      meldungzeigen(vorgabe.slice(2));
+      felderzeigen(modul.formularvorgabe(''));
+    } else {
+      felderzeigen(vorgabe);
+    }
+    laufend(false);
+    zustandsetzen('');
+  });
+})();

@@ -1,0 +1,174 @@
+// What the comparison page calls: its fields filled from a link's options
+// and read back into vellmark-lauf's arguments by the experiment window's
+// own rules, and the experiment run on the calling (worker) thread with
+// its files written into the module's memory file system.
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "atomaredatei.h"
+#include "formularwerte.h"
+#include "laufoptionen.h"
+#include "mitpunkt.h"
+#include "vergleichslauf.h"
+#include "vergleichstabelle.h"
+#include "versuchsablauf.h"
+#include "versuchsaufruf.h"
+#include "versuchstexte.h"
+#include "versuchsvorgabeaus.h"
+#include "zufall.h"
+
+// The worker tells the page the seed at the start and the progress line
+// while it runs.
+EM_JS(void, beginnmelden, (const char* text), { postMessage({art : 'beginn', text : UTF8ToString(text)}); });
+EM_JS(void, fortschrittmelden, (int erledigt, int geplant, const char* text),
+      { postMessage({art : 'fortschritt', erledigt : erledigt, geplant : geplant, text : UTF8ToString(text)}); });
+
+namespace vellmark {
+
+namespace {
+
+// The page's controls by the names the window gives its widgets.
+const std::pair<const char*, std::string formularwerte::*> textfelder[] = {
+    {"schichtbeginnedit", &formularwerte::schichtbeginn},
+    {"verkehredit", &formularwerte::verkehr},
+    {"stoppedit", &formularwerte::stopp},
+    {"einschwingentageedit", &formularwerte::einschwingtagezahl},
+    {"laeufeedit", &formularwerte::laeufe},
+    {"genauigkeitedit", &formularwerte::genauigkeit},
+    {"besteredit", &formularwerte::bester},
+    {"hoechstensedit", &formularwerte::hoechstens},
+    {"zielcombobox", &formularwerte::ziel},
+    {"startwertedit", &formularwerte::startwert},
+};
+const std::pair<const char*, bool formularwerte::*> kreuzfelder[] = {
+    {"einschwingentageradio", &formularwerte::einschwingtage},
+    {"einschwingenautoradio", &formularwerte::einschwingauto},
+    {"festelaeuferadio", &formularwerte::festelaeufe},
+    {"bisgenugradio", &formularwerte::bisgenug},
+    {"genauigkeitcheckbox", &formularwerte::genauigkeitan},
+    {"bestercheckbox", &formularwerte::besteran},
+    {"synchroncheckbox", &formularwerte::synchron},
+};
+
+std::vector<std::string> zeilenteilen(const std::string& zeilen) {
+  std::vector<std::string> teile;
+  std::istringstream leser(zeilen);
+  std::string teil;
+  while (std::getline(leser, teil)) teile.push_back(teil);
+  return teile;
+}
+
+// "name<TAB>value" lines.
+std::string felderschreiben(const formularwerte& w) {
+  std::string text;
+  const auto zeile = [&](const std::string& name, const std::string& wert) { text += name + '\t' + wert + '\n'; };
+  for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
+    zeile(konfigurationsname(formularkonfiguration(i)), w.konfigurationen[i] ? "1" : "");
+  }
+  for (const auto& [name, feld] : textfelder) zeile(name, w.*feld);
+  for (const auto& [name, feld] : kreuzfelder) zeile(name, w.*feld ? "1" : "");
+  zeile("einschwingenkeineradio", !w.einschwingtage && !w.einschwingauto ? "1" : "");
+  return text;
+}
+
+formularwerte felderlesen(const std::string& zeilen) {
+  formularwerte w;
+  for (const std::string& z : zeilenteilen(zeilen)) {
+    const auto trenner = z.find('\t');
+    if (trenner == std::string::npos) continue;
+    const std::string name = z.substr(0, trenner);
+    const std::string wert = z.substr(trenner + 1);
+    for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
+      if (name == konfigurationsname(formularkonfiguration(i))) w.konfigurationen[i] = !wert.empty();
+    }
+    for (const auto& [n, feld] : textfelder) {
+      if (name == n) w.*feld = wert;
+    }
+    for (const auto& [n, feld] : kreuzfelder) {
+      if (name == n) w.*feld = !wert.empty();
+    }
+  }
+  return w;
+}
+
+void textschreiben(const std::string& pfad, const std::string& text) {
+  vorbereitetedatei datei(pfad, std::string_view(text));
+  datei.uebernehmen();
+}
+
+} // namespace
+
+// The goal measures as "name<TAB>title" lines, the configurations' names
+// one a line: the page's lists.
+std::string zielliste() {
+  std::string text;
+  for (const zielgroesse& z : tafelziele()) text += z.name() + '\t' + z.titel() + '\n';
+  return text;
+}
+
+std::string konfigurationsliste() {
+  std::string text;
+  for (std::size_t i = 0; i < 6; ++i) text += konfigurationsname(formularkonfiguration(i)) + '\n';
+  return text;
+}
+
+// The fields for a link's options (one a line), as the window fills them
+// for its command line, with its start values for what is missing; a
+// refused option gives "!<TAB>message".
+std::string formularvorgabe(const std::string& zeilen) {
+  try {
+    return felderschreiben(formularwerteaus(versuchsaufruflesen(zeilenteilen(zeilen)).optionen));
+  } catch (const fehler& f) {
+    return "!\t" + mitpunkt(f.what());
+  }
+}
+
+// Runs the comparison of the fields ("name<TAB>value" lines). The table
+// goes to TABELLE, the result sentence to SATZ, the closing state line to
+// ZUSTAND, the CSV, summary and report to their names, all in the memory
+// file system. Gives back "" or "!<TAB>field<TAB>message" for a refused field or
+// "!<TAB><TAB>message" for a failure.
+std::string versuchrechnenseite(const std::string& felder, const std::string& tabelle, const std::string& satz,
+                                const std::string& zustand, const std::string& csv, const std::string& zusammenfassung,
+                                const std::string& bericht) {
+  try {
+    const formularwerte w = felderlesen(felder);
+    std::vector<std::string> a = formularargumente(w);
+    a.insert(a.end(), {"--csv", csv, "--zusammenfassung", zusammenfassung, "--bericht", bericht});
+    const laufoptionen o = laufoptionenlesen(a);
+    std::ostringstream hinweise;
+    ausgabenpruefen(o, hinweise);
+    const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
+    beginnmelden(("Startwert: " + std::to_string(startwert) + (o.startwert ? "" : " (aus der Uhrzeit)")).c_str());
+    const versuchsvorgabe v = versuchsvorgabeaus(o, startwert, formularkonfigurationen(w), laufinhalt::alles);
+    const double beginn = emscripten_get_now();
+    const vergleichsergebnis e = versuchrechnen(v, 1, [&](std::size_t erledigt, std::size_t geplant) {
+      const std::string text = fortschrittstext(erledigt, geplant, (emscripten_get_now() - beginn) / 1000.0);
+      fortschrittmelden(static_cast<int>(erledigt), static_cast<int>(geplant), text.c_str());
+    });
+    textschreiben(tabelle, vergleichstabelle(e));
+    textschreiben(satz, ergebnissatz(e));
+    textschreiben(zustand, "Fertig: " + std::to_string(e.laeufeinsgesamt()) + " Läufe in " +
+                               restzeittext((emscripten_get_now() - beginn) / 1000.0) + ".");
+    ausgabenschreiben(o.dateien, e);
+    return {};
+  } catch (const formularfehler& f) {
+    return "!\t" + f.feld + "\t" + mitpunkt(f.what());
+  } catch (const std::exception& f) {
+    return "!\t\t" + mitpunkt(f.what());
+  }
+}
+
+} // namespace vellmark
+
+EMSCRIPTEN_BINDINGS(vellmark_versuch) {
+  emscripten::function("zielliste", &vellmark::zielliste);
+  emscripten::function("konfigurationsliste", &vellmark::konfigurationsliste);
+  emscripten::function("formularvorgabe", &vellmark::formularvorgabe);
+  emscripten::function("versuchrechnen", &vellmark::versuchrechnenseite);
+}
