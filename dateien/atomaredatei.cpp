@@ -18,7 +18,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#if __has_include(<linux/fs.h>)
 #include <linux/fs.h>
+#endif
 #include <optional>
 #include <random>
 #include <sys/file.h>
@@ -295,15 +297,22 @@ namespace {
 
 // The file attributes that forbid a change; nullopt where the file system
 // keeps none.
-std::optional<int> dateimerkmale(int fd) {
+// (The browser's memory file system has no such attributes.)
+std::optional<int> dateimerkmale([[maybe_unused]] int fd) {
+#ifdef FS_IOC_GETFLAGS
   int merkmale = 0;
   if (fd < 0 || ::ioctl(fd, FS_IOC_GETFLAGS, &merkmale) != 0) return std::nullopt;
   return merkmale;
+#else
+  return std::nullopt;
+#endif
 }
 
-std::string merkmalgrund(int merkmale) {
+std::string merkmalgrund([[maybe_unused]] int merkmale) {
+#ifdef FS_IOC_GETFLAGS
   if (merkmale & FS_IMMUTABLE_FL) return "unveränderlich (Attribut i; 'chattr -i' hebt es auf)";
   if (merkmale & FS_APPEND_FL) return "nur zum Anhängen freigegeben (Attribut a; 'chattr -a' hebt es auf)";
+#endif
   return {};
 }
 
