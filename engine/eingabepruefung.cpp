@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hafengroessen.h"
 #include "konvertierung.h"
 
 namespace vellmark {
@@ -19,6 +20,22 @@ int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t mi
                  " liegen (eingegeben: '" + std::string(text) + "')");
   }
   return wert;
+}
+
+namespace {
+
+void grenzepruefen(int32_t wert, const ressourcengrenze& g) {
+  if (wert < g.mindest || wert > g.hoechst) {
+    throw fehler(std::string(g.feldname) + " muss zwischen " + zahlzutext(g.mindest) + " und " + zahlzutext(g.hoechst) +
+                 " liegen (eingegeben: " + zahlzutext(wert) + ")");
+  }
+}
+
+} // namespace
+
+void hafengroessenpruefen(int32_t stationen, int32_t schlepper) {
+  grenzepruefen(stationen, stationengrenze);
+  grenzepruefen(schlepper, schleppergrenze);
 }
 
 zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::string_view minute) {

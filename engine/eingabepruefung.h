@@ -13,6 +13,11 @@ namespace vellmark {
 // "<feldname> muss zwischen <min> und <max> liegen (eingegeben: '<text>')".
 int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max);
 
+// The harbour's number of loading stations and of tugs: each outside its
+// limits (hafengroessen.h) throws "<feldname> muss zwischen <min> und <max>
+// liegen (eingegeben: <wert>)".
+void hafengroessenpruefen(int32_t stationen, int32_t schlepper);
+
 // The last day an automatic stop may name: the clock's last day.
 inline constexpr int32_t letzterstoptag = letztertag;
 

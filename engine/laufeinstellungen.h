@@ -4,6 +4,8 @@
 // design point, and the simulation holds it.
 #include <cstdint>
 
+#include "modellkonstanten.h"
+
 namespace vellmark {
 
 enum strategieart : int32_t {
@@ -22,6 +24,11 @@ struct laufeinstellungen {
   // is made, so that runs with other settings but the same seed see the same
   // tankers. Off: the loading time is drawn at berthing, as the window does.
   bool synchron = false;
+  // The harbour: loading stations (stationenmindest..stationenhoechst) and
+  // tugs (schleppermindest..schlepperhoechst), each tug with its own crews
+  // on the same shifts. Read at run begin only.
+  int32_t stationen = stationenueblich;
+  int32_t schlepper = schlepperueblich;
   bool operator==(const laufeinstellungen&) const = default;
 };
 

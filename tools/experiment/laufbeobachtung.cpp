@@ -79,7 +79,7 @@ laufmesswerte laufbeobachter::ergebnis() {
   const zeitanteile z = sim_.zeitanteilemessen();
   if (z.periodenminuten > 0) {
     const auto dauer = static_cast<double>(z.periodenminuten);
-    m.schleppanteil = static_cast<double>(z.schleppminuten) / dauer;
+    m.schleppanteil = static_cast<double>(z.schleppminuten[0]) / dauer;
     for (std::size_t s = 0; s < 3; ++s) m.stationsanteil[s] = static_cast<double>(z.stationsminuten[s]) / dauer;
   }
   if (tagesreihen_) {
