@@ -170,6 +170,8 @@ struct simulationszugang {
 
   // --- private steps
   tankerelement*& station(int32_t n) { return echt.platz(n); }
+  // Tug s, counted from 0 as inside the engine.
+  simulation::schlepperstand& schlepper(int32_t s) { return echt.schlepper(s); }
   int32_t naechstertanker(double rate) { return echt.naechstertanker(rate); }
   int32_t tankertypauswuerfeln() { return echt.tankertypauswuerfeln(); }
   int32_t beladezeitauswuerfeln(int32_t typ) { return echt.beladezeitauswuerfeln(typ); }
