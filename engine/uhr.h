@@ -8,21 +8,11 @@
 
 namespace vellmark {
 
-struct zeitpunkt {
-  int32_t tag = 1;
-  int32_t stunde = 0;
-  int32_t minute = 0;
-  bool operator==(const zeitpunkt&) const = default;
-};
-
 // The last day the clock shows: the last whose times have a time index
 // (berechnezeitindex) in 32 bits. A run ends before any later event.
 inline constexpr int32_t letztertag = 214748;
 // The first minute after that day: an event from here on is never reached.
 inline constexpr int32_t uhrende = (letztertag + 1) * tagesminuten;
-
-// Minute count of a time of day.
-constexpr int32_t minutenzahl(const zeitpunkt& z) { return minutenzahl(z.tag, z.stunde, z.minute); }
 
 // Day, hour and minute of a minute count >= 0 (for display).
 constexpr zeitpunkt zeitpunktaus(int64_t minuten) {

@@ -22,6 +22,19 @@ constexpr int32_t berechneminuten(int32_t zeitindex) {
   return minutenzahl((zeitindex / 100) / 100, (zeitindex / 100) % 100, zeitindex % 100);
 }
 
+// A time as the views show it: day, hour, minute. Here rather than with
+// the clock, so an experiment's description and its results name their
+// stop without the engine.
+struct zeitpunkt {
+  int32_t tag = 1;
+  int32_t stunde = 0;
+  int32_t minute = 0;
+  bool operator==(const zeitpunkt&) const = default;
+};
+
+// Minute count of a time of day.
+constexpr int32_t minutenzahl(const zeitpunkt& z) { return minutenzahl(z.tag, z.stunde, z.minute); }
+
 // Two-digit text: values below 10 get a leading "0" (a negative one too).
 std::string fuehrendenull(int32_t n);
 

@@ -49,13 +49,7 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   v.sofort = sofort != argumente.end();
   argumente.erase(sofort, argumente.end());
   const bool ohneoptionen = argumente.empty();
-  // Also in the form --name=value.
-  const auto da = [&](std::string_view option) {
-    return std::any_of(argumente.begin(), argumente.end(), [&](std::string_view a) {
-      return a == option ||
-             (a.size() > option.size() && a.substr(0, option.size()) == option && a[option.size()] == '=');
-    });
-  };
+  const auto da = [&](std::string_view option) { return optiongegeben(argumente, option); };
   if (ohneoptionen) argumente = {"--alle", "--synchron"};
   if (!da("--stopp")) argumente.insert(argumente.end(), {"--stopp", "366:00:00"});
   if (!da("--laeufe") && !da("--genauigkeit") && !da("--bester")) argumente.insert(argumente.end(), {"--laeufe", "30"});

@@ -18,10 +18,10 @@
 #include <iostream>
 #include <iterator>
 #include <sstream>
-#include <thread>
 
 #include "meldungen.h"
 #include "mitpunkt.h"
+#include "parallellauf.h"
 #include "vergleichslauf.h"
 #include "vergleichstabelle.h"
 #include "versuchsformular.h"
@@ -50,44 +50,12 @@ QLabel* lesetext(QWidget* eltern, const char* name) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// The output files the command line can name, in the order the runner checks them.
-constexpr std::optional<std::string> laufoptionen::*ausgabefelder[] = {
-    &laufoptionen::csvdatei,    &laufoptionen::zusammenfassungsdatei, &laufoptionen::reihendatei,
-    &laufoptionen::grafikdatei, &laufoptionen::berichtdatei,          &laufoptionen::tabellendatei};
-
-bool ausgabengenannt(const laufoptionen& o) {
-  return std::any_of(std::begin(ausgabefelder), std::end(ausgabefelder),
-                     [&o](auto feld) { return (o.*feld).has_value(); });
-}
-
-void ausgabenuebernehmen(laufoptionen& ziel, const laufoptionen& quelle) {
-  for (auto feld : ausgabefelder) ziel.*feld = quelle.*feld;
-  ziel.csvdeutsch = quelle.csvdeutsch;
-}
-
-QString ausgabenliste(const laufoptionen& o) {
+QString ausgabenliste(const ausgabedateien& d) {
   QStringList namen;
-  for (auto feld : ausgabefelder) {
-    if (o.*feld) namen << text(*(o.*feld));
+  for (const ausgabeart& art : ausgabearten()) {
+    if (d.*art.pfad) namen << text(*(d.*art.pfad));
   }
   return namen.join(QStringLiteral(", "));
-}
-
-// The experiment of the options, with only the ticked configurations: the
-// same points, with the same seeds, that --alle gives them.
-versuchsvorgabe fenstervorgabe(const laufoptionen& o, uint32_t startwert, const std::vector<konfiguration>& gewaehlt) {
-  versuchsvorgabe v = versuchsvorgabeaus(o, startwert);
-  // Every result can be opened or saved as a report (and as CSV) later,
-  // so the runs keep what those show, not only what the options ask for.
-  v.quantile = true;
-  v.einzelwerte = true;
-  std::erase_if(v.punkte, [&](const versuchspunkt& p) {
-    return std::none_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& k) {
-      return k.strategie == p.konf.strategie && k.fleissig == p.konf.fleissig;
-    });
-  });
-  v.konfigurationszahl = gewaehlt.size();
-  return v;
 }
 
 } // namespace
@@ -162,13 +130,13 @@ QGroupBox* versuchsfenster::ergebnisteil() {
   ergebnisknoepfe_ = {berichtoeffnen_,
                       speicherknopf("csvspeichernknopf", QStringLiteral("CSV speichern …"),
                                     QStringLiteral("Alle Läufe als CSV speichern"), QStringLiteral("vergleich.csv"),
-                                    QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::csvdatei),
+                                    QStringLiteral("CSV-Dateien (*.csv)"), &ausgabedateien::csvdatei),
                       speicherknopf("zusammenfassungspeichernknopf", QStringLiteral("Zusammenfassung speichern …"),
                                     QStringLiteral("Zusammenfassung speichern"), QStringLiteral("zusammenfassung.csv"),
-                                    QStringLiteral("CSV-Dateien (*.csv)"), &laufoptionen::zusammenfassungsdatei),
+                                    QStringLiteral("CSV-Dateien (*.csv)"), &ausgabedateien::zusammenfassungsdatei),
                       speicherknopf("berichtspeichernknopf", QStringLiteral("Bericht speichern …"),
                                     QStringLiteral("Bericht speichern"), QStringLiteral("bericht.html"),
-                                    QStringLiteral("HTML-Seiten (*.html)"), &laufoptionen::berichtdatei)};
+                                    QStringLiteral("HTML-Seiten (*.html)"), &ausgabedateien::berichtdatei)};
   for (QPushButton* k : ergebnisknoepfe_) {
     k->setEnabled(false);
     ausgaben->addWidget(k);
@@ -180,7 +148,7 @@ QGroupBox* versuchsfenster::ergebnisteil() {
 
 QPushButton* versuchsfenster::speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
                                             const QString& vorschlag, const QString& filter,
-                                            std::optional<std::string> laufoptionen::*ziel) {
+                                            std::optional<std::string> ausgabedateien::*ziel) {
   auto* knopf = schaltflaeche(this, name, beschriftung);
   connect(knopf, &QPushButton::clicked, this,
           abgesichert([this, titel, vorschlag, filter, ziel] { speichern(titel, vorschlag, filter, ziel); }));
@@ -202,11 +170,11 @@ void versuchsfenster::arbeitverbinden() {
 
 void versuchsfenster::aufrufuebernehmen(const versuchsaufruf& aufruf) {
   formular_->fuellen(aufruf.optionen);
-  if (ausgabengenannt(aufruf.optionen)) {
+  if (aufruf.optionen.dateien.genannt()) {
     if (aufruf.sofort) {
-      sofortausgaben_ = aufruf.optionen;
+      sofortausgaben_ = aufruf.optionen.dateien;
     } else {
-      std::cerr << "vellmark-versuch: Hinweis: Dateien (" << ausgabenliste(aufruf.optionen).toStdString()
+      std::cerr << "vellmark-versuch: Hinweis: Dateien (" << ausgabenliste(aufruf.optionen.dateien).toStdString()
                 << ") werden nur mit --sofort geschrieben; sonst über die Knöpfe im Fenster.\n";
     }
   }
@@ -216,13 +184,11 @@ void versuchsfenster::aufrufuebernehmen(const versuchsaufruf& aufruf) {
 bool versuchsfenster::starten() {
   if (arbeit_.laeuft()) return false;
   // The --sofort files belong to the first start only, whatever comes of it.
-  std::optional<laufoptionen> ausgaben = std::exchange(sofortausgaben_, std::nullopt);
+  std::optional<ausgabedateien> ausgaben = std::exchange(sofortausgaben_, std::nullopt);
   laufoptionen o;
   std::vector<konfiguration> gewaehlt;
   try {
-    std::vector<std::string> a = formular_->argumente();
-    if (threads_ > 0) a.insert(a.end(), {"--threads", std::to_string(threads_)});
-    o = laufoptionenlesen(a);
+    o = laufoptionenlesen(formular_->argumente());
     gewaehlt = formular_->konfigurationen();
   } catch (const feldfehler& f) {
     f.feld->setFocus();
@@ -232,9 +198,10 @@ bool versuchsfenster::starten() {
   if (!ausgabenvorbereiten(o, std::move(ausgaben))) return false;
 
   const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
-  versuchsvorgabe v = fenstervorgabe(o, startwert, gewaehlt);
-  const unsigned threads = o.threads > 0 ? static_cast<unsigned>(o.threads)
-                                         : std::max(1u, std::thread::hardware_concurrency());
+  // Only the ticked configurations, with the points and seeds --alle gives
+  // them; the runs keep all that any file of the result can show later.
+  versuchsvorgabe v = versuchsvorgabeaus(o, startwert, gewaehlt, laufinhalt::alles);
+  const unsigned threads = threadzahl(threads_);
   beginnzeigen(QStringLiteral("Startwert: %1%2")
                    .arg(startwert)
                    .arg(o.startwert ? QString() : QStringLiteral(" (aus der Uhrzeit)")));
@@ -243,12 +210,12 @@ bool versuchsfenster::starten() {
   return true;
 }
 
-bool versuchsfenster::ausgabenvorbereiten(laufoptionen& o, std::optional<laufoptionen> ausgaben) {
+bool versuchsfenster::ausgabenvorbereiten(laufoptionen& o, std::optional<ausgabedateien> ausgaben) {
   if (!ausgaben) {
     laufendeausgaben_.reset();
     return true;
   }
-  ausgabenuebernehmen(o, *ausgaben);
+  o.dateien = *ausgaben;
   // The same check as the runner's before its first run, so a refused
   // file costs no experiment.
   std::ostringstream hinweise;
@@ -259,7 +226,7 @@ bool versuchsfenster::ausgabenvorbereiten(laufoptionen& o, std::optional<laufopt
     return false;
   }
   std::cerr << hinweise.str();
-  laufendeausgaben_ = o;
+  laufendeausgaben_ = o.dateien;
   return true;
 }
 
@@ -314,7 +281,7 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
                         .arg(ergebnis_->laeufeinsgesamt())
                         .arg(text(restzeittext(static_cast<double>(uhr_.elapsed()) / 1000.0)));
   laufende(zustand);
-  if (const std::optional<laufoptionen> ausgaben = std::exchange(laufendeausgaben_, std::nullopt)) {
+  if (const std::optional<ausgabedateien> ausgaben = std::exchange(laufendeausgaben_, std::nullopt)) {
     try {
       ausgabenschreiben(*ausgaben, *ergebnis_);
       zustandsetzen(zustand + QStringLiteral(" Geschrieben: ") + ausgabenliste(*ausgaben) + ".");
@@ -338,7 +305,7 @@ void versuchsfenster::berichtoeffnen() {
     throw fehler("Für den Bericht gibt es keinen vorläufigen Ordner: " + berichtordner_.errorString().toStdString());
   // A new name for each result, so no browser shows an older one from its cache.
   const QString pfad = berichtordner_.filePath(QStringLiteral("bericht-%1.html").arg(++berichte_));
-  laufoptionen nur;
+  ausgabedateien nur;
   nur.berichtdatei = pfad.toStdString();
   ausgabenschreiben(nur, *ergebnis_);
   if (!oeffnen(QUrl::fromLocalFile(pfad))) {
@@ -347,15 +314,15 @@ void versuchsfenster::berichtoeffnen() {
 }
 
 void versuchsfenster::speichern(const QString& titel, const QString& vorschlag, const QString& filter,
-                                std::optional<std::string> laufoptionen::*ziel) {
+                                std::optional<std::string> ausgabedateien::*ziel) {
   if (!ergebnis_) return;
   const QString pfad = dateiwaehlen(titel, vorschlag, filter);
   if (pfad.isEmpty()) return;
   laufoptionen nur;
-  nur.*ziel = pfad.toStdString();
+  nur.dateien.*ziel = pfad.toStdString();
   std::ostringstream hinweise;
   ausgabenpruefen(nur, hinweise);
-  ausgabenschreiben(nur, *ergebnis_);
+  ausgabenschreiben(nur.dateien, *ergebnis_);
   zustandsetzen(QStringLiteral("Gespeichert: %1").arg(pfad));
 }
 

@@ -52,13 +52,13 @@ private:
   // A button that saves one output of the result (see speichern).
   QPushButton* speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
                              const QString& vorschlag, const QString& filter,
-                             std::optional<std::string> laufoptionen::*ziel);
+                             std::optional<std::string> ausgabedateien::*ziel);
   void arbeitverbinden();
   // The command line's options in the fields, its --sofort files kept.
   void aufrufuebernehmen(const versuchsaufruf& aufruf);
   // The --sofort files joined to the options and checked; false (shown in
   // the error box) when one is refused.
-  bool ausgabenvorbereiten(laufoptionen& o, std::optional<laufoptionen> ausgaben);
+  bool ausgabenvorbereiten(laufoptionen& o, std::optional<ausgabedateien> ausgaben);
   // Clears the last result and locks the fields while the experiment runs.
   void beginnzeigen(const QString& startwertnotiz);
   void fortschrittzeigen(std::size_t erledigt, std::size_t geplant);
@@ -71,7 +71,7 @@ private:
   // Saves one output of the result where the user chooses; ziel picks the
   // option's field in a copy of the options that names only that file.
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
-                 std::optional<std::string> laufoptionen::*ziel);
+                 std::optional<std::string> ausgabedateien::*ziel);
 
   versuchsformular* formular_;
   QPushButton* starten_;
@@ -88,8 +88,8 @@ private:
   // What the command line asked for beyond the fields: the threads, and
   // the files of the --sofort experiment (written once, at its end).
   int32_t threads_ = 0;
-  std::optional<laufoptionen> sofortausgaben_;
-  std::optional<laufoptionen> laufendeausgaben_;
+  std::optional<ausgabedateien> sofortausgaben_;
+  std::optional<ausgabedateien> laufendeausgaben_;
   std::shared_ptr<const vergleichsergebnis> ergebnis_;
   QElapsedTimer uhr_;
   QString startwertnotiz_; // "Startwert: N", below every state of the run

@@ -57,10 +57,6 @@ std::string dezimaltext(double wert) { return QString::number(wert).replace('.',
 
 std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
 
-// The measures a goal may name, in the order of the statistics panel.
-constexpr const char* zielarten[] = {"mwz", "maxwz", "mws", "maxws", "mlz", "maxlz"};
-constexpr const char* zieltypen[] = {"all", "typ1", "typ2", "typ3"};
-
 } // namespace
 
 std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t)) {
@@ -184,13 +180,8 @@ void versuchsformular::zielzeile() {
   // What precision and selection look at; a fixed count looks at nothing.
   ziel_ = new QComboBox(this);
   ziel_->setObjectName(QStringLiteral("zielcombobox"));
-  for (const char* art : zielarten) {
-    for (const char* typ : zieltypen) {
-      const std::string name = std::string(art) + typ;
-      if (const std::optional<zielgroesse> z = zielgroesselesen(name)) {
-        ziel_->addItem(QString::fromStdString(z->titel()), QString::fromStdString(name));
-      }
-    }
+  for (const zielgroesse& z : tafelziele()) {
+    ziel_->addItem(QString::fromStdString(z.titel()), QString::fromStdString(z.name()));
   }
   formular_->addRow(QStringLiteral("Zielgröße:"),
                     zeile({ziel_, new QLabel(QStringLiteral("bei „so viele wie nötig“"), this)}));
@@ -236,9 +227,7 @@ void versuchsformular::fuellen(const laufoptionen& o) {
   const std::vector<konfiguration> gewaehlt = konfigurationenwaehlen(o);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
     const konfiguration k{static_cast<int32_t>(i % 3), i < 3};
-    konfigurationen_[i]->setChecked(std::any_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& g) {
-      return g.strategie == k.strategie && g.fleissig == k.fleissig;
-    }));
+    konfigurationen_[i]->setChecked(std::find(gewaehlt.begin(), gewaehlt.end(), k) != gewaehlt.end());
   }
   schichtbeginn_->setText(QString::fromStdString(faktorfeldtext(o.schichtbeginne, uhrzeittext)));
   verkehr_->setText(QString::fromStdString(faktorfeldtext(o.verkehrsstufen, prozentzahl)));

@@ -115,7 +115,7 @@ TEST(Optionstabelle, EinWertDarfWieEineOptionAussehen) {
   EXPECT_EQ(ablehnung({"--stopp", "3:00:00", "--seed", "--laeufe"}),
             "Der Startwert muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF "
             "(eingegeben: '--laeufe')");
-  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--csv=--a.csv"}).csvdatei, "--a.csv");
+  EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--csv=--a.csv"}).dateien.csvdatei, "--a.csv");
   EXPECT_EQ(ablehnung({"--stopp=2:10"}), "--stopp erwartet TAG:HH:MM, nicht '2:10'");
   EXPECT_EQ(ablehnung({"--stopp", "3:00:00", "-x"}), "Unbekannte Option '-x'");
   EXPECT_EQ(ablehnung({"--stopp", "3:00:00", "--tempo=3"}), "Unbekannte Option '--tempo'");

@@ -9,7 +9,7 @@ inline vergleichsergebnis kleinervergleich() {
   vergleichsergebnis e;
   e.punkte = {{{0, true}, 7 * 60 + 30}, {{2, true}, 7 * 60 + 30}};
   e.konfigurationszahl = 2;
-  e.festelaeufe = 3;
+  e.laeufe = 3;
   e.hoechstens = 3;
   e.startwert = 41;
   e.stopp = {30, 12, 5};

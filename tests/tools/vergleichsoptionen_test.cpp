@@ -1,18 +1,23 @@
 // Options of the comparison mode, the six configurations and their places
-// in the workbook.
+// in the workbook, and the experiment the options describe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "arbeitsmappe.h"
+#include "ausgabedateien.h"
 #include "konfiguration.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "optionshilfe.h"
+#include "optionstabelle.h"
 #include "tabellenausgabe.h"
 #include "versuchspunkt.h"
 #include "versuchsvorgabeaus.h"
+#include "zielgroesse.h"
 
 using namespace vellmark;
 
@@ -21,9 +26,9 @@ TEST(Vergleichsoptionen, GueltigerAufruf) {
                                             "--tabelle", "m.xls", "--grafik", "g.svg", "--threads", "2"});
   EXPECT_EQ(o.laeufe, 10);
   EXPECT_TRUE(o.alle);
-  EXPECT_EQ(o.csvdatei, "a.csv");
-  EXPECT_EQ(o.tabellendatei, "m.xls");
-  EXPECT_EQ(o.grafikdatei, "g.svg");
+  EXPECT_EQ(o.dateien.csvdatei, "a.csv");
+  EXPECT_EQ(o.dateien.tabellendatei, "m.xls");
+  EXPECT_EQ(o.dateien.grafikdatei, "g.svg");
   EXPECT_EQ(o.threads, 2);
   EXPECT_FALSE(laufoptionenlesen({"--stopp", "2:00:00"}).laeufe.has_value());
 }
@@ -132,7 +137,7 @@ TEST(Versuchsoptionen, GueltigeAngaben) {
   EXPECT_EQ(o.hoechstens, 60);
   ASSERT_TRUE(o.einschwingen.has_value());
   EXPECT_TRUE(o.einschwingen->automatisch);
-  EXPECT_EQ(o.berichtdatei, "b.html");
+  EXPECT_EQ(o.dateien.berichtdatei, "b.html");
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:00", "--bester", "1"}).hoechstens, 1000);
   // A fixed warm-up is a single run's option too.
   EXPECT_EQ(laufoptionenlesen({"--stopp", "3:00:01", "--einschwingen", "2"}).einschwingen->tage, 2);
@@ -273,9 +278,89 @@ TEST(Versuchsvorgabe, WasDieOptionenVomVersuchVerlangen) {
     SCOPED_TRACE(testing::Message() << f.argumente.back());
     EXPECT_EQ(v.einzelwerte, f.einzelwerte);
     EXPECT_EQ(v.quantile, f.quantile);
-    EXPECT_EQ(v.einschwingenautomatisch, f.automatisch);
-    EXPECT_EQ(v.einschwingtage, f.tage);
+    EXPECT_EQ(v.einschwingenautomatisch(), f.automatisch);
+    EXPECT_EQ(v.festeeinschwingtage(), f.tage);
     EXPECT_EQ(v.startwert, 17u);
     EXPECT_EQ(v.stopp, (zeitpunkt{60, 0, 0}));
   }
+}
+
+TEST(Versuchsvorgabe, TeilDerKonfigurationenWieBeiAlle) {
+  // A part of the six (as the window ticks them) gets the points, names and
+  // seeds --alle gives them, and keeps all a later file can show.
+  const laufoptionen o = laufoptionenlesen(
+      {"--stopp", "60:00:00", "--alle", "--schichtbeginn", "05:00,07:00", "--laeufe", "5", "--synchron"});
+  const versuchsvorgabe alle = versuchsvorgabeaus(o, 23);
+  const std::vector<konfiguration> teil = {{0, true}, {2, false}};
+  const versuchsvorgabe v = versuchsvorgabeaus(o, 23, teil, laufinhalt::alles);
+  ASSERT_EQ(v.punkte.size(), 4u);
+  EXPECT_EQ(v.konfigurationszahl, 2u);
+  for (std::size_t k = 0; k < v.punkte.size(); ++k) {
+    const auto gleich = std::find_if(alle.punkte.begin(), alle.punkte.end(), [&](const versuchspunkt& p) {
+      return p.konf == v.punkte[k].konf && p.schichtbeginn == v.punkte[k].schichtbeginn;
+    });
+    ASSERT_NE(gleich, alle.punkte.end());
+    EXPECT_EQ(v.name(k), alle.name(static_cast<std::size_t>(gleich - alle.punkte.begin())));
+  }
+  EXPECT_EQ(v.name(3), "P321_faul 07:00");
+  EXPECT_EQ(static_cast<const versuchsparameter&>(v), static_cast<const versuchsparameter&>(alle));
+  EXPECT_EQ(v.laufstartwert(5), alle.laufstartwert(5));
+  EXPECT_TRUE(v.quantile && v.einzelwerte);
+  EXPECT_FALSE(alle.quantile || alle.einzelwerte);
+}
+
+TEST(Ausgabedateien, JedeDateioptionHatIhrenPlatz) {
+  // Every file option of the table is one of the files the runner checks and
+  // the window lists, and fills that one alone.
+  std::size_t dateioptionen = 0;
+  for (const laufoption& l : laufoptionstabelle()) {
+    if (l.art != optionswert::dateiname) continue;
+    ++dateioptionen;
+    const auto art = std::find_if(ausgabearten().begin(), ausgabearten().end(),
+                                  [&](const ausgabeart& a) { return a.option == l.name; });
+    ASSERT_NE(art, ausgabearten().end()) << l.name;
+    // The chart's name must end in .svg.
+    const std::string datei = l.name == "--grafik" ? "datei.svg" : "datei.xls";
+    const laufoptionen o = laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", std::string(l.name), datei});
+    for (const ausgabeart& a : ausgabearten()) {
+      EXPECT_EQ(o.dateien.*a.pfad, a.pfad == art->pfad ? std::optional<std::string>(datei) : std::nullopt)
+          << l.name << " " << a.option;
+    }
+    EXPECT_TRUE(o.dateien.genannt());
+  }
+  EXPECT_EQ(dateioptionen, ausgabearten().size());
+  EXPECT_FALSE(laufoptionenlesen({"--stopp", "3:00:00", "--laeufe", "2", "--csv-deutsch"}).dateien.genannt());
+}
+
+TEST(Optionssyntax, NameUndAngehaengterWert) {
+  struct fall {
+    std::string argument, name;
+    std::optional<std::string> wert;
+  };
+  const fall faelle[] = {
+      {"--csv=a.csv", "--csv", "a.csv"},  {"--csv=", "--csv", ""},        {"--ziel=a=b", "--ziel", "a=b"},
+      {"--alle", "--alle", std::nullopt}, {"-h=1", "-h=1", std::nullopt}, {"a=b", "a=b", std::nullopt},
+  };
+  for (const fall& f : faelle) {
+    const optionsteile t = optionzerlegen(f.argument);
+    EXPECT_EQ(t.name, f.name) << f.argument;
+    EXPECT_EQ(t.wert, f.wert) << f.argument;
+  }
+  EXPECT_TRUE(optiongegeben({"--seed", "1", "--stopp=3:00:00"}, "--stopp"));
+  EXPECT_TRUE(optiongegeben({"--laeufe", "3"}, "--laeufe"));
+  EXPECT_FALSE(optiongegeben({"--laeufex=3", "--csv", "--laeufe"}, "--laeuf"));
+  EXPECT_FALSE(optiongegeben({"--seed", "1"}, "--stopp"));
+}
+
+TEST(Zielgroesse, JedesTafelzielUeberSeinenNamen) {
+  // The list the window offers: each goal read back by its name, no two alike.
+  ASSERT_EQ(tafelziele().size(), 24u);
+  for (std::size_t i = 0; i < tafelziele().size(); ++i) {
+    const zielgroesse& z = tafelziele()[i];
+    EXPECT_EQ(zielgroesselesen(z.name()), z) << z.name();
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(tafelziele()[j].name(), z.name());
+  }
+  EXPECT_EQ(tafelziele()[0].name(), "mwzall");
+  EXPECT_EQ(tafelziele()[7].name(), "maxwztyp3");
+  EXPECT_FALSE(zielgroesselesen("arrivedall"));
 }

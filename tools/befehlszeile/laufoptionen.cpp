@@ -11,7 +11,7 @@ namespace vellmark {
 namespace {
 
 bool istvergleichsoption(const std::string& a) {
-  const laufoption* o = laufoptionsuchen(a.substr(0, a.find('=')));
+  const laufoption* o = laufoptionsuchen(optionzerlegen(a).name);
   return o != nullptr && o->gruppe == optionsgruppe::vergleich;
 }
 
@@ -62,14 +62,10 @@ std::string wertnehmen(const laufoption& option, const std::vector<std::string>&
 gelesen einlesen(const std::vector<std::string>& argumente) {
   gelesen g;
   for (std::size_t i = 0; i < argumente.size(); ++i) {
-    // A long option may carry its value as --name=value.
-    const std::size_t gleich = argumente[i].rfind("--", 0) == 0 ? argumente[i].find('=') : std::string::npos;
-    const std::string name = argumente[i].substr(0, gleich);
-    const std::optional<std::string> angehaengt =
-        gleich == std::string::npos ? std::nullopt : std::optional<std::string>(argumente[i].substr(gleich + 1));
-    const laufoption* option = laufoptionsuchen(name);
-    if (option == nullptr) throw fehler("Unbekannte Option '" + name + "'");
-    option->lesen(g.o, wertnehmen(*option, argumente, i, angehaengt));
+    const optionsteile teile = optionzerlegen(argumente[i]);
+    const laufoption* option = laufoptionsuchen(teile.name);
+    if (option == nullptr) throw fehler("Unbekannte Option '" + teile.name + "'");
+    option->lesen(g.o, wertnehmen(*option, argumente, i, teile.wert));
     g.gegeben.push_back(option);
   }
   for (const laufoption& l : laufoptionstabelle()) {
@@ -133,12 +129,23 @@ void vergleichpruefen(const gelesen& g) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.
-  if (o.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
+  if (o.dateien.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
     throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe");
   }
 }
 
 } // namespace
+
+optionsteile optionzerlegen(const std::string& argument) {
+  const std::size_t gleich = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+  if (gleich == std::string::npos) return {argument, std::nullopt};
+  return {argument.substr(0, gleich), argument.substr(gleich + 1)};
+}
+
+bool optiongegeben(const std::vector<std::string>& argumente, std::string_view name) {
+  return std::any_of(argumente.begin(), argumente.end(),
+                     [name](const std::string& a) { return optionzerlegen(a).name == name; });
+}
 
 bool vergleichsoptionenda(const std::vector<std::string>& argumente) {
   return std::any_of(argumente.begin(), argumente.end(), istvergleichsoption);

@@ -3,23 +3,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ausgabedateien.h"
 #include "laufeinstellungen.h"
-#include "uhr.h"
-#include "zielgroesse.h"
+#include "versuchsvorgabe.h"
 
 namespace vellmark {
 
-// --einschwingen: a fixed number of days, or the day MSER-5 picks.
-struct einschwingvorgabe {
-  bool automatisch = false;
-  int32_t tage = 0;
-  bool operator==(const einschwingvorgabe&) const = default;
-};
-
-struct laufoptionen {
-  zeitpunkt stopp;
+// The experiment's parameters (stop, counts, goal, warm-up) are the base,
+// so the description an experiment runs from takes them whole.
+struct laufoptionen : versuchsparameter {
   std::optional<uint32_t> startwert;
   // --strategie, --faul and the first (for a single run the only) shift begin.
   laufeinstellungen einstellungen;
@@ -31,29 +26,29 @@ struct laufoptionen {
   std::vector<int32_t> verkehrsstufen{100};
   bool protokoll = false;
   bool quantile = false; // --quantile: a single run prints the 24 quantiles too
-  std::optional<einschwingvorgabe> einschwingen;
-  bool hilfe = false; // --help or -h: print the usage, nothing else
+  bool hilfe = false;    // --help or -h: print the usage, nothing else
 
-  // Comparison mode: --laeufe N fixed replications, or --genauigkeit and
-  // --bester adding them in rounds (either one starts the mode on its own).
-  std::optional<int32_t> laeufe;
-  std::optional<double> genauigkeit; // percent of the mean, > 0
-  std::optional<double> bester;      // indifference zone in minutes, > 0
-  int32_t hoechstens = 1000;         // cap per point for the two above
-  zielgroesse ziel;                  // what the two above look at (--ziel)
+  // Comparison mode (started by --laeufe, --genauigkeit or --bester): all
+  // six configurations, the files to write, the threads to run on.
   bool alle = false;
-  std::optional<std::string> csvdatei;
-  std::optional<std::string> zusammenfassungsdatei;
-  std::optional<std::string> reihendatei; // --reihen: every run's daily series
-  bool csvdeutsch = false;                // --csv-deutsch: ";" and decimal commas in both CSV files
-  std::optional<std::string> tabellendatei;
-  std::optional<std::string> grafikdatei;
-  std::optional<std::string> berichtdatei;
+  ausgabedateien dateien;
   int32_t threads = 0; // 0: one per core
 
   bool vergleich() const { return laeufe || genauigkeit || bester; }
   bool operator==(const laufoptionen&) const = default;
 };
+
+// An argument as the parser splits it: a long option may carry its value
+// as --name=value.
+struct optionsteile {
+  std::string name;
+  std::optional<std::string> wert;
+};
+optionsteile optionzerlegen(const std::string& argument);
+
+// True when the option (its long name) is among the arguments, alone or
+// with its value attached.
+bool optiongegeben(const std::vector<std::string>& argumente, std::string_view name);
 
 // Throws fehler with a German message on any bad option.
 laufoptionen laufoptionenlesen(const std::vector<std::string>& argumente);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "arbeitsmappe.h"
@@ -15,6 +14,7 @@
 #include "fortschritt.h"
 #include "konvertierung.h"
 #include "mitpunkt.h"
+#include "parallellauf.h"
 #include "tabellenausgabe.h"
 #include "bericht.h"
 #include "versuchsablauf.h"
@@ -33,48 +33,42 @@ namespace fs = std::filesystem;
 // --laeufe stops at 10000, so the last row is 20002.
 constexpr int32_t letztevorbereitetezeile = 12;
 
-struct ausgabe {
-  const char* option;
-  const std::optional<std::string>& pfad;
-};
-
 } // namespace
 
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
-  const std::vector<ausgabe> ausgaben = {{"--csv", o.csvdatei},         {"--zusammenfassung", o.zusammenfassungsdatei},
-                                         {"--reihen", o.reihendatei},   {"--grafik", o.grafikdatei},
-                                         {"--bericht", o.berichtdatei}, {"--tabelle", o.tabellendatei}};
-  std::vector<std::pair<const char*, fs::path>> gesehen;
-  for (const ausgabe& a : ausgaben) {
-    if (!a.pfad) continue;
-    const fs::path pfad(*a.pfad);
+  std::vector<std::pair<std::string, fs::path>> gesehen;
+  for (const ausgabeart& art : ausgabearten()) {
+    const std::optional<std::string>& datei = o.dateien.*art.pfad;
+    if (!datei) continue;
+    const std::string option(art.option);
+    const fs::path pfad(*datei);
     std::error_code f;
     const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
     if (!fs::is_directory(ordner, f)) {
-      throw fehler("Den Ordner '" + ordner.string() + "' für " + a.option + " gibt es nicht");
+      throw fehler("Den Ordner '" + ordner.string() + "' für " + option + " gibt es nicht");
     }
-    if (fs::is_directory(pfad, f)) throw fehler("'" + *a.pfad + "' für " + a.option + " ist ein Ordner");
-    if (a.pfad != o.tabellendatei) {
+    if (fs::is_directory(pfad, f)) throw fehler("'" + *datei + "' für " + option + " ist ein Ordner");
+    if (art.pfad != &ausgabedateien::tabellendatei) {
       // A trial of the very save that follows the runs (a read-only file, a
       // device, a full or read-only disk), leaving nothing behind.
       try {
-        vorbereitetedatei probe(*a.pfad, std::string_view("\n"));
+        vorbereitetedatei probe(*datei, std::string_view("\n"));
       } catch (const std::exception& grund) {
-        throw fehler(std::string(a.option) + ": " + grund.what());
+        throw fehler(option + ": " + grund.what());
       }
     }
     const fs::path echt = fs::weakly_canonical(fs::absolute(pfad, f), f);
-    for (const auto& [option, anderer] : gesehen) {
+    for (const auto& [frueher, anderer] : gesehen) {
       if (anderer == echt) {
-        throw fehler(std::string(option) + " und " + a.option + " nennen dieselbe Datei '" + *a.pfad + "'");
+        throw fehler(frueher + " und " + option + " nennen dieselbe Datei '" + *datei + "'");
       }
     }
-    gesehen.emplace_back(a.option, echt);
+    gesehen.emplace_back(option, echt);
   }
-  if (!o.tabellendatei) return;
+  if (!o.dateien.tabellendatei) return;
   // The program never makes the workbook; it only fills the one it is given,
   // and says so in the export's own words.
-  mappenpfadpruefen(*o.tabellendatei);
+  mappenpfadpruefen(*o.dateien.tabellendatei);
   const std::vector<konfiguration> konfigurationen = konfigurationenwaehlen(o);
   int32_t hoechste = 0;
   for (std::size_t k = 0; k < konfigurationen.size(); ++k) {
@@ -86,7 +80,7 @@ void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen) {
   }
 }
 
-std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e) {
+std::vector<std::string> ausgabenschreiben(const ausgabedateien& o, const vergleichsergebnis& e) {
   std::optional<vorbereitetedatei> csv;
   std::optional<vorbereitetedatei> zusammenfassung;
   std::optional<vorbereitetedatei> grafik;
@@ -126,8 +120,7 @@ namespace {
 vergleichsergebnis laufen(const laufoptionen& o, uint32_t startwert, std::ostream& meldungen, bool fehlerterminal) {
   const auto beginn = std::chrono::steady_clock::now();
   fortschrittsanzeige anzeige(meldungen, fehlerterminal, 0);
-  const unsigned threads = o.threads > 0 ? static_cast<unsigned>(o.threads)
-                                         : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned threads = threadzahl(o.threads);
   try {
     vergleichsergebnis e =
         versuchrechnen(versuchsvorgabeaus(o, startwert), threads, [&](std::size_t erledigt, std::size_t geplant) {
@@ -161,7 +154,8 @@ int vergleichlaufen(const laufoptionen& o, std::ostream& aus, std::ostream& meld
     aus << vergleichstabelle(e);
     aus.flush();
     // A killed earlier save's stale backup that was not put back is said, not hidden.
-    for (const std::string& hinweis : ausgabenschreiben(o, e)) meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
+    for (const std::string& hinweis : ausgabenschreiben(o.dateien, e))
+      meldungen << "Hinweis: " << mitpunkt(hinweis) << "\n";
     aus.flush();
   } catch (const std::exception& f) {
     meldungen << "vellmark-lauf: " << mitpunkt(f.what()) << "\n";

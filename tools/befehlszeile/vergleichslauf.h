@@ -14,12 +14,12 @@ namespace vellmark {
 // fehler; notes (e.g. rows past the prepared ones) go to meldungen.
 void ausgabenpruefen(const laufoptionen& o, std::ostream& meldungen);
 
-// Writes every file the options name from the finished experiment: all are
+// Writes every file named from the finished experiment: all are
 // prepared beside their targets first, then put in place, the workbook
 // first (the only step that can still be refused), so a failure leaves
 // every file as it was. Throws fehler or std::exception. Gives back the
 // notes of the saves (a stale backup of a killed earlier save removed).
-std::vector<std::string> ausgabenschreiben(const laufoptionen& o, const vergleichsergebnis& e);
+std::vector<std::string> ausgabenschreiben(const ausgabedateien& d, const vergleichsergebnis& e);
 
 // Checks the output files, runs every replication of every configuration
 // spread over the threads, writes the files asked for and prints the

@@ -11,9 +11,9 @@ std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
   return alle;
 }
 
-std::vector<versuchspunkt> versuchsplan(const laufoptionen& o) {
+std::vector<versuchspunkt> versuchsplan(const laufoptionen& o, const std::vector<konfiguration>& konfigurationen) {
   std::vector<versuchspunkt> punkte;
-  for (const konfiguration& k : konfigurationenwaehlen(o)) {
+  for (const konfiguration& k : konfigurationen) {
     for (int32_t s : o.schichtbeginne) {
       for (int32_t v : o.verkehrsstufen) punkte.push_back({k, s, o.einstellungen.synchron, v});
     }
@@ -21,27 +21,27 @@ std::vector<versuchspunkt> versuchsplan(const laufoptionen& o) {
   return punkte;
 }
 
-versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
+std::vector<versuchspunkt> versuchsplan(const laufoptionen& o) { return versuchsplan(o, konfigurationenwaehlen(o)); }
+
+versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert,
+                                   const std::vector<konfiguration>& konfigurationen, laufinhalt inhalt) {
   versuchsvorgabe v;
-  v.punkte = versuchsplan(o);
-  v.konfigurationszahl = konfigurationenwaehlen(o).size();
+  static_cast<versuchsparameter&>(v) = o;
+  v.punkte = versuchsplan(o, konfigurationen);
+  v.konfigurationszahl = konfigurationen.size();
   v.schichtbeginnzahl = o.schichtbeginne.size();
   v.verkehrzahl = o.verkehrsstufen.size();
   v.startwert = startwert;
-  v.stopp = o.stopp;
-  v.laeufe = o.laeufe;
-  v.genauigkeit = o.genauigkeit;
-  v.bester = o.bester;
-  v.hoechstens = o.hoechstens;
-  v.ziel = o.ziel;
-  v.allereihen = o.reihendatei.has_value();
-  v.quantile = o.csvdatei || o.zusammenfassungsdatei || o.berichtdatei || o.ziel.quantil >= 0;
-  v.einzelwerte = o.berichtdatei.has_value();
-  if (o.einschwingen) {
-    v.einschwingenautomatisch = o.einschwingen->automatisch;
-    v.einschwingtage = o.einschwingen->tage;
-  }
+  const ausgabedateien& d = o.dateien;
+  const bool alles = inhalt == laufinhalt::alles;
+  v.allereihen = d.reihendatei.has_value();
+  v.quantile = alles || d.csvdatei || d.zusammenfassungsdatei || d.berichtdatei || o.ziel.quantil >= 0;
+  v.einzelwerte = alles || d.berichtdatei.has_value();
   return v;
+}
+
+versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert) {
+  return versuchsvorgabeaus(o, startwert, konfigurationenwaehlen(o), laufinhalt::fuerdateien);
 }
 
 } // namespace vellmark

@@ -33,7 +33,7 @@ std::string zweizeilig(const std::string& schaetzung) {
   return schaetzung.substr(0, klammer) + " <span class=\"intervall\">" + schaetzung.substr(klammer + 1) + "</span>";
 }
 
-std::string zeitpunkttext(const laufende& z) {
+std::string zeitpunkttext(const zeitpunkt& z) {
   return "Tag " + std::to_string(z.tag) + ", " + uhrzeittext(z.stunde * 60 + z.minute);
 }
 
@@ -89,7 +89,7 @@ std::string stufenliste(const vergleichsergebnis& e, Stufe stufe) {
 
 // What decided the count of runs per point.
 std::string laeuferegel(const vergleichsergebnis& e) {
-  if (e.festelaeufe) return std::to_string(*e.festelaeufe) + " (fest)";
+  if (e.laeufe) return std::to_string(*e.laeufe) + " (fest)";
   std::string regel;
   if (e.genauigkeit) {
     regel = "bis die größere halbe Breite des 95-%-Intervalls von " + zieltext(e) + " höchstens " +
@@ -222,7 +222,7 @@ std::string vergleichsabschnitt(const berichtslage& b) {
   std::string s =
       "<section id=\"vergleich\">\n<h2>Vergleichstabelle</h2>\n<p>Mittelwert [95-%-Konfidenzintervall] "
       "über die Läufe des Punkts, alle Tankertypen. Die Auslastung ist der Anteil der gezählten Zeit.</p>\n";
-  const bool jepunkt = e.einschwingenautomatisch && e.miteinschwingen();
+  const bool jepunkt = e.einschwingenautomatisch() && e.miteinschwingen();
   bool zuwenig = false;
   s += vergleichskopf(e, jepunkt);
   for (std::size_t k = 0; k < e.punkte.size(); ++k) s += vergleichszeile(b, k, jepunkt, zuwenig);
@@ -240,7 +240,7 @@ std::string vergleichsabschnitt(const berichtslage& b) {
 
 // How many runs the points got, and which missed the precision.
 std::string laufzahlsatz(const vergleichsergebnis& e) {
-  if (e.festelaeufe) return "Jeder Punkt hat " + std::to_string(*e.festelaeufe) + " Läufe.";
+  if (e.laeufe) return "Jeder Punkt hat " + std::to_string(*e.laeufe) + " Läufe.";
   int32_t wenigste = e.laufzahl(0);
   for (std::size_t k = 0; k < e.punkte.size(); ++k) wenigste = std::min(wenigste, e.laufzahl(k));
   std::string s =

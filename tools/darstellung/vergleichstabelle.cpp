@@ -169,12 +169,12 @@ std::string verkehrtext(const vergleichsergebnis& e) {
 std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   if (!e.miteinschwingen()) {
     return std::string("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit") +
-           (e.einschwingenautomatisch ? ": MSER-5 fand keine." : ".");
+           (e.einschwingenautomatisch() ? ": MSER-5 fand keine." : ".");
   }
   const int32_t erste = e.einschwingtage[0];
   const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(),
                                   [erste](int32_t t) { return t == erste; });
-  const char* verfahren = e.einschwingenautomatisch ? " (MSER-5)" : "";
+  const char* verfahren = e.einschwingenautomatisch() ? " (MSER-5)" : "";
   if (gleich) {
     return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
            verfahren + ": ab Tag " + std::to_string(erste + 1) + ", 00:00.";
@@ -410,7 +410,7 @@ std::string entscheidungstext(const vergleichsergebnis& e) {
   if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
   if (e.genauigkeit) text += genauigkeitstext(e);
   if (e.auswahl) text += auswahltext(e);
-  if (!e.festelaeufe) {
+  if (!e.laeufe) {
     text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
             " (gerechnet: " + std::to_string(e.gerechnet) + ")\n";
   }

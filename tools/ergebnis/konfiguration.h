@@ -9,6 +9,7 @@ namespace vellmark {
 struct konfiguration {
   int32_t strategie = 0; // 0 FIFO, 1 priority 1-2-3, 2 priority 3-2-1
   bool fleissig = true;
+  bool operator==(const konfiguration&) const = default;
 };
 
 // As the workbook's sheets name them; the two priority strategies with lazy

@@ -10,17 +10,9 @@
 #include <vector>
 
 #include "laufergebnis.h"
-#include "versuchspunkt.h"
-#include "zielgroesse.h"
+#include "versuchsvorgabe.h"
 
 namespace vellmark {
-
-// Where every run stopped: day, hour and minute.
-struct laufende {
-  int32_t tag = 1;
-  int32_t stunde = 0;
-  int32_t minute = 0;
-};
 
 // What --bester decided.
 struct auswahlergebnis {
@@ -37,26 +29,14 @@ struct auswahlergebnis {
   uint32_t bestaetigungsstartwert = 0;
 };
 
-struct vergleichsergebnis {
-  std::vector<versuchspunkt> punkte;
-  std::size_t konfigurationszahl = 1;
-  std::size_t schichtbeginnzahl = 1;
-  std::size_t verkehrzahl = 1;
-  uint32_t startwert = 0; // replication i uses startwert + i - 1 in every point
-  laufende stopp;
-
-  // How the replication counts came about.
-  std::optional<int32_t> festelaeufe;
-  std::optional<double> genauigkeit; // percent
-  int32_t hoechstens = 0;
-  zielgroesse ziel;      // what --genauigkeit and --bester looked at
-  bool quantile = false; // the runs carry the quantiles of single tankers' times
+// The result holds the description it was computed from (its base), so
+// every output reads the experiment's parameters where the runs read them.
+struct vergleichsergebnis : versuchsvorgabe {
   // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
   // pilot), and whether MSER-5 picked the latest day it can, so that the
   // warm-up may be longer than the run shows.
   std::vector<int32_t> einschwingtage;
   std::vector<bool> einschwinggrenze;
-  bool einschwingenautomatisch = false;
 
   std::vector<std::vector<laufergebnis>> ergebnisse; // per point, replications 1..n
   std::vector<bool> gekappt;                         // per point: --genauigkeit not reached within --hoechstens
@@ -69,11 +49,6 @@ struct vergleichsergebnis {
   int32_t welchlaeufe = 0;
   std::size_t gerechnet = 0; // runs computed, pilot and runs past a decision included
 
-  bool mehrereschichtbeginne() const { return schichtbeginnzahl > 1; }
-  bool mehrereverkehrsstufen() const { return verkehrzahl > 1; }
-  // More than one design point per configuration.
-  bool mehrerepunkteje() const { return mehrereschichtbeginne() || mehrereverkehrsstufen(); }
-  bool synchron() const { return !punkte.empty() && punkte[0].synchron; }
   // Counting begins after a warm-up in some point, not with the empty harbour.
   bool miteinschwingen() const {
     return std::any_of(einschwingtage.begin(), einschwingtage.end(), [](int32_t t) { return t > 0; });
@@ -81,13 +56,9 @@ struct vergleichsergebnis {
   bool einschwinggrenzeerreicht() const {
     return std::find(einschwinggrenze.begin(), einschwinggrenze.end(), true) != einschwinggrenze.end();
   }
-  std::string name(std::size_t k) const {
-    return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen());
-  }
   int32_t laufzahl(std::size_t k) const { return static_cast<int32_t>(ergebnisse[k].size()); }
   // Replication i counts from 1, as in the workbook and the CSV.
   const laufergebnis& lauf(std::size_t k, int32_t i) const { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; }
-  uint32_t laufstartwert(int32_t i) const { return startwert + static_cast<uint32_t>(i - 1); }
   bool gleichviele() const {
     for (std::size_t k = 1; k < ergebnisse.size(); ++k) {
       if (ergebnisse[k].size() != ergebnisse[0].size()) return false;

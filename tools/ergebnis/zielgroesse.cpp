@@ -1,5 +1,8 @@
 #include "zielgroesse.h"
 
+#include <array>
+#include <iterator>
+
 namespace vellmark {
 
 namespace {
@@ -7,6 +10,16 @@ namespace {
 // Waiting and lying times and queue lengths: less is better.
 constexpr kennzahl ziele[] = {kennzahl::mwz,   kennzahl::maxwz, kennzahl::mws,
                               kennzahl::maxws, kennzahl::mlz,   kennzahl::maxlz};
+constexpr std::size_t typen = 4; // all, then types 1..3
+
+constexpr std::array<zielgroesse, std::size(ziele)* typen> tafelzielliste = [] {
+  std::array<zielgroesse, std::size(ziele) * typen> liste{};
+  std::size_t i = 0;
+  for (kennzahl art : ziele) {
+    for (std::size_t typ = 0; typ < typen; ++typ) liste[i++] = zielgroesse{art, static_cast<int32_t>(typ)};
+  }
+  return liste;
+}();
 
 } // namespace
 
@@ -24,15 +37,14 @@ std::string zielgroesse::titel() const {
   return std::string(messgroessevon(art).titel) + (typ == 0 ? ", alle Tankertypen" : ", Typ " + std::to_string(typ));
 }
 
+std::span<const zielgroesse> tafelziele() { return tafelzielliste; }
+
 std::optional<zielgroesse> zielgroesselesen(const std::string& name) {
   for (std::size_t i = 0; i < quantilzahl; ++i) {
     if (quantilnamen()[i] == name) return zielgroesse{kennzahl::mwz, 0, static_cast<int32_t>(i)};
   }
-  for (kennzahl art : ziele) {
-    for (int32_t typ = 0; typ <= 3; ++typ) {
-      const zielgroesse z{art, typ};
-      if (z.name() == name) return z;
-    }
+  for (const zielgroesse& z : tafelziele()) {
+    if (z.name() == name) return z;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // single tankers' times.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "laufergebnis.h"
@@ -30,6 +31,11 @@ struct zielgroesse {
   }
   bool operator==(const zielgroesse&) const = default;
 };
+
+// The panel's values a goal may name (less is better), in the panel's
+// order, each for all types and then types 1..3; the quantiles are not
+// among them.
+std::span<const zielgroesse> tafelziele();
 
 // The measure of that name; nothing for a name that is no such measure
 // (counts of tankers, where more is better, included).

@@ -11,6 +11,10 @@
 
 namespace vellmark {
 
+unsigned threadzahl(int32_t gewuenscht) {
+  return gewuenscht > 0 ? static_cast<unsigned>(gewuenscht) : std::max(1u, std::thread::hardware_concurrency());
+}
+
 void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::function<void(std::size_t)>& aufgabe,
                         const std::function<void(std::size_t)>& fortschritt) {
   std::atomic<std::size_t> naechste{0};

@@ -1,6 +1,7 @@
 #pragma once
 // Spreads independent tasks over threads.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace vellmark {
@@ -11,6 +12,10 @@ namespace vellmark {
 // failed task no task with a higher index is begun; when all threads have
 // ended, the failure of the lowest failing index is passed on, the same
 // whatever the number of threads.
+// The threads to run on: as many as asked for, or with 0 one per core (at
+// least one).
+unsigned threadzahl(int32_t gewuenscht);
+
 void parallelausfuehren(std::size_t anzahl, unsigned threads, const std::function<void(std::size_t)>& aufgabe,
                         const std::function<void(std::size_t)>& fortschritt);
 

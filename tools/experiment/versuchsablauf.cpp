@@ -158,22 +158,11 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
 // The result before any run: the plan, the rules and the warm-up as given.
 vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
   vergleichsergebnis e;
-  e.punkte = v.punkte;
-  e.konfigurationszahl = v.konfigurationszahl;
-  e.schichtbeginnzahl = v.schichtbeginnzahl;
-  e.verkehrzahl = v.verkehrzahl;
-  e.startwert = v.startwert;
-  e.stopp = {v.stopp.tag, v.stopp.stunde, v.stopp.minute};
-  e.festelaeufe = v.laeufe;
-  e.genauigkeit = v.genauigkeit;
-  e.hoechstens = v.laeufe ? *v.laeufe : v.hoechstens;
-  e.ziel = v.ziel;
-  e.quantile = v.quantile;
+  static_cast<versuchsvorgabe&>(e) = v;
   e.ergebnisse.resize(v.punkte.size());
   e.gekappt.assign(v.punkte.size(), false);
   e.welchlaeufe = std::min(ersterunde(v), welchhoechstens);
-  e.einschwingenautomatisch = v.einschwingenautomatisch;
-  e.einschwingtage.assign(v.punkte.size(), v.einschwingtage);
+  e.einschwingtage.assign(v.punkte.size(), v.festeeinschwingtage());
   e.einschwinggrenze.assign(v.punkte.size(), false);
   return e;
 }
@@ -340,13 +329,13 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
                                   const std::atomic<bool>* abbruch) {
   vergleichsergebnis e = leeresergebnis(v);
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
-  if (v.einschwingenautomatisch) einschwingenbestimmen(e, r);
+  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, r);
   if (v.laeufe) {
     r.runde(std::vector<int32_t>(v.punkte.size(), *v.laeufe));
   } else {
     bisentschieden(v, e, r);
   }
-  if (!v.einschwingenautomatisch) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
+  if (!v.einschwingenautomatisch()) e.welchreihe = welchmitteln(e.ergebnisse, e.welchlaeufe);
   wachstumpruefen(e);
   return e;
 }

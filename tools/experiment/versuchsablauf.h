@@ -17,38 +17,10 @@
 #include <optional>
 #include <vector>
 
-#include "uhr.h"
 #include "vergleichsergebnis.h"
-#include "versuchspunkt.h"
-#include "zielgroesse.h"
+#include "versuchsvorgabe.h"
 
 namespace vellmark {
-
-struct versuchsvorgabe {
-  std::vector<versuchspunkt> punkte;
-  std::size_t konfigurationszahl = 1;
-  std::size_t schichtbeginnzahl = 1;
-  std::size_t verkehrzahl = 1;
-  uint32_t startwert = 0;
-  zeitpunkt stopp;
-  std::optional<int32_t> laeufe;
-  std::optional<double> genauigkeit; // percent
-  std::optional<double> bester;      // minutes
-  int32_t hoechstens = 1000;
-  zielgroesse ziel;
-  // The days cut before counting begins, the same in every point, or each
-  // point's own by MSER-5 on a pilot pass (einschwingenautomatisch).
-  int32_t einschwingtage = 0;
-  bool einschwingenautomatisch = false;
-  // Work out the quantiles of single tankers' times in every run (for the
-  // CSV, the summary or a quantile as the goal); costs a little per run.
-  bool quantile = false;
-  // Keep every run's daily series (--reihen), not only the first ones'.
-  bool allereihen = false;
-  // Keep the single waiting times of the runs that keep their daily series
-  // (for the report's distributions).
-  bool einzelwerte = false;
-};
 
 // Progress: runs done and runs planned so far (the plan grows by rounds).
 using versuchsfortschritt = std::function<void(std::size_t erledigt, std::size_t geplant)>;
