@@ -22,6 +22,16 @@ int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t mi
   return wert;
 }
 
+strategieart strategiefeldpruefen(std::string_view text, std::string_view feldname) {
+  int32_t code = 0;
+  try {
+    code = textzuzahl(text);
+  } catch (const fehler& f) {
+    throw fehler(std::string(feldname) + ": " + f.what());
+  }
+  return strategiepruefen(code, feldname);
+}
+
 namespace {
 
 void grenzepruefen(int32_t wert, const ressourcengrenze& g) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "strategien.h"
 #include "uhr.h"
 
 namespace vellmark {
@@ -12,6 +13,11 @@ namespace vellmark {
 // throws "<feldname>: <conversion message>", a value out of range
 // "<feldname> muss zwischen <min> und <max> liegen (eingegeben: '<text>')".
 int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t min, int32_t max);
+
+// A strategy's code typed as text: no number throws "<feldname>: <conversion
+// message>", a code outside the table of strategies "<feldname> muss 0
+// (FIFO), 1 (P123) oder 2 (P321) sein (eingegeben: 7)".
+strategieart strategiefeldpruefen(std::string_view text, std::string_view feldname);
 
 // The harbour's number of loading stations and of tugs: each outside its
 // limits (hafengroessen.h) throws "<feldname> muss zwischen <min> und <max>

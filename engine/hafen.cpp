@@ -17,20 +17,26 @@ bool simulation::einestationfrei() const {
   return std::any_of(beladestation_.begin(), ende, [](const tankerelement* t) { return t == nullptr; });
 }
 
-void simulation::tankeraufseeuebernehmen(int32_t strategie, int32_t s) {
+namespace {
+
+// The first type of the order that has a tanker waiting.
+int32_t erstertyp(const seewarteschlange& w, std::array<int32_t, 3> reihenfolge) {
+  for (const int32_t t : reihenfolge) {
+    if (w.anzahl(t) > 0) return t;
+  }
+  return 0;
+}
+
+} // namespace
+
+void simulation::tankeraufseeuebernehmen(strategieart strategie, int32_t s) {
   // Every strategy takes the first tanker of some type; only which type
   // differs.
   int32_t typ = 0;
-  if (strategie == prioritaet123 || strategie == prioritaet321) {
-    for (const int32_t t :
-         strategie == prioritaet123 ? std::array<int32_t, 3>{1, 2, 3} : std::array<int32_t, 3>{3, 2, 1}) {
-      if (warteschlange_.anzahl(t) > 0) {
-        typ = t;
-        break;
-      }
-    }
-  } else {
-    typ = warteschlange_.front()->typ;
+  switch (strategie) {
+  case strategieart::fifo: typ = warteschlange_.front()->typ; break;
+  case strategieart::prioritaet123: typ = erstertyp(warteschlange_, {1, 2, 3}); break;
+  case strategieart::prioritaet321: typ = erstertyp(warteschlange_, {3, 2, 1}); break;
   }
   tankerelement* t = warteschlange_.entnehmen(typ);
   schlepper(s).ladung = t;

@@ -5,21 +5,16 @@
 #include <cstdint>
 
 #include "modellkonstanten.h"
+#include "strategien.h"
 
 namespace vellmark {
-
-enum strategieart : int32_t {
-  fifo = 0,
-  prioritaet123 = 1,
-  prioritaet321 = 2,
-};
 
 struct laufeinstellungen {
   // The tug crews' first shift of each day begins at this hour and minute.
   int32_t schichtbeginnstunde = 6;
   int32_t schichtbeginnminute = 0;
-  int32_t strategie = fifo; // a strategieart
-  bool fleissig = true;     // false: lazy crews
+  strategieart strategie = strategieart::fifo;
+  bool fleissig = true; // false: lazy crews
   // Each tanker's arrival gap, type and loading time drawn together when it
   // is made, so that runs with other settings but the same seed see the same
   // tankers. Off: the loading time is drawn at berthing, as the window does.

@@ -273,7 +273,7 @@ private:
   // Station n (1..stationen_) to put a tanker at or take it from.
   tankerelement*& platz(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
   void tankereinfuegen(tankerelement* t);
-  void tankeraufseeuebernehmen(int32_t strategie, int32_t s = 0);
+  void tankeraufseeuebernehmen(strategieart strategie, int32_t s = 0);
   void tankerimhafenuebernehmen(int32_t s = 0);
   void tankeraufseeabliefern(int32_t s = 0);
   int32_t tankerimhafenabliefern(int32_t s = 0);

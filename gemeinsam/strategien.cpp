@@ -11,6 +11,10 @@ std::string strategiecodeliste() {
   return liste;
 }
 
+std::string konfigurationsname(const konfiguration& k) {
+  return std::string(strategievon(k.strategie).kurzname) + "_" + moralname(k.fleissig);
+}
+
 strategieart strategiepruefen(int32_t code, std::string_view feldname) {
   if (const std::optional<strategieart> s = strategieauscode(code)) return *s;
   throw fehler(std::string(feldname) + " muss " + strategiecodeliste() + " sein (eingegeben: " + std::to_string(code) +

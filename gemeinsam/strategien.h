@@ -67,6 +67,27 @@ strategieart strategiepruefen(int32_t code, std::string_view feldname);
 // The crews' morale as names show it.
 constexpr const char* moralname(bool fleissig) { return fleissig ? "fleissig" : "faul"; }
 
+// A strategy with a morale: what a comparison runs and the workbook's
+// sheets are made for.
+struct konfiguration {
+  strategieart strategie = strategieart::fifo;
+  bool fleissig = true;
+  bool operator==(const konfiguration&) const = default;
+};
+
+// All of them, numbered: the strategies in the table's order with
+// hard-working crews, then the same with lazy ones (as the workbook's
+// sheets and the experiment window's grid pair them). The one place that
+// order is written.
+inline constexpr std::size_t konfigurationszahl = 2 * strategien.size();
+constexpr konfiguration konfigurationnr(std::size_t i) {
+  return {strategien[i % strategien.size()].art, i < strategien.size()};
+}
+
+// "FIFO_fleissig", "P123_faul": short name and morale, as the workbook's
+// sheets name them (the lazy priority ones share "Sonstige" there).
+std::string konfigurationsname(const konfiguration& k);
+
 // The workbook sheet for a run of that strategy and morale.
 constexpr const char* blattfuer(strategieart s, bool fleissig) {
   const strategiebeschreibung& b = strategievon(s);

@@ -88,18 +88,19 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
 void versuchsformular::konfigurationszeile() {
   // Strategy across, morale down, as the workbook's sheets pair them.
   auto* konfig = new QGridLayout;
-  const char* strategien[] = {"FIFO", "P123", "P321"};
-  for (int s = 0; s < 3; ++s)
-    konfig->addWidget(new QLabel(QString::fromLatin1(strategien[s]), this), 0, s + 1, Qt::AlignHCenter);
+  for (std::size_t s = 0; s < strategien.size(); ++s) {
+    konfig->addWidget(new QLabel(QString::fromUtf8(strategien[s].kurzname), this), 0, static_cast<int>(s) + 1,
+                      Qt::AlignHCenter);
+  }
   konfig->addWidget(new QLabel(QStringLiteral("fleißig"), this), 1, 0);
   konfig->addWidget(new QLabel(QStringLiteral("faul"), this), 2, 0);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    const konfiguration k{static_cast<int32_t>(i % 3), i < 3};
+    const konfiguration k = konfigurationnr(i);
     auto* kreuz = new QCheckBox(this);
     kreuz->setObjectName(QString::fromStdString(konfigurationsname(k)));
     kreuz->setToolTip(QString::fromStdString(konfigurationsname(k)));
     konfigurationen_[i] = kreuz;
-    konfig->addWidget(kreuz, i < 3 ? 1 : 2, static_cast<int>(i % 3) + 1, Qt::AlignHCenter);
+    konfig->addWidget(kreuz, k.fleissig ? 1 : 2, static_cast<int>(strategiecode(k.strategie)) + 1, Qt::AlignHCenter);
   }
   auto* alle = new QPushButton(QStringLiteral("alle"), this);
   alle->setObjectName(QStringLiteral("alleknopf"));
@@ -226,7 +227,7 @@ void versuchsformular::wahlverbinden() {
 void versuchsformular::fuellen(const laufoptionen& o) {
   const std::vector<konfiguration> gewaehlt = konfigurationenwaehlen(o);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    const konfiguration k{static_cast<int32_t>(i % 3), i < 3};
+    const konfiguration k = konfigurationnr(i);
     konfigurationen_[i]->setChecked(std::find(gewaehlt.begin(), gewaehlt.end(), k) != gewaehlt.end());
   }
   schichtbeginn_->setText(QString::fromStdString(faktorfeldtext(o.schichtbeginne, uhrzeittext)));
@@ -263,7 +264,7 @@ void versuchsformular::fuellen(const laufoptionen& o) {
 std::vector<konfiguration> versuchsformular::konfigurationen() const {
   std::vector<konfiguration> gewaehlt;
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    if (konfigurationen_[i]->isChecked()) gewaehlt.push_back({static_cast<int32_t>(i % 3), i < 3});
+    if (konfigurationen_[i]->isChecked()) gewaehlt.push_back(konfigurationnr(i));
   }
   return gewaehlt;
 }
@@ -278,7 +279,7 @@ std::vector<std::string> versuchsformular::konfigurationsargumente() const {
   // More than one runs as --alle; the window keeps the points of the ticked
   // ones, which are the same runs vellmark-lauf --alle makes for them.
   if (gewaehlt.size() > 1) return {"--alle"};
-  std::vector<std::string> a{"--strategie", std::to_string(gewaehlt[0].strategie)};
+  std::vector<std::string> a{"--strategie", std::to_string(strategiecode(gewaehlt[0].strategie))};
   if (!gewaehlt[0].fleissig) a.emplace_back("--faul");
   return a;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fehler.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "versuchsvorgabeaus.h"
 #include "laufoptionen.h"
 
@@ -57,7 +57,7 @@ private:
   std::vector<std::string> einschwingargumente() const;
 
   QFormLayout* formular_;
-  std::array<QCheckBox*, 6> konfigurationen_{}; // strategies 0..2 hard-working, then lazy
+  std::array<QCheckBox*, konfigurationszahl> konfigurationen_{}; // by konfigurationnr
   QLineEdit* schichtbeginn_;
   QLineEdit* verkehr_;
   QLineEdit* stopp_;

@@ -83,7 +83,7 @@ TEST(Einschwingen, AltesZaehltNichtNeuesSchon) {
 // must come out exactly as without the call. Begun anew later, counts and
 // sums shrink, and the run itself goes on unchanged.
 TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
-  for (int32_t strategie : {0, 2}) {
+  for (strategieart strategie : {fifo, prioritaet321}) {
     std::vector<std::vector<int32_t>> ergebnisse;
     std::vector<std::string> protokolle;
     for (int art = 0; art < 3; ++art) {
@@ -113,10 +113,10 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
         EXPECT_EQ(z.periodenminuten, 299 * 1440);
       }
     }
-    EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << strategie;
+    EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << strategiecode(strategie);
     std::string ohne = protokolle[2];
     ohne.erase(ohne.find("reset"), 5);
-    EXPECT_EQ(ohne, protokolle[0]) << strategie; // the harbour ran the same
+    EXPECT_EQ(ohne, protokolle[0]) << strategiecode(strategie); // the harbour ran the same
   }
 }
 

@@ -20,6 +20,7 @@ namespace test {
 using enum ereignisart;
 using enum schleppertaetigkeit;
 using enum tankerzustand;
+using enum strategieart;
 
 // Records the picture and stop calls as short texts.
 class aufzeichnung : public anzeige {
@@ -178,7 +179,7 @@ struct simulationszugang {
   void naechstentankervorbereiten() { echt.naechstentankervorbereiten(); }
   void tankereinfuegen(tankerelement* t) { echt.tankereinfuegen(t); }
   // Tug steps take the tug's index inside the engine: 0 the first, 1 the second.
-  void tankeraufseeuebernehmen(int32_t strategie, int32_t s = 0) { echt.tankeraufseeuebernehmen(strategie, s); }
+  void tankeraufseeuebernehmen(strategieart strategie, int32_t s = 0) { echt.tankeraufseeuebernehmen(strategie, s); }
   void tankerimhafenuebernehmen(int32_t s = 0) { echt.tankerimhafenuebernehmen(s); }
   void tankeraufseeabliefern(int32_t s = 0) { echt.tankeraufseeabliefern(s); }
   int32_t tankerimhafenabliefern(int32_t s = 0) { return echt.tankerimhafenabliefern(s); }

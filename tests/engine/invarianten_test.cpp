@@ -93,7 +93,7 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
       for (uint32_t startwert = 1; startwert <= 25; ++startwert) {
         pruefsimulation sim;
         sim.startwert = startwert * 7919u;
-        sim.einstellungen.strategie = strategie;
+        sim.einstellungen.strategie = *strategieauscode(strategie);
         sim.einstellungen.fleissig = fleissig;
         sim.simulationstarten(zeitpunkt{366, 0, 0});
         int32_t letzteszeit = 0;
@@ -127,7 +127,7 @@ TEST(Invarianten, AndereHaefen) {
         for (uint32_t startwert = 1; startwert <= 3; ++startwert) {
           pruefsimulation sim;
           sim.startwert = startwert * 104729u;
-          sim.einstellungen.strategie = strategie;
+          sim.einstellungen.strategie = *strategieauscode(strategie);
           sim.einstellungen.fleissig = fleissig;
           sim.einstellungen.stationen = h.stationen;
           sim.einstellungen.schlepper = h.schlepper;
@@ -170,7 +170,10 @@ TEST(Invarianten, EinstellungenWechselnImLauf) {
     sim.diskreterablauf([&] {
       ++schritt;
       if (schritt % 97 == 0) sim.einstellungen.fleissig = !sim.einstellungen.fleissig;
-      if (schritt % 131 == 0) sim.einstellungen.strategie = (sim.einstellungen.strategie + 1) % 3;
+      if (schritt % 131 == 0)
+        sim.einstellungen.strategie =
+            strategien[static_cast<std::size_t>(strategiecode(sim.einstellungen.strategie) + 1) % strategien.size()]
+                .art;
       if (schritt % 211 == 0) sim.einstellungen.schichtbeginnstunde = (sim.einstellungen.schichtbeginnstunde + 5) % 24;
       if (schritt % 173 == 0) sim.einstellungen.schichtbeginnminute = (sim.einstellungen.schichtbeginnminute + 17) % 60;
       if (fehler.empty()) fehler = pruefen(sim, letzteszeit);

@@ -7,7 +7,7 @@ namespace vellmark::test {
 
 inline vergleichsergebnis kleinervergleich() {
   vergleichsergebnis e;
-  e.punkte = {{{0, true}, 7 * 60 + 30}, {{2, true}, 7 * 60 + 30}};
+  e.punkte = {{{strategieart::fifo, true}, 7 * 60 + 30}, {{strategieart::prioritaet321, true}, 7 * 60 + 30}};
   e.konfigurationszahl = 2;
   e.laeufe = 3;
   e.hoechstens = 3;

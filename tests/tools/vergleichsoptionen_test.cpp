@@ -9,7 +9,7 @@
 
 #include "arbeitsmappe.h"
 #include "ausgabedateien.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "optionshilfe.h"
@@ -93,7 +93,7 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
 
   // Alone, P321 with lazy crews has "Sonstige" to itself.
   o = laufoptionen{};
-  o.einstellungen.strategie = 2;
+  o.einstellungen.strategie = strategieart::prioritaet321;
   o.einstellungen.fleissig = false;
   const std::vector<konfiguration> eine = konfigurationenwaehlen(o);
   ASSERT_EQ(eine.size(), 1u);
@@ -291,7 +291,7 @@ TEST(Versuchsvorgabe, TeilDerKonfigurationenWieBeiAlle) {
   const laufoptionen o = laufoptionenlesen(
       {"--stopp", "60:00:00", "--alle", "--schichtbeginn", "05:00,07:00", "--laeufe", "5", "--synchron"});
   const versuchsvorgabe alle = versuchsvorgabeaus(o, 23);
-  const std::vector<konfiguration> teil = {{0, true}, {2, false}};
+  const std::vector<konfiguration> teil = {{strategieart::fifo, true}, {strategieart::prioritaet321, false}};
   const versuchsvorgabe v = versuchsvorgabeaus(o, 23, teil, laufinhalt::alles);
   ASSERT_EQ(v.punkte.size(), 4u);
   EXPECT_EQ(v.konfigurationszahl, 2u);

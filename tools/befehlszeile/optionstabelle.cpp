@@ -7,6 +7,7 @@
 #include "fehler.h"
 #include "laufoptionen.h"
 #include "optionswerte.h"
+#include "strategien.h"
 
 namespace vellmark {
 
@@ -14,6 +15,20 @@ namespace {
 
 using g = optionsgruppe;
 using w = optionswert;
+
+// The strategies' codes and names as the table of strategies gives them.
+const std::string strategieform = [] {
+  std::string form;
+  for (const strategiebeschreibung& s : strategien) form += (form.empty() ? "" : "|") + std::to_string(s.code);
+  return form;
+}();
+const std::string strategiehilfe = [] {
+  std::string hilfe = "Strategie:";
+  for (const strategiebeschreibung& s : strategien) {
+    hilfe += (s.code == 0 ? " " : ", ") + std::to_string(s.code) + " " + s.kurzname + " (" + s.langname + ")";
+  }
+  return hilfe + " (Vorgabe " + std::to_string(strategiecode(strategieart::fifo)) + ")";
+}();
 
 // In the order of the help.
 const std::array<laufoption, 25> tabelle{{
@@ -34,12 +49,12 @@ const std::array<laufoption, 25> tabelle{{
      .vergleichsform = "S"},
     {.name = "--strategie",
      .art = w::wert,
-     .wertform = "0|1|2",
-     .hilfe = "Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)",
+     .wertform = strategieform,
+     .hilfe = strategiehilfe,
      .gruppe = g::beide,
      .pflicht = false,
      .lesen = [](laufoptionen& o,
-                 const std::string& t) { o.einstellungen.strategie = feldpruefen(t, "Die Strategie", 0, 2); }},
+                 const std::string& t) { o.einstellungen.strategie = strategiefeldpruefen(t, "Die Strategie"); }},
     {.name = "--faul",
      .art = w::keiner,
      .hilfe = "Mannschaften faul statt fleißig",

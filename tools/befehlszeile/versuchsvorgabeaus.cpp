@@ -5,9 +5,7 @@ namespace vellmark {
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
   if (!o.alle) return {konfiguration{o.einstellungen.strategie, o.einstellungen.fleissig}};
   std::vector<konfiguration> alle;
-  for (bool fleissig : {true, false}) {
-    for (int32_t s = 0; s <= 2; ++s) alle.push_back({s, fleissig});
-  }
+  for (std::size_t i = 0; i < konfigurationszahl; ++i) alle.push_back(konfigurationnr(i));
   return alle;
 }
 

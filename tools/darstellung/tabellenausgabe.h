@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "blattzeile.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "vergleichsergebnis.h"
 
 namespace vellmark {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "konfiguration.h"
+#include "strategien.h"
 
 namespace vellmark {
 
