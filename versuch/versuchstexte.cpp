@@ -1,11 +1,6 @@
 #include "versuchstexte.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "bericht.h"
-#include "kennzahlen.h"
-#include "uhr.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
@@ -17,31 +12,25 @@ std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double v
   return text + ", noch etwa " + restzeittext(rest);
 }
 
+std::string zielsatz(const vergleichsergebnis& e) {
+  const std::size_t k = besterpunkt(e);
+  return "Das kleinste Mittel von " + zieltext(e) + " hat " + e.name(k) + " (" + zielmitteltext(e, k) + ").";
+}
+
 std::string ergebnissatz(const vergleichsergebnis& e) {
   std::string text;
   if (!e.auswahl) {
-    const std::size_t k = besterpunkt(e);
-    text = "Die kürzeste mittlere Wartezeit auf See hat " + e.name(k) + " (" +
-           mitteldauertext(mittelschaetzen(messreihe(e, k, kennzahl::mwz)).mittel) + ").";
+    text = zielsatz(e);
     if (e.punkte.size() > 1) text += " Ob der Abstand zu den anderen echt ist, zeigen die gepaarten Differenzen.";
   }
-  // The decision lines, one paragraph without their empty lines; the list
-  // of eliminations and the run count stay in the table below.
-  std::string entscheidung = entscheidungstext(e);
-  std::string zeilen;
-  std::size_t anfang = 0;
-  while (anfang < entscheidung.size()) {
-    std::size_t ende = entscheidung.find('\n', anfang);
-    if (ende == std::string::npos) ende = entscheidung.size();
-    if (entscheidung.compare(anfang, 13, "Ausgeschieden") == 0) break;
-    if (ende > anfang) {
-      if (!zeilen.empty()) zeilen += '\n';
-      zeilen.append(entscheidung, anfang, ende - anfang);
-    }
-    anfang = ende + 1;
+  // The decisions, one paragraph without their empty lines; the list of
+  // eliminations and the run count stay in the table below.
+  for (const entscheidungszeile& z : entscheidungszeilen(e)) {
+    if (z.art == entscheidungsart::ausscheidung || z.art == entscheidungsart::laufzahl) continue;
+    if (!text.empty()) text += '\n';
+    text += z.text;
   }
-  if (!zeilen.empty() && !text.empty()) text += '\n';
-  return text + zeilen;
+  return text;
 }
 
 } // namespace vellmark

@@ -13,9 +13,13 @@ namespace vellmark {
 // pace so far (vergangen: seconds), left out until a run is done.
 std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double vergangen);
 
-// The point with the shortest mean waiting time at sea and what that
-// means, then the lines on precision and selection up to the list of
-// eliminated points.
+// "Das kleinste Mittel von „GOAL“ hat NAME (VALUE).": the best point by the
+// goal measure in use (the selected one with a selection) and its mean.
+std::string zielsatz(const vergleichsergebnis& e);
+
+// Without a selection the sentence above and what it means, then the notes
+// and the lines on precision and selection; the eliminated points and the
+// count of runs are left to the table.
 std::string ergebnissatz(const vergleichsergebnis& e);
 
 } // namespace vellmark

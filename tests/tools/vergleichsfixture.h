@@ -46,4 +46,24 @@ inline vergleichsergebnis kleinervergleich() {
   return e;
 }
 
+// The same points as if --genauigkeit 10 --bester 30 had decided: FIFO
+// selected after 3 replications, P321 eliminated after 3 and short of the
+// precision, 7 runs computed.
+inline vergleichsergebnis entschiedenervergleich() {
+  vergleichsergebnis e = kleinervergleich();
+  e.laeufe.reset();
+  e.genauigkeit = 10.0;
+  e.hoechstens = 3;
+  e.gekappt = {false, true};
+  e.gerechnet = 7;
+  auswahlergebnis a;
+  a.abstand = 30.0;
+  a.abgeschlossen = true;
+  a.gewaehlt = 0;
+  a.ausgeschiedenbei = {0, 3};
+  a.runden = 3;
+  e.auswahl = a;
+  return e;
+}
+
 } // namespace vellmark::test

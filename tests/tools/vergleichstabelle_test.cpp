@@ -8,6 +8,7 @@
 
 #include "vergleichsfixture.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 using namespace vellmark;
 
@@ -115,4 +116,63 @@ TEST(Vergleichstabelle, ZahlenUndDauern) {
     }
     EXPECT_EQ(vorzeichendauertext(f.wert), f.vorzeichen) << f.wert;
   }
+}
+
+TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
+  vergleichsergebnis e = test::entschiedenervergleich();
+  e.waechst = {false, true};
+  const std::vector<entscheidungszeile> zeilen = entscheidungszeilen(e);
+  const std::vector<entscheidungsart> arten = {entscheidungsart::hinweis,      entscheidungsart::genauigkeit,
+                                               entscheidungsart::auswahl,      entscheidungsart::auswahl,
+                                               entscheidungsart::auswahl,      entscheidungsart::ausscheidung,
+                                               entscheidungsart::ausscheidung, entscheidungsart::laufzahl};
+  ASSERT_EQ(zeilen.size(), arten.size());
+  std::string text;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    EXPECT_EQ(zeilen[i].art, arten[i]) << zeilen[i].text;
+    EXPECT_EQ(zeilen[i].text.find('\n'), std::string::npos) << zeilen[i].text;
+    text += (zeilen[i].absatz ? "\n" : "") + zeilen[i].text + "\n";
+  }
+  EXPECT_EQ(entscheidungstext(e), text);
+  EXPECT_EQ(zeilen[0].text.rfind("Hinweis: Bei P321_fleissig wächst", 0), 0u) << zeilen[0].text;
+  EXPECT_NE(zeilen[1].text.find("nicht erreicht in 1 Punkt: P321_fleissig."), std::string::npos) << zeilen[1].text;
+  EXPECT_EQ(zeilen[2].text, "Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, "
+                            "Abstand 30 Minuten): FIFO_fleissig nach 3 Läufen.");
+  EXPECT_EQ(zeilen[4].text, "Nicht um 30 Minuten von ihm zu unterscheiden: keiner.");
+  EXPECT_EQ(zeilen[5].text, "Ausgeschieden:");
+  EXPECT_EQ(zeilen[6].text, "  nach 3 Läufen: P321_fleissig");
+  EXPECT_EQ(zeilen[7].text, "Läufe insgesamt: 6 (gerechnet: 7)");
+  // The paragraphs: each note, the precision, the selection and the count
+  // begin one; the lines within the selection do not.
+  const std::vector<bool> absaetze = {true, true, true, false, false, false, false, true};
+  for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(zeilen[i].absatz, absaetze[i]) << zeilen[i].text;
+}
+
+TEST(Entscheidungszeilen, FesteZahlOhneHinweisHatKeine) {
+  EXPECT_TRUE(entscheidungszeilen(test::kleinervergleich()).empty());
+  EXPECT_EQ(entscheidungstext(test::kleinervergleich()), "");
+}
+
+TEST(Zahltexte, IntervallInZweiTeilen) {
+  // The mean carries the unit, the bounds do not; "*" marks too few runs.
+  struct fall {
+    schaetzung s;
+    intervalltext (*teile)(const schaetzung&);
+    const char* mittel;
+    const char* intervall;
+  };
+  const fall faelle[] = {
+      {{120.0, 89.0, 31.0, 209.0, false}, dauerintervall, "2:00 h", "[0:31; 3:29]"},
+      {{-0.4, 61.0, -61.4, 60.6, true}, dauerintervall, "0:00 h", "[-1:01; 1:01]*"},
+      {{11.0, 2.5, 8.5, 13.5, false}, zahlintervall, "11,0", "[8,5; 13,5]"},
+      {{0.4123, 0.011, 0.4013, 0.4233, true}, anteilintervall, "41,2 %", "[40,1; 42,3]*"},
+  };
+  for (const fall& f : faelle) {
+    const intervalltext t = f.teile(f.s);
+    EXPECT_EQ(t.mittel, f.mittel);
+    EXPECT_EQ(t.intervall, f.intervall);
+    EXPECT_EQ(t.ganz(), std::string(f.mittel) + " " + f.intervall);
+  }
+  EXPECT_EQ(dauermitintervall(faelle[0].s), "2:00 h [0:31; 3:29]");
+  EXPECT_EQ(anteilmitintervall(faelle[3].s), "41,2 % [40,1; 42,3]*");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ausgabetexte.h"
+#include "einzellauf.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
@@ -22,39 +23,14 @@ using namespace vellmark;
 
 namespace {
 
-// Prints each event's list line just before it is evaluated. In the
-// discrete loop the next event is the first line of the last list refresh,
-// and the clock is set from it right before its evaluation.
-class protokollanzeige : public anzeige {
-public:
-  explicit protokollanzeige(std::string& ziel) : ziel_(ziel) {}
-  void ereignislisteanzeigen(const simulation& sim) override {
-    const ereignislistenelement* e = sim.ereignisse().erstes();
-    naechste_ = e != nullptr ? ereignistext(*e) : std::string();
-  }
-  void uhranzeigen(int32_t, std::string_view, std::string_view) override {
-    if (naechste_.empty()) return;
-    ziel_ += naechste_;
-    ziel_ += '\n';
-    naechste_.clear();
-  }
-
-private:
-  std::string& ziel_;
-  std::string naechste_;
-};
-
 // One run: its figures (and quantiles) on stdout, with the event trace
 // before them when asked for.
 int einzellaufen(const laufoptionen& o) {
   std::string ausgabe;
-  protokollanzeige protokoll(ausgabe);
+  // Each event's list line, as the window's event list shows it.
+  ereignisprotokoll protokoll(ausgabe, ereignistext);
   simulation sim(o.protokoll ? &protokoll : nullptr);
-  sim.startwertsetzen(o.startwert);
-  sim.einstellungensetzen(o.einstellungen);
-  sim.ankunftsratesetzen(ankunftsratebei(o.verkehrsstufen.front()));
-  sim.laufnummersetzen(1);
-  sim.einzelzeitenaufzeichnen(o.quantile);
+  einzellaufeinrichten(sim, o);
 
   try {
     const int32_t einschwingtage = o.einschwingen ? o.einschwingen->tage : 0;

@@ -9,6 +9,7 @@
 #include "zeittexte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 

@@ -9,28 +9,23 @@
 #include "grafikabschnitte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 
 namespace {
 
-// The mean of the goal measure over the point's runs, and as text.
+// The mean of the goal measure over the point's runs.
 double zielmittel(const vergleichsergebnis& e, std::size_t k) {
   double summe = 0.0;
   for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
   return summe / static_cast<double>(e.ergebnisse[k].size());
 }
-std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
-  const double m = zielmittel(e, k);
-  return e.ziel.dauer() ? mitteldauertext(m) : zahltext(m);
-}
 
 // A table cell's estimate with its interval on a line of its own, so the
 // wide table fits a window; the text reads as one line without styles.
-std::string zweizeilig(const std::string& schaetzung) {
-  const std::size_t klammer = schaetzung.find(" [");
-  if (klammer == std::string::npos) return schaetzung;
-  return schaetzung.substr(0, klammer) + " <span class=\"intervall\">" + schaetzung.substr(klammer + 1) + "</span>";
+std::string zweizeilig(const intervalltext& t) {
+  return t.mittel + " <span class=\"intervall\">" + t.intervall + "</span>";
 }
 
 std::string zeitpunkttext(const zeitpunkt& z) {
@@ -199,9 +194,8 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
       uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
       std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
       "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
-      "<td class=\"zahl wartezeit\">" + zweizeilig(dauermitintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
-      zweizeilig(dauermitintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlmitintervall(q)) +
-      "</td>";
+      "<td class=\"zahl wartezeit\">" + zweizeilig(dauerintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
+      zweizeilig(dauerintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlintervall(q)) + "</td>";
   zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
   for (int32_t welcher = 0; welcher < 4; ++welcher) {
     const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
@@ -284,6 +278,11 @@ std::string laeufeabschnitt(const berichtslage& b) {
 }
 
 } // namespace
+
+std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
+  const double m = zielmittel(e, k);
+  return e.ziel.dauer() ? mitteldauertext(m) : zahltext(m);
+}
 
 std::size_t besterpunkt(const vergleichsergebnis& e) {
   if (e.auswahl) return e.auswahl->gewaehlt;

@@ -1,7 +1,13 @@
 #pragma once
-// The comparison as one self-contained German HTML page (--bericht): the
-// question and settings, the table with intervals, the charts, the selected
-// point and what its guarantee means. No scripts, no files or network.
+// The comparison as one self-contained German HTML page (--bericht), one
+// function per section: the question and settings, the answer (the best
+// point by the goal measure, what a selection guarantees, the worst point),
+// the mean waiting time over shift begin and traffic, the comparison table
+// with intervals, the paired differences, the spread of the runs, single
+// tankers' waiting times, the runs per point, the Welch plot, the queue in
+// one run and the utilisation (the sections around a chart are
+// grafikabschnitte's). Charts are inline SVG; no scripts, no other files,
+// no network.
 #include <cstddef>
 #include <string>
 
@@ -11,9 +17,13 @@ namespace vellmark {
 
 std::string berichttext(const vergleichsergebnis& e);
 
-// The point with the smallest mean waiting time (the selected one with
-// --bester) and the one with the largest.
+// The point with the smallest mean of the goal measure (the selected one
+// with --bester) and the one with the largest.
 std::size_t besterpunkt(const vergleichsergebnis& e);
 std::size_t schlechtesterpunkt(const vergleichsergebnis& e);
+
+// The mean of the goal measure over point k's runs as the table shows it:
+// a duration as "h:mm h", else one decimal.
+std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k);
 
 } // namespace vellmark

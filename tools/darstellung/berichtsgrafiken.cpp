@@ -8,7 +8,7 @@
 #include "diagrammflaeche.h"
 #include "einschwingen.h"
 #include "svgbausteine.h"
-#include "vergleichstabelle.h"
+#include "zahltexte.h"
 #include "zeittexte.h"
 
 namespace vellmark {

@@ -11,6 +11,7 @@
 #include "quantilwerte.h"
 #include "svgbausteine.h"
 #include "vergleichstabelle.h"
+#include "zahltexte.h"
 #include "verteilungsgrafiken.h"
 
 namespace vellmark {
@@ -193,7 +194,7 @@ std::string linienabschnitte(const berichtslage& lage) {
   const versuchspunkt& b = e.punkte[lage.bester];
   std::string s;
   if (e.mehrereschichtbeginne()) {
-    s += linienabschnitt(e, "schichtbeginn", "Wartezeit über dem Schichtbeginn",
+    s += linienabschnitt(e, "schichtbeginn", "Mittlere Wartezeit über dem Schichtbeginn",
                          linienbandgrafik(linienreihen(
                              e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
                              [](const versuchspunkt& p) { return p.schichtbeginn; })),
@@ -203,7 +204,7 @@ std::string linienabschnitte(const berichtslage& lage) {
                              : "");
   }
   if (e.mehrereverkehrsstufen()) {
-    s += linienabschnitt(e, "verkehr", "Wartezeit über dem Verkehr",
+    s += linienabschnitt(e, "verkehr", "Mittlere Wartezeit über dem Verkehr",
                          verkehrsgrafik(linienreihen(
                              e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
                              [](const versuchspunkt& p) { return p.verkehr; })),
@@ -225,7 +226,9 @@ std::string differenzabschnitt(const berichtslage& b) {
     if (!z.bester) z.differenz = gepaartedifferenz(e, k, b.bester, kennzahl::mwz);
     differenzen.push_back(z);
   }
-  return "<section id=\"differenzen\">\n<h2>Gepaarte Differenzen zum besten Punkt</h2>\n<figure>\n" +
+  // The best point is the goal's; the differences are of the mean waiting time.
+  return "<section id=\"differenzen\">\n<h2>Gepaarte Differenzen der mittleren Wartezeit zum besten Punkt nach " +
+         svg::xmltext(zieltext(e)) + "</h2>\n<figure>\n" +
          differenzgrafik(differenzen, e.auswahl ? e.auswahl->abstand : 0.0) +
          "<figcaption>Mittlere Wartezeit jedes Punkts minus die von " + svg::xmltext(e.name(b.bester)) +
          ", Lauf für Lauf mit gleichem Startwert, mit 95-%-Intervall. Liegt ein Intervall ganz rechts von null, ist der "
@@ -237,7 +240,8 @@ std::string streuungsabschnitt(const berichtslage& b) {
   std::vector<kastenzeile> kaesten;
   for (std::size_t k : nachwartezeit(b.e))
     kaesten.push_back({b.e.name(k), messreihe(b.e, k, kennzahl::mwz), k == b.bester});
-  return "<section id=\"streuung\">\n<h2>Streuung der Läufe</h2>\n<figure>\n" + kastengrafik(kaesten) +
+  return "<section id=\"streuung\">\n<h2>Streuung der mittleren Wartezeit über die Läufe</h2>\n<figure>\n" +
+         kastengrafik(kaesten) +
          "<figcaption>Die mittlere Wartezeit auf See jedes einzelnen Laufs, je Punkt: der Kasten reicht vom unteren zum oberen "
          "Quartil, der Strich darin ist der Median, die Raute das Mittel der Tabelle; die Antennen reichen bis zum "
          "weitesten Lauf innerhalb von 1,5 Kastenlängen, Läufe darüber hinaus sind Kreise. Punkte mit mehr Läufen zeigen "

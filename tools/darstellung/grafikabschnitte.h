@@ -15,12 +15,13 @@ struct berichtslage {
   std::size_t schlechtester;
 };
 
-// Waiting time over the shift begin and over the traffic, each only when
-// the experiment varied it.
+// The mean waiting time over the shift begin and over the traffic, each
+// only when the experiment varied it.
 std::string linienabschnitte(const berichtslage& b);
-// Paired differences to the best point.
+// Paired differences of the mean waiting time to the best point by the
+// goal measure (the heading names it).
 std::string differenzabschnitt(const berichtslage& b);
-// The spread of the runs behind the means.
+// The spread of the runs' mean waiting times behind the means.
 std::string streuungsabschnitt(const berichtslage& b);
 // Single tankers' waiting times of the best and the worst point, and their
 // quantiles when the runs kept them.

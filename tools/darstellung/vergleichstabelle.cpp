@@ -11,6 +11,7 @@
 #include "zeittexte.h"
 #include "auswahl.h"
 #include "kennzahlen.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 
@@ -53,8 +54,6 @@ std::string setzen(const tabelle& zeilen) {
   }
   return text;
 }
-
-int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
 
 std::string mehrzahl(std::size_t n, const char* einzahl, const char* plural) {
   return std::to_string(n) + " " + (n == 1 ? einzahl : plural);
@@ -106,44 +105,6 @@ schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::si
 }
 
 std::size_t differenzbezug(const vergleichsergebnis& e) { return e.auswahl ? e.auswahl->gewaehlt : 0; }
-
-std::string zahltext(double wert) {
-  std::array<char, 64> puffer{};
-  std::snprintf(puffer.data(), puffer.size(), "%.1f", wert);
-  std::string text = puffer.data();
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text == "-0,0" ? "0,0" : text;
-}
-
-std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
-
-std::string vorzeichendauertext(double minuten) { return stundenminutentext(ganzeminuten(minuten), true) + " h"; }
-
-std::string abstandtext(double minuten) {
-  const bool ganz = minuten == std::floor(minuten);
-  std::string zahl = ganz ? std::to_string(static_cast<long long>(minuten)) : zahltext(minuten);
-  return zahl + (minuten == 1.0 ? " Minute" : " Minuten");
-}
-
-std::string prozenttext(double anteil) { return zahltext(100.0 * anteil) + " %"; }
-
-const char* const zuwenighinweis =
-    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
-    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
-
-std::string mitintervall(const schaetzung& s, std::string (*format)(double)) {
-  auto ohneeinheit = [format](double wert) {
-    std::string text = format(wert);
-    for (const char* einheit : {" h", " %"}) {
-      if (text.size() > 2 && text.compare(text.size() - 2, 2, einheit) == 0) text.resize(text.size() - 2);
-    }
-    return text;
-  };
-  return format(s.mittel) + " [" + ohneeinheit(s.unten) + "; " + ohneeinheit(s.oben) + "]" + (s.zuwenig ? "*" : "");
-}
-std::string dauermitintervall(const schaetzung& s) { return mitintervall(s, mitteldauertext); }
-std::string zahlmitintervall(const schaetzung& s) { return mitintervall(s, zahltext); }
-std::string anteilmitintervall(const schaetzung& s) { return mitintervall(s, prozenttext); }
 
 const char* zufallsname(const vergleichsergebnis& e) { return e.synchron() ? "synchron" : "beschrieben"; }
 
@@ -342,78 +303,96 @@ std::string bestaetigungssatz(const vergleichsergebnis& e) {
 namespace {
 
 // Whether the points reached the precision, and which did not.
-std::string genauigkeitstext(const vergleichsergebnis& e) {
+entscheidungszeile genauigkeitszeile(const vergleichsergebnis& e) {
   std::vector<std::string> gekappt;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     if (e.gekappt[k]) gekappt.push_back(e.name(k));
   }
-  std::string text = "\nGenauigkeit " + zahltext(*e.genauigkeit) +
+  std::string text = "Genauigkeit " + zahltext(*e.genauigkeit) +
                      " % (die größere halbe Breite des 95-%-Intervalls von " + zieltext(e) +
                      " höchstens so viel vom Mittel): ";
-  if (gekappt.empty()) return text + "in allen Punkten erreicht.\n";
-  return text + "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
-         mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".\n";
+  if (gekappt.empty()) {
+    text += "in allen Punkten erreicht.";
+  } else {
+    text += "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
+            mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".";
+  }
+  return {entscheidungsart::genauigkeit, std::move(text), true};
 }
 
 // Eliminations grouped by the replication count at which they fell.
-std::string ausscheidungstext(const vergleichsergebnis& e) {
+void ausscheidungszeilen(const vergleichsergebnis& e, std::vector<entscheidungszeile>& zeilen) {
   const auswahlergebnis& a = *e.auswahl;
   std::vector<int32_t> zeitpunkte;
   for (int32_t bei : a.ausgeschiedenbei) {
     if (bei > 0 && std::find(zeitpunkte.begin(), zeitpunkte.end(), bei) == zeitpunkte.end()) zeitpunkte.push_back(bei);
   }
   std::sort(zeitpunkte.begin(), zeitpunkte.end());
-  std::string text = zeitpunkte.empty() ? "" : "Ausgeschieden:\n";
+  if (zeitpunkte.empty()) return;
+  zeilen.push_back({entscheidungsart::ausscheidung, "Ausgeschieden:", false});
   for (int32_t bei : zeitpunkte) {
     std::vector<std::string> namen;
     for (std::size_t k = 0; k < e.punkte.size(); ++k) {
       if (a.ausgeschiedenbei[k] == bei) namen.push_back(e.name(k));
     }
-    text += "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen) + "\n";
+    zeilen.push_back(
+        {entscheidungsart::ausscheidung, "  nach " + std::to_string(bei) + " Läufen: " + aufzaehlung(namen), false});
   }
-  return text;
 }
 
 // The selected point, what its choice guarantees, and what the selection
 // could not tell apart or eliminated.
-std::string auswahltext(const vergleichsergebnis& e) {
+void auswahlzeilen(const vergleichsergebnis& e, std::vector<entscheidungszeile>& zeilen) {
   const auswahlergebnis& a = *e.auswahl;
   const std::string abstand = abstandtext(a.abstand);
-  std::string text = std::string("\n") + (a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") + " nach " +
-                     zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) +
-                     " nach " + std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.\n";
+  const auto zeile = [&zeilen](std::string text, bool absatz = false) {
+    zeilen.push_back({entscheidungsart::auswahl, std::move(text), absatz});
+  };
+  zeile(std::string(a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") + " nach " + zieltext(e) +
+            " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
+            std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.",
+        true);
   if (a.abgeschlossen) {
-    text += "Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
-            " schlechter als der beste. " + auswahlannahme + "\n";
+    zeile("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
+          " schlechter als der beste. " + auswahlannahme);
   } else {
     std::size_t imrennen = 0;
     for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
-    text += "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
-            std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.\n";
+    zeile("Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +
+          std::to_string(imrennen) + " Punkten im Rennen; genannt ist der mit dem kleinsten Mittel, ohne Garantie.");
     if (!e.synchron()) {
-      text += "Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
-              "kommt mit weniger Läufen aus.\n";
+      zeile("Mit --synchron sehen alle Punkte dieselben Tanker: die Differenzen streuen weniger, und die Auswahl "
+            "kommt mit weniger Läufen aus.");
     }
   }
-  if (!a.bestaetigung.empty()) text += bestaetigungssatz(e) + "\n";
+  if (!a.bestaetigung.empty()) zeile(bestaetigungssatz(e));
   std::vector<std::string> nah;
   for (std::size_t k : a.ununterscheidbar) nah.push_back(e.name(k));
-  text += "Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".\n";
-  return text + ausscheidungstext(e);
+  zeile("Nicht um " + abstand + " von ihm zu unterscheiden: " + (nah.empty() ? "keiner" : aufzaehlung(nah)) + ".");
+  ausscheidungszeilen(e, zeilen);
 }
 
 } // namespace
 
+std::vector<entscheidungszeile> entscheidungszeilen(const vergleichsergebnis& e) {
+  std::vector<entscheidungszeile> zeilen;
+  for (const std::string& hinweis : {einschwinggrenzesatz(e), wachstumssatz(e)}) {
+    if (!hinweis.empty()) zeilen.push_back({entscheidungsart::hinweis, "Hinweis: " + hinweis, true});
+  }
+  if (e.genauigkeit) zeilen.push_back(genauigkeitszeile(e));
+  if (e.auswahl) auswahlzeilen(e, zeilen);
+  if (!e.laeufe) {
+    zeilen.push_back({entscheidungsart::laufzahl,
+                      "Läufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
+                          " (gerechnet: " + std::to_string(e.gerechnet) + ")",
+                      true});
+  }
+  return zeilen;
+}
+
 std::string entscheidungstext(const vergleichsergebnis& e) {
   std::string text;
-  if (const std::string grenze = einschwinggrenzesatz(e); !grenze.empty()) text += "\nHinweis: " + grenze + "\n";
-  if (const std::string wachsend = wachstumssatz(e); !wachsend.empty()) text += "\nHinweis: " + wachsend + "\n";
-  if (e.genauigkeit) text += genauigkeitstext(e);
-  if (e.auswahl) text += auswahltext(e);
-  if (!e.laeufe) {
-    text += "\nLäufe insgesamt: " + std::to_string(e.laeufeinsgesamt()) +
-            " (gerechnet: " + std::to_string(e.gerechnet) + ")\n";
-  }
+  for (const entscheidungszeile& z : entscheidungszeilen(e)) text += (z.absatz ? "\n" : "") + z.text + "\n";
   return text;
 }
 

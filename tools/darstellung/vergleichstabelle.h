@@ -1,13 +1,16 @@
 #pragma once
-// The comparison as German text for stdout: one row per configuration with
-// mean and 95% half-width of the panel's measures for all types, then the
-// paired differences of each configuration to the first.
+// The comparison as German text for stdout and the experiment window: what
+// was compared, a row per design point with the mean and 95 % interval of
+// each of the panel's measures for all types, the paired differences to
+// the selected point (else the first), the utilisation, and the lines on
+// the decisions; with the series and sentences the other outputs share.
+// The number and duration texts are zahltexte's.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "messgroessen.h"
 #include "kennzahlen.h"
+#include "messgroessen.h"
 #include "vergleichsergebnis.h"
 
 namespace vellmark {
@@ -15,11 +18,11 @@ namespace vellmark {
 std::string vergleichstabelle(const vergleichsergebnis& e);
 
 // The values of the measure art for all types over the replications of
-// configuration k, in replication order.
+// point k, in replication order.
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art);
 
-// Replication by replication: the tug's share of towing (welcher 0) or
-// station welcher's share of being occupied (1..3), 0..1.
+// Replication by replication at point k: the tug's share of towing
+// (welcher 0) or station welcher's share of being occupied (1..3), 0..1.
 std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher);
 
 // Paired difference of point k to point bezug of the measure art for all
@@ -38,28 +41,28 @@ std::string zieltext(const vergleichsergebnis& e);
 // has them.
 std::string bestaetigungssatz(const vergleichsergebnis& e);
 
-// The lines on the precision, the selection and the runs (empty for a
-// plain --laeufe comparison).
+// What a line of the decisions says, so that a view picks the lines it
+// shows without reading their text.
+enum class entscheidungsart {
+  hinweis,      // the runs are too short, or a queue grows
+  genauigkeit,  // the precision reached or missed
+  auswahl,      // the selected point, its guarantee, its confirmation, its close rivals
+  ausscheidung, // the points the selection eliminated, by replication count
+  laufzahl,     // the runs of the sequential mode in all
+};
+
+struct entscheidungszeile {
+  entscheidungsart art;
+  std::string text;    // one line, without its line break
+  bool absatz = false; // an empty line before it
+};
+
+// The notes and the lines on the precision, the selection and the runs, in
+// the order the table prints them (none for a plain --laeufe comparison
+// without notes).
+std::vector<entscheidungszeile> entscheidungszeilen(const vergleichsergebnis& e);
+// The same as text, each paragraph after an empty line.
 std::string entscheidungstext(const vergleichsergebnis& e);
-
-// Numbers as the table shows them: one decimal with a decimal comma;
-// durations rounded to whole minutes (a tie to the even one) in the panel's
-// h:mm format, signed ones with "+" or "-".
-std::string zahltext(double wert);
-std::string mitteldauertext(double minuten);
-std::string vorzeichendauertext(double minuten);
-std::string prozenttext(double anteil);  // 0.4123 -> "41,2 %"
-std::string abstandtext(double minuten); // "60 Minuten"
-
-// An estimate with its 95% interval: "2:00 h [0:31; 4:29]" for durations
-// (the bounds without the unit), "11,0 [8,5; 13,5]" for counts,
-// "41,2 % [40,1; 42,3]" for shares; a "*" marks an interval the sample is
-// too small for (zuwenighinweis says what it means).
-std::string mitintervall(const schaetzung& s, std::string (*format)(double));
-std::string dauermitintervall(const schaetzung& s);
-std::string zahlmitintervall(const schaetzung& s);
-std::string anteilmitintervall(const schaetzung& s);
-extern const char* const zuwenighinweis;
 
 // How the tankers' draws were made, for the outputs: "synchron" or
 // "beschrieben", and the sentence that explains it.

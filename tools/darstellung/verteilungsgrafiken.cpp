@@ -7,7 +7,7 @@
 
 #include "diagrammflaeche.h"
 #include "svgbausteine.h"
-#include "vergleichstabelle.h"
+#include "zahltexte.h"
 
 namespace vellmark {
 

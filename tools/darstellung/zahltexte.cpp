@@ -1,0 +1,65 @@
+#include "zahltexte.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <utility>
+
+#include "zeittexte.h"
+
+namespace vellmark {
+
+namespace {
+
+int32_t ganzeminuten(double minuten) { return static_cast<int32_t>(std::nearbyint(minuten)); }
+
+std::string dauerohneeinheit(double minuten) { return stundenminutentext(ganzeminuten(minuten)); }
+std::string prozentzahl(double anteil) { return zahltext(100.0 * anteil); }
+
+// The mean as mit writes it, the bounds as ohne (the same without the unit).
+intervalltext intervall(const schaetzung& s, std::string (*mit)(double), std::string (*ohne)(double)) {
+  std::string grenzen = "[";
+  grenzen += ohne(s.unten);
+  grenzen += "; ";
+  grenzen += ohne(s.oben);
+  grenzen += s.zuwenig ? "]*" : "]";
+  return {mit(s.mittel), std::move(grenzen)};
+}
+
+} // namespace
+
+std::string zahltext(double wert) {
+  std::array<char, 64> puffer{};
+  std::snprintf(puffer.data(), puffer.size(), "%.1f", wert);
+  std::string text = puffer.data();
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text == "-0,0" ? "0,0" : text;
+}
+
+std::string mitteldauertext(double minuten) { return dauertext(ganzeminuten(minuten)); }
+
+std::string vorzeichendauertext(double minuten) { return stundenminutentext(ganzeminuten(minuten), true) + " h"; }
+
+std::string abstandtext(double minuten) {
+  const bool ganz = minuten == std::floor(minuten);
+  std::string zahl = ganz ? std::to_string(static_cast<long long>(minuten)) : zahltext(minuten);
+  return zahl + (minuten == 1.0 ? " Minute" : " Minuten");
+}
+
+std::string prozenttext(double anteil) { return prozentzahl(anteil) + " %"; }
+
+const char* const zuwenighinweis =
+    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
+    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
+
+intervalltext dauerintervall(const schaetzung& s) { return intervall(s, mitteldauertext, dauerohneeinheit); }
+intervalltext zahlintervall(const schaetzung& s) { return intervall(s, zahltext, zahltext); }
+intervalltext anteilintervall(const schaetzung& s) { return intervall(s, prozenttext, prozentzahl); }
+
+std::string dauermitintervall(const schaetzung& s) { return dauerintervall(s).ganz(); }
+std::string zahlmitintervall(const schaetzung& s) { return zahlintervall(s).ganz(); }
+std::string anteilmitintervall(const schaetzung& s) { return anteilintervall(s).ganz(); }
+
+} // namespace vellmark
