@@ -4,6 +4,8 @@
 // label uses. The engine sizes its arrays by the upper limits; the settings
 // dialog, the runner and the experiment window check against the same rows.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vellmark {
 
@@ -17,5 +19,22 @@ struct ressourcengrenze {
 
 inline constexpr ressourcengrenze stationengrenze{"Die Zahl der Beladestationen", "Beladestationen", 2, 5, 3};
 inline constexpr ressourcengrenze schleppergrenze{"Die Zahl der Schlepper", "Schlepper", 1, 2, 1};
+
+// One resource whose utilisation is measured: a tug (towing) or a loading
+// station (occupied), numbered from 1.
+enum class ressourcenart : uint8_t { schlepper, station };
+struct ressource {
+  ressourcenart art = ressourcenart::schlepper;
+  int32_t nr = 1;
+  bool operator==(const ressource&) const = default;
+};
+
+// The resources of a harbour of that size: its tugs, then its stations.
+std::vector<ressource> ressourcenvon(int32_t stationen, int32_t schlepper);
+// "Schlepper 1", "Station 2".
+std::string ressourcenname(ressource r);
+// What its share measures: "Schlepper 1 schleppt", "Station 2 belegt"; the
+// first tug as "Schlepper schleppt", the name its column always had.
+std::string anteilname(ressource r);
 
 } // namespace vellmark

@@ -64,8 +64,8 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
 
     const double belegt = std::accumulate(l.mess.stationsanteil.begin(), l.mess.stationsanteil.end(), 0.0) * dauer;
     summepruefen(belegt, l.wert(kennzahl::mlz), l.angelegt, "Liegezeit");
-    EXPECT_GT(l.mess.schleppanteil, 0.05);
-    EXPECT_LT(l.mess.schleppanteil, 0.95);
+    EXPECT_GT(l.mess.schleppanteil[0], 0.05);
+    EXPECT_LT(l.mess.schleppanteil[0], 0.95);
   }
 }
 

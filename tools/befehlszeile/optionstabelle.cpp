@@ -31,7 +31,7 @@ const std::string strategiehilfe = [] {
 }();
 
 // In the order of the help.
-const std::array<laufoption, 25> tabelle{{
+const std::array<laufoption, 27> tabelle{{
     {.name = "--stopp",
      .art = w::wert,
      .wertform = "TAG:HH:MM",
@@ -82,6 +82,29 @@ const std::array<laufoption, 25> tabelle{{
      .gruppe = g::beide,
      .pflicht = false,
      .lesen = [](laufoptionen& o, const std::string& t) { o.verkehrsstufen = verkehrsstufenlesen(t); }},
+    {.name = "--stationen",
+     .art = w::wert,
+     .wertform = "ZAHL",
+     .hilfe = "Beladestationen, 2 bis 5 (Vorgabe 3); im Vergleich auch eine Liste 3,4 oder ein Bereich 2-5/1",
+     .gruppe = g::beide,
+     .pflicht = false,
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.stationen = stationenlesen(t);
+           o.einstellungen.stationen = o.stationen.front();
+         }},
+    {.name = "--schlepper",
+     .art = w::wert,
+     .wertform = "ZAHL",
+     .hilfe = "Schlepper, 1 oder 2, jeder mit eigenen Mannschaften in denselben Schichten (Vorgabe 1); im Vergleich "
+              "auch eine Liste 1,2",
+     .gruppe = g::beide,
+     .pflicht = false,
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.schlepper = schlepperlesen(t);
+           o.einstellungen.schlepper = o.schlepper.front();
+         }},
     {.name = "--einschwingen",
      .art = w::wert,
      .wertform = "TAGE|auto",

@@ -13,10 +13,20 @@
 
 namespace vellmark {
 
-const char* const csvanteilnamen[4] = {"Anteil Schlepper schleppt", "Anteil Station 1 belegt",
-                                       "Anteil Station 2 belegt", "Anteil Station 3 belegt"};
-
 namespace {
+
+// Every resource the largest harbour has, in a fixed order, so that the
+// columns are the same whatever the experiment's harbours; a point's
+// harbour without one leaves its field empty.
+const std::vector<ressource> csvressourcen = ressourcenvon(stationengrenze.hoechst, schleppergrenze.hoechst);
+
+std::string csvanteilname(ressource r) { return "Anteil " + anteilname(r); }
+
+// Configuration, shift begin, traffic, stations, tugs: a point's columns.
+std::string punktfelder(const versuchspunkt& p) {
+  return csvfeld(konfigurationsname(p.konf)) + "," + uhrzeittext(p.schichtbeginn) + "," + std::to_string(p.verkehr) +
+         "," + std::to_string(p.stationen) + "," + std::to_string(p.schlepper);
+}
 
 std::string anteiltext(double anteil) {
   std::array<char, 32> puffer{};
@@ -115,20 +125,21 @@ std::string deutschecsv(std::string_view csv) {
 }
 
 std::string csvtext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert";
   for (std::size_t j = 0; j < tafelwertzahl; ++j) (text += ',') += csvfeld(tafelwertname(j));
-  for (const char* name : csvanteilnamen) (text += ',') += csvfeld(name);
+  for (const ressource r : csvressourcen) (text += ',') += csvfeld(csvanteilname(r));
   for (const std::string& name : quantilnamen()) (text += ',') += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
-                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
+    const std::string kopf = punktfelder(e.punkte[k]);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufergebnis& l = e.lauf(k, i);
       text += kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
       for (int32_t w : l.werte) (text += ',') += std::to_string(w);
-      (text += ',') += anteiltext(l.mess.schleppanteil);
-      for (double a : l.mess.stationsanteil) (text += ',') += anteiltext(a);
+      for (const ressource r : csvressourcen) {
+        text += ',';
+        if (hatressource(e, k, r)) text += anteiltext(l.mess.anteil(r));
+      }
       // Empty where no tanker counted, or when the runs did not keep them.
       for (const std::optional<int32_t>& q : l.mess.quantile) (text += ',') += q ? std::to_string(*q) : "";
       text += "\r\n";
@@ -138,11 +149,10 @@ std::string csvtext(const vergleichsergebnis& e) {
 }
 
 std::string reihentext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
-                     "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert,Tag,Warteschlange Typ 1,"
+                     "Warteschlange Typ 2,Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    const std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf)) + "," +
-                             uhrzeittext(e.punkte[k].schichtbeginn) + "," + std::to_string(e.punkte[k].verkehr);
+    const std::string kopf = punktfelder(e.punkte[k]);
     for (int32_t i = 1; i <= e.laufzahl(k); ++i) {
       const laufmesswerte& m = e.lauf(k, i).mess;
       const std::string lauf = kopf + "," + std::to_string(i) + "," + std::to_string(e.laufstartwert(i));
@@ -158,25 +168,24 @@ std::string reihentext(const vergleichsergebnis& e) {
 }
 
 std::string zusammenfassungstext(const vergleichsergebnis& e) {
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Zufall,Einschwingtage,Laeufe";
   auto spalten = [&text](const std::string& name) {
     for (const char* zusatz : {"", "_unten", "_oben"}) (text += ',') += csvfeld(name + zusatz);
   };
   for (std::size_t j = 0; j < tafelwertzahl; ++j) spalten(tafelwertname(j));
-  for (const char* name : csvanteilnamen) spalten(name);
+  for (const ressource r : csvressourcen) spalten(csvanteilname(r));
   for (const std::string& name : quantilnamen()) spalten(name);
   text += ",Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    text += csvfeld(konfigurationsname(e.punkte[k].konf)) + "," + uhrzeittext(e.punkte[k].schichtbeginn) + "," +
-            std::to_string(e.punkte[k].verkehr) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) +
-            "," + std::to_string(e.laufzahl(k));
+    text += punktfelder(e.punkte[k]) + "," + zufallsname(e) + "," + std::to_string(e.einschwingtage[k]) + "," +
+            std::to_string(e.laufzahl(k));
     std::array<std::vector<double>, tafelwertzahl> werte;
     for (const laufergebnis& l : e.ergebnisse[k]) {
       for (std::size_t j = 0; j < tafelwertzahl; ++j) werte[j].push_back(l.werte[j]);
     }
     for (const std::vector<double>& reihe : werte) text += schaetzungsfelder(mittelschaetzen(reihe), minutentext);
-    for (int32_t welcher = 0; welcher < 4; ++welcher) {
-      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), anteiltext);
+    for (const ressource r : csvressourcen) {
+      text += hatressource(e, k, r) ? schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, r)), anteiltext) : ",,,";
     }
     // A quantile over the runs that have one; empty with fewer than two.
     for (std::size_t q = 0; q < quantilzahl; ++q) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hafengroessen.h"
 #include "messgroessen.h"
 #include "quantilwerte.h"
 
@@ -13,8 +14,14 @@ namespace vellmark {
 
 struct laufmesswerte {
   // Over the counted period (from the run begin or the warm-up's end):
-  double schleppanteil = 0.0;             // tug towing (to the harbour or out to sea), 0..1
-  std::array<double, 3> stationsanteil{}; // station 1..3 occupied, 0..1
+  // each tug towing (to the harbour or out to sea) and each loading
+  // station occupied, 0..1; 0 for those the harbour does not have.
+  std::array<double, schleppergrenze.hoechst> schleppanteil{};
+  std::array<double, stationengrenze.hoechst> stationsanteil{};
+  double anteil(ressource r) const {
+    const auto i = static_cast<std::size_t>(r.nr - 1);
+    return r.art == ressourcenart::schlepper ? schleppanteil[i] : stationsanteil[i];
+  }
   // Time-weighted mean queue length at sea of each day of the run, index
   // d - 1 for day d; [0] all types, [1..3] per type. Empty unless asked for.
   std::array<std::vector<double>, 4> tagesschlange;

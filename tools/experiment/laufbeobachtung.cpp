@@ -79,8 +79,12 @@ laufmesswerte laufbeobachter::ergebnis() {
   const zeitanteile z = sim_.zeitanteilemessen();
   if (z.periodenminuten > 0) {
     const auto dauer = static_cast<double>(z.periodenminuten);
-    m.schleppanteil = static_cast<double>(z.schleppminuten[0]) / dauer;
-    for (std::size_t s = 0; s < 3; ++s) m.stationsanteil[s] = static_cast<double>(z.stationsminuten[s]) / dauer;
+    for (std::size_t s = 0; s < m.schleppanteil.size(); ++s) {
+      m.schleppanteil[s] = static_cast<double>(z.schleppminuten[s]) / dauer;
+    }
+    for (std::size_t s = 0; s < m.stationsanteil.size(); ++s) {
+      m.stationsanteil[s] = static_cast<double>(z.stationsminuten[s]) / dauer;
+    }
   }
   if (tagesreihen_) {
     for (std::size_t t = 0; t < 4; ++t) {

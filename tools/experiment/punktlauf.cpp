@@ -34,7 +34,8 @@ laufergebnis ergebnisaus(const simulation& sim, laufbeobachter& beobachter, cons
 
 // The settings a run of the point is made with.
 laufeinstellungen einstellungenvon(const versuchspunkt& p) {
-  return {p.schichtbeginn / 60, p.schichtbeginn % 60, p.konf.strategie, p.konf.fleissig, p.synchron};
+  return {p.schichtbeginn / 60, p.schichtbeginn % 60, p.konf.strategie, p.konf.fleissig,
+          p.synchron,           p.stationen,          p.schlepper};
 }
 
 } // namespace
