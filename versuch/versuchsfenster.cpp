@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "meldungen.h"
@@ -107,8 +106,9 @@ QGroupBox* versuchsfenster::einstellungsteil() {
 }
 
 QGroupBox* versuchsfenster::ergebnisteil() {
-  auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"), this);
-  auto* rechts = new QVBoxLayout(ergebnis);
+  ergebnisgruppe_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
+  ergebnisgruppe_->setObjectName(QStringLiteral("ergebnisgruppe"));
+  auto* rechts = new QVBoxLayout(ergebnisgruppe_);
   ergebnistext_ = lesetext(this, "ergebnislabel");
   ergebnistext_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   // Long lists of points (precision missed in many) scroll; the table keeps its room.
@@ -143,7 +143,7 @@ QGroupBox* versuchsfenster::ergebnisteil() {
   }
   ausgaben->addStretch(1);
   rechts->addLayout(ausgaben);
-  return ergebnis;
+  return ergebnisgruppe_;
 }
 
 QPushButton* versuchsfenster::speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
@@ -232,6 +232,7 @@ bool versuchsfenster::ausgabenvorbereiten(laufoptionen& o, std::optional<ausgabe
 
 void versuchsfenster::beginnzeigen(const QString& startwertnotiz) {
   ergebnis_.reset();
+  ergebnisgruppe_->setTitle(QStringLiteral("Ergebnis"));
   ergebniszeigen(QString());
   tabelle_->clear();
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(false);
@@ -274,6 +275,8 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
   ergebnis_ = std::move(e);
   balken_->setRange(0, 1);
   balken_->setValue(1);
+  // The best point and every decision are the goal measure's: the heading says which.
+  ergebnisgruppe_->setTitle(QStringLiteral("Ergebnis nach ") + text(zieltext(*ergebnis_)));
   ergebniszeigen(text(ergebnissatz(*ergebnis_)));
   tabelle_->setPlainText(text(vergleichstabelle(*ergebnis_)));
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(true);

@@ -78,6 +78,7 @@ private:
   QPushButton* abbrechen_;
   QProgressBar* balken_;
   QLabel* zustand_;
+  QGroupBox* ergebnisgruppe_; // its title names the goal measure of the result shown
   QLabel* ergebnistext_;
   QScrollArea* ergebnisflaeche_;
   QPlainTextEdit* tabelle_;

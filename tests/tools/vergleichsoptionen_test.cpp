@@ -375,4 +375,7 @@ TEST(Zielgroesse, JedesTafelzielUeberSeinenNamen) {
   EXPECT_EQ(tafelziele()[0].name(), "mwzall");
   EXPECT_EQ(tafelziele()[7].name(), "maxwztyp3");
   EXPECT_FALSE(zielgroesselesen("arrivedall"));
+  // The message's list is made from the same goals.
+  EXPECT_EQ(zielgroessenliste(), "mwz, maxwz, mws, maxws, mlz, maxlz, jeweils mit all, typ1, typ2 oder typ3 (etwa "
+                                 "mwzall, mwztyp3, maxwzall), und die Quantile q50wzall bis q95lztyp3");
 }

@@ -3,6 +3,7 @@
 // progress, cancel and the files it writes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -282,7 +283,11 @@ private slots:
     QCOMPARE(f.tabelle(), laufausgabe(zeile));
     const laufoptionen o = laufoptionenlesen(teilen(zeile));
     QCOMPARE(f.tabelle().toStdString(), vergleichstabelle(versuchrechnen(versuchsvorgabeaus(o, *o.startwert), 1, {})));
-    QVERIFY(!f.element<QLabel>("ergebnislabel")->text().isEmpty());
+    // The sentence and the heading name the goal measure the result was decided by.
+    const QString ziel = QString::fromStdString(zieltext(*f.w.ergebnis()));
+    QCOMPARE(f.element<QLabel>("ergebnislabel")->text().toStdString(), ergebnissatz(*f.w.ergebnis()));
+    QVERIFY2(f.element<QLabel>("ergebnislabel")->text().contains(ziel), qPrintable(ziel));
+    QCOMPARE(f.element<QGroupBox>("ergebnisgruppe")->title(), QStringLiteral("Ergebnis nach ") + ziel);
     for (const char* k :
          {"berichtoeffnenknopf", "csvspeichernknopf", "zusammenfassungspeichernknopf", "berichtspeichernknopf"}) {
       QVERIFY2(f.element(k)->isEnabled(), k);

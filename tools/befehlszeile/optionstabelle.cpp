@@ -189,7 +189,7 @@ const std::array<laufoption, 27> tabelle{{
            const std::optional<zielgroesse> z = zielgroesselesen(t);
            if (!z) {
              throw fehler("--ziel nennt '" + t +
-                          "'; möglich sind die Werte, bei denen weniger besser ist: " + zielgroessenliste);
+                          "'; möglich sind die Werte, bei denen weniger besser ist: " + zielgroessenliste());
            }
            o.ziel = *z;
          }},

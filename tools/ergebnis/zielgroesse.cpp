@@ -23,9 +23,19 @@ constexpr std::array<zielgroesse, std::size(ziele)* typen> tafelzielliste = [] {
 
 } // namespace
 
-const char* const zielgroessenliste =
-    "mwz, maxwz, mws, maxws, mlz, maxlz, jeweils mit all, typ1, typ2 oder typ3 (etwa mwzall, mwztyp3, maxwzall), "
-    "und die Quantile q50wzall bis q95lztyp3";
+std::string zielgroessenliste() {
+  // From the goals themselves: the measures, the type suffixes, examples.
+  std::string text;
+  for (kennzahl art : ziele) text += std::string(messgroessevon(art).schluessel) + ", ";
+  text += "jeweils mit ";
+  const std::size_t schluessel = std::string(messgroessevon(ziele[0]).schluessel).size();
+  for (std::size_t typ = 0; typ < typen; ++typ) {
+    text += typ == 0 ? "" : typ + 1 == typen ? " oder " : ", ";
+    text += tafelziele()[typ].name().substr(schluessel);
+  }
+  return text + " (etwa " + tafelziele()[0].name() + ", " + tafelziele()[typen - 1].name() + ", " +
+         tafelziele()[typen].name() + "), und die Quantile " + quantilnamen().front() + " bis " + quantilnamen().back();
+}
 
 std::string zielgroesse::name() const {
   if (quantil >= 0) return quantilnamen()[static_cast<std::size_t>(quantil)];

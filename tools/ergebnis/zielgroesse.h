@@ -42,6 +42,6 @@ std::span<const zielgroesse> tafelziele();
 std::optional<zielgroesse> zielgroesselesen(const std::string& name);
 
 // The names a goal may take, for messages.
-extern const char* const zielgroessenliste;
+std::string zielgroessenliste();
 
 } // namespace vellmark
