@@ -55,7 +55,7 @@ QHBoxLayout* eingerueckt(std::initializer_list<QWidget*> elemente) {
 
 std::string dezimaltext(double wert) { return QString::number(wert).replace('.', ',').toStdString(); }
 
-std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
+std::string ganzzahltext(int32_t wert) { return std::to_string(wert); }
 
 } // namespace
 
@@ -129,6 +129,19 @@ void versuchsformular::faktorzeilen() {
   verkehr_->setToolTip(QStringLiteral("100, eine Liste 80,100,120 oder ein Bereich 80-140/20 (Schritt in Prozent)"));
   formular_->addRow(QStringLiteral("Verkehr:"),
                     zeile({verkehr_, new QLabel(QStringLiteral("% der üblichen Ankünfte"), this)}));
+
+  // The harbour's size, a factor like the traffic; the limits come from
+  // the one table.
+  stationen_ = zahlfeld(this, "stationenedit", 100);
+  stationen_->setToolTip(QStringLiteral("3, eine Liste 3,4 oder ein Bereich 2-5/1 (%1 bis %2)")
+                             .arg(stationengrenze.mindest)
+                             .arg(stationengrenze.hoechst));
+  schlepper_ = zahlfeld(this, "schlepperedit", 100);
+  schlepper_->setToolTip(
+      QStringLiteral("1 oder eine Liste 1,2 (%1 bis %2)").arg(schleppergrenze.mindest).arg(schleppergrenze.hoechst));
+  formular_->addRow(QStringLiteral("Hafen:"),
+                    zeile({stationen_, new QLabel(QString::fromUtf8(stationengrenze.beschriftung), this), schlepper_,
+                           new QLabel(QString::fromUtf8(schleppergrenze.beschriftung), this)}));
 
   stopp_ = zahlfeld(this, "stoppedit", 120);
   formular_->addRow(QStringLiteral("Dauer jedes Laufs:"),
@@ -231,7 +244,9 @@ void versuchsformular::fuellen(const laufoptionen& o) {
     konfigurationen_[i]->setChecked(std::find(gewaehlt.begin(), gewaehlt.end(), k) != gewaehlt.end());
   }
   schichtbeginn_->setText(QString::fromStdString(faktorfeldtext(o.schichtbeginne, uhrzeittext)));
-  verkehr_->setText(QString::fromStdString(faktorfeldtext(o.verkehrsstufen, prozentzahl)));
+  verkehr_->setText(QString::fromStdString(faktorfeldtext(o.verkehrsstufen, ganzzahltext)));
+  stationen_->setText(QString::fromStdString(faktorfeldtext(o.stationen, ganzzahltext)));
+  schlepper_->setText(QString::fromStdString(faktorfeldtext(o.schlepper, ganzzahltext)));
   ziel_->setCurrentIndex(ziel_->findData(QString::fromStdString(o.ziel.name())));
   stopp_->setText(QString::fromStdString(std::to_string(o.stopp.tag) + ":" + fuehrendenull(o.stopp.stunde) + ":" +
                                          fuehrendenull(o.stopp.minute)));
@@ -321,6 +336,9 @@ std::vector<std::string> versuchsformular::argumente() const {
   pruefen(schichtbeginn_, "Schichtbeginn", mit(grund, schicht));
   const std::vector<std::string> verkehr{"--verkehr", feldtext(verkehr_)};
   pruefen(verkehr_, "Verkehr", mit(grund, verkehr));
+  const std::vector<std::string> hafen{"--stationen", feldtext(stationen_), "--schlepper", feldtext(schlepper_)};
+  pruefen(stationen_, "Beladestationen", mit(grund, {hafen[0], hafen[1]}));
+  pruefen(schlepper_, "Schlepper", mit(grund, {hafen[2], hafen[3]}));
   const std::vector<std::string> einschwingen = einschwingargumente();
   pruefen(einschwingtagefeld_, "Einschwingzeit", mit(grund, einschwingen));
   const std::vector<std::string> laeufe = laeufeargumente();
@@ -342,8 +360,8 @@ std::vector<std::string> versuchsformular::argumente() const {
     pruefen(startwert_, "Startwert", mit(grund, startwert));
   }
 
-  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe),
-                                   startwert);
+  std::vector<std::string> a =
+      mit(mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), hafen), einschwingen), laeufe), startwert);
   if (synchron_->isChecked()) a.emplace_back("--synchron");
   return a;
 }

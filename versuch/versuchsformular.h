@@ -60,6 +60,8 @@ private:
   std::array<QCheckBox*, konfigurationszahl> konfigurationen_{}; // by konfigurationnr
   QLineEdit* schichtbeginn_;
   QLineEdit* verkehr_;
+  QLineEdit* stationen_;
+  QLineEdit* schlepper_;
   QLineEdit* stopp_;
   QRadioButton* ohneeinschwingen_;
   QRadioButton* einschwingtage_;
