@@ -99,6 +99,10 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
   ASSERT_EQ(eine.size(), 1u);
   EXPECT_EQ(konfigurationsname(eine[0]), "P321_faul");
   EXPECT_EQ(tabellenlaufnummer(eine, 0, 10, 1), 1);
+  // Another harbour: all six configurations share "Sonstige", one after another.
+  for (std::size_t k = 0; k < alle.size(); ++k) {
+    EXPECT_EQ(tabellenlaufnummer(alle, k, 10, 1, false), static_cast<int32_t>(10 * k + 1)) << k;
+  }
 }
 
 TEST(Versuchsoptionen, GueltigeAngaben) {
