@@ -180,11 +180,19 @@ std::string ergebnisabschnitt(const berichtslage& b) {
          zielmitteltext(e, b.schlechtester) + ").</p>\n</section>\n";
 }
 
+bool nurueblicherhafen(const vergleichsergebnis& e) {
+  return std::all_of(e.punkte.begin(), e.punkte.end(), [](const versuchspunkt& p) { return p.ueblicherhafen(); });
+}
+
 // The comparison table's header; soft hyphens let the long headers break:
 // the table must fit a window.
 std::string vergleichskopf(const vergleichsergebnis& e, bool jepunkt) {
   std::string s = "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfigu&shy;ration</th><th>Schicht&shy;beginn</th>"
-                  "<th>Verkehr</th><th>Statio&shy;nen</th><th>Schlep&shy;per</th><th>Läufe</th>";
+                  "<th>Verkehr</th>";
+  // The harbour's columns only where it is not the usual one everywhere,
+  // so that the usual comparison's table still fits a window.
+  if (!nurueblicherhafen(e)) s += "<th>Statio&shy;nen</th><th>Schlep&shy;per</th>";
+  s += "<th>Läufe</th>";
   if (jepunkt) s += "<th>Einschwing&shy;tage</th>";
   for (kennzahl art : {kennzahl::mwz, kennzahl::mlz}) s += std::string("<th>") + messgroessevon(art).titel + "</th>";
   s += "<th>Warteschlange (See), Stichproben¹</th>";
@@ -204,10 +212,13 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
       std::string("<tr class=\"punkt") + (k == b.bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
       svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
       uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
-      std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl stationen\">" +
-      std::to_string(e.punkte[k].stationen) + "</td><td class=\"zahl schlepper\">" +
-      std::to_string(e.punkte[k].schlepper) + "</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
-      "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
+      std::to_string(e.punkte[k].verkehr) + " %</td>" +
+      (nurueblicherhafen(e)
+           ? std::string()
+           : "<td class=\"zahl stationen\">" + std::to_string(e.punkte[k].stationen) +
+                 "</td><td class=\"zahl schlepper\">" + std::to_string(e.punkte[k].schlepper) + "</td>") +
+      "<td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) + "</td>" +
+      (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
       "<td class=\"zahl wartezeit\">" + zweizeilig(dauerintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
       zweizeilig(dauerintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlintervall(q)) + "</td>";
   zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
