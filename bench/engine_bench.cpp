@@ -9,7 +9,7 @@ namespace {
 
 // Runs one discrete run to the stop day; the engine counts the events (an
 // aktion would have the means worked out after every event, as for a window).
-int64_t laufen(uint32_t startwert, bool fleissig, int32_t strategie, int32_t stopptag, double ankunftsrate,
+int64_t laufen(uint32_t startwert, bool fleissig, strategieart strategie, int32_t stopptag, double ankunftsrate,
                kennwerte* ergebnis = nullptr) {
   simulation sim;
   sim.startwertsetzen(startwert);
@@ -26,7 +26,7 @@ int64_t laufen(uint32_t startwert, bool fleissig, int32_t strategie, int32_t sto
 
 void diskreterlauf1000tage(benchmark::State& state) {
   const bool fleissig = state.range(0) != 0;
-  const int32_t strategie = static_cast<int32_t>(state.range(1));
+  const strategieart strategie = *strategieauscode(static_cast<int32_t>(state.range(1)));
   int64_t ereignisse = 0;
   uint32_t startwert = 1;
   for (auto _ : state) ereignisse += laufen(startwert++, fleissig, strategie, 1001, 1.0 / 576.0);
@@ -37,7 +37,7 @@ void diskreterlauf1000tage(benchmark::State& state) {
 void diskreterlauf100000tage(benchmark::State& state) {
   int64_t ereignisse = 0;
   uint32_t startwert = 1;
-  for (auto _ : state) ereignisse += laufen(startwert++, true, fifo, 100001, 1.0 / 576.0);
+  for (auto _ : state) ereignisse += laufen(startwert++, true, strategieart::fifo, 100001, 1.0 / 576.0);
   state.counters["ereignisse/s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);
 }
 
@@ -49,7 +49,7 @@ void langeschlange(benchmark::State& state) {
   int64_t ereignisse = 0;
   uint32_t startwert = 1;
   kennwerte s;
-  for (auto _ : state) ereignisse += laufen(startwert++, false, prioritaet321, 2001, faktor / 576.0, &s);
+  for (auto _ : state) ereignisse += laufen(startwert++, false, strategieart::prioritaet321, 2001, faktor / 576.0, &s);
   state.counters["ereignisse/s"] = benchmark::Counter(static_cast<double>(ereignisse), benchmark::Counter::kIsRate);
   state.counters["schlange_mittel"] = s.mws.all;
   state.counters["schlange_max"] = s.maxws.all;

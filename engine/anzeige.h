@@ -35,17 +35,18 @@ public:
   // a whole sentence).
   virtual void meldungzeigen(std::string_view /*text*/) {}
 
-  // The harbour picture.
-  virtual void bildzuruecksetzen() {}
+  // The harbour picture. Stations and tugs are numbered from 1; a run
+  // begin says how many the run has.
+  virtual void bildzuruecksetzen(int32_t /*stationen*/, int32_t /*schlepper*/) {}
   virtual void bildlaufbeginn() {}
   virtual void warteschlangezeigen(int32_t /*typ*/, int32_t /*anzahl*/) {}
-  virtual void schlepperladungzeigen(const tankerelement* /*tanker*/) {}
+  virtual void schlepperladungzeigen(int32_t /*schlepper*/, const tankerelement* /*tanker*/) {}
   virtual void stationzeigen(int32_t /*station*/, const tankerelement* /*tanker*/) {}
   virtual void stationfertigzeigen(int32_t /*station*/) {}
-  virtual void schlepperortzeigen(schlepperort /*ort*/) {}
-  virtual void schlepperdienstzeigen(bool /*imdienst*/) {}
-  virtual void fahrtanimieren(schleppertaetigkeit /*taetigkeit*/) {}
-  virtual void fahrtbeenden() {}
+  virtual void schlepperortzeigen(int32_t /*schlepper*/, schlepperort /*ort*/) {}
+  virtual void schlepperdienstzeigen(int32_t /*schlepper*/, bool /*imdienst*/) {}
+  virtual void fahrtanimieren(int32_t /*schlepper*/, schleppertaetigkeit /*taetigkeit*/) {}
+  virtual void fahrtbeenden(int32_t /*schlepper*/) {}
 };
 
 } // namespace vellmark

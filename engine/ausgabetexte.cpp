@@ -37,6 +37,8 @@ std::string ereignistext(const ereignislistenelement& e) {
   case autostop: zeile += "Automatischer Stop der Simulation"; break;
   default: break;
   }
+  // A harbour with more than one tug says whose trip ends.
+  if (e.schlepper > 0) zeile += " (Schlepper " + zahlzutext(e.schlepper) + ")";
   return zeile;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fehler.h"
+#include "hafengroessen.h"
 #include "konvertierung.h"
 
 namespace vellmark {
@@ -22,6 +23,32 @@ int32_t feldpruefen(std::string_view text, std::string_view feldname, int32_t mi
   return wert;
 }
 
+strategieart strategiefeldpruefen(std::string_view text, std::string_view feldname) {
+  int32_t code = 0;
+  try {
+    code = textzuzahl(text);
+  } catch (const fehler& f) {
+    throw fehler(std::string(feldname) + ": " + f.what());
+  }
+  return strategiepruefen(code, feldname);
+}
+
+namespace {
+
+void grenzepruefen(int32_t wert, const ressourcengrenze& g) {
+  if (wert < g.mindest || wert > g.hoechst) {
+    throw fehler(std::string(g.feldname) + " muss zwischen " + zahlzutext(g.mindest) + " und " + zahlzutext(g.hoechst) +
+                 " liegen (eingegeben: " + zahlzutext(wert) + ")");
+  }
+}
+
+} // namespace
+
+void hafengroessenpruefen(int32_t stationen, int32_t schlepper) {
+  grenzepruefen(stationen, stationengrenze);
+  grenzepruefen(schlepper, schleppergrenze);
+}
+
 zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::string_view minute) {
   zeitpunkt z;
   z.tag = feldpruefen(tag, "Der Tag des automatischen Stopps", 1, letzterstoptag);
@@ -30,16 +57,22 @@ zeitpunkt autostoppruefen(std::string_view tag, std::string_view stunde, std::st
   return z;
 }
 
-laufeinstellungen einstellungenpruefen(const laufeinstellungen& bisher, std::string_view stunde,
-                                       std::string_view minute, int32_t strategie, bool fleissig) {
+laufeinstellungen einstellungenpruefen(const laufeinstellungen& bisher, const einstellungsfelder& felder) {
+  const auto zahl = [](std::string_view text, const ressourcengrenze& g, int32_t alt) {
+    return text.empty() ? alt : feldpruefen(text, g.feldname, g.mindest, g.hoechst);
+  };
   laufeinstellungen neu = bisher;
-  if (!stunde.empty()) neu.schichtbeginnstunde = feldpruefen(stunde, "Die Stunde des Schichtbeginns", 0, 23);
-  if (!minute.empty()) neu.schichtbeginnminute = feldpruefen(minute, "Die Minute des Schichtbeginns", 0, 59);
-  if (strategie < fifo || strategie > prioritaet321) {
-    throw fehler("Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen");
+  if (!felder.stunde.empty())
+    neu.schichtbeginnstunde = feldpruefen(felder.stunde, "Die Stunde des Schichtbeginns", 0, 23);
+  if (!felder.minute.empty())
+    neu.schichtbeginnminute = feldpruefen(felder.minute, "Die Minute des Schichtbeginns", 0, 59);
+  if (felder.strategie < 0 || static_cast<std::size_t>(felder.strategie) >= strategien.size()) {
+    throw fehler("Keine Strategie gewählt: bitte eine der Strategien aus der Liste wählen");
   }
-  neu.strategie = strategie;
-  neu.fleissig = fleissig;
+  neu.strategie = strategien[static_cast<std::size_t>(felder.strategie)].art;
+  neu.stationen = zahl(felder.stationen, stationengrenze, bisher.stationen);
+  neu.schlepper = zahl(felder.schlepper, schleppergrenze, bisher.schlepper);
+  neu.fleissig = felder.fleissig;
   return neu;
 }
 

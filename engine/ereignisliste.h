@@ -36,13 +36,17 @@ struct ereignislistenelement {
   // sorts behind every time the clock can show.
   uint32_t minuten = 0;
   ereignisart art = ereignisart::ankunft;
-  uint8_t station = 0; // 1..3, 0: none
+  uint8_t station = 0; // 1..stationenhoechst, 0: none
+  // The tug whose trip it ends, 1..schlepperhoechst; 0 in a harbour with
+  // one tug and for every event that is no trip's end.
+  uint8_t schlepper = 0;
   tankerelement* tanker = nullptr;
 
   zeitpunkt zeit() const { return zeitpunktaus(minuten); }
   // The clock cannot show this time: the run ends before it.
   bool jenseitsderuhr() const { return minuten >= static_cast<uint32_t>(uhrende); }
 };
+static_assert(sizeof(ereignislistenelement) <= 16);
 
 // The minute count an event at the time of day z is kept under; a time far
 // beyond the clock's last day is held at the latest one. A negative field
@@ -53,11 +57,13 @@ class ereignisliste {
 public:
   // Makes the event and inserts it at its place. A time with a negative
   // field throws and leaves the list unchanged.
-  void ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station) {
-    ereignisanminute(ereignisminuten(z), art, tanker, station);
+  void ereigniserzeugen(const zeitpunkt& z, ereignisart art, tankerelement* tanker, int32_t station,
+                        int32_t schlepper = 0) {
+    ereignisanminute(ereignisminuten(z), art, tanker, station, schlepper);
   }
   // The same at a minute count.
-  void ereignisanminute(uint32_t minuten, ereignisart art, tankerelement* tanker, int32_t station) {
+  void ereignisanminute(uint32_t minuten, ereignisart art, tankerelement* tanker, int32_t station,
+                        int32_t schlepper = 0) {
     // Filled where it stands: a record put together elsewhere and copied in
     // costs more than all the rest of this.
     ereignislistenelement& e = platzfuer(minuten);
@@ -65,6 +71,7 @@ public:
     e.art = art;
     e.tanker = tanker;
     e.station = static_cast<uint8_t>(station);
+    e.schlepper = static_cast<uint8_t>(schlepper);
   }
 
   // Behind every event of smaller or equal time, before the first later one.

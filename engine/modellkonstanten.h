@@ -1,11 +1,23 @@
 #pragma once
-// The harbour's fixed numbers: trip and shift lengths, the look-ahead of
-// lazy crews, the tanker types' share and loading times, the usual traffic.
+// The harbour's fixed numbers: the limits of stations and tugs, trip and
+// shift lengths, the look-ahead of lazy crews, the tanker types' share and
+// loading times, the usual traffic.
 // Every place that needs one of them names it here.
 #include <array>
 #include <cstdint>
 
+#include "hafengroessen.h"
+
 namespace vellmark {
+
+// --- the harbour's resources: a run's settings choose how many, within
+// these limits; arrays are sized by the upper ones.
+inline constexpr int32_t stationenmindest = stationengrenze.mindest;
+inline constexpr int32_t stationenhoechst = stationengrenze.hoechst;
+inline constexpr int32_t stationenueblich = stationengrenze.ueblich;
+inline constexpr int32_t schleppermindest = schleppergrenze.mindest;
+inline constexpr int32_t schlepperhoechst = schleppergrenze.hoechst;
+inline constexpr int32_t schlepperueblich = schleppergrenze.ueblich;
 
 // --- the tug's trips, minutes
 inline constexpr int32_t schleppzumhafenminuten = 60; // tow a tanker from sea in

@@ -1,4 +1,6 @@
-// The tug's four trips, the look-ahead of lazy crews and the two decisions.
+// The tugs' four trips, the look-ahead of lazy crews and the two decisions.
+// Each tug decides for itself; with two, a station or a queued tanker that
+// the other tug is already on its way to serve is not counted twice.
 #include "modellkonstanten.h"
 #include "simulation.h"
 
@@ -8,26 +10,28 @@ using enum ereignisart;
 using enum schleppertaetigkeit;
 using enum tankerzustand;
 
-void simulation::tankerseehafen() {
-  schlepperzustandsetzen(schlepptzumhafen);
-  schlepperladung_->zustand = imschleppzumhafen;
-  ereignisnach(schleppzumhafenminuten, schleppendehafen, schlepperladung_, 0);
+void simulation::tankerseehafen(int32_t s) {
+  schlepperzustandsetzen(schlepptzumhafen, s);
+  tankerelement* t = schlepper(s).ladung;
+  t->zustand = imschleppzumhafen;
+  ereignisnach(schleppzumhafenminuten, schleppendehafen, t, 0, fahrtkennung(s));
 }
 
-void simulation::tankerhafensee() {
-  schlepperzustandsetzen(schlepptaufsee);
-  schlepperladung_->zustand = imschleppaufsee;
-  ereignisnach(schleppaufseeminuten, schleppendesee, schlepperladung_, 0);
+void simulation::tankerhafensee(int32_t s) {
+  schlepperzustandsetzen(schlepptaufsee, s);
+  tankerelement* t = schlepper(s).ladung;
+  t->zustand = imschleppaufsee;
+  ereignisnach(schleppaufseeminuten, schleppendesee, t, 0, fahrtkennung(s));
 }
 
-void simulation::leerseehafen() {
-  schlepperzustandsetzen(leerfahrtzumhafen);
-  ereignisnach(leerfahrtminuten, leerfahrtendehafen, nullptr, 0);
+void simulation::leerseehafen(int32_t s) {
+  schlepperzustandsetzen(leerfahrtzumhafen, s);
+  ereignisnach(leerfahrtminuten, leerfahrtendehafen, nullptr, 0, fahrtkennung(s));
 }
 
-void simulation::leerhafensee() {
-  schlepperzustandsetzen(leerfahrtaufsee);
-  ereignisnach(leerfahrtminuten, leerfahrtendesee, nullptr, 0);
+void simulation::leerhafensee(int32_t s) {
+  schlepperzustandsetzen(leerfahrtaufsee, s);
+  ereignisnach(leerfahrtminuten, leerfahrtendesee, nullptr, 0, fahrtkennung(s));
 }
 
 bool simulation::zuspaetpruefen(int32_t m) {
@@ -40,60 +44,92 @@ bool simulation::zuspaetpruefen(int32_t m) {
   return zuspaet_;
 }
 
-void simulation::entscheidungimhafen() {
-  if (schichtmeldung_ == schichtmeldungsart::ende) {
-    schlepperzustandsetzen(dienstfrei);
-    zeigen<&anzeige::schlepperdienstzeigen>(false);
-    schichtmeldung_ = schichtmeldungsart::keine;
+void simulation::entscheidungimhafen(int32_t s) {
+  schlepperstand& b = schlepper(s);
+  if (b.schichtmeldung == schichtmeldungsart::ende) {
+    schlepperzustandsetzen(dienstfrei, s);
+    zeigen<&anzeige::schlepperdienstzeigen>(s + 1, false);
+    b.schichtmeldung = schichtmeldungsart::keine;
   }
-  if (schichtmeldung_ == schichtmeldungsart::wechsel) schichtmeldung_ = schichtmeldungsart::keine;
-  if (schlepperzustand_ == dienstfrei) return;
+  if (b.schichtmeldung == schichtmeldungsart::wechsel) b.schichtmeldung = schichtmeldungsart::keine;
+  if (b.zustand == dienstfrei) return;
 
+  // The scan says anew whether a loaded tanker waits: another tug may have
+  // taken the one this tug's last scan found. (With one tug the flag is
+  // never set without a loaded tanker at a station.)
   stationenbelegt_ = true;
-  for (int32_t n = 1; n <= 3; ++n) {
+  b.tankerfertig = false;
+  for (int32_t n = 1; n <= stationen_; ++n) {
     const tankerelement* t = platz(n);
     if (t != nullptr && t->zustand == beladen) {
       stationenbelegt_ = false;
-      tankerfertig_ = true;
+      b.tankerfertig = true;
     }
     if (t == nullptr) stationenbelegt_ = false;
   }
 
-  if (!stationenbelegt_ && !tankerfertig_ && !warteschlange_.empty()) {
-    if (!zuspaetpruefen(vorlaufleerabholen)) leerhafensee();
+  if (!stationenbelegt_ && !b.tankerfertig && !warteschlange_.empty() && stationfuerschlepperfrei(s) &&
+      tankerfuerschlepperda(s)) {
+    if (!zuspaetpruefen(vorlaufleerabholen)) leerhafensee(s);
   }
-  if (tankerfertig_) {
+  if (b.tankerfertig) {
     if (!zuspaetpruefen(vorlaufschleppaufsee)) {
-      tankerimhafenuebernehmen();
-      tankerhafensee();
-      tankerfertig_ = false;
+      tankerimhafenuebernehmen(s);
+      tankerhafensee(s);
+      b.tankerfertig = false;
     }
   }
 }
 
-void simulation::entscheidungaufsee() {
-  if (schichtmeldung_ != schichtmeldungsart::keine && !einstellungen_.fleissig) {
-    leerseehafen();
+void simulation::entscheidungaufsee(int32_t s) {
+  schlepperstand& b = schlepper(s);
+  if (b.schichtmeldung != schichtmeldungsart::keine && !einstellungen_.fleissig) {
+    leerseehafen(s);
     return;
   }
-  if (!warteschlange_.empty() && schlepperzustand_ == bereitaufsee) {
+  // With one tug a station is always free while it is at sea; with two the
+  // other may have filled the last one, and then a waiting tanker is no
+  // work for this tug, but a loaded one in the harbour is.
+  const bool zuholen = !warteschlange_.empty() && stationfuerschlepperfrei(s);
+  if (zuholen && b.zustand == bereitaufsee) {
     if (!zuspaetpruefen(vorlaufschleppzumhafen)) {
-      tankeraufseeuebernehmen(einstellungen_.strategie);
-      tankerseehafen();
+      tankeraufseeuebernehmen(einstellungen_.strategie, s);
+      tankerseehafen(s);
     }
   }
-  if (warteschlange_.empty() && schlepperzustand_ == bereitaufsee) {
-    for (int32_t n = 1; n <= 3; ++n) {
+  if (!zuholen && b.zustand == bereitaufsee) {
+    b.tankerfertig = false;
+    for (int32_t n = 1; n <= stationen_; ++n) {
       const tankerelement* t = platz(n);
-      if (t != nullptr && t->zustand == beladen) tankerfertig_ = true;
+      if (t != nullptr && t->zustand == beladen) b.tankerfertig = true;
     }
-    if (tankerfertig_) {
+    if (b.tankerfertig) {
       if (!zuspaetpruefen(vorlaufleerhinein)) {
-        leerseehafen();
-        tankerfertig_ = false;
+        leerseehafen(s);
+        b.tankerfertig = false;
       }
     }
   }
+}
+
+bool simulation::stationfuerschlepperfrei(int32_t s) const {
+  int32_t frei = 0;
+  for (int32_t n = 1; n <= stationen_; ++n) {
+    if (beladestation_[static_cast<std::size_t>(n - 1)] == nullptr) ++frei;
+  }
+  for (int32_t andere = 0; andere < schlepperzahl_; ++andere) {
+    const schleppertaetigkeit z = schlepper(andere).zustand;
+    if (andere != s && (z == schlepptzumhafen || z == leerfahrtaufsee)) --frei;
+  }
+  return frei > 0;
+}
+
+bool simulation::tankerfuerschlepperda(int32_t s) const {
+  std::size_t unterwegs = 0;
+  for (int32_t andere = 0; andere < schlepperzahl_; ++andere) {
+    if (andere != s && schlepper(andere).zustand == leerfahrtaufsee) ++unterwegs;
+  }
+  return warteschlange_.size() > unterwegs;
 }
 
 } // namespace vellmark

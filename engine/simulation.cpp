@@ -4,12 +4,18 @@
 
 #include <string>
 
+#include "eingabepruefung.h"
 #include "konvertierung.h"
 
 namespace vellmark {
 
 using enum ereignisart;
 using enum schleppertaetigkeit;
+
+void simulation::einstellungensetzen(const laufeinstellungen& e) {
+  hafengroessenpruefen(e.stationen, e.schlepper);
+  einstellungen_ = e;
+}
 
 void simulation::zuruecksetzen() {
   benutzterstartwert_ = startwert_ ? *startwert_ : startwertausuhrzeit();
@@ -19,7 +25,9 @@ void simulation::zuruecksetzen() {
   stat_.statistikzuruecksetzen();
   einzelzeiten_.leeren();
   beladestation_.fill(nullptr);
-  anzeige_->bildzuruecksetzen();
+  stationen_ = einstellungen_.stationen;
+  schlepperzahl_ = einstellungen_.schlepper;
+  anzeige_->bildzuruecksetzen(stationen_, schlepperzahl_);
   schichtendeminuten_ = schichtendeunbekannt;
 }
 
@@ -31,16 +39,12 @@ void simulation::ersteereignisse(const std::optional<zeitpunkt>& autostop) {
   freietanker_.clear();
   tankerzaehler_ = 0;
 
-  schlepperzustand_ = dienstfrei;
-  schlepperladung_ = nullptr;
+  schlepper_.fill(schlepperstand{});
   stationenbelegt_ = false;
-  schichtmeldung_ = schichtmeldungsart::keine;
-  tankerfertig_ = false;
   zuspaet_ = false;
   uhrendeerreicht_ = false;
   ausgewertet_ = 0;
   periodenbeginn_ = zeit_.jetztminuten();
-  schleppanteil_ = anteil{};
   stationsanteil_.fill(anteil{});
   anzeige_->bildlaufbeginn();
 
@@ -70,7 +74,10 @@ void simulation::uhrendeanhalten() {
   anzeige_->meldungzeigen(uhrendetext);
 }
 
-inline void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station) {
+inline void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station,
+                                          int32_t schlepperkennung) {
+  // A trip's end names its tug only in a harbour with more than one.
+  const int32_t s = schlepperkennung > 0 ? schlepperkennung - 1 : 0;
   switch (art) {
   case ankunft: ankunftbehandeln(t); break;
   case tagesbeginn: tagesbeginnbehandeln(); break;
@@ -78,10 +85,10 @@ inline void simulation::ereignisbehandeln(ereignisart art, tankerelement* t, int
   case schichtwechsel: schichtwechselbehandeln(); break;
   case schichtende: schichtendebehandeln(); break;
   case schichtwarnung: schichtwarnungbehandeln(); break;
-  case schleppendehafen: schleppendehafenbehandeln(); break;
-  case schleppendesee: schleppendeseebehandeln(); break;
-  case leerfahrtendehafen: leerfahrtendehafenbehandeln(); break;
-  case leerfahrtendesee: leerfahrtendeseebehandeln(); break;
+  case schleppendehafen: schleppendehafenbehandeln(s); break;
+  case schleppendesee: schleppendeseebehandeln(s); break;
+  case leerfahrtendehafen: leerfahrtendehafenbehandeln(s); break;
+  case leerfahrtendesee: leerfahrtendeseebehandeln(s); break;
   case beladeende: beladeendebehandeln(t, station); break;
   case ereignisart::autostop: simulationstoppen(); break;
   default: break; // kind 10 and unknown kinds: the frame alone
@@ -94,7 +101,7 @@ inline void simulation::auswerten() {
     stat_.statistikvormerken(jetztminuten(), warteschlange_, beladestation_);
     // Inserting events may move the records, so the handlers get copies.
     const ereignislistenelement& erstes = *ereignisse_.erstes();
-    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station);
+    ereignisbehandeln(erstes.art, erstes.tanker, erstes.station, erstes.schlepper);
   });
   ereignisse_.ereignisentfernen();
   ++ausgewertet_;
@@ -128,7 +135,7 @@ void simulation::simulationslauf() {
     }
     zeit_.zeitfortschritt();
     if (zeigtetwas()) uhrzeigen();
-    anzeige_->fahrtanimieren(schlepperzustand_);
+    for (int32_t s = 0; s < schlepperzahl_; ++s) anzeige_->fahrtanimieren(s + 1, schlepper(s).zustand);
   });
 }
 
@@ -185,7 +192,7 @@ void simulation::statistikneubeginnen() {
   }
   const int32_t jetzt = jetztminuten();
   periodenbeginn_ = jetzt;
-  schleppanteil_.neubeginnen(jetzt);
+  for (schlepperstand& b : schlepper_) b.schleppanteil.neubeginnen(jetzt);
   for (anteil& a : stationsanteil_) a.neubeginnen(jetzt);
 }
 
@@ -224,8 +231,8 @@ zeitanteile simulation::zeitanteilemessen() const {
   const int32_t jetzt = jetztminuten();
   zeitanteile z;
   z.periodenminuten = jetzt - periodenbeginn_;
-  z.schleppminuten = schleppanteil_.bis(jetzt);
-  for (std::size_t i = 0; i < 3; ++i) z.stationsminuten[i] = stationsanteil_[i].bis(jetzt);
+  for (std::size_t i = 0; i < schlepper_.size(); ++i) z.schleppminuten[i] = schlepper_[i].schleppanteil.bis(jetzt);
+  for (std::size_t i = 0; i < stationsanteil_.size(); ++i) z.stationsminuten[i] = stationsanteil_[i].bis(jetzt);
   return z;
 }
 
@@ -246,17 +253,18 @@ void simulation::anteil::neubeginnen(int32_t jetzt) {
   seit = jetzt;
 }
 
-void simulation::schlepperzustandsetzen(schleppertaetigkeit neu) {
+void simulation::schlepperzustandsetzen(schleppertaetigkeit neu, int32_t s) {
+  schlepperstand& b = schlepper(s);
   // The two towing states are 0 and 1.
   const bool schleppt = static_cast<uint8_t>(neu) <= 1;
-  if (schleppt != schleppanteil_.an) {
+  if (schleppt != b.schleppanteil.an) {
     if (schleppt) {
-      schleppanteil_.einschalten(jetztminuten());
+      b.schleppanteil.einschalten(jetztminuten());
     } else {
-      schleppanteil_.ausschalten(jetztminuten());
+      b.schleppanteil.ausschalten(jetztminuten());
     }
   }
-  schlepperzustand_ = neu;
+  b.zustand = neu;
 }
 
 } // namespace vellmark

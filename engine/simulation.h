@@ -43,12 +43,12 @@ inline constexpr std::string_view uhrendetext =
     "Der letzte Tag, den die Uhr zeigen kann (Tag 214748), ist erreicht; die Simulation wurde angehalten.";
 
 // Minutes of the counted period (since run begin or the last
-// statistikneubeginnen) and what of it the tug spent towing a tanker and
+// statistikneubeginnen) and what of it each tug spent towing a tanker and
 // each loading station held one. Not shown anywhere; for experiments.
 struct zeitanteile {
   int64_t periodenminuten = 0;
-  int64_t schleppminuten = 0;
-  std::array<int64_t, 3> stationsminuten{}; // stations 1..3 at index 0..2
+  std::array<int64_t, schlepperhoechst> schleppminuten{};  // tugs 1.. at index 0..
+  std::array<int64_t, stationenhoechst> stationsminuten{}; // stations 1.. at index 0..
 };
 
 // Arrivals per minute at a traffic of prozent percent of the usual one
@@ -84,7 +84,9 @@ public:
     zeigt_ = a != nullptr;
   }
   const laufeinstellungen& einstellungen() const { return einstellungen_; }
-  void einstellungensetzen(const laufeinstellungen& e) { einstellungen_ = e; }
+  // A number of stations or tugs outside its limits throws fehler naming
+  // the field and its range; the settings stay as they were.
+  void einstellungensetzen(const laufeinstellungen& e);
   int32_t laufnummer() const { return laufnummer_; }
   void laufnummersetzen(int32_t n) { laufnummer_ = n; }
   double ankunftsrate() const { return ankunftsrate_; }
@@ -109,9 +111,14 @@ public:
   // zwischenstand says.
   const kennwerte& werte() const { return stat_.werte(); }
   const seewarteschlange& warteschlange() const { return warteschlange_; }
+  // The harbour of the current or last run (the settings' counts as of its
+  // begin).
+  int32_t stationenzahl() const { return stationen_; }
+  int32_t schlepperzahl() const { return schlepperzahl_; }
   const tankerelement* station(int32_t n) const { return beladestation_[static_cast<std::size_t>(n - 1)]; }
-  const tankerelement* schlepperladung() const { return schlepperladung_; }
-  schleppertaetigkeit schlepperzustand() const { return schlepperzustand_; }
+  // Tug nr 1..schlepperzahl().
+  const tankerelement* schlepperladung(int32_t nr = 1) const { return schlepper(nr - 1).ladung; }
+  schleppertaetigkeit schlepperzustand(int32_t nr = 1) const { return schlepper(nr - 1).zustand; }
   // Tankers made in this run (the number of the last one).
   int32_t tankerzaehler() const { return tankerzaehler_; }
   // Events evaluated in this run.
@@ -241,43 +248,6 @@ private:
   int32_t beladezeitauswuerfeln(int32_t typ);
   void naechstentankervorbereiten();
 
-  // --- sea queue and stations
-  // Station n (1..3) to put a tanker at or take it from.
-  tankerelement*& platz(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
-  void tankereinfuegen(tankerelement* t);
-  void tankeraufseeuebernehmen(int32_t strategie);
-  void tankerimhafenuebernehmen();
-  void tankeraufseeabliefern();
-  int32_t tankerimhafenabliefern();
-  void beladestationenpruefen();
-  bool einestationfrei() const;
-
-  // --- tug
-  void tankerseehafen();
-  void tankerhafensee();
-  void leerseehafen();
-  void leerhafensee();
-  bool zuspaetpruefen(int32_t m);
-  void entscheidungimhafen();
-  void entscheidungaufsee();
-
-  // --- harbour events
-  // What an event of the kind does (the automatic stop stops the run); one
-  // switch inside the frame.
-  [[gnu::always_inline]] inline void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station);
-  void tagesbeginnbehandeln();
-  void schichtereignisseplanen(ereignisart naechsteart);
-  void ankunftbehandeln(tankerelement* t);
-  void schichtbeginnbehandeln();
-  void schichtwechselbehandeln();
-  void schichtendebehandeln();
-  void schichtwarnungbehandeln();
-  void schleppendehafenbehandeln();
-  void schleppendeseebehandeln();
-  void leerfahrtendehafenbehandeln();
-  void leerfahrtendeseebehandeln();
-  void beladeendebehandeln(tankerelement* t, int32_t station);
-
   // Minutes in one state, summed over the counted period; changed only when
   // the state is entered or left.
   struct anteil {
@@ -289,6 +259,67 @@ private:
     void neubeginnen(int32_t jetzt);
     int64_t bis(int32_t jetzt) const { return summe + (an ? jetzt - seit : 0); }
   };
+
+  // One tug with its crews: where it is and what it does, what it carries,
+  // the shift notice its crews have not yet acted on, whether its last
+  // station scan found a loaded tanker, and its towing minutes.
+  struct schlepperstand {
+    schleppertaetigkeit zustand = schleppertaetigkeit::dienstfrei;
+    tankerelement* ladung = nullptr;
+    schichtmeldungsart schichtmeldung = schichtmeldungsart::keine;
+    bool tankerfertig = false;
+    anteil schleppanteil;
+  };
+  // Tug s (0-based, as the engine counts them inside).
+  schlepperstand& schlepper(int32_t s) { return schlepper_[static_cast<std::size_t>(s)]; }
+  const schlepperstand& schlepper(int32_t s) const { return schlepper_[static_cast<std::size_t>(s)]; }
+  // What a trip event of tug s carries: 0 in a harbour with one tug (so its
+  // events are those of the harbour as it always was), else the tug's number.
+  int32_t fahrtkennung(int32_t s) const { return schlepperzahl_ > 1 ? s + 1 : 0; }
+
+  // --- sea queue and stations
+  // Station n (1..stationen_) to put a tanker at or take it from.
+  tankerelement*& platz(int32_t n) { return beladestation_[static_cast<std::size_t>(n - 1)]; }
+  void tankereinfuegen(tankerelement* t);
+  void tankeraufseeuebernehmen(strategieart strategie, int32_t s = 0);
+  void tankerimhafenuebernehmen(int32_t s = 0);
+  void tankeraufseeabliefern(int32_t s = 0);
+  int32_t tankerimhafenabliefern(int32_t s = 0);
+  void beladestationenpruefen();
+  bool einestationfrei() const;
+  // A station is free that no tug but s is already on its way to fill:
+  // more empty stations than other tugs towing a tanker in or running out
+  // to fetch one. With one tug: a station is empty.
+  bool stationfuerschlepperfrei(int32_t s) const;
+  // The queue holds more tankers than other tugs run out empty to fetch.
+  bool tankerfuerschlepperda(int32_t s) const;
+
+  // --- tug s
+  void tankerseehafen(int32_t s = 0);
+  void tankerhafensee(int32_t s = 0);
+  void leerseehafen(int32_t s = 0);
+  void leerhafensee(int32_t s = 0);
+  bool zuspaetpruefen(int32_t m);
+  void entscheidungimhafen(int32_t s = 0);
+  void entscheidungaufsee(int32_t s = 0);
+
+  // --- harbour events
+  // What an event of the kind does (the automatic stop stops the run); one
+  // switch inside the frame.
+  [[gnu::always_inline]] inline void ereignisbehandeln(ereignisart art, tankerelement* t, int32_t station,
+                                                       int32_t schlepperkennung);
+  void tagesbeginnbehandeln();
+  void schichtereignisseplanen(ereignisart naechsteart);
+  void ankunftbehandeln(tankerelement* t);
+  void schichtbeginnbehandeln();
+  void schichtwechselbehandeln();
+  void schichtendebehandeln();
+  void schichtwarnungbehandeln();
+  void schleppendehafenbehandeln(int32_t s);
+  void schleppendeseebehandeln(int32_t s);
+  void leerfahrtendehafenbehandeln(int32_t s);
+  void leerfahrtendeseebehandeln(int32_t s);
+  void beladeendebehandeln(tankerelement* t, int32_t station);
 
   // Only for a window: nothing is shown without one.
   void uhrzeigen();
@@ -312,11 +343,11 @@ private:
     return static_cast<uint32_t>(zeit_.jetztminuten()) + static_cast<uint32_t>(m);
   }
   // An event m minutes after the clock.
-  void ereignisnach(int32_t m, ereignisart art, tankerelement* t, int32_t station) {
-    ereignisse_.ereignisanminute(ereignisminutennach(m), art, t, station);
+  void ereignisnach(int32_t m, ereignisart art, tankerelement* t, int32_t station, int32_t schlepperkennung = 0) {
+    ereignisse_.ereignisanminute(ereignisminutennach(m), art, t, station, schlepperkennung);
   }
-  // Every change of the tug's state goes through here (time shares).
-  void schlepperzustandsetzen(schleppertaetigkeit neu);
+  // Every change of a tug's state goes through here (time shares).
+  void schlepperzustandsetzen(schleppertaetigkeit neu, int32_t s = 0);
   // The two parts of the run begin.
   void zuruecksetzen();
   void ersteereignisse(const std::optional<zeitpunkt>& autostop);
@@ -370,12 +401,13 @@ private:
   std::deque<tankerelement> tanker_;
   int32_t tankerzaehler_ = 0;
   seewarteschlange warteschlange_;
-  std::array<tankerelement*, 3> beladestation_{}; // stations 1..3 at index 0..2
-  tankerelement* schlepperladung_ = nullptr;
+  // The harbour of this run, from the settings at its begin.
+  int32_t stationen_ = stationenueblich;
+  int32_t schlepperzahl_ = schlepperueblich;
+  // Stations 1..stationen_ at index 0..; those beyond stay empty.
+  std::array<tankerelement*, stationenhoechst> beladestation_{};
+  std::array<schlepperstand, schlepperhoechst> schlepper_{};
   bool stationenbelegt_ = false;
-  schleppertaetigkeit schlepperzustand_ = schleppertaetigkeit::dienstfrei;
-  schichtmeldungsart schichtmeldung_ = schichtmeldungsart::keine;
-  bool tankerfertig_ = false;
   bool zuspaet_ = false;
   int32_t schichtendeminuten_ = schichtendeunbekannt;
   statistik stat_;
@@ -390,8 +422,7 @@ private:
   bool einzelzeitenan_ = false;
   einzelzeiten einzelzeiten_;
   int32_t periodenbeginn_ = tagesminuten;
-  anteil schleppanteil_;
-  std::array<anteil, 3> stationsanteil_;
+  std::array<anteil, stationenhoechst> stationsanteil_;
 
   anzeige keineanzeige_;
   anzeige* anzeige_ = &keineanzeige_;

@@ -43,7 +43,7 @@ void statistik::vormerkungausfuehren() {
   stand.nachzuholen = false;
   const int32_t jetzt = stand.jetzt;
   const seewarteschlange& warteschlange = *stand.warteschlange;
-  const std::array<tankerelement*, 3>& beladestation = *stand.beladestation;
+  const std::array<tankerelement*, stationenhoechst>& beladestation = *stand.beladestation;
   // Waiting: the running minutes of a type are count x now - arrivals, its
   // longest waiter is its first.
   laufwarte.all = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "modellkonstanten.h"
 #include "tanker.h"
 
 namespace vellmark {
@@ -50,11 +51,11 @@ public:
   }
 
   // Works out the running times, maxima and means at the clock's minute
-  // count jetzt, from the counted tankers of the sea queue and the three
+  // count jetzt, from the counted tankers of the sea queue and the
   // stations. The queue gives per type its count, its sum of arrival
   // minutes and its longest waiter, which is all the means and maxima need.
   void statistikaktualisieren(int32_t jetzt, const seewarteschlange& warteschlange,
-                              const std::array<tankerelement*, 3>& beladestation) {
+                              const std::array<tankerelement*, stationenhoechst>& beladestation) {
     statistikvormerken(jetzt, warteschlange, beladestation);
     mittelwerteberechnen();
   }
@@ -75,7 +76,7 @@ public:
   // leaves, so the maxima come out as if every refresh had been done, and
   // the settled plus running sums are the same.
   void statistikvormerken(int32_t jetzt, const seewarteschlange& warteschlange,
-                          const std::array<tankerelement*, 3>& beladestation) {
+                          const std::array<tankerelement*, stationenhoechst>& beladestation) {
     stand.jetzt = jetzt;
     stand.warteschlange = &warteschlange;
     stand.beladestation = &beladestation;
@@ -113,7 +114,7 @@ public:
     bool zaehlernachzuholen = false; // counts, queue samples, maxws
     int32_t jetzt = 0;
     const seewarteschlange* warteschlange = nullptr;
-    const std::array<tankerelement*, 3>* beladestation = nullptr;
+    const std::array<tankerelement*, stationenhoechst>* beladestation = nullptr;
   };
   // The minute of the last refresh (statistikvormerken).
   int32_t vormerkminute() const { return stand.jetzt; }

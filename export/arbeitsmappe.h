@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
 #include "blattzeile.h"
 #include "fehler.h"
 #include "mappensperre.h"
+#include "strategien.h"
 
 namespace vellmark {
 
@@ -21,13 +23,30 @@ inline constexpr const char* arbeitsmappenname = "vellmark_auswertung.xls";
 inline constexpr std::array<const char*, 5> tabellennamen = {"FIFO_fleissig", "P123_fleissig", "P321_fleissig",
                                                              "FIFO_faul", "Sonstige"};
 
-// The sheet that belongs to a queue strategy (0 FIFO, 1 priority 1-2-3, 2
-// priority 3-2-1) and crew morale, as an index into tabellennamen: one sheet
-// per strategy for busy crews, "FIFO_faul", and "Sonstige" for the lazy
-// priority ones; -1 for a strategy that has none.
-constexpr int32_t blattfuereinstellung(int32_t strategie, bool fleissig) {
-  if (fleissig) return strategie >= 0 && strategie <= 2 ? strategie : -1;
-  return strategie == 0 ? 3 : 4;
+// The sheet for whatever has none of its own.
+inline constexpr const char* sonstigesblatt = "Sonstige";
+
+// A sheet's index in tabellennamen; -1 for a name that is none of them.
+constexpr int32_t blattindex(std::string_view name) {
+  for (std::size_t i = 0; i < tabellennamen.size(); ++i) {
+    if (name == tabellennamen[i]) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+constexpr bool jedesblattda() {
+  for (const strategiebeschreibung& b : strategien) {
+    if (blattindex(b.blattfleissig) < 0 || blattindex(b.blattfaul) < 0) return false;
+  }
+  return blattindex(sonstigesblatt) >= 0;
+}
+static_assert(jedesblattda(), "every sheet the strategy table names is one of the workbook's");
+
+// The sheet that belongs to a run of a strategy and crew morale in the
+// usual harbour (the strategy table's sheet), and "Sonstige" for any other
+// harbour; as an index into tabellennamen.
+constexpr int32_t blattfuereinstellung(strategieart strategie, bool fleissig, bool ueblicherhafen = true) {
+  return blattindex(ueblicherhafen ? blattfuer(strategie, fleissig) : sonstigesblatt);
 }
 
 // The checks the window makes at the click, before any question: a run

@@ -1,12 +1,13 @@
 #pragma once
-// The settings dialog: shift begin, queue strategy and crew morale. The main
-// window makes it as its child and owns it; it works on its own four
-// variables, which einstellungenbearbeiten fills from the run's settings
-// before showing it and gives back after OK.
+// The settings dialog: shift begin, queue strategy, crew morale and the
+// harbour's stations and tugs. The main window makes it as its child and
+// owns it; it works on its own variables, which einstellungenbearbeiten
+// fills from the run's settings before showing it and gives back after OK.
 #include <QDialog>
 #include <cstdint>
 #include <optional>
 
+#include "hafengroessen.h"
 #include "laufeinstellungen.h"
 
 class QComboBox;
@@ -31,13 +32,15 @@ public:
 
   int32_t optbeginnstunde = 0;
   int32_t optbeginnminute = 0;
-  int32_t optstrategie = 0; // -1: no item of the list selected
+  int32_t optstrategie = 0; // a strategy's code; one not in the table selects nothing
   bool optfleissig = false;
+  int32_t optstationen = vellmark::stationenueblich;
+  int32_t optschlepper = vellmark::schlepperueblich;
 
-  // Fills the controls from the four variables; runs at every showing.
+  // Fills the controls from the variables; runs at every showing.
   void FormShow();
-  // Checks every field, then takes all four over and closes with OK. A bad
-  // field throws and leaves the variables and the open dialog as they were.
+  // Checks every field, then takes all over and closes with OK. A bad field
+  // throws and leaves the variables and the open dialog as they were.
   void okbuttonClick();
 
 protected:
@@ -45,7 +48,11 @@ protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+  // A count of stations or tugs, held to its limits; empty: bisher.
+
   QLineEdit* beginnstundeedit_ = nullptr;
+  QLineEdit* stationenedit_ = nullptr;
+  QLineEdit* schlepperedit_ = nullptr;
   QLineEdit* beginnminuteedit_ = nullptr;
   QComboBox* strategiecombobox_ = nullptr;
   QRadioButton* fleissigradiobutton_ = nullptr;

@@ -31,7 +31,7 @@ std::string dezimaltext(double wert) {
   return t;
 }
 
-std::string prozentzahl(int32_t wert) { return std::to_string(wert); }
+std::string ganzzahltext(int32_t wert) { return std::to_string(wert); }
 
 std::vector<std::string> mit(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -42,12 +42,12 @@ std::vector<std::string> konfigurationsargumente(const formularwerte& w) {
   const std::vector<konfiguration> gewaehlt = formularkonfigurationen(w);
   if (gewaehlt.empty()) {
     throw formularfehler("Feld „Konfigurationen“: Kreuzen Sie mindestens eine Konfiguration an",
-                         konfigurationsname(formularkonfiguration(0)));
+                         konfigurationsname(konfigurationnr(0)));
   }
   // More than one runs as --alle; the points of the ticked ones are kept,
   // which are the same runs vellmark-lauf --alle makes for them.
   if (gewaehlt.size() > 1) return {"--alle"};
-  std::vector<std::string> a{"--strategie", std::to_string(gewaehlt[0].strategie)};
+  std::vector<std::string> a{"--strategie", std::to_string(strategiecode(gewaehlt[0].strategie))};
   if (!gewaehlt[0].fleissig) a.emplace_back("--faul");
   return a;
 }
@@ -77,8 +77,6 @@ std::vector<std::string> einschwingargumente(const formularwerte& w) {
 
 } // namespace
 
-konfiguration formularkonfiguration(std::size_t i) { return {static_cast<int32_t>(i % 3), i < 3}; }
-
 std::string faktorfeldtext(const std::vector<int32_t>& werte, std::string (*text)(int32_t)) {
   const std::size_t n = werte.size();
   const int32_t schritt = n >= 3 ? werte[1] - werte[0] : 0;
@@ -97,13 +95,15 @@ formularwerte formularwerteaus(const laufoptionen& o) {
   formularwerte w;
   const std::vector<konfiguration> gewaehlt = konfigurationenwaehlen(o);
   for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
-    const konfiguration k = formularkonfiguration(i);
+    const konfiguration k = konfigurationnr(i);
     w.konfigurationen[i] = std::any_of(gewaehlt.begin(), gewaehlt.end(), [&](const konfiguration& g) {
       return g.strategie == k.strategie && g.fleissig == k.fleissig;
     });
   }
   w.schichtbeginn = faktorfeldtext(o.schichtbeginne, uhrzeittext);
-  w.verkehr = faktorfeldtext(o.verkehrsstufen, prozentzahl);
+  w.verkehr = faktorfeldtext(o.verkehrsstufen, ganzzahltext);
+  w.stationen = faktorfeldtext(o.stationen, ganzzahltext);
+  w.schlepper = faktorfeldtext(o.schlepper, ganzzahltext);
   w.ziel = o.ziel.name();
   w.stopp = std::to_string(o.stopp.tag) + ":" + fuehrendenull(o.stopp.stunde) + ":" + fuehrendenull(o.stopp.minute);
   w.einschwingtage = o.einschwingen && !o.einschwingen->automatisch;
@@ -132,7 +132,7 @@ formularwerte formularwerteaus(const laufoptionen& o) {
 std::vector<konfiguration> formularkonfigurationen(const formularwerte& w) {
   std::vector<konfiguration> gewaehlt;
   for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
-    if (w.konfigurationen[i]) gewaehlt.push_back(formularkonfiguration(i));
+    if (w.konfigurationen[i]) gewaehlt.push_back(konfigurationnr(i));
   }
   return gewaehlt;
 }
@@ -148,6 +148,10 @@ std::vector<std::string> formularargumente(const formularwerte& w) {
   pruefen("schichtbeginnedit", "Schichtbeginn", mit(grund, schicht));
   const std::vector<std::string> verkehr{"--verkehr", w.verkehr};
   pruefen("verkehredit", "Verkehr", mit(grund, verkehr));
+  const std::vector<std::string> stationen{"--stationen", w.stationen};
+  pruefen("stationenedit", "Beladestationen", mit(grund, stationen));
+  const std::vector<std::string> schlepper{"--schlepper", w.schlepper};
+  pruefen("schlepperedit", "Schlepper", mit(grund, schlepper));
   const std::vector<std::string> einschwingen = einschwingargumente(w);
   pruefen("einschwingentageedit", "Einschwingzeit", mit(grund, einschwingen));
   const std::vector<std::string> laeufe = laeufeargumente(w);
@@ -168,8 +172,9 @@ std::vector<std::string> formularargumente(const formularwerte& w) {
     pruefen("startwertedit", "Startwert", mit(grund, startwert));
   }
 
-  std::vector<std::string> a = mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), einschwingen), laeufe),
-                                   startwert);
+  std::vector<std::string> a =
+      mit(mit(mit(mit(mit(mit(mit(mit(bis, konfig), schicht), verkehr), stationen), schlepper), einschwingen), laeufe),
+          startwert);
   if (w.synchron) a.emplace_back("--synchron");
   return a;
 }

@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "fehler.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "laufoptionen.h"
 #include "versuchsablauf.h"
 
 namespace vellmark {
 
 struct formularwerte {
-  std::array<bool, 6> konfigurationen{}; // strategies 0..2 hard-working, then lazy
+  std::array<bool, konfigurationszahl> konfigurationen{}; // by konfigurationnr
   std::string schichtbeginn;
   std::string verkehr;
+  std::string stationen;
+  std::string schlepper;
   std::string stopp;
   bool einschwingtage = false; // neither: none
   bool einschwingauto = false;
@@ -43,9 +45,6 @@ struct formularfehler : fehler {
   formularfehler(const std::string& meldung, std::string f) : fehler(meldung), feld(std::move(f)) {}
   std::string feld;
 };
-
-// The six configurations in the form's order, and their controls' names.
-konfiguration formularkonfiguration(std::size_t i);
 
 formularwerte formularwerteaus(const laufoptionen& o);
 

@@ -30,6 +30,8 @@ const char* const versuchshilfetext =
     "  --alle | --strategie 0|1|2 [--faul]   die Konfigurationen\n"
     "  --schichtbeginn ZEITEN     HH:MM, eine Liste 05:00,06:00,07:00 oder ein Bereich 00:00-23:00/60\n"
     "  --verkehr PROZENT          Ankünfte in Prozent der üblichen: 100, eine Liste 80,100,120 oder 80-140/20\n"
+    "  --stationen ZAHLEN         Beladestationen, 2 bis 5: 3, eine Liste 3,4 oder 2-5/1\n"
+    "  --schlepper ZAHLEN         Schlepper, 1 oder 2: 1 oder eine Liste 1,2\n"
     "  --einschwingen TAGE|auto   Einschwingzeit\n"
     "  --laeufe N | [--genauigkeit P] [--bester D] [--hoechstens M] [--ziel NAME]   die Zahl der Läufe\n"
     "  --synchron                 synchronisierte Zufallszahlen\n"

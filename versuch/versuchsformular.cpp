@@ -71,18 +71,19 @@ versuchsformular::versuchsformular(QWidget* eltern) : QWidget(eltern), formular_
 void versuchsformular::konfigurationszeile() {
   // Strategy across, morale down, as the workbook's sheets pair them.
   auto* konfig = new QGridLayout;
-  const char* strategien[] = {"FIFO", "P123", "P321"};
-  for (int s = 0; s < 3; ++s)
-    konfig->addWidget(new QLabel(QString::fromLatin1(strategien[s]), this), 0, s + 1, Qt::AlignHCenter);
+  for (std::size_t s = 0; s < strategien.size(); ++s) {
+    konfig->addWidget(new QLabel(QString::fromUtf8(strategien[s].kurzname), this), 0, static_cast<int>(s) + 1,
+                      Qt::AlignHCenter);
+  }
   konfig->addWidget(new QLabel(QStringLiteral("fleißig"), this), 1, 0);
   konfig->addWidget(new QLabel(QStringLiteral("faul"), this), 2, 0);
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) {
-    const konfiguration k = formularkonfiguration(i);
+    const konfiguration k = konfigurationnr(i);
     auto* kreuz = new QCheckBox(this);
     kreuz->setObjectName(QString::fromStdString(konfigurationsname(k)));
     kreuz->setToolTip(QString::fromStdString(konfigurationsname(k)));
     konfigurationen_[i] = kreuz;
-    konfig->addWidget(kreuz, i < 3 ? 1 : 2, static_cast<int>(i % 3) + 1, Qt::AlignHCenter);
+    konfig->addWidget(kreuz, k.fleissig ? 1 : 2, static_cast<int>(strategiecode(k.strategie)) + 1, Qt::AlignHCenter);
   }
   auto* alle = new QPushButton(QStringLiteral("alle"), this);
   alle->setObjectName(QStringLiteral("alleknopf"));
@@ -111,6 +112,19 @@ void versuchsformular::faktorzeilen() {
   verkehr_->setToolTip(QStringLiteral("100, eine Liste 80,100,120 oder ein Bereich 80-140/20 (Schritt in Prozent)"));
   formular_->addRow(QStringLiteral("Verkehr:"),
                     zeile({verkehr_, new QLabel(QStringLiteral("% der üblichen Ankünfte"), this)}));
+
+  // The harbour's size, a factor like the traffic; the limits come from
+  // the one table.
+  stationen_ = zahlfeld(this, "stationenedit", 100);
+  stationen_->setToolTip(QStringLiteral("3, eine Liste 3,4 oder ein Bereich 2-5/1 (%1 bis %2)")
+                             .arg(stationengrenze.mindest)
+                             .arg(stationengrenze.hoechst));
+  schlepper_ = zahlfeld(this, "schlepperedit", 100);
+  schlepper_->setToolTip(
+      QStringLiteral("1 oder eine Liste 1,2 (%1 bis %2)").arg(schleppergrenze.mindest).arg(schleppergrenze.hoechst));
+  formular_->addRow(QStringLiteral("Hafen:"),
+                    zeile({stationen_, new QLabel(QString::fromUtf8(stationengrenze.beschriftung), this), schlepper_,
+                           new QLabel(QString::fromUtf8(schleppergrenze.beschriftung), this)}));
 
   stopp_ = zahlfeld(this, "stoppedit", 120);
   formular_->addRow(QStringLiteral("Dauer jedes Laufs:"),
@@ -218,6 +232,8 @@ void versuchsformular::fuellen(const laufoptionen& o) {
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) konfigurationen_[i]->setChecked(w.konfigurationen[i]);
   schichtbeginn_->setText(QString::fromStdString(w.schichtbeginn));
   verkehr_->setText(QString::fromStdString(w.verkehr));
+  stationen_->setText(QString::fromStdString(w.stationen));
+  schlepper_->setText(QString::fromStdString(w.schlepper));
   ziel_->setCurrentIndex(ziel_->findData(QString::fromStdString(w.ziel)));
   stopp_->setText(QString::fromStdString(w.stopp));
 
@@ -256,6 +272,8 @@ formularwerte versuchsformular::werte() const {
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) w.konfigurationen[i] = konfigurationen_[i]->isChecked();
   w.schichtbeginn = feldtext(schichtbeginn_);
   w.verkehr = feldtext(verkehr_);
+  w.stationen = feldtext(stationen_);
+  w.schlepper = feldtext(schlepper_);
   w.stopp = feldtext(stopp_);
   w.einschwingtage = einschwingtage_->isChecked();
   w.einschwingauto = einschwingauto_->isChecked();

@@ -9,7 +9,7 @@
 
 #include "fehler.h"
 #include "formularwerte.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "versuchsvorgabeaus.h"
 #include "laufoptionen.h"
 
@@ -60,9 +60,11 @@ private:
   formularwerte werte() const;
 
   QFormLayout* formular_;
-  std::array<QCheckBox*, 6> konfigurationen_{}; // strategies 0..2 hard-working, then lazy
+  std::array<QCheckBox*, konfigurationszahl> konfigurationen_{}; // by konfigurationnr
   QLineEdit* schichtbeginn_;
   QLineEdit* verkehr_;
+  QLineEdit* stationen_;
+  QLineEdit* schlepper_;
   QLineEdit* stopp_;
   QRadioButton* ohneeinschwingen_;
   QRadioButton* einschwingtage_;

@@ -68,7 +68,7 @@ std::string felderschreiben(const formularwerte& w) {
   std::string text;
   const auto zeile = [&](const std::string& name, const std::string& wert) { text += name + '\t' + wert + '\n'; };
   for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
-    zeile(konfigurationsname(formularkonfiguration(i)), w.konfigurationen[i] ? "1" : "");
+    zeile(konfigurationsname(konfigurationnr(i)), w.konfigurationen[i] ? "1" : "");
   }
   for (const auto& [name, feld] : textfelder) zeile(name, w.*feld);
   for (const auto& [name, feld] : kreuzfelder) zeile(name, w.*feld ? "1" : "");
@@ -84,7 +84,7 @@ formularwerte felderlesen(const std::string& zeilen) {
     const std::string name = z.substr(0, trenner);
     const std::string wert = z.substr(trenner + 1);
     for (std::size_t i = 0; i < w.konfigurationen.size(); ++i) {
-      if (name == konfigurationsname(formularkonfiguration(i))) w.konfigurationen[i] = !wert.empty();
+      if (name == konfigurationsname(konfigurationnr(i))) w.konfigurationen[i] = !wert.empty();
     }
     for (const auto& [n, feld] : textfelder) {
       if (name == n) w.*feld = wert;
@@ -113,7 +113,7 @@ std::string zielliste() {
 
 std::string konfigurationsliste() {
   std::string text;
-  for (std::size_t i = 0; i < 6; ++i) text += konfigurationsname(formularkonfiguration(i)) + '\n';
+  for (std::size_t i = 0; i < konfigurationszahl; ++i) text += konfigurationsname(konfigurationnr(i)) + '\n';
   return text;
 }
 

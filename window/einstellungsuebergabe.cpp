@@ -9,7 +9,9 @@ void TForm1::simoptionsbuttonClick() {
   const std::optional<vellmark::laufeinstellungen> neu = optionform_->einstellungenbearbeiten(sim_.einstellungen());
   if (!neu) return;
   sim_.einstellungensetzen(*neu);
-  // Every OK chooses the sheet anew, also over one chosen by hand.
-  const int32_t tabelle = vellmark::blattfuereinstellung(neu->strategie, neu->fleissig);
+  // Every OK chooses the sheet anew, also over one chosen by hand; a harbour
+  // of another size than the usual one has no sheet of its own.
+  const bool ueblich = neu->stationen == vellmark::stationenueblich && neu->schlepper == vellmark::schlepperueblich;
+  const int32_t tabelle = vellmark::blattfuereinstellung(neu->strategie, neu->fleissig, ueblich);
   if (tabelle >= 0) tabellencombobox_->setCurrentIndex(tabelle);
 }

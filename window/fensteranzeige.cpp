@@ -70,13 +70,17 @@ void fensteranzeige::meldungzeigen(std::string_view text) {
                      }));
 }
 
-void fensteranzeige::bildzuruecksetzen() { bild_.bildzuruecksetzen(); }
+void fensteranzeige::bildzuruecksetzen(int32_t stationen, int32_t schlepper) {
+  bild_.bildzuruecksetzen(stationen, schlepper);
+}
 
 void fensteranzeige::bildlaufbeginn() { bild_.bildlaufbeginn(); }
 
 void fensteranzeige::warteschlangezeigen(int32_t typ, int32_t anzahl) { bild_.warteschlangezeigen(typ, anzahl); }
 
-void fensteranzeige::schlepperladungzeigen(const tankerelement* tanker) { bild_.schlepperladungzeigen(tanker); }
+void fensteranzeige::schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker) {
+  bild_.schlepperladungzeigen(schlepper, tanker);
+}
 
 void fensteranzeige::stationzeigen(int32_t station, const tankerelement* tanker) {
   bild_.stationzeigen(station, tanker);
@@ -84,13 +88,19 @@ void fensteranzeige::stationzeigen(int32_t station, const tankerelement* tanker)
 
 void fensteranzeige::stationfertigzeigen(int32_t station) { bild_.stationfertigzeigen(station); }
 
-void fensteranzeige::schlepperortzeigen(schlepperort ort) { bild_.schlepperortzeigen(ort); }
+void fensteranzeige::schlepperortzeigen(int32_t schlepper, schlepperort ort) {
+  bild_.schlepperortzeigen(schlepper, ort);
+}
 
-void fensteranzeige::schlepperdienstzeigen(bool imdienst) { bild_.schlepperdienstzeigen(imdienst); }
+void fensteranzeige::schlepperdienstzeigen(int32_t schlepper, bool imdienst) {
+  bild_.schlepperdienstzeigen(schlepper, imdienst);
+}
 
-void fensteranzeige::fahrtanimieren(schleppertaetigkeit taetigkeit) { bild_.fahrtanimieren(taetigkeit); }
+void fensteranzeige::fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit) {
+  bild_.fahrtanimieren(schlepper, taetigkeit);
+}
 
-void fensteranzeige::fahrtbeenden() { bild_.fahrtbeenden(); }
+void fensteranzeige::fahrtbeenden(int32_t schlepper) { bild_.fahrtbeenden(schlepper); }
 
 void fensteranzeige::auffrischen() {
   nachzuegler_->stop();

@@ -37,16 +37,16 @@ public:
   void simulationgestoppt() override;
   void meldungzeigen(std::string_view text) override;
 
-  void bildzuruecksetzen() override;
+  void bildzuruecksetzen(int32_t stationen, int32_t schlepper) override;
   void bildlaufbeginn() override;
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override;
-  void schlepperladungzeigen(const tankerelement* tanker) override;
+  void schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker) override;
   void stationzeigen(int32_t station, const tankerelement* tanker) override;
   void stationfertigzeigen(int32_t station) override;
-  void schlepperortzeigen(schlepperort ort) override;
-  void schlepperdienstzeigen(bool imdienst) override;
-  void fahrtanimieren(schleppertaetigkeit taetigkeit) override;
-  void fahrtbeenden() override;
+  void schlepperortzeigen(int32_t schlepper, schlepperort ort) override;
+  void schlepperdienstzeigen(int32_t schlepper, bool imdienst) override;
+  void fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit) override;
+  void fahrtbeenden(int32_t schlepper) override;
 
   // Writes everything noted so far, now.
   void auffrischen();

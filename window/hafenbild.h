@@ -1,12 +1,15 @@
 #pragma once
-// The harbour picture: sea with queue counts, tug and towed tanker, the
-// tankers at the three stations, and the harbour below. The engine's ten
-// picture operations change a kept state; zeigen() puts it on the labels.
+// The harbour picture: sea with queue counts, the tugs and their towed
+// tankers, the tankers at the stations, and the harbour below. Labels for
+// the most stations and tugs a run can have are made once; a run begin shows
+// as many as it has. The engine's picture operations change a kept state;
+// zeigen() puts it on the labels.
 #include <QString>
 #include <array>
 #include <cstdint>
 
 #include "anzeige.h"
+#include "modellkonstanten.h"
 #include "tanker.h"
 
 class QGroupBox;
@@ -23,19 +26,24 @@ public:
   // Makes the two panels and their labels inside the group box.
   explicit hafenbild(QGroupBox* grafikgroupbox);
 
-  void bildzuruecksetzen();
+  // Also lays the picture out for a harbour of that many stations and tugs.
+  void bildzuruecksetzen(int32_t stationen, int32_t schlepper);
   void bildlaufbeginn();
   void warteschlangezeigen(int32_t typ, int32_t anzahl);
-  void schlepperladungzeigen(const tankerelement* tanker);
+  void schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker);
   void stationzeigen(int32_t station, const tankerelement* tanker);
   void stationfertigzeigen(int32_t station);
-  void schlepperortzeigen(schlepperort ort);
-  void schlepperdienstzeigen(bool imdienst);
-  void fahrtanimieren(schleppertaetigkeit taetigkeit);
-  void fahrtbeenden() { fahrtschritt = 0; }
+  void schlepperortzeigen(int32_t schlepper, schlepperort ort);
+  void schlepperdienstzeigen(int32_t schlepper, bool imdienst);
+  void fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit);
+  void fahrtbeenden(int32_t schlepper);
 
-  // Number of the next animation step of the running trip, 0 for none.
-  int32_t fahrtschritt = 0;
+  // Number of the next animation step of tug 1's running trip, 0 for none.
+  int32_t fahrtschritt(int32_t schlepper = 1) const;
+
+  // How many stations and tugs the picture shows.
+  int32_t stationen() const { return stationen_; }
+  int32_t schlepper() const { return schlepperzahl_; }
 
   void zeigen();
   // The kept state differs from what the labels show.
@@ -52,27 +60,37 @@ private:
   };
   static beschriftet tankerbeschriftung(const tankerelement* tanker);
 
-  struct zustand {
-    std::array<int32_t, 3> anzahl{};
+  struct schlepperbild {
     int schleppertop = hafenposition;
     int tankertop = hafenposition;
     farbe schlepperfarbe = farbe::fenstertext;
     beschriftet ladung;
-    std::array<beschriftet, 3> station;
-    std::array<farbe, 3> stationfarbe{farbe::fenstertext, farbe::fenstertext, farbe::fenstertext};
+    bool operator==(const schlepperbild&) const = default;
+  };
+  struct zustand {
+    std::array<int32_t, 3> anzahl{};
+    std::array<schlepperbild, schlepperhoechst> schlepper{};
+    std::array<beschriftet, stationenhoechst> station;
+    std::array<farbe, stationenhoechst> stationfarbe{};
     bool operator==(const zustand&) const = default;
   };
   zustand z_;
   zustand gezeigt_; // what the labels show now
 
-  void schlepperhin(int top);
+  schlepperbild& bildvon(int32_t schlepper) { return z_.schlepper[static_cast<std::size_t>(schlepper - 1)]; }
+  void schlepperhin(int32_t schlepper, int top);
+  void anordnen();
   static void farbezeigen(QLabel* label, farbe f);
   static QString text(const beschriftet& b);
 
+  int32_t stationen_ = stationenueblich;
+  int32_t schlepperzahl_ = schlepperueblich;
+  std::array<int32_t, schlepperhoechst> fahrtschritt_{};
   std::array<QLabel*, 3> anzahllabels_{};
-  std::array<QLabel*, 3> stationlabels_{};
-  QLabel* schlepperlabel_ = nullptr;
-  QLabel* tankerlabel_ = nullptr;
+  std::array<QLabel*, stationenhoechst> stationlabels_{};
+  std::array<QLabel*, stationenhoechst> bslabels_{};
+  std::array<QLabel*, schlepperhoechst> schlepperlabels_{};
+  std::array<QLabel*, schlepperhoechst> tankerlabels_{};
 };
 
 } // namespace vellmark

@@ -30,18 +30,22 @@ namespace {
 struct szenario {
   const char* name;
   const char* beschreibung;
-  bool versuch;      // through the runner's punktlaufen, else one simulation as vellmark-lauf
-  int32_t strategie; // a strategieart
+  bool versuch; // through the runner's punktlaufen, else one simulation as vellmark-lauf
+  strategieart strategie;
   bool fleissig;
   int32_t verkehr; // percent
   int32_t laeufe;  // seeds 1 .. laeufe, one after another in one thread
   int32_t tage;    // stop at day tage + 1, 00:00
+  int32_t stationen = stationenueblich;
+  int32_t schlepper = schlepperueblich;
 };
 
 constexpr szenario szenarien[] = {
-    {"einzel", "ein Lauf, FIFO, fleißig", false, fifo, true, 100, 1, 4001},
-    {"versuch", "ein Lauf eines Vergleichs, FIFO, fleißig", true, fifo, true, 100, 1, 4001},
-    {"schlange", "lange Schlange: 3-2-1, faul, Verkehr 200 %", true, prioritaet321, false, 200, 30, 2000},
+    {"einzel", "ein Lauf, FIFO, fleißig", false, strategieart::fifo, true, 100, 1, 4001},
+    {"versuch", "ein Lauf eines Vergleichs, FIFO, fleißig", true, strategieart::fifo, true, 100, 1, 4001},
+    {"schlange", "lange Schlange: 3-2-1, faul, Verkehr 200 %", true, strategieart::prioritaet321, false, 200, 30, 2000},
+    {"gross", "5 Stationen, 2 Schlepper, FIFO, fleißig, Verkehr 150 %", false, strategieart::fifo, true, 150, 1, 4001,
+     5, 2},
 };
 
 // Events of one run, counted by the engine (the runner's run has the same
@@ -52,6 +56,8 @@ int64_t ereignisse(const szenario& s, uint32_t startwert, int32_t tage) {
   laufeinstellungen e;
   e.strategie = s.strategie;
   e.fleissig = s.fleissig;
+  e.stationen = s.stationen;
+  e.schlepper = s.schlepper;
   sim.einstellungensetzen(e);
   sim.ankunftsratesetzen(ankunftsratebei(s.verkehr));
   sim.ganzerlauf(zeitpunkt{tage + 1, 0, 0});

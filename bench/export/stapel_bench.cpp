@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "arbeitsmappe.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "versuchsvorgabeaus.h"
 #include "tabellenausgabe.h"
 

@@ -25,7 +25,8 @@ struct kopf {
 uint32_t punktkennung(const std::vector<versuchspunkt>& punkte) {
   uint32_t h = 2166136261u;
   for (const versuchspunkt& p : punkte) {
-    for (int32_t teil : {p.konf.strategie, p.konf.fleissig ? 1 : 0, p.schichtbeginn, p.synchron ? 1 : 0}) {
+    for (int32_t teil :
+         {strategiecode(p.konf.strategie), p.konf.fleissig ? 1 : 0, p.schichtbeginn, p.synchron ? 1 : 0}) {
       h = (h ^ static_cast<uint32_t>(teil)) * 16777619u;
     }
   }
@@ -99,7 +100,7 @@ pool poolholen(const std::string& ordner, const std::string& name, const std::ve
 
 versuchspunkt punkt(int32_t konfiguration, int32_t schichtbeginn, bool synchron) {
   versuchspunkt p;
-  p.konf = {konfiguration % 3, konfiguration < 3};
+  p.konf = konfigurationnr(static_cast<std::size_t>(konfiguration));
   p.schichtbeginn = schichtbeginn;
   p.synchron = synchron;
   return p;

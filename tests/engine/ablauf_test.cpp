@@ -222,7 +222,7 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
     std::array<statistikwert, 32> ende;
     int64_t ereignisse = 0;
   };
-  const auto laufen = [](uint32_t startwert, int32_t strategie, bool fleissig, bool mitanzeige,
+  const auto laufen = [](uint32_t startwert, strategieart strategie, bool fleissig, bool mitanzeige,
                          simulation::zwischenstand z) {
     verlauf v;
     pruefsimulation sim(mitanzeige ? &v : nullptr);
@@ -247,7 +247,7 @@ TEST(Modi, MittelwerteErstBeiBedarfGebenDieSelbenZahlen) {
     return l;
   };
   for (const auto& [startwert, strategie, fleissig] :
-       {std::tuple{1u, 0, true}, std::tuple{7u, 2, false}, std::tuple{12u, 1, false}}) {
+       {std::tuple{1u, fifo, true}, std::tuple{7u, prioritaet321, false}, std::tuple{12u, prioritaet123, false}}) {
     for (bool mitanzeige : {false, true}) {
       const lauf jedesmal = laufen(startwert, strategie, fleissig, mitanzeige, simulation::zwischenstand::vollstaendig);
       const lauf beibedarf = laufen(startwert, strategie, fleissig, mitanzeige,

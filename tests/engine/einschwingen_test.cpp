@@ -83,7 +83,7 @@ TEST(Einschwingen, AltesZaehltNichtNeuesSchon) {
 // must come out exactly as without the call. Begun anew later, counts and
 // sums shrink, and the run itself goes on unchanged.
 TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
-  for (int32_t strategie : {0, 2}) {
+  for (strategieart strategie : {fifo, prioritaet321}) {
     std::vector<std::vector<int32_t>> ergebnisse;
     std::vector<std::string> protokolle;
     for (int art = 0; art < 3; ++art) {
@@ -113,50 +113,71 @@ TEST(Einschwingen, LaufGehtUnveraendertWeiter) {
         EXPECT_EQ(z.periodenminuten, 299 * 1440);
       }
     }
-    EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << strategie;
+    EXPECT_EQ(ergebnisse[1], ergebnisse[0]) << strategiecode(strategie);
     std::string ohne = protokolle[2];
     ohne.erase(ohne.find("reset"), 5);
-    EXPECT_EQ(ohne, protokolle[0]) << strategie; // the harbour ran the same
+    EXPECT_EQ(ohne, protokolle[0]) << strategiecode(strategie); // the harbour ran the same
   }
 }
 
 // The engine's shares, kept on state changes, against an integration of the
-// state seen between events (it stays constant until the next event).
+// state seen between events (it stays constant until the next event), for
+// the usual harbour and for smaller and larger ones with one or two tugs.
 TEST(Zeitanteile, StimmenMitBeobachtetemZustand) {
-  for (bool mitneubeginn : {false, true}) {
-    pruefsimulation sim;
-    sim.startwert = 9;
-    sim.einstellungen.fleissig = false;
-    sim.simulationstarten(zeitpunkt{300, 0, 0});
-    int64_t schlepp = 0;
-    std::array<int64_t, 3> stationen{};
-    int32_t letzte = sim.jetztminuten();
-    bool schleppt = false;
-    std::array<bool, 3> belegt{};
-    int32_t beginn = letzte;
-    sim.diskreterablauf([&] {
-      const int32_t jetzt = sim.jetztminuten();
-      if (schleppt) schlepp += jetzt - letzte;
-      for (std::size_t i = 0; i < 3; ++i) {
-        if (belegt[i]) stationen[i] += jetzt - letzte;
+  struct hafen {
+    int32_t stationen, schlepper;
+  };
+  for (const hafen h : {hafen{3, 1}, hafen{2, 1}, hafen{5, 2}, hafen{2, 2}}) {
+    for (bool mitneubeginn : {false, true}) {
+      pruefsimulation sim;
+      sim.startwert = 9;
+      sim.einstellungen.fleissig = false;
+      sim.einstellungen.stationen = h.stationen;
+      sim.einstellungen.schlepper = h.schlepper;
+      sim.simulationstarten(zeitpunkt{300, 0, 0});
+      std::array<int64_t, schlepperhoechst> schlepp{};
+      std::array<int64_t, stationenhoechst> stationen{};
+      int32_t letzte = sim.jetztminuten();
+      std::array<bool, schlepperhoechst> schleppt{};
+      std::array<bool, stationenhoechst> belegt{};
+      int32_t beginn = letzte;
+      sim.diskreterablauf([&] {
+        const int32_t jetzt = sim.jetztminuten();
+        for (std::size_t i = 0; i < schlepp.size(); ++i) {
+          if (schleppt[i]) schlepp[i] += jetzt - letzte;
+        }
+        for (std::size_t i = 0; i < stationen.size(); ++i) {
+          if (belegt[i]) stationen[i] += jetzt - letzte;
+        }
+        letzte = jetzt;
+        if (mitneubeginn && sim.zeit.simtag() == 150 && beginn < 150 * 1440) {
+          sim.statistikneubeginnen();
+          beginn = jetzt;
+          schlepp = {};
+          stationen = {};
+        }
+        for (int32_t i = 0; i < schlepperhoechst; ++i) {
+          const schleppertaetigkeit z = sim.echt.schlepperzustand(i + 1);
+          schleppt[static_cast<std::size_t>(i)] = z == schlepptzumhafen || z == schlepptaufsee;
+        }
+        for (std::size_t i = 0; i < belegt.size(); ++i) belegt[i] = sim.beladestation[i] != nullptr;
+      });
+      const zeitanteile z = sim.zeitanteilemessen();
+      const std::string fall = std::to_string(h.stationen) + "/" + std::to_string(h.schlepper);
+      EXPECT_EQ(z.periodenminuten, 300 * 1440 - beginn) << fall;
+      EXPECT_EQ(beginn != 1440, mitneubeginn) << fall;
+      EXPECT_EQ(z.schleppminuten, schlepp) << fall;
+      EXPECT_EQ(z.stationsminuten, stationen) << fall;
+      for (int32_t i = 0; i < schlepperhoechst; ++i) {
+        // Every tug of the harbour tows some of the time, none beyond it ever.
+        const int64_t m = z.schleppminuten[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m > 0, i < h.schlepper) << fall << " Schlepper " << i + 1;
+        EXPECT_LT(m, z.periodenminuten) << fall;
       }
-      letzte = jetzt;
-      if (mitneubeginn && sim.zeit.simtag() == 150 && beginn < 150 * 1440) {
-        sim.statistikneubeginnen();
-        beginn = jetzt;
-        schlepp = 0;
-        stationen = {};
+      for (int32_t i = h.stationen; i < stationenhoechst; ++i) {
+        EXPECT_EQ(z.stationsminuten[static_cast<std::size_t>(i)], 0) << fall << " Station " << i + 1;
       }
-      schleppt = sim.schlepperzustand == schlepptzumhafen || sim.schlepperzustand == schlepptaufsee;
-      for (std::size_t i = 0; i < 3; ++i) belegt[i] = sim.beladestation[i] != nullptr;
-    });
-    const zeitanteile z = sim.zeitanteilemessen();
-    EXPECT_EQ(z.periodenminuten, 300 * 1440 - beginn);
-    EXPECT_EQ(beginn != 1440, mitneubeginn);
-    EXPECT_EQ(z.schleppminuten, schlepp);
-    EXPECT_EQ(z.stationsminuten, stationen);
-    EXPECT_GT(z.schleppminuten, 0);
-    EXPECT_LT(z.schleppminuten, z.periodenminuten);
+    }
   }
 }
 

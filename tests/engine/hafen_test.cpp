@@ -19,7 +19,7 @@ std::vector<int32_t> typen(const simulation& sim) {
 TEST(Warteschlange, StrategienWaehlen) {
   struct fall {
     std::vector<int32_t> schlange;
-    int32_t strategie;
+    strategieart strategie;
     std::size_t gewaehlt;
     std::vector<int32_t> rest;
   };
@@ -38,7 +38,7 @@ TEST(Warteschlange, StrategienWaehlen) {
     std::vector<tankerelement*> tanker;
     for (int32_t typ : f.schlange) tanker.push_back(b.wartend(typ));
     b.sim.tankeraufseeuebernehmen(f.strategie);
-    EXPECT_EQ(b.sim.schlepperladung, tanker[f.gewaehlt]) << "Strategie " << f.strategie;
+    EXPECT_EQ(b.sim.schlepperladung, tanker[f.gewaehlt]) << "Strategie " << strategiecode(f.strategie);
     EXPECT_EQ(typen(b.sim), f.rest);
     // Within one type the earlier arrival keeps its place in front.
     for (std::size_t i = 1; i < b.sim.warteschlange.size(); ++i) {

@@ -20,6 +20,7 @@ namespace test {
 using enum ereignisart;
 using enum schleppertaetigkeit;
 using enum tankerzustand;
+using enum strategieart;
 
 // Records the picture and stop calls as short texts.
 class aufzeichnung : public anzeige {
@@ -41,18 +42,24 @@ public:
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
     aufrufe.push_back("warteschlange " + std::to_string(typ) + " " + std::to_string(anzahl));
   }
-  void schlepperladungzeigen(const tankerelement* t) override {
-    aufrufe.push_back("ladung " + (t ? std::to_string(t->nummer) : std::string("-")));
+  // Calls for tug 1 as the one-tug harbour makes them; tug 2's marked.
+  static std::string fuer(int32_t schlepper, std::string text) {
+    return schlepper == 1 ? text : "schlepper " + std::to_string(schlepper) + ": " + text;
+  }
+  void schlepperladungzeigen(int32_t s, const tankerelement* t) override {
+    aufrufe.push_back(fuer(s, "ladung " + (t ? std::to_string(t->nummer) : std::string("-"))));
   }
   void stationzeigen(int32_t n, const tankerelement* t) override {
     aufrufe.push_back("station " + std::to_string(n) + " " + (t ? std::to_string(t->nummer) : std::string("-")));
   }
   void stationfertigzeigen(int32_t n) override { aufrufe.push_back("fertig " + std::to_string(n)); }
-  void schlepperortzeigen(schlepperort o) override {
-    aufrufe.push_back(o == schlepperort::see ? "ort see" : "ort hafen");
+  void schlepperortzeigen(int32_t s, schlepperort o) override {
+    aufrufe.push_back(fuer(s, o == schlepperort::see ? "ort see" : "ort hafen"));
   }
-  void schlepperdienstzeigen(bool an) override { aufrufe.push_back(an ? "dienst an" : "dienst aus"); }
-  void fahrtbeenden() override { aufrufe.push_back("fahrtbeenden"); }
+  void schlepperdienstzeigen(int32_t s, bool an) override {
+    aufrufe.push_back(fuer(s, an ? "dienst an" : "dienst aus"));
+  }
+  void fahrtbeenden(int32_t s) override { aufrufe.push_back(fuer(s, "fahrtbeenden")); }
 };
 
 // The statistics' state under the engine's names, for a test to set and read.
@@ -67,7 +74,8 @@ struct statistikteile {
   jetypsumme &laufliege, &liegesumme;
   jetyp &mlz, &maxlz;
 
-  void statistikaktualisieren(int32_t jetzt, const seewarteschlange& w, const std::array<tankerelement*, 3>& b) {
+  void statistikaktualisieren(int32_t jetzt, const seewarteschlange& w,
+                              const std::array<tankerelement*, stationenhoechst>& b) {
     echt.statistikaktualisieren(jetzt, w, b);
   }
   void statistikankunft(int32_t t) { echt.statistikankunft(t); }
@@ -103,12 +111,16 @@ struct simulationszugang {
   std::deque<tankerelement>& tanker;
   int32_t& tankerzaehler;
   seewarteschlange& warteschlange;
-  std::array<tankerelement*, 3>& beladestation;
+  std::array<tankerelement*, stationenhoechst>& beladestation;
+  // Tug 1's state; the second tug's through schlepperzwei.
   tankerelement*& schlepperladung;
   bool& stationenbelegt;
   schleppertaetigkeit& schlepperzustand;
   schichtmeldungsart& schichtmeldung;
   bool& tankerfertig;
+  simulation::schlepperstand& schlepperzwei;
+  int32_t& stationen;
+  int32_t& schlepperzahl;
   bool& zuspaet;
   int32_t& schichtendeminuten;
   bool& uhrendeerreicht;
@@ -124,9 +136,11 @@ struct simulationszugang {
       : echt(s), einstellungen(s.einstellungen_), laufnummer(s.laufnummer_), ankunftsrate(s.ankunftsrate_),
         gestoppt(s.gestoppt_), startwert(s.startwert_), zeit(s.zeit_), ereignisse(s.ereignisse_), tanker(s.tanker_),
         tankerzaehler(s.tankerzaehler_), warteschlange(s.warteschlange_), beladestation(s.beladestation_),
-        schlepperladung(s.schlepperladung_), stationenbelegt(s.stationenbelegt_), schlepperzustand(s.schlepperzustand_),
-        schichtmeldung(s.schichtmeldung_), tankerfertig(s.tankerfertig_), zuspaet(s.zuspaet_),
-        schichtendeminuten(s.schichtendeminuten_), uhrendeerreicht(s.uhrendeerreicht_), stat(teile(s.stat_)) {}
+        schlepperladung(s.schlepper_[0].ladung), stationenbelegt(s.stationenbelegt_),
+        schlepperzustand(s.schlepper_[0].zustand), schichtmeldung(s.schlepper_[0].schichtmeldung),
+        tankerfertig(s.schlepper_[0].tankerfertig), schlepperzwei(s.schlepper_[1]), stationen(s.stationen_),
+        schlepperzahl(s.schlepperzahl_), zuspaet(s.zuspaet_), schichtendeminuten(s.schichtendeminuten_),
+        uhrendeerreicht(s.uhrendeerreicht_), stat(teile(s.stat_)) {}
 
   operator simulation&() { return echt; }
   operator const simulation&() const { return echt; }
@@ -157,30 +171,33 @@ struct simulationszugang {
 
   // --- private steps
   tankerelement*& station(int32_t n) { return echt.platz(n); }
+  // Tug s, counted from 0 as inside the engine.
+  simulation::schlepperstand& schlepper(int32_t s) { return echt.schlepper(s); }
   int32_t naechstertanker(double rate) { return echt.naechstertanker(rate); }
   int32_t tankertypauswuerfeln() { return echt.tankertypauswuerfeln(); }
   int32_t beladezeitauswuerfeln(int32_t typ) { return echt.beladezeitauswuerfeln(typ); }
   void naechstentankervorbereiten() { echt.naechstentankervorbereiten(); }
   void tankereinfuegen(tankerelement* t) { echt.tankereinfuegen(t); }
-  void tankeraufseeuebernehmen(int32_t strategie) { echt.tankeraufseeuebernehmen(strategie); }
-  void tankerimhafenuebernehmen() { echt.tankerimhafenuebernehmen(); }
-  void tankeraufseeabliefern() { echt.tankeraufseeabliefern(); }
-  int32_t tankerimhafenabliefern() { return echt.tankerimhafenabliefern(); }
-  void tankerseehafen() { echt.tankerseehafen(); }
-  void tankerhafensee() { echt.tankerhafensee(); }
-  void leerseehafen() { echt.leerseehafen(); }
-  void leerhafensee() { echt.leerhafensee(); }
-  void entscheidungimhafen() { echt.entscheidungimhafen(); }
-  void entscheidungaufsee() { echt.entscheidungaufsee(); }
+  // Tug steps take the tug's index inside the engine: 0 the first, 1 the second.
+  void tankeraufseeuebernehmen(strategieart strategie, int32_t s = 0) { echt.tankeraufseeuebernehmen(strategie, s); }
+  void tankerimhafenuebernehmen(int32_t s = 0) { echt.tankerimhafenuebernehmen(s); }
+  void tankeraufseeabliefern(int32_t s = 0) { echt.tankeraufseeabliefern(s); }
+  int32_t tankerimhafenabliefern(int32_t s = 0) { return echt.tankerimhafenabliefern(s); }
+  void tankerseehafen(int32_t s = 0) { echt.tankerseehafen(s); }
+  void tankerhafensee(int32_t s = 0) { echt.tankerhafensee(s); }
+  void leerseehafen(int32_t s = 0) { echt.leerseehafen(s); }
+  void leerhafensee(int32_t s = 0) { echt.leerhafensee(s); }
+  void entscheidungimhafen(int32_t s = 0) { echt.entscheidungimhafen(s); }
+  void entscheidungaufsee(int32_t s = 0) { echt.entscheidungaufsee(s); }
   void ankunftbehandeln(tankerelement* t) { echt.ankunftbehandeln(t); }
   void schichtbeginnbehandeln() { echt.schichtbeginnbehandeln(); }
   void schichtwechselbehandeln() { echt.schichtwechselbehandeln(); }
   void schichtendebehandeln() { echt.schichtendebehandeln(); }
   void schichtwarnungbehandeln() { echt.schichtwarnungbehandeln(); }
-  void schleppendehafenbehandeln() { echt.schleppendehafenbehandeln(); }
-  void schleppendeseebehandeln() { echt.schleppendeseebehandeln(); }
-  void leerfahrtendehafenbehandeln() { echt.leerfahrtendehafenbehandeln(); }
-  void leerfahrtendeseebehandeln() { echt.leerfahrtendeseebehandeln(); }
+  void schleppendehafenbehandeln(int32_t s = 0) { echt.schleppendehafenbehandeln(s); }
+  void schleppendeseebehandeln(int32_t s = 0) { echt.schleppendeseebehandeln(s); }
+  void leerfahrtendehafenbehandeln(int32_t s = 0) { echt.leerfahrtendehafenbehandeln(s); }
+  void leerfahrtendeseebehandeln(int32_t s = 0) { echt.leerfahrtendeseebehandeln(s); }
   void beladeendebehandeln(tankerelement* t, int32_t station) { echt.beladeendebehandeln(t, station); }
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "hilfen.h"
 
@@ -40,7 +41,10 @@ std::string pruefen(simulationszugang& sim, int32_t& letzteszeit) {
     if (s.wslaenge[t] != anzahl[static_cast<std::size_t>(t)]) return "wslaenge passt nicht zur Warteschlange";
   }
   int32_t belegt = 0;
-  for (int32_t n = 1; n <= 3; ++n) {
+  for (int32_t n = sim.stationen + 1; n <= stationenhoechst; ++n) {
+    if (sim.station(n) != nullptr) return "Station jenseits des Hafens belegt";
+  }
+  for (int32_t n = 1; n <= sim.stationen; ++n) {
     const tankerelement* t = sim.station(n);
     if (t == nullptr) continue;
     ++belegt;
@@ -48,9 +52,12 @@ std::string pruefen(simulationszugang& sim, int32_t& letzteszeit) {
     if (t->zustand != laedt && t->zustand != beladen) return "Tanker an Station im falschen Zustand";
   }
   int32_t amhaken = 0;
-  if (schleppt(sim.schlepperzustand)) {
-    if (sim.schlepperladung == nullptr || !gesehen.insert(sim.schlepperladung).second) return "Schleppladung falsch";
-    amhaken = 1;
+  for (int32_t nr = 0; nr < sim.schlepperzahl; ++nr) {
+    const auto& b = sim.schlepper(nr);
+    if (!schleppt(b.zustand)) continue;
+    // Two tugs never tow the same tanker.
+    if (b.ladung == nullptr || !gesehen.insert(b.ladung).second) return "Schleppladung falsch";
+    ++amhaken;
   }
   // No tanker is left in a towing state by a tug that does something else.
   for (const tankerelement& t : sim.tanker) {
@@ -67,9 +74,11 @@ std::string pruefen(simulationszugang& sim, int32_t& letzteszeit) {
   }
   if (s.maxwz.all != std::max({s.maxwz[1], s.maxwz[2], s.maxwz[3]})) return "maxwzall";
   if (s.maxlz.all != std::max({s.maxlz[1], s.maxlz[2], s.maxlz[3]})) return "maxlzall";
-  if (sim.tankerfertig) {
+  // With two tugs the flag may outlive a tanker the other tug took; the
+  // next scan sets it anew.
+  if (sim.tankerfertig && sim.schlepperzahl == 1) {
     bool beladener = false;
-    for (int32_t n = 1; n <= 3; ++n) beladener |= sim.station(n) && sim.station(n)->zustand == beladen;
+    for (int32_t n = 1; n <= sim.stationen; ++n) beladener |= sim.station(n) && sim.station(n)->zustand == beladen;
     if (!beladener) return "tankerfertig ohne beladenen Tanker";
   }
   return {};
@@ -84,7 +93,7 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
       for (uint32_t startwert = 1; startwert <= 25; ++startwert) {
         pruefsimulation sim;
         sim.startwert = startwert * 7919u;
-        sim.einstellungen.strategie = strategie;
+        sim.einstellungen.strategie = *strategieauscode(strategie);
         sim.einstellungen.fleissig = fleissig;
         sim.simulationstarten(zeitpunkt{366, 0, 0});
         int32_t letzteszeit = 0;
@@ -105,6 +114,49 @@ TEST(Invarianten, SechsKonfigurationenVieleStartwerte) {
   EXPECT_EQ(laeufe, 150);
 }
 
+// Smaller and larger harbours, with one tug and two: the same rules hold,
+// the tugs share the work, and no tug brings a tanker to a harbour without
+// a free station (it would stay on the tug: "Tanker verloren").
+TEST(Invarianten, AndereHaefen) {
+  struct hafen {
+    int32_t stationen, schlepper;
+  };
+  for (const hafen h : {hafen{2, 1}, hafen{5, 1}, hafen{2, 2}, hafen{3, 2}, hafen{5, 2}}) {
+    for (int32_t strategie = 0; strategie <= 2; ++strategie) {
+      for (bool fleissig : {true, false}) {
+        for (uint32_t startwert = 1; startwert <= 3; ++startwert) {
+          pruefsimulation sim;
+          sim.startwert = startwert * 104729u;
+          sim.einstellungen.strategie = *strategieauscode(strategie);
+          sim.einstellungen.fleissig = fleissig;
+          sim.einstellungen.stationen = h.stationen;
+          sim.einstellungen.schlepper = h.schlepper;
+          // Heavy traffic, so that every station and tug is busy.
+          sim.ankunftsrate = ankunftsratebei(120);
+          sim.simulationstarten(zeitpunkt{200, 0, 0});
+          int32_t letzteszeit = 0;
+          std::string fehler;
+          std::array<int64_t, schlepperhoechst> fahrten{};
+          sim.diskreterablauf([&] {
+            if (fehler.empty()) fehler = pruefen(sim, letzteszeit);
+            if (!fehler.empty()) sim.simulationstoppen();
+            for (int32_t nr = 0; nr < h.schlepper; ++nr) {
+              fahrten[static_cast<std::size_t>(nr)] += schleppt(sim.schlepper(nr).zustand) ? 1 : 0;
+            }
+          });
+          const std::string fall = std::to_string(h.stationen) + " Stationen, " + std::to_string(h.schlepper) +
+                                   " Schlepper, Strategie " + std::to_string(strategie) +
+                                   (fleissig ? " fleissig" : " faul") + " Startwert " + std::to_string(*sim.startwert);
+          ASSERT_EQ(fehler, "") << fall << " am Tag " << sim.zeit.simtag();
+          EXPECT_EQ(sim.zeit.stand(), (zeitpunkt{200, 0, 0})) << fall;
+          EXPECT_GT(sim.stat.fertig.all, 200) << fall;
+          for (int32_t nr = 0; nr < h.schlepper; ++nr) EXPECT_GT(fahrten[static_cast<std::size_t>(nr)], 0) << fall;
+        }
+      }
+    }
+  }
+}
+
 TEST(Invarianten, EinstellungenWechselnImLauf) {
   // Morale, strategy and shift begin changed during the run, as the
   // settings dialog allows.
@@ -118,7 +170,10 @@ TEST(Invarianten, EinstellungenWechselnImLauf) {
     sim.diskreterablauf([&] {
       ++schritt;
       if (schritt % 97 == 0) sim.einstellungen.fleissig = !sim.einstellungen.fleissig;
-      if (schritt % 131 == 0) sim.einstellungen.strategie = (sim.einstellungen.strategie + 1) % 3;
+      if (schritt % 131 == 0)
+        sim.einstellungen.strategie =
+            strategien[static_cast<std::size_t>(strategiecode(sim.einstellungen.strategie) + 1) % strategien.size()]
+                .art;
       if (schritt % 211 == 0) sim.einstellungen.schichtbeginnstunde = (sim.einstellungen.schichtbeginnstunde + 5) % 24;
       if (schritt % 173 == 0) sim.einstellungen.schichtbeginnminute = (sim.einstellungen.schichtbeginnminute + 17) % 60;
       if (fehler.empty()) fehler = pruefen(sim, letzteszeit);

@@ -89,7 +89,7 @@ TEST(Vorausschau, FleissigeCrewsSindNieZuSpaet) {
 
 TEST(Fahrten, DauernEreignisseUndTankerzustand) {
   struct fall {
-    void (simulationszugang::*fahrt)();
+    void (simulationszugang::*fahrt)(int32_t);
     schleppertaetigkeit zustand;
     int32_t dauer;
     ereignisart art;
@@ -106,7 +106,7 @@ TEST(Fahrten, DauernEreignisseUndTankerzustand) {
     buehne b(4, 23, 45);
     tankerelement* t = b.tanker(1);
     b.sim.schlepperladung = t;
-    (b.sim.*f.fahrt)();
+    (b.sim.*f.fahrt)(0);
     EXPECT_EQ(b.sim.schlepperzustand, f.zustand);
     ASSERT_EQ(b.sim.ereignisse.groesse(), 1u);
     const ereignislistenelement& e = *b.sim.ereignisse.erstes();

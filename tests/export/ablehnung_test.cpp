@@ -419,24 +419,26 @@ TEST(exportpruefen, laufnummerundtabellenauswahl) {
 }
 
 // The sheet a strategy and crew morale choose, by name, so that a shifted
-// index shows.
+// index shows; any other harbour than the usual one goes to "Sonstige".
 TEST(blattfuereinstellung, jedeeinstellungihrblatt) {
+  using enum strategieart;
   const struct {
-    int32_t strategie;
+    strategieart strategie;
     bool fleissig;
     const char* blatt;
   } tafel[] = {
-      {0, true, "FIFO_fleissig"}, {1, true, "P123_fleissig"}, {2, true, "P321_fleissig"},
-      {0, false, "FIFO_faul"},    {1, false, "Sonstige"},     {2, false, "Sonstige"},
+      {fifo, true, "FIFO_fleissig"}, {prioritaet123, true, "P123_fleissig"}, {prioritaet321, true, "P321_fleissig"},
+      {fifo, false, "FIFO_faul"},    {prioritaet123, false, "Sonstige"},     {prioritaet321, false, "Sonstige"},
   };
   for (const auto& f : tafel) {
-    const int32_t i = blattfuereinstellung(f.strategie, f.fleissig);
-    ASSERT_TRUE(i >= 0 && i < static_cast<int32_t>(tabellennamen.size())) << f.blatt;
-    EXPECT_STREQ(tabellennamen[static_cast<std::size_t>(i)], f.blatt);
+    for (bool ueblich : {true, false}) {
+      const int32_t i = blattfuereinstellung(f.strategie, f.fleissig, ueblich);
+      ASSERT_TRUE(i >= 0 && i < static_cast<int32_t>(tabellennamen.size())) << f.blatt;
+      EXPECT_STREQ(tabellennamen[static_cast<std::size_t>(i)], ueblich ? f.blatt : "Sonstige");
+    }
   }
-  // No item of the strategy list selected: no sheet for busy crews.
-  EXPECT_EQ(blattfuereinstellung(-1, true), -1);
-  EXPECT_EQ(blattfuereinstellung(3, true), -1);
+  EXPECT_EQ(blattindex("FIFO_faul"), 3);
+  EXPECT_EQ(blattindex("P123_faul"), -1);
 }
 
 } // namespace

@@ -111,39 +111,41 @@ TEST(Csv, EineZeileJeLauf) {
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "every line ends with CRLF";
   ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
 
+  // The point's columns and the run's, 32 values, the shares of the
+  // largest harbour's 2 tugs and 5 stations, 24 quantiles.
   const auto kopf = felder(z[0]);
-  ASSERT_EQ(kopf.size(), 41u + 24u);
-  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 6)),
-            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Verkehr", "Lauf", "Startwert", "arrivedall"}));
-  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 36, kopf.begin() + 41)),
-            (std::vector<std::string>{"maxlztyp3", "Anteil Schlepper schleppt", "Anteil Station 1 belegt",
-                                      "Anteil Station 2 belegt", "Anteil Station 3 belegt"}));
+  ASSERT_EQ(kopf.size(), 7u + 32u + 7u + 24u);
+  EXPECT_EQ((std::vector<std::string>(kopf.begin(), kopf.begin() + 8)),
+            (std::vector<std::string>{"Konfiguration", "Schichtbeginn", "Verkehr", "Stationen", "Schlepper", "Lauf",
+                                      "Startwert", "arrivedall"}));
+  EXPECT_EQ((std::vector<std::string>(kopf.begin() + 38, kopf.begin() + 46)),
+            (std::vector<std::string>{"maxlztyp3", "Anteil Schlepper schleppt", "Anteil Schlepper 2 schleppt",
+                                      "Anteil Station 1 belegt", "Anteil Station 2 belegt", "Anteil Station 3 belegt",
+                                      "Anteil Station 4 belegt", "Anteil Station 5 belegt"}));
 
   // Row 5: P321_fleissig, replication 2, seed 42; every value as the panel names it.
   const auto zeile = felder(z[5]);
-  ASSERT_EQ(zeile.size(), 41u + 24u);
-  EXPECT_EQ(zeile[0], "P321_fleissig");
-  EXPECT_EQ(zeile[1], "07:30");
-  EXPECT_EQ(zeile[2], "100");
-  EXPECT_EQ(zeile[3], "2");
-  EXPECT_EQ(zeile[4], "42");
+  ASSERT_EQ(zeile.size(), kopf.size());
+  EXPECT_EQ((std::vector<std::string>(zeile.begin(), zeile.begin() + 7)),
+            (std::vector<std::string>{"P321_fleissig", "07:30", "100", "3", "1", "2", "42"}));
   const tafelwerte& werte = e.lauf(1, 2).werte;
   for (std::size_t w = 0; w < werte.size(); ++w) {
-    EXPECT_EQ(kopf[w + 5], tafelwertname(w));
-    EXPECT_EQ(zeile[w + 5], std::to_string(werte[w])) << tafelwertname(w);
+    EXPECT_EQ(kopf[w + 7], tafelwertname(w));
+    EXPECT_EQ(zeile[w + 7], std::to_string(werte[w])) << tafelwertname(w);
   }
-  EXPECT_EQ(kopf[5 + 11], "mwztyp3");
-  EXPECT_EQ(zeile[5 + 8], "140"); // mwzall in minutes, not h:mm
-  // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6.
-  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 37, zeile.begin() + 41)),
-            (std::vector<std::string>{"0.500000", "0.200000", "0.400000", "0.600000"}));
+  EXPECT_EQ(kopf[7 + 11], "mwztyp3");
+  EXPECT_EQ(zeile[7 + 8], "140"); // mwzall in minutes, not h:mm
+  // The shares of replication 2: tug 0.5, stations 0.2, 0.4, 0.6; the usual
+  // harbour has no second tug and no stations 4 and 5.
+  EXPECT_EQ((std::vector<std::string>(zeile.begin() + 39, zeile.begin() + 46)),
+            (std::vector<std::string>{"0.500000", "", "0.200000", "0.400000", "0.600000", "", ""}));
   // Then the quantiles, empty where the run has none.
-  EXPECT_EQ(kopf[41], "q50wzall");
-  EXPECT_EQ(kopf[42], "q90wzall");
-  EXPECT_EQ(kopf[64], "q95lztyp3");
-  EXPECT_EQ(zeile[42], "777");
-  EXPECT_EQ(zeile[41], "");
-  EXPECT_EQ(zeile[64], "");
+  EXPECT_EQ(kopf[46], "q50wzall");
+  EXPECT_EQ(kopf[47], "q90wzall");
+  EXPECT_EQ(kopf[69], "q95lztyp3");
+  EXPECT_EQ(zeile[47], "777");
+  EXPECT_EQ(zeile[46], "");
+  EXPECT_EQ(zeile[69], "");
 }
 
 TEST(Grafik, BalkenUndFehlerbalkenMassstabsgetreu) {
@@ -299,7 +301,7 @@ TEST(Csv, FuerDeutscheTabellenprogramme) {
   const std::string text = csvtext(e);
   const std::string deutsch = csvtext(e, csvdeutsch);
   EXPECT_EQ(deutsch, test::deutschecsv(text));
-  EXPECT_NE(deutsch.find(";0,500000;0,200000;0,400000;0,600000;"), std::string::npos);
+  EXPECT_NE(deutsch.find(";0,500000;;0,200000;0,400000;0,600000;;;"), std::string::npos);
   EXPECT_EQ(zusammenfassungstext(e, csvdeutsch), test::deutschecsv(zusammenfassungstext(e)));
   EXPECT_NE(zusammenfassungstext(e, csvdeutsch).find(",000;"), std::string::npos);
 }

@@ -163,7 +163,8 @@ std::string pfadbefehle(const std::string& d) {
 TEST(Berichtsgrafiken, JedeGrafikIstWohlgeformtUndZugaenglich) {
   welchdaten w{{5, 4, 3, 2, 2, 2, 2, 2}, 2, 3, 10};
   const std::vector<tagesreihe> reihen = {{"Typ 1", {1, 2, 3}}, {"Typ 2", {0, 1, 0}}, {"Typ 3", {2, 2, 1}}};
-  const std::vector<auslastung> auslastungen = {{"06:00 Reihenfolge", 0.5, {0.9, 0.25, 0.0}}};
+  const std::vector<auslastung> auslastungen = {
+      {"06:00 Reihenfolge", {{"Schlepper 1", 0.5}, {"Station 1", 0.9}, {"Station 2", 0.25}, {"Station 3", 0.0}}}};
   struct fall {
     std::string svg;
     std::string titel;
@@ -328,11 +329,13 @@ TEST(Berichtsgrafiken, ReihenUndAuslastung) {
   std::sort(striche.begin(), striche.end());
   EXPECT_EQ(std::unique(striche.begin(), striche.end()), striche.end());
 
-  const std::vector<auslastung> punkte = {{"A", 0.5, {0.873, 0.25, 0.0}}, {"B", 1.0, {0.1, 0.2, 0.3}}};
+  const std::vector<auslastung> punkte = {
+      {"A", {{"Schlepper 1", 0.5}, {"Station 1", 0.873}, {"Station 2", 0.25}, {"Station 3", 0.0}}},
+      {"B", {{"Schlepper 1", 1.0}, {"Station 1", 0.1}, {"Station 2", 0.2}, {"Station 3", 0.3}}}};
   const std::string svg = auslastungsgrafik(punkte);
   const auto a = test::xmllesen(svg);
   for (const char* t :
-       {"Schlepper", "Station 1", "Station 3", "Anteil der Zeit in %", "87,3 %", "50,0 %", "0,0 %", "0 %", "100 %"}) {
+       {"Schlepper 1", "Station 1", "Station 3", "Anteil der Zeit in %", "87,3 %", "50,0 %", "0,0 %", "0 %", "100 %"}) {
     EXPECT_TRUE(hattext(a, t)) << t;
   }
   const abbildung x = achse(a, "xtick", "x",

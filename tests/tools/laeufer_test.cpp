@@ -52,7 +52,7 @@ TEST(Laufoptionen, GueltigeAufrufe) {
       {"--stopp", "12:5:07", "--seed", "42", "--strategie", "2", "--faul", "--schichtbeginn", "7:30", "--protokoll"});
   EXPECT_EQ(o.stopp, (zeitpunkt{12, 5, 7}));
   EXPECT_EQ(o.startwert, 42u);
-  EXPECT_EQ(o.einstellungen, (laufeinstellungen{7, 30, 2, false}));
+  EXPECT_EQ(o.einstellungen, (laufeinstellungen{7, 30, strategieart::prioritaet321, false}));
   EXPECT_TRUE(o.protokoll);
   EXPECT_FALSE(laufoptionenlesen({"--stopp", "1:00:00"}).startwert.has_value());
 }
@@ -69,7 +69,9 @@ TEST(Laufoptionen, FehlerMitDeutscherMeldung) {
       {{"--stopp", "2:10:60"}, "Minute"},
       {{"--stopp", "2:10"}, "TAG:HH:MM"},
       {{"--stopp", "zwei:10:00"}, "--stopp: Der Tag des automatischen Stopps: 'zwei' ist kein gültiger Integerwert"},
-      {{"--stopp", "2:00:00", "--strategie", "5"}, "Strategie"},
+      {{"--stopp", "2:00:00", "--strategie", "5"},
+       "Die Strategie (--strategie) muss 0 (FIFO), 1 (P123) oder 2 (P321) sein (eingegeben: 5)"},
+      {{"--stopp", "2:00:00", "--strategie", "-1"}, "(eingegeben: -1)"},
       {{"--stopp", "2:00:00", "--strategie", "eins"},
        "Die Strategie (--strategie): 'eins' ist kein gültiger Integerwert"},
       {{"--stopp", "2:00:00", "--seed"}, "fehlt"},

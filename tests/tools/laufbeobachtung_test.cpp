@@ -23,13 +23,16 @@ void summepruefen(double summe, int32_t mittel, int32_t anzahl, const char* was)
 
 TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
   struct fall {
-    int32_t strategie;
+    strategieart strategie;
     bool fleissig;
     int32_t schichtbeginn;
     zeitpunkt stopp;
   };
   // A stop in the middle of a day checks the last, shorter day.
-  const fall faelle[] = {{0, true, 360, {61, 0, 0}}, {2, false, 0, {45, 13, 17}}, {1, true, 1439, {30, 6, 0}}};
+  using enum strategieart;
+  const fall faelle[] = {{fifo, true, 360, {61, 0, 0}},
+                         {prioritaet321, false, 0, {45, 13, 17}},
+                         {prioritaet123, true, 1439, {30, 6, 0}}};
   for (const fall& f : faelle) {
     laufauftrag a;
     a.punkt = {{f.strategie, f.fleissig}, f.schichtbeginn};
@@ -63,8 +66,8 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
 
     const double belegt = std::accumulate(l.mess.stationsanteil.begin(), l.mess.stationsanteil.end(), 0.0) * dauer;
     summepruefen(belegt, l.wert(kennzahl::mlz), l.angelegt, "Liegezeit");
-    EXPECT_GT(l.mess.schleppanteil, 0.05);
-    EXPECT_LT(l.mess.schleppanteil, 0.95);
+    EXPECT_GT(l.mess.schleppanteil[0], 0.05);
+    EXPECT_LT(l.mess.schleppanteil[0], 0.95);
   }
 }
 
@@ -73,12 +76,12 @@ TEST(Laufbeobachtung, ZeitintegraleGleichDenSummenDerEngine) {
 // warm-up, synchronous draws) as it gave before them.
 TEST(Punktlauf, GleichesErgebnisNachAnderenLaeufenImSelbenThread) {
   laufauftrag a;
-  a.punkt = {{0, true}, 360};
+  a.punkt = {{strategieart::fifo, true}, 360};
   a.startwert = 5;
   a.stopp = {91, 0, 0};
   a.quantile = true;
   laufauftrag lang;
-  lang.punkt = {{2, false}, 420, true, 250};
+  lang.punkt = {{strategieart::prioritaet321, false}, 420, true, 250};
   lang.startwert = 8;
   lang.stopp = {400, 12, 0};
   lang.einschwingtage = 30;

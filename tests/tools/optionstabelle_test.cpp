@@ -50,6 +50,8 @@ const std::map<std::string, beispiel, std::less<>> beispiele = {
     {"--faul", {}},
     {"--schichtbeginn", {"07:30", "05:00,06:00", {}}},
     {"--verkehr", {"120", "80,100", {}}},
+    {"--stationen", {"4", "2", {}}},
+    {"--schlepper", {"2", "1", {}}},
     {"--einschwingen", {"1", "auto", {}}},
     {"--synchron", {}},
     {"--protokoll", {}},

@@ -7,7 +7,7 @@ namespace vellmark::test {
 
 inline vergleichsergebnis kleinervergleich() {
   vergleichsergebnis e;
-  e.punkte = {{{0, true}, 7 * 60 + 30}, {{2, true}, 7 * 60 + 30}};
+  e.punkte = {{{strategieart::fifo, true}, 7 * 60 + 30}, {{strategieart::prioritaet321, true}, 7 * 60 + 30}};
   e.konfigurationszahl = 2;
   e.laeufe = 3;
   e.hoechstens = 3;
@@ -39,7 +39,7 @@ inline vergleichsergebnis kleinervergleich() {
       setzen(kennzahl::mlz, 3, 1000 + i);
       setzen(kennzahl::maxlz, 0, 2000);
       // Shares 0.25, 0.5, 0.75 for the tug; the stations 0.1 apart.
-      l.mess.schleppanteil = 0.25 * i;
+      l.mess.schleppanteil = {0.25 * i};
       l.mess.stationsanteil = {0.1 * i, 0.2 * i, 0.3 * i};
     }
   }

@@ -690,7 +690,7 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
     const auto viel = teilen(zeilen[static_cast<std::size_t>(4 + i)], ",");
     EXPECT_EQ(wenig[2], "60");
     EXPECT_EQ(viel[2], "140");
-    mehr += std::stoi(viel[5]) > std::stoi(wenig[5]) ? 1 : 0; // arrivedall
+    mehr += std::stoi(viel[7]) > std::stoi(wenig[7]) ? 1 : 0; // arrivedall
   }
   EXPECT_EQ(mehr, 4) << "more traffic, more arrivals in every replication";
   EXPECT_EQ(e.aus.find("(wächst)"), std::string::npos) << "four replications cannot tell";
@@ -706,7 +706,57 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
 
   // Replication 3 at 140 % is the single run with that traffic.
   const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 6 --strategie 1 --verkehr 140").aus);
-  EXPECT_EQ(einzel.at("arrivedall"), teilen(zeilen[7], ",")[5]);
+  EXPECT_EQ(einzel.at("arrivedall"), teilen(zeilen[7], ",")[7]);
+}
+
+// Stations and tugs as design factors: a point per harbour, its CSV row
+// naming the harbour and each resource's share, the report's charts over
+// them, and the usual harbour's runs those of a single run.
+TEST_F(vergleichslauf, HafenAlsVersuchsfaktor) {
+  const ergebnis e = lauf("--stopp 100:00:00 --seed 4 --strategie 0 --stationen 2,3 --schlepper 1,2 --laeufe 3 "
+                          "--csv ausgabe/v.csv --bericht ausgabe/b.html");
+  ASSERT_EQ(e.code, 0) << e.fehler;
+  EXPECT_NE(e.aus.find("Vergleich von 4 Versuchspunkten (1 Konfiguration × 2 Zahlen von Beladestationen × 2 Zahlen "
+                       "von Schleppern × 1 Schichtbeginn)"),
+            std::string::npos)
+      << e.aus;
+  EXPECT_NE(e.aus.find("\nFIFO_fleissig 2 Stationen 2 Schlepper "), std::string::npos) << e.aus;
+  const auto laeufe = csvlesen(ausgabe()["v.csv"]);
+  const auto zeilen = teilen(ausgabe()["v.csv"], "\r\n");
+  ASSERT_EQ(zeilen.size(), 1u + 4u * 3u);
+  const auto kopf = teilen(zeilen[0], ",");
+  const auto spalte = [&kopf](const std::string& name) {
+    return static_cast<std::size_t>(std::find(kopf.begin(), kopf.end(), name) - kopf.begin());
+  };
+  std::map<std::string, int> punkte;
+  for (std::size_t n = 1; n < zeilen.size(); ++n) {
+    const auto f = teilen(zeilen[n], ",");
+    const std::string hafen = f[spalte("Stationen")] + "/" + f[spalte("Schlepper")];
+    ++punkte[hafen];
+    EXPECT_EQ(f[spalte("Anteil Schlepper 2 schleppt")].empty(), f[spalte("Schlepper")] == "1") << zeilen[n];
+    EXPECT_EQ(f[spalte("Anteil Station 3 belegt")].empty(), f[spalte("Stationen")] == "2") << zeilen[n];
+    EXPECT_TRUE(f[spalte("Anteil Station 4 belegt")].empty()) << zeilen[n];
+    EXPECT_FALSE(f[spalte("Anteil Schlepper schleppt")].empty()) << zeilen[n];
+  }
+  EXPECT_EQ(punkte, (std::map<std::string, int>{{"2/1", 3}, {"2/2", 3}, {"3/1", 3}, {"3/2", 3}}));
+  const std::string bericht = ausgabe()["b.html"];
+  for (const char* teil : {"<section id=\"stationen\">", "<section id=\"schlepper\">", "Schlepper 2 schleppt",
+                           "Was bringt eine weitere Beladestation, was ein weiterer Schlepper?"}) {
+    EXPECT_NE(bericht.find(teil), std::string::npos) << teil;
+  }
+  // Replication 2 of the usual harbour is the single run with its seed.
+  const auto einzel = einzelwerte(lauf("--stopp 100:00:00 --seed 5 --strategie 0").aus);
+  int verglichen = 0;
+  for (std::size_t n = 1; n < zeilen.size(); ++n) {
+    const auto f = teilen(zeilen[n], ",");
+    if (f[spalte("Stationen")] == "3" && f[spalte("Schlepper")] == "1" && f[spalte("Lauf")] == "2") {
+      EXPECT_EQ(f[spalte("mwzall")], einzel.at("mwzall"));
+      EXPECT_EQ(f[spalte("arrivedall")], einzel.at("arrivedall"));
+      ++verglichen;
+    }
+  }
+  EXPECT_EQ(verglichen, 1);
+  EXPECT_FALSE(laeufe.empty());
 }
 
 TEST_F(vergleichslauf, ZielBestimmtGenauigkeitUndAuswahl) {
@@ -745,29 +795,32 @@ TEST_F(vergleichslauf, TagesreihenJeLaufUndGezaehltemTag) {
   ASSERT_EQ(e.code, 0) << e.fehler;
   const auto laeufe = csvlesen(ausgabe()["c.csv"]);
   const auto zeilen = teilen(ausgabe()["r.csv"], "\r\n");
-  ASSERT_EQ(zeilen[0], "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
-                       "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt");
+  ASSERT_EQ(
+      zeilen[0],
+      "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
+      "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt");
   // 2 traffic levels x 3 runs x days 8..60 (day 60 ends with the stop at 12:00).
   ASSERT_EQ(zeilen.size(), 1u + 2u * 3u * 53u);
   std::map<std::string, std::pair<int, int>> summen; // by traffic/replication
   for (std::size_t n = 1; n < zeilen.size(); ++n) {
     const auto f = teilen(zeilen[n], ",");
-    ASSERT_EQ(f.size(), 12u) << zeilen[n];
-    const int tag = std::stoi(f[5]);
+    ASSERT_EQ(f.size(), 14u) << zeilen[n];
+    EXPECT_EQ(f[3] + "/" + f[4], "3/1") << "the usual harbour";
+    const int tag = std::stoi(f[7]);
     EXPECT_GE(tag, 8) << "the warm-up's days are not counted";
     EXPECT_LE(tag, 60);
-    EXPECT_NEAR(std::stod(f[6]) + std::stod(f[7]) + std::stod(f[8]), std::stod(f[9]), 1e-5) << zeilen[n];
-    auto& s = summen[f[2] + "/" + f[3]];
-    s.first += std::stoi(f[10]);
-    s.second += std::stoi(f[11]);
+    EXPECT_NEAR(std::stod(f[8]) + std::stod(f[9]) + std::stod(f[10]), std::stod(f[11]), 1e-5) << zeilen[n];
+    auto& s = summen[f[2] + "/" + f[5]];
+    s.first += std::stoi(f[12]);
+    s.second += std::stoi(f[13]);
   }
   ASSERT_EQ(summen.size(), 6u);
   const auto zeilenc = teilen(ausgabe()["c.csv"], "\r\n");
   for (std::size_t n = 1; n < zeilenc.size(); ++n) {
     const auto f = teilen(zeilenc[n], ",");
-    const auto& s = summen.at(f[2] + "/" + f[3]);
-    EXPECT_EQ(s.first, std::stoi(f[5])) << "arrivedall " << f[2] << "/" << f[3];
-    EXPECT_EQ(s.second, std::stoi(f[9])) << "fertigall " << f[2] << "/" << f[3];
+    const auto& s = summen.at(f[2] + "/" + f[5]);
+    EXPECT_EQ(s.first, std::stoi(f[7])) << "arrivedall " << f[2] << "/" << f[5];
+    EXPECT_EQ(s.second, std::stoi(f[11])) << "fertigall " << f[2] << "/" << f[5];
   }
   EXPECT_FALSE(laeufe.empty());
 }
@@ -825,9 +878,10 @@ TEST_F(vergleichslauf, ZusammenfassungJePunktAusDenLaeufen) {
   const auto laeufe = csvlesen(ausgabe()["v.csv"]);
   const auto zeilen = teilen(ausgabe()["z.csv"], "\r\n");
   ASSERT_EQ(zeilen.size(), 7u);
-  ASSERT_EQ(teilen(zeilen[0], ",").size(), 6u + 60u * 3u + 1u);
+  // 32 values, 7 shares (2 tugs, 5 stations), 24 quantiles, each thrice.
+  ASSERT_EQ(teilen(zeilen[0], ",").size(), 8u + 63u * 3u + 1u);
   EXPECT_TRUE(zeilen[0].starts_with(
-      "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
+      "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Zufall,Einschwingtage,Laeufe,arrivedall,arrivedall_unten,"
       "arrivedall_oben,arrivedtyp1,"))
       << zeilen[0];
   const auto zusammenfassung = csvlesen(ausgabe()["z.csv"]);

@@ -9,7 +9,7 @@
 
 #include "arbeitsmappe.h"
 #include "ausgabedateien.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
 #include "optionshilfe.h"
@@ -94,12 +94,16 @@ TEST(Konfiguration, SechsKonfigurationenUndIhreBlaetter) {
 
   // Alone, P321 with lazy crews has "Sonstige" to itself.
   o = laufoptionen{};
-  o.einstellungen.strategie = 2;
+  o.einstellungen.strategie = strategieart::prioritaet321;
   o.einstellungen.fleissig = false;
   const std::vector<konfiguration> eine = konfigurationenwaehlen(o);
   ASSERT_EQ(eine.size(), 1u);
   EXPECT_EQ(konfigurationsname(eine[0]), "P321_faul");
   EXPECT_EQ(tabellenlaufnummer(eine, 0, 10, 1), 1);
+  // Another harbour: all six configurations share "Sonstige", one after another.
+  for (std::size_t k = 0; k < alle.size(); ++k) {
+    EXPECT_EQ(tabellenlaufnummer(alle, k, 10, 1, false), static_cast<int32_t>(10 * k + 1)) << k;
+  }
 }
 
 TEST(Versuchsoptionen, GueltigeAngaben) {
@@ -208,15 +212,27 @@ TEST(Versuchsoptionen, FehlerNennenDieOption) {
        "Die Einschwingzeit von 9 Tagen (--einschwingen) reicht bis zum Stopp"},
       {{"--einschwingen", "irgendwann"}, "'irgendwann' ist kein gültiger Integerwert"},
       {{"--genauigkeit", "10", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"},
-       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn, einer Verkehrsstufe und einer Zahl"},
       {{"--laeufe", "3", "--schichtbeginn", "05:00,06:00", "--tabelle", "m.xls"},
-       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn, einer Verkehrsstufe und einer Zahl"},
       {{"--verkehr", "0", "--laeufe", "2"}, "Der Verkehr (--verkehr, Prozent) muss zwischen 1 und 1000"},
       {{"--verkehr", "100,80-120/20", "--laeufe", "2"}, "--verkehr nennt 100 % mehr als einmal"},
       {{"--verkehr", "140-80/20", "--laeufe", "2"}, "Der Bereich '140-80/20' von --verkehr endet vor seinem Anfang"},
       {{"--verkehr", "80,120"}, "Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich"},
+      {{"--stationen", "6", "--laeufe", "2"},
+       "Die Zahl der Beladestationen (--stationen) muss zwischen 2 und 5 liegen (eingegeben: '6')"},
+      {{"--stationen", "1"},
+       "Die Zahl der Beladestationen (--stationen) muss zwischen 2 und 5 liegen (eingegeben: '1')"},
+      {{"--schlepper", "0,1", "--laeufe", "2"},
+       "Die Zahl der Schlepper (--schlepper) muss zwischen 1 und 2 liegen (eingegeben: '0')"},
+      {{"--schlepper", "zwei"}, "Die Zahl der Schlepper (--schlepper): 'zwei' ist kein gültiger Integerwert"},
+      {{"--stationen", "3,4"},
+       "Mehrere Zahlen von Beladestationen oder Schleppern (--stationen, --schlepper) gelten nur"},
+      {{"--stationen", "3,3", "--laeufe", "2"}, "--stationen nennt 3 mehr als einmal"},
+      {{"--laeufe", "3", "--schlepper", "1,2", "--tabelle", "m.xls"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn, einer Verkehrsstufe und einer Zahl"},
       {{"--laeufe", "3", "--verkehr", "80,120", "--tabelle", "m.xls"},
-       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe"},
+       "--tabelle gilt nur mit --laeufe N, einem Schichtbeginn, einer Verkehrsstufe und einer Zahl"},
       {{"--seed", "-3"},
        "Der Startwert (--seed) muss zwischen 0 und 2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '-3')"},
       {{"--seed", "4294967295"}, "oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: '4294967295')"},
@@ -293,7 +309,7 @@ TEST(Versuchsvorgabe, TeilDerKonfigurationenWieBeiAlle) {
   const laufoptionen o = laufoptionenlesen(
       {"--stopp", "60:00:00", "--alle", "--schichtbeginn", "05:00,07:00", "--laeufe", "5", "--synchron"});
   const versuchsvorgabe alle = versuchsvorgabeaus(o, 23);
-  const std::vector<konfiguration> teil = {{0, true}, {2, false}};
+  const std::vector<konfiguration> teil = {{strategieart::fifo, true}, {strategieart::prioritaet321, false}};
   const versuchsvorgabe v = versuchsvorgabeaus(o, 23, teil, laufinhalt::alles);
   ASSERT_EQ(v.punkte.size(), 4u);
   EXPECT_EQ(v.konfigurationszahl, 2u);

@@ -14,7 +14,7 @@ namespace {
 
 versuchsvorgabe langerversuch() {
   versuchsvorgabe v;
-  v.punkte = {{{0, true}, 6 * 60}, {{1, false}, 6 * 60}};
+  v.punkte = {{{strategieart::fifo, true}, 6 * 60}, {{strategieart::prioritaet123, false}, 6 * 60}};
   v.konfigurationszahl = 2;
   v.startwert = 1;
   v.stopp = {3000, 0, 0};

@@ -81,6 +81,8 @@ QString beschreibung(const laufoptionen& o) {
   for (const konfiguration& k : konfigurationenwaehlen(o)) s << QString::fromStdString(konfigurationsname(k));
   for (int32_t m : o.schichtbeginne) s << QString::number(m);
   for (int32_t v : o.verkehrsstufen) s << "v" + QString::number(v);
+  for (int32_t n : o.stationen) s << "st" + QString::number(n);
+  for (int32_t n : o.schlepper) s << "sl" + QString::number(n);
   s << QString::fromStdString(o.ziel.name());
   s << (o.einschwingen ? (o.einschwingen->automatisch ? "auto" : QString::number(o.einschwingen->tage)) : "-");
   s << (o.laeufe ? QString::number(*o.laeufe) : "-") << (o.genauigkeit ? QString::number(*o.genauigkeit) : "-")
@@ -141,6 +143,10 @@ private slots:
         << "--stopp=12:06:00 --laeufe=4 --strategie=1"
         << QStringList{"konf 010000",   "schicht 06:00", "verkehr 100", "stopp 12:06:00", "einschwingen keine ",
                        "laeufe fest 4", "ziel mwzall",   "startwert ",  "synchron 0"};
+    QTest::newRow("Hafen als Faktor") << "--stopp 10:00:00 --laeufe 4 --stationen 3,4 --schlepper 1,2"
+                                      << QStringList{"konf 100000",    "schicht 06:00",       "verkehr 100",
+                                                     "stopp 10:00:00", "einschwingen keine ", "laeufe fest 4",
+                                                     "ziel mwzall",    "startwert ",          "synchron 0"};
     QTest::newRow("ohne Strategie: FIFO fleißig wie bei vellmark-lauf")
         << "--stopp 10:00:00 --laeufe 4"
         << QStringList{"konf 100000",   "schicht 06:00", "verkehr 100", "stopp 10:00:00", "einschwingen keine ",
@@ -173,6 +179,11 @@ private slots:
                           "startwert " + f.text("startwertedit"),
                           QString("synchron %1").arg(f.an("synchroncheckbox"))}),
              erwartet);
+    const laufoptionen aufruf = versuchsaufruflesen(teilen(zeile)).optionen;
+    QCOMPARE(f.text("stationenedit"),
+             QString::fromStdString(faktorfeldtext(aufruf.stationen, [](int32_t n) { return std::to_string(n); })));
+    QCOMPARE(f.text("schlepperedit"),
+             QString::fromStdString(faktorfeldtext(aufruf.schlepper, [](int32_t n) { return std::to_string(n); })));
     const laufoptionen vonfeldern =
         laufoptionenlesen(dynamic_cast<versuchsformular*>(f.element("formular"))->argumente());
     QCOMPARE(beschreibung(vonfeldern), beschreibung(versuchsaufruflesen(teilen(zeile)).optionen));
@@ -198,6 +209,12 @@ private slots:
     QTest::newRow("Verkehr 0 %") << basis << "verkehredit"
                                  << "0" << QStringList{} << "verkehredit"
                                  << "Verkehr";
+    QTest::newRow("sechs Beladestationen") << basis << "stationenedit"
+                                           << "6" << QStringList{} << "stationenedit"
+                                           << "Beladestationen";
+    QTest::newRow("drei Schlepper") << basis << "schlepperedit"
+                                    << "1,3" << QStringList{} << "schlepperedit"
+                                    << "Schlepper";
     QTest::newRow("Dauer ohne Tag") << basis << "stoppedit"
                                     << "12:00" << QStringList{} << "stoppedit"
                                     << "Dauer jedes Laufs";

@@ -217,6 +217,60 @@ private slots:
     p.klicken("simstopbutton");
   }
 
+  // The picture shows as many stations and tugs as the run has, each tug
+  // with its own label, and a run of the usual harbour again only those.
+  void hafengroesse_data() {
+    QTest::addColumn<int>("stationen");
+    QTest::addColumn<int>("schlepper");
+    QTest::newRow("ueblich") << 3 << 1;
+    QTest::newRow("zwei Stationen") << 2 << 1;
+    QTest::newRow("fuenf Stationen, zwei Schlepper") << 5 << 2;
+    QTest::newRow("vier Stationen, zwei Schlepper") << 4 << 2;
+  }
+  void hafengroesse() {
+    QFETCH(int, stationen);
+    QFETCH(int, schlepper);
+    programm p;
+    p.form1.show();
+    laufeinstellungen e = p.form1.sim().einstellungen();
+    e.stationen = stationen;
+    e.schlepper = schlepper;
+    p.form1.sim().einstellungensetzen(e);
+    p.form1.sim().startwertsetzen(3);
+    p.klicken("diskretradiobutton");
+    p.autostop("40", "00", "00");
+    p.klicken("simstartbutton");
+    int rechtsvorher = 0;
+    for (int n = 1; n <= stationenhoechst; ++n) {
+      const QWidget* bs = p.element(QString("bs%1label").arg(n));
+      const QWidget* tanker = p.element(QString("tankerbs%1label").arg(n));
+      QCOMPARE(bs->isVisible(), n <= stationen);
+      QCOMPARE(tanker->isVisible(), n <= stationen);
+      if (n > stationen) continue;
+      // Side by side, each caption clear of the one before.
+      QVERIFY(bs->x() >= rechtsvorher);
+      rechtsvorher = bs->x() + bs->width();
+    }
+    const QWidget* eins = p.element("schlepperlabel");
+    const QWidget* zwei = p.element("schlepper2label");
+    QVERIFY(eins->isVisible());
+    QCOMPARE(zwei->isVisible(), schlepper == 2);
+    QCOMPARE(p.element("tanker2label")->isVisible(), schlepper == 2);
+    // The tugs stand right of the last station.
+    QVERIFY(eins->x() >= rechtsvorher);
+    if (schlepper == 2) {
+      QVERIFY(zwei->x() >= eins->x() + eins->width());
+      QCOMPARE(p.text("schlepperlabel"), QString("Schl. 1"));
+      QCOMPARE(p.text("schlepper2label"), QString("Schl. 2"));
+    } else {
+      QCOMPARE(p.text("schlepperlabel"), QString("Schlepper"));
+    }
+    // No tanker ever lies at a station the harbour does not have.
+    for (int n = stationen + 1; n <= stationenhoechst; ++n) {
+      QVERIFY(p.text(QString("tankerbs%1label").arg(n)).isEmpty());
+    }
+  }
+
   // A continuous run redraws its views by itself, at display rate: driven
   // by the window's own timer, the labels show the clock moving on while the
   // run goes, and a moment after Pause the list box, the clock and the panel

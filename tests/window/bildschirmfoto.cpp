@@ -1,8 +1,9 @@
 // Saves a picture of the main window (and of the settings dialog) as the
 // user would see it, for checking the layout by eye:
-//   vellmark-bildschirmfoto DATEI.png [TAG | stetig [SEKUNDEN]]
-// With TAG, a discrete run with a fixed seed runs to that day first; with
-// "stetig", a continuous run at 6000x runs for four seconds (or SEKUNDEN).
+//   vellmark-bildschirmfoto DATEI.png [TAG [STATIONEN SCHLEPPER] | stetig [SEKUNDEN]]
+// With TAG, a discrete run with a fixed seed runs to that day first, in a
+// harbour of that many stations and tugs when given; with "stetig", a
+// continuous run at 6000x runs for four seconds (or SEKUNDEN).
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
     form1.simstartbuttonClick();
   } else if (argc > 2) {
     form1.sim().startwertsetzen(7);
+    if (argc > 4) {
+      vellmark::laufeinstellungen e = form1.sim().einstellungen();
+      e.stationen = QString::fromLocal8Bit(argv[3]).toInt();
+      e.schlepper = QString::fromLocal8Bit(argv[4]).toInt();
+      form1.sim().einstellungensetzen(e);
+    }
     form1.findChild<QRadioButton*>("diskretradiobutton")->click();
     form1.findChild<QCheckBox*>("autostopcheckbox")->click();
     form1.findChild<QLineEdit*>("autostoptagedit")->setText(QString::fromLocal8Bit(argv[2]));

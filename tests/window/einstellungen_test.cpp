@@ -36,7 +36,7 @@ QString einstellungen(programm& p) {
   return QString("%1:%2 Strategie %3 %4")
       .arg(s.schichtbeginnstunde)
       .arg(s.schichtbeginnminute)
-      .arg(s.strategie)
+      .arg(vellmark::strategiecode(s.strategie))
       .arg(s.fleissig ? "fleissig" : "faul");
 }
 
@@ -64,7 +64,7 @@ private slots:
     QVERIFY(gezeigt.fleissig);
     QVERIFY(!gezeigt.faul);
     QCOMPARE(p.optionform.windowTitle(), QString("Einstellungen"));
-    QCOMPARE(p.optionform.size(), QSize(321, 185));
+    QCOMPARE(p.optionform.size(), QSize(321, 217));
     QVERIFY(!p.optionform.isVisible());
   }
 
@@ -181,28 +181,63 @@ private slots:
     QTest::addColumn<QString>("minute");
     QTest::addColumn<QString>("strategie");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stationen");
+    QTest::addColumn<QString>("schlepper");
     QTest::newRow("Buchstabe in der Stunde") << "x"
                                              << "30"
                                              << "First in First out"
-                                             << "Die Stunde des Schichtbeginns: 'x' ist kein gültiger Integerwert.";
+                                             << "Die Stunde des Schichtbeginns: 'x' ist kein gültiger Integerwert."
+                                             << "3"
+                                             << "1";
     QTest::newRow("Stunde 24") << "24"
                                << "00"
                                << "First in First out"
-                               << "Die Stunde des Schichtbeginns muss zwischen 0 und 23 liegen (eingegeben: '24')";
+                               << "Die Stunde des Schichtbeginns muss zwischen 0 und 23 liegen (eingegeben: '24')"
+                               << "3"
+                               << "1";
     QTest::newRow("Minute negativ") << "7"
                                     << "-1"
                                     << "First in First out"
-                                    << "Die Minute des Schichtbeginns muss zwischen 0 und 59 liegen (eingegeben: '-1')";
+                                    << "Die Minute des Schichtbeginns muss zwischen 0 und 59 liegen (eingegeben: '-1')"
+                                    << "3"
+                                    << "1";
     QTest::newRow("Minute zu groß für 32 Bit")
         << "7"
         << "99999999999"
         << "First in First out"
-        << "Die Minute des Schichtbeginns: '99999999999' ist kein gültiger Integerwert.";
-    QTest::newRow("getippte Strategie")
-        << "7"
-        << "30"
-        << "FIFO"
-        << "Keine Strategie gewählt: bitte eine der drei Strategien aus der Liste wählen.";
+        << "Die Minute des Schichtbeginns: '99999999999' ist kein gültiger Integerwert."
+        << "3"
+        << "1";
+    QTest::newRow("getippte Strategie") << "7"
+                                        << "30"
+                                        << "FIFO"
+                                        << "Keine Strategie gewählt: bitte eine der Strategien aus der Liste wählen."
+                                        << "3"
+                                        << "1";
+    QTest::newRow("eine Station") << "7"
+                                  << "30"
+                                  << "First in First out"
+                                  << "Die Zahl der Beladestationen muss zwischen 2 und 5 liegen (eingegeben: '1')"
+                                  << "1"
+                                  << "1";
+    QTest::newRow("sechs Stationen") << "7"
+                                     << "30"
+                                     << "First in First out"
+                                     << "Die Zahl der Beladestationen muss zwischen 2 und 5 liegen (eingegeben: '6')"
+                                     << "6"
+                                     << "1";
+    QTest::newRow("drei Schlepper") << "7"
+                                    << "30"
+                                    << "First in First out"
+                                    << "Die Zahl der Schlepper muss zwischen 1 und 2 liegen (eingegeben: '3')"
+                                    << "3"
+                                    << "3";
+    QTest::newRow("Schlepper als Wort") << "7"
+                                        << "30"
+                                        << "First in First out"
+                                        << "Die Zahl der Schlepper: 'zwei' ist kein gültiger Integerwert."
+                                        << "3"
+                                        << "zwei";
   }
 
   void falscheeingabe() {
@@ -210,11 +245,15 @@ private slots:
     QFETCH(QString, minute);
     QFETCH(QString, strategie);
     QFETCH(QString, text);
+    QFETCH(QString, stationen);
+    QFETCH(QString, schlepper);
     programm p;
     modalhand hand;
     p.element<QComboBox>("tabellencombobox")->setCurrentIndex(2);
     hand.dann([&](QWidget*) {
       ausfuellen(p, stunde, minute, strategie, false);
+      p.eingeben("stationenedit", stationen);
+      p.eingeben("schlepperedit", schlepper);
       spaeterklicken(p.element<QAbstractButton>("okbutton"));
     });
     // The error box goes with OK; then the dialog is still there.
@@ -226,8 +265,13 @@ private slots:
       nochoffen = w == &p.optionform && w->isVisible();
       danach = lesen(p);
       const Toptionform& d = p.optionform;
-      variablen =
-          QString("%1 %2 %3 %4").arg(d.optbeginnstunde).arg(d.optbeginnminute).arg(d.optstrategie).arg(d.optfleissig);
+      variablen = QString("%1 %2 %3 %4 %5 %6")
+                      .arg(d.optbeginnstunde)
+                      .arg(d.optbeginnminute)
+                      .arg(d.optstrategie)
+                      .arg(d.optfleissig)
+                      .arg(d.optstationen)
+                      .arg(d.optschlepper);
       spaeterklicken(p.element<QAbstractButton>("cancelbutton"));
     });
     p.klicken("simoptionsbutton");
@@ -235,11 +279,38 @@ private slots:
     QCOMPARE(hand.meldungen.front().text, text);
     QCOMPARE(hand.meldungen.front().titel, QString("Vellmark-Simulation"));
     QVERIFY(nochoffen);
-    QCOMPARE(variablen, QString("6 0 0 1"));
+    QCOMPARE(variablen, QString("6 0 0 1 3 1"));
     QCOMPARE(danach.stunde, stunde);
     QCOMPARE(danach.minute, minute);
     QCOMPARE(einstellungen(p), QString("6:0 Strategie 0 fleissig"));
     QCOMPARE(tabelle(p), 2);
+  }
+
+  // Stations and tugs taken over: the next run's harbour, and the sheet
+  // "Sonstige", since the workbook has no sheet for another harbour.
+  void anderehafengroesse() {
+    programm p;
+    modalhand hand;
+    QString gezeigt;
+    hand.dann([&](QWidget*) {
+      gezeigt = p.text("stationenedit") + "/" + p.text("schlepperedit");
+      p.eingeben("stationenedit", "5");
+      p.eingeben("schlepperedit", "2");
+      spaeterklicken(p.element<QAbstractButton>("okbutton"));
+    });
+    p.klicken("simoptionsbutton");
+    QCOMPARE(gezeigt, QString("3/1"));
+    QCOMPARE(p.form1.sim().einstellungen().stationen, 5);
+    QCOMPARE(p.form1.sim().einstellungen().schlepper, 2);
+    QCOMPARE(p.element<QComboBox>("tabellencombobox")->currentText(), QString("Sonstige"));
+    // Back to the usual harbour: the strategy's sheet again.
+    hand.dann([&](QWidget*) {
+      p.eingeben("stationenedit", "3");
+      p.eingeben("schlepperedit", "1");
+      spaeterklicken(p.element<QAbstractButton>("okbutton"));
+    });
+    p.klicken("simoptionsbutton");
+    QCOMPARE(p.element<QComboBox>("tabellencombobox")->currentText(), QString("FIFO_fleissig"));
   }
 
   // Corrected after the error box, OK takes the settings over.

@@ -69,7 +69,7 @@ private slots:
     QCOMPARE(p.form1.sim().laufnummer(), 0);
     QCOMPARE(p.form1.sim().einstellungen().schichtbeginnstunde, 6);
     QCOMPARE(p.form1.sim().einstellungen().schichtbeginnminute, 0);
-    QCOMPARE(p.form1.sim().einstellungen().strategie, 0);
+    QCOMPARE(p.form1.sim().einstellungen().strategie, vellmark::strategieart::fifo);
     QVERIFY(p.form1.sim().einstellungen().fleissig);
     QCOMPARE(p.form1.sim().ankunftsrate(), 1.0 / 576.0);
 

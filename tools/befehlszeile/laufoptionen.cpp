@@ -100,6 +100,10 @@ void einzellaufpruefen(const gelesen& g) {
     throw fehler(
         "Mehrere Verkehrsstufen (--verkehr) gelten nur im Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
   }
+  if (g.o.stationen.size() > 1 || g.o.schlepper.size() > 1) {
+    throw fehler("Mehrere Zahlen von Beladestationen oder Schleppern (--stationen, --schlepper) gelten nur im "
+                 "Vergleich mit --laeufe N, --genauigkeit P oder --bester D");
+  }
   if (g.o.einschwingen && g.o.einschwingen->automatisch) {
     throw fehler("--einschwingen auto braucht mehrere Läufe (--laeufe N, --genauigkeit P oder --bester D)");
   }
@@ -129,8 +133,10 @@ void vergleichpruefen(const gelesen& g) {
     throw fehler("--alle vergleicht alle sechs Konfigurationen und verträgt sich nicht mit --strategie oder --faul");
   }
   // The workbook has one sheet per configuration and rows for a fixed count.
-  if (o.dateien.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1)) {
-    throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn und einer Verkehrsstufe");
+  if (o.dateien.tabellendatei && (!o.laeufe || o.schichtbeginne.size() > 1 || o.verkehrsstufen.size() > 1 ||
+                                  o.stationen.size() > 1 || o.schlepper.size() > 1)) {
+    throw fehler("--tabelle gilt nur mit --laeufe N, einem Schichtbeginn, einer Verkehrsstufe und einer Zahl von "
+                 "Beladestationen und Schleppern");
   }
   if (g.da("--erster-lauf") && !o.dateien.tabellendatei) throw fehler("--erster-lauf gilt nur zusammen mit --tabelle");
 }

@@ -24,6 +24,11 @@ struct laufoptionen : versuchsparameter {
   // Every traffic level given (--verkehr), percent of the usual arrival
   // rate, in the order given; never empty.
   std::vector<int32_t> verkehrsstufen{100};
+  // Every number of loading stations (--stationen) and of tugs
+  // (--schlepper) given, in the order given; never empty. A single run
+  // takes the first, as einstellungen holds it.
+  std::vector<int32_t> stationen{stationengrenze.ueblich};
+  std::vector<int32_t> schlepper{schleppergrenze.ueblich};
   bool protokoll = false;
   bool quantile = false; // --quantile: a single run prints the 24 quantiles too
   bool hilfe = false;    // --help or -h: print the usage, nothing else

@@ -15,13 +15,14 @@ constexpr std::size_t kopfbreite = 27; // the help's column of texts, after two 
 // followed by its value form from the table, each '\n' continues the usage
 // on an indented line.
 constexpr std::string_view einzellaufmuster = "--stopp [--seed] [--strategie] [--faul]\n"
-                                              "[--schichtbeginn] [--verkehr] [--einschwingen] [--synchron]\n"
-                                              "[--protokoll] [--quantile]";
+                                              "[--schichtbeginn] [--verkehr] [--stationen] [--schlepper]\n"
+                                              "[--einschwingen] [--synchron] [--protokoll] [--quantile]";
 constexpr std::string_view vergleichsmuster =
     "--stopp (--laeufe | [--genauigkeit] [--bester] [--hoechstens] [--ziel])\n"
     "[--seed] [--alle | --strategie [--faul]] [--schichtbeginn] [--verkehr]\n"
-    "[--einschwingen] [--synchron] [--csv] [--zusammenfassung] [--reihen]\n"
-    "[--csv-deutsch] [--tabelle [--erster-lauf]] [--grafik] [--bericht] [--threads]";
+    "[--stationen] [--schlepper] [--einschwingen] [--synchron] [--csv]\n"
+    "[--zusammenfassung] [--reihen] [--csv-deutsch] [--tabelle [--erster-lauf]]\n"
+    "[--grafik] [--bericht] [--threads]";
 
 std::string_view aufrufform(const laufoption& o, bool vergleich) {
   const std::string_view eigene = vergleich ? o.vergleichsform : o.einzellaufform;

@@ -7,6 +7,7 @@
 #include "fehler.h"
 #include "laufoptionen.h"
 #include "optionswerte.h"
+#include "strategien.h"
 
 namespace vellmark {
 
@@ -15,8 +16,22 @@ namespace {
 using g = optionsgruppe;
 using w = optionswert;
 
+// The strategies' codes and names as the table of strategies gives them.
+const std::string strategieform = [] {
+  std::string form;
+  for (const strategiebeschreibung& s : strategien) form += (form.empty() ? "" : "|") + std::to_string(s.code);
+  return form;
+}();
+const std::string strategiehilfe = [] {
+  std::string hilfe = "Strategie:";
+  for (const strategiebeschreibung& s : strategien) {
+    hilfe += (s.code == 0 ? " " : ", ") + std::to_string(s.code) + " " + s.kurzname + " (" + s.langname + ")";
+  }
+  return hilfe + " (Vorgabe " + std::to_string(strategiecode(strategieart::fifo)) + ")";
+}();
+
 // In the order of the help.
-const std::array<laufoption, 26> tabelle{{
+const std::array<laufoption, 28> tabelle{{
     {.name = "--stopp",
      .art = w::wert,
      .wertform = "TAG:HH:MM",
@@ -34,13 +49,13 @@ const std::array<laufoption, 26> tabelle{{
      .vergleichsform = "S"},
     {.name = "--strategie",
      .art = w::wert,
-     .wertform = "0|1|2",
-     .hilfe = "Strategie: 0 FIFO, 1 Priorität 1-2-3, 2 Priorität 3-2-1 (Vorgabe 0)",
+     .wertform = strategieform,
+     .hilfe = strategiehilfe,
      .gruppe = g::beide,
      .pflicht = false,
      .lesen =
          [](laufoptionen& o, const std::string& t) {
-           o.einstellungen.strategie = feldpruefen(t, "Die Strategie (--strategie)", 0, 2);
+           o.einstellungen.strategie = strategiefeldpruefen(t, "Die Strategie (--strategie)");
          }},
     {.name = "--faul",
      .art = w::keiner,
@@ -69,6 +84,29 @@ const std::array<laufoption, 26> tabelle{{
      .gruppe = g::beide,
      .pflicht = false,
      .lesen = [](laufoptionen& o, const std::string& t) { o.verkehrsstufen = verkehrsstufenlesen(t); }},
+    {.name = "--stationen",
+     .art = w::wert,
+     .wertform = "ZAHL",
+     .hilfe = "Beladestationen, 2 bis 5 (Vorgabe 3); im Vergleich auch eine Liste 3,4 oder ein Bereich 2-5/1",
+     .gruppe = g::beide,
+     .pflicht = false,
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.stationen = stationenlesen(t);
+           o.einstellungen.stationen = o.stationen.front();
+         }},
+    {.name = "--schlepper",
+     .art = w::wert,
+     .wertform = "ZAHL",
+     .hilfe = "Schlepper, 1 oder 2, jeder mit eigenen Mannschaften in denselben Schichten (Vorgabe 1); im Vergleich "
+              "auch eine Liste 1,2",
+     .gruppe = g::beide,
+     .pflicht = false,
+     .lesen =
+         [](laufoptionen& o, const std::string& t) {
+           o.schlepper = schlepperlesen(t);
+           o.einstellungen.schlepper = o.schlepper.front();
+         }},
     {.name = "--einschwingen",
      .art = w::wert,
      .wertform = "TAGE|auto",

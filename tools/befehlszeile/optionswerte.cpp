@@ -7,6 +7,7 @@
 
 #include "eingabepruefung.h"
 #include "fehler.h"
+#include "hafengroessen.h"
 #include "konvertierung.h"
 #include "laufoptionen.h"
 
@@ -88,7 +89,33 @@ const faktorschreibweise verkehrschreibweise{"--verkehr",
                                              1000,
                                              [](int32_t p) { return zahlzutext(p) + " %"; }};
 
+// A harbour's count, held to the limits of its table row.
+int32_t grenzelesen(const std::string& text, const ressourcengrenze& g, const char* option) {
+  return feldpruefen(text, std::string(g.feldname) + " (" + option + ")", g.mindest, g.hoechst);
+}
+
+const faktorschreibweise stationenschreibweise{"--stationen",
+                                               "ZAHL, eine Liste Z,Z,... oder einen Bereich VON-BIS/SCHRITT",
+                                               [](const std::string& text, const std::string&) {
+                                                 return grenzelesen(text, stationengrenze, "--stationen");
+                                               },
+                                               "Die Schrittweite von --stationen",
+                                               stationengrenze.hoechst,
+                                               [](int32_t n) { return zahlzutext(n); }};
+
+const faktorschreibweise schlepperschreibweise{"--schlepper",
+                                               "ZAHL, eine Liste Z,Z,... oder einen Bereich VON-BIS/SCHRITT",
+                                               [](const std::string& text, const std::string&) {
+                                                 return grenzelesen(text, schleppergrenze, "--schlepper");
+                                               },
+                                               "Die Schrittweite von --schlepper",
+                                               schleppergrenze.hoechst,
+                                               [](int32_t n) { return zahlzutext(n); }};
+
 } // namespace
+
+std::vector<int32_t> stationenlesen(const std::string& text) { return faktorlesen(text, stationenschreibweise); }
+std::vector<int32_t> schlepperlesen(const std::string& text) { return faktorlesen(text, schlepperschreibweise); }
 
 zeitpunkt stopplesen(const std::string& text) {
   const auto teile = teilen(text, ':');

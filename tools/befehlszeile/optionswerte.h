@@ -1,6 +1,7 @@
 #pragma once
 // How the values of vellmark-lauf's options are written: the stop, the seed,
-// lists and ranges of shift begins and traffic levels, decimal numbers.
+// lists and ranges of shift begins, traffic levels and the harbour's
+// stations and tugs, decimal numbers.
 // Each throws fehler with a German message naming the option.
 #include <cstdint>
 #include <string>
@@ -22,6 +23,10 @@ uint32_t startwertlesen(const std::string& text, std::string_view option = "--se
 // refused. Shift begins in minutes since 00:00, traffic in percent.
 std::vector<int32_t> schichtbeginnelesen(const std::string& text);
 std::vector<int32_t> verkehrsstufenlesen(const std::string& text);
+// Numbers of loading stations and of tugs, each within its limits
+// (hafengroessen.h), in the same forms.
+std::vector<int32_t> stationenlesen(const std::string& text);
+std::vector<int32_t> schlepperlesen(const std::string& text);
 
 // A positive decimal number with a point or a comma, at most obergrenze.
 double dezimallesen(const std::string& text, const std::string& feldname, double obergrenze);

@@ -5,17 +5,19 @@ namespace vellmark {
 std::vector<konfiguration> konfigurationenwaehlen(const laufoptionen& o) {
   if (!o.alle) return {konfiguration{o.einstellungen.strategie, o.einstellungen.fleissig}};
   std::vector<konfiguration> alle;
-  for (bool fleissig : {true, false}) {
-    for (int32_t s = 0; s <= 2; ++s) alle.push_back({s, fleissig});
-  }
+  for (std::size_t i = 0; i < konfigurationszahl; ++i) alle.push_back(konfigurationnr(i));
   return alle;
 }
 
 std::vector<versuchspunkt> versuchsplan(const laufoptionen& o, const std::vector<konfiguration>& konfigurationen) {
   std::vector<versuchspunkt> punkte;
   for (const konfiguration& k : konfigurationen) {
-    for (int32_t s : o.schichtbeginne) {
-      for (int32_t v : o.verkehrsstufen) punkte.push_back({k, s, o.einstellungen.synchron, v});
+    for (int32_t st : o.stationen) {
+      for (int32_t sl : o.schlepper) {
+        for (int32_t s : o.schichtbeginne) {
+          for (int32_t v : o.verkehrsstufen) punkte.push_back({k, s, o.einstellungen.synchron, v, st, sl});
+        }
+      }
     }
   }
   return punkte;
@@ -31,6 +33,8 @@ versuchsvorgabe versuchsvorgabeaus(const laufoptionen& o, uint32_t startwert,
   v.konfigurationszahl = konfigurationen.size();
   v.schichtbeginnzahl = o.schichtbeginne.size();
   v.verkehrzahl = o.verkehrsstufen.size();
+  v.stationenzahl = o.stationen.size();
+  v.schlepperzahl = o.schlepper.size();
   v.startwert = startwert;
   const ausgabedateien& d = o.dateien;
   const bool alles = inhalt == laufinhalt::alles;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "konfiguration.h"
+#include "strategien.h"
 #include "laufoptionen.h"
 #include "versuchsvorgabe.h"
 #include "versuchspunkt.h"

@@ -61,6 +61,13 @@ std::string seitenanfang() {
 
 // The question follows what the experiment varied.
 std::string fragesatz(const vergleichsergebnis& e) {
+  if (e.mehrerestationen() || e.mehrereschlepper()) {
+    return std::string("Was bringt ") +
+           (e.mehrerestationen() && e.mehrereschlepper() ? "eine weitere Beladestation, was ein weiterer Schlepper"
+            : e.mehrerestationen()                       ? "eine weitere Beladestation"
+                                                         : "ein weiterer Schlepper") +
+           (e.mehrereverkehrsstufen() ? " – beim heutigen und bei mehr Verkehr?" : "?");
+  }
   if (e.mehrereschichtbeginne() && e.konfigurationszahl > 1) {
     return "Bei welchem Schichtbeginn und welcher Strategie warten die Tanker am kürzesten auf See?";
   }
@@ -100,11 +107,16 @@ std::string einstellungstabelle(const vergleichsergebnis& e) {
     s += "<tr><th scope=\"row\">" + svg::xmltext(name) + "</th><td>" + svg::xmltext(wert) + "</td></tr>\n";
   };
   einstellung("Versuchspunkte", std::to_string(e.punkte.size()) + " (" + std::to_string(e.konfigurationszahl) + " × " +
+                                    std::to_string(e.stationenzahl) + " × " + std::to_string(e.schlepperzahl) + " × " +
                                     std::to_string(e.schichtbeginnzahl) + " × " + std::to_string(e.verkehrzahl) + ")");
   einstellung("Konfigurationen", stufenliste(e, [](const versuchspunkt& p) { return konfigurationsname(p.konf); }));
   einstellung("Schichtbeginne", stufenliste(e, [](const versuchspunkt& p) { return uhrzeittext(p.schichtbeginn); }));
   einstellung("Verkehr", stufenliste(e, [](const versuchspunkt& p) { return std::to_string(p.verkehr) + " %"; }) +
                              " der üblichen Ankunftsrate");
+  einstellung("Hafen",
+              stufenliste(e, [](const versuchspunkt& p) { return std::to_string(p.stationen) + " Beladestationen"; }) +
+                  ", " +
+                  stufenliste(e, [](const versuchspunkt& p) { return std::to_string(p.schlepper) + " Schlepper"; }));
   einstellung("Jeder Lauf", "von Tag 1, 00:00 bis " + zeitpunkttext(e.stopp));
   einstellung("Startwerte", std::to_string(e.laufstartwert(1)) + " bis " +
                                 std::to_string(e.laufstartwert(meistelaeufe(e))) +
@@ -168,15 +180,23 @@ std::string ergebnisabschnitt(const berichtslage& b) {
          zielmitteltext(e, b.schlechtester) + ").</p>\n</section>\n";
 }
 
+bool nurueblicherhafen(const vergleichsergebnis& e) {
+  return std::all_of(e.punkte.begin(), e.punkte.end(), [](const versuchspunkt& p) { return p.ueblicherhafen(); });
+}
+
 // The comparison table's header; soft hyphens let the long headers break:
 // the table must fit a window.
 std::string vergleichskopf(const vergleichsergebnis& e, bool jepunkt) {
   std::string s = "<table id=\"vergleichstabelle\">\n<thead><tr><th>Konfigu&shy;ration</th><th>Schicht&shy;beginn</th>"
-                  "<th>Verkehr</th><th>Läufe</th>";
+                  "<th>Verkehr</th>";
+  // The harbour's columns only where it is not the usual one everywhere,
+  // so that the usual comparison's table still fits a window.
+  if (!nurueblicherhafen(e)) s += "<th>Statio&shy;nen</th><th>Schlep&shy;per</th>";
+  s += "<th>Läufe</th>";
   if (jepunkt) s += "<th>Einschwing&shy;tage</th>";
   for (kennzahl art : {kennzahl::mwz, kennzahl::mlz}) s += std::string("<th>") + messgroessevon(art).titel + "</th>";
   s += "<th>Warteschlange (See), Stichproben¹</th>";
-  s += "<th>Schlepper schleppt</th><th>Station 1 belegt</th><th>Station 2 belegt</th><th>Station 3 belegt</th>";
+  for (const ressource r : versuchsressourcen(e)) s += "<th>" + anteilname(r) + "</th>";
   if (e.auswahl) s += "<th>Ausge&shy;schieden nach Lauf</th>";
   if (e.genauigkeit) s += "<th>Genauig&shy;keit</th>";
   return s + "</tr></thead>\n<tbody>\n";
@@ -192,14 +212,22 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
       std::string("<tr class=\"punkt") + (k == b.bester ? " bester" : "") + "\"><td class=\"konfiguration\">" +
       svg::xmltext(konfigurationsname(e.punkte[k].konf)) + "</td><td class=\"schichtbeginn\">" +
       uhrzeittext(e.punkte[k].schichtbeginn) + "</td><td class=\"zahl verkehr\">" +
-      std::to_string(e.punkte[k].verkehr) + " %</td><td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) +
-      "</td>" + (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
+      std::to_string(e.punkte[k].verkehr) + " %</td>" +
+      (nurueblicherhafen(e)
+           ? std::string()
+           : "<td class=\"zahl stationen\">" + std::to_string(e.punkte[k].stationen) +
+                 "</td><td class=\"zahl schlepper\">" + std::to_string(e.punkte[k].schlepper) + "</td>") +
+      "<td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) + "</td>" +
+      (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
       "<td class=\"zahl wartezeit\">" + zweizeilig(dauerintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
       zweizeilig(dauerintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlintervall(q)) + "</td>";
   zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
-  for (int32_t welcher = 0; welcher < 4; ++welcher) {
-    const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
-    s += "<td class=\"zahl anteil" + std::to_string(welcher) + "\">" + prozenttext(a.mittel) + "</td>";
+  const std::vector<ressource> ressourcen = versuchsressourcen(e);
+  for (std::size_t welcher = 0; welcher < ressourcen.size(); ++welcher) {
+    const std::string zelle = hatressource(e, k, ressourcen[welcher])
+                                  ? prozenttext(mittelschaetzen(anteilreihe(e, k, ressourcen[welcher])).mittel)
+                                  : std::string("–");
+    s += "<td class=\"zahl anteil" + std::to_string(welcher) + "\">" + zelle + "</td>";
   }
   if (e.auswahl) {
     const int32_t bei = e.auswahl->ausgeschiedenbei[k];

@@ -131,6 +131,7 @@ struct linienachse {
 
 std::string schichttext(int32_t x) { return uhrzeittext(x); }
 std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
+std::string anzahltext(int32_t x) { return std::to_string(x); }
 
 // The band of one series' points as polygons; a growing point has no
 // steady-state interval, so the band breaks there.
@@ -262,6 +263,16 @@ std::string verkehrsgrafik(const std::vector<linienreihe>& reihen) {
                              svg::zahlskala, verkehrstext, "Verkehr"});
 }
 
+std::string stationengrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Beladestationen", "Zahl der Beladestationen",
+                             svg::zahlskala, anzahltext, "Beladestationen"});
+}
+
+std::string schleppergrafik(const std::vector<linienreihe>& reihen) {
+  return linienband(reihen, {"Mittlere Wartezeit (See) nach Schleppern", "Zahl der Schlepper", svg::zahlskala,
+                             anzahltext, "Schlepper"});
+}
+
 std::string welchgrafik(const welchdaten& d) {
   const std::string titel = "Welch-Diagramm: mittlere Warteschlange (See) je Tag";
   if (d.tagesmittel.empty()) return keinedaten(760, 120, titel);
@@ -345,45 +356,48 @@ std::string reihengrafik(const std::string& titel, const std::string& yachse, co
 
 namespace {
 
-// The utilisation chart's layout: a group of four bars (tug, stations 1..3)
+// The utilisation chart's layout: a group of bars (tugs, then stations)
 // per point, below its name.
 namespace auslastungsmass {
-constexpr std::array<const char*, 4> namen = {"Schlepper", "Station 1", "Station 2", "Station 3"};
-constexpr std::array<const char*, 4> farben = {"#0072B2", "#E69F00", "#009E73", "#CC79A7"};
+constexpr std::array<const char*, 7> farben = {"#0072B2", "#E69F00", "#009E73", "#CC79A7",
+                                               "#56B4E9", "#D55E00", "#F0E442"};
 constexpr double balkenhoehe = 14;
 constexpr double balkenabstand = 4;
 constexpr double gruppenkopf = 20;
 constexpr double gruppenabstand = 12;
-constexpr double gruppenhoehe = gruppenkopf + 4 * (balkenhoehe + balkenabstand) + gruppenabstand;
+constexpr double gruppenhoehe(std::size_t balken) {
+  return gruppenkopf + static_cast<double>(balken) * (balkenhoehe + balkenabstand) + gruppenabstand;
+}
 constexpr double links = 100;
 constexpr double oben = 64;
 constexpr double plotbreite = 480;
 } // namespace auslastungsmass
 
-// Fill patterns, so the four bars differ in print as well as in colour.
-// Their ids carry the chart's name: inline SVGs share one id space.
+// Fill patterns, so the bars differ in print as well as in colour. Their
+// ids carry the chart's name: inline SVGs share one id space.
 std::string auslastungsmuster() {
   std::string s = "<defs>\n";
-  for (std::size_t b = 1; b < 4; ++b) {
+  for (std::size_t b = 1; b < auslastungsmass::farben.size(); ++b) {
     const std::string id = "auslastung-muster-" + std::to_string(b);
     s += "<pattern id=\"" + id + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\">\n";
     s += "<rect width=\"6\" height=\"6\" fill=\"" + std::string(auslastungsmass::farben[b]) + "\"/>\n";
-    if (b == 1) s += "<path d=\"M0 6 L6 0\" stroke=\"black\" stroke-width=\"1\"/>\n";
-    if (b == 2) s += "<path d=\"M0 3 H6 M3 0 V6\" stroke=\"black\" stroke-width=\"0.8\"/>\n";
-    if (b == 3) s += "<circle cx=\"3\" cy=\"3\" r=\"1.2\" fill=\"black\"/>\n";
+    if (b % 3 == 1) s += "<path d=\"M0 6 L6 0\" stroke=\"black\" stroke-width=\"1\"/>\n";
+    if (b % 3 == 2) s += "<path d=\"M0 3 H6 M3 0 V6\" stroke=\"black\" stroke-width=\"0.8\"/>\n";
+    if (b % 3 == 0) s += "<circle cx=\"3\" cy=\"3\" r=\"1.2\" fill=\"black\"/>\n";
     s += "</pattern>\n";
   }
   return s + "</defs>\n";
 }
 
 // Grid lines beside each group's bars, tick labels and caption below.
-std::string auslastungsachsen(const flaeche& f, std::size_t gruppen) {
+std::string auslastungsachsen(const flaeche& f, std::size_t gruppen, std::size_t balken) {
   using namespace auslastungsmass;
   std::string s = "<g class=\"achsen\" font-size=\"11\">\n";
   for (double v : f.x.teilstriche()) {
     for (std::size_t p = 0; p < gruppen; ++p) {
-      const double gy = oben + gruppenhoehe * static_cast<double>(p) + gruppenkopf - 2;
-      s += svg::linie(f.px(v), gy, f.px(v), gy + 4 * (balkenhoehe + balkenabstand) + gruppenabstand,
+      const double gy = oben + gruppenhoehe(balken) * static_cast<double>(p) + gruppenkopf - 2;
+      s += svg::linie(f.px(v), gy, f.px(v),
+                      gy + static_cast<double>(balken) * (balkenhoehe + balkenabstand) + gruppenabstand,
                       "stroke=\"#dddddd\"");
     }
     s += svg::text(f.px(v), f.unten() + 16, svg::dezimaltext(v, 0) + " %", "class=\"xtick\" text-anchor=\"middle\"");
@@ -394,25 +408,28 @@ std::string auslastungsachsen(const flaeche& f, std::size_t gruppen) {
 }
 
 // Point p's group: its name, and a labelled bar per share.
-std::string auslastungsgruppe(const flaeche& f, const auslastung& punkt, std::size_t p) {
+std::string auslastungsgruppe(const flaeche& f, const auslastung& punkt, std::size_t p, std::size_t balken) {
   using namespace auslastungsmass;
-  const double gy = oben + gruppenhoehe * static_cast<double>(p);
+  const double gy = oben + gruppenhoehe(balken) * static_cast<double>(p);
   std::string s = "<g class=\"gruppe\">\n";
   s += svg::text(8, gy + 14, punkt.name, "class=\"name\" font-size=\"12\" font-weight=\"bold\"");
   // The zero line beside the bars only: a long name above them runs on.
-  s += svg::linie(links, gy + gruppenkopf - 2, links, gy + gruppenkopf + 4 * (balkenhoehe + balkenabstand) - 2,
+  s += svg::linie(links, gy + gruppenkopf - 2, links,
+                  gy + gruppenkopf + static_cast<double>(balken) * (balkenhoehe + balkenabstand) - 2,
                   "stroke=\"black\"");
-  const std::array<double, 4> anteile = {punkt.schlepper, punkt.stationen[0], punkt.stationen[1], punkt.stationen[2]};
-  for (std::size_t b = 0; b < 4; ++b) {
+  for (std::size_t b = 0; b < punkt.anteile.size(); ++b) {
+    const auto& [name, anteil] = punkt.anteile[b];
     const double y = gy + gruppenkopf + static_cast<double>(b) * (balkenhoehe + balkenabstand);
-    const double prozent = 100.0 * anteile[b];
+    const double prozent = 100.0 * anteil;
     const double laenge = std::isfinite(prozent) ? std::clamp(prozent, 0.0, 100.0) : 0.0;
-    const std::string fuellung = b == 0 ? std::string(farben[0]) : "url(#auslastung-muster-" + std::to_string(b) + ")";
+    const std::size_t farbe = b % farben.size();
+    const std::string fuellung = farbe == 0 ? std::string(farben[0])
+                                            : "url(#auslastung-muster-" + std::to_string(farbe) + ")";
     const std::string wert = std::isfinite(prozent) ? zahltext(prozent) + " %" : "–";
-    s += svg::text(links - 6, y + balkenhoehe - 3, namen[b], "font-size=\"11\" text-anchor=\"end\"");
+    s += svg::text(links - 6, y + balkenhoehe - 3, name, "font-size=\"11\" text-anchor=\"end\"");
     s += "<rect class=\"balken\" x=\"" + koordinate(links) + "\" y=\"" + koordinate(y) + "\" width=\"" +
          koordinate(f.px(laenge) - links) + "\" height=\"" + koordinate(balkenhoehe) + "\" fill=\"" + fuellung +
-         "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkt.name) + ", " + namen[b] + ": " + wert +
+         "\" stroke=\"black\" stroke-width=\"0.5\"><title>" + svg::xmltext(punkt.name) + ", " + name + ": " + wert +
          "</title></rect>\n";
     s += svg::text(f.px(laenge) + 4, y + balkenhoehe - 3, wert, "class=\"wert\" font-size=\"11\"");
   }
@@ -425,12 +442,14 @@ std::string auslastungsgrafik(const std::vector<auslastung>& punkte) {
   using namespace auslastungsmass;
   const std::string titel = "Auslastung von Schlepper und Ladestationen";
   if (punkte.empty()) return keinedaten(720, 120, titel);
-  const double hoehe = gruppenhoehe * static_cast<double>(punkte.size());
+  std::size_t balken = 0;
+  for (const auslastung& p : punkte) balken = std::max(balken, p.anteile.size());
+  const double hoehe = gruppenhoehe(balken) * static_cast<double>(punkte.size());
   const flaeche f{links, oben, plotbreite, hoehe, {0.0, 100.0, 20.0}, {0.0, 1.0, 1.0}};
   std::string s = svg::anfang(f.rechts() + 80, oben + hoehe + 56, titel,
                               "Anteil der gezählten Zeit: Schlepper schleppt, Ladestation belegt");
-  s += auslastungsmuster() + auslastungsachsen(f, punkte.size());
-  for (std::size_t p = 0; p < punkte.size(); ++p) s += auslastungsgruppe(f, punkte[p], p);
+  s += auslastungsmuster() + auslastungsachsen(f, punkte.size(), balken);
+  for (std::size_t p = 0; p < punkte.size(); ++p) s += auslastungsgruppe(f, punkte[p], p, balken);
   return s + "</svg>\n";
 }
 

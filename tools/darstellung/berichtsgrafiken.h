@@ -53,6 +53,9 @@ struct linienreihe {
 std::string linienbandgrafik(const std::vector<linienreihe>& reihen);
 // The same over the traffic level (x axis in per cent).
 std::string verkehrsgrafik(const std::vector<linienreihe>& reihen);
+// The same over the number of loading stations, and of tugs.
+std::string stationengrafik(const std::vector<linienreihe>& reihen);
+std::string schleppergrafik(const std::vector<linienreihe>& reihen);
 
 // The Welch plot: the daily mean queue length at sea averaged over the
 // replications (tagesmittel[0] is day 1), its moving average with window
@@ -76,16 +79,16 @@ struct tagesreihe {
 // given by the caller since the same chart shows the best and the worst point.
 std::string reihengrafik(const std::string& titel, const std::string& yachse, const std::vector<tagesreihe>& reihen);
 
-// Utilisation shares of one point over the counted period, each 0..1: the
-// tug towing, each loading station occupied.
+// Utilisation shares of one point over the counted period, each 0..1, by
+// resource (its name: "Schlepper 1", "Station 2"): each tug towing, each
+// loading station occupied; NaN for one the point's harbour lacks.
 struct auslastung {
   std::string name;
-  double schlepper = 0.0;
-  std::array<double, 3> stationen{};
+  std::vector<std::pair<std::string, double>> anteile;
 };
 
-// Horizontal bars in per cent, one group of four bars (tug, stations 1..3)
-// per point, each bar with its own fill pattern and its value written beside.
+// Horizontal bars in per cent, one group per point with a bar per resource,
+// each bar with its own fill pattern and its value written beside.
 std::string auslastungsgrafik(const std::vector<auslastung>& punkte);
 
 } // namespace vellmark

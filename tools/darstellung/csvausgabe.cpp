@@ -9,15 +9,20 @@
 
 #include "messgroessen.h"
 #include "zeittexte.h"
+#include "hafengroessen.h"
 #include "kennzahlen.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
 
-const char* const csvanteilnamen[4] = {"Anteil Schlepper schleppt", "Anteil Station 1 belegt",
-                                       "Anteil Station 2 belegt", "Anteil Station 3 belegt"};
-
 namespace {
+
+// Every resource the largest harbour has, in a fixed order, so that the
+// columns are the same whatever the experiment's harbours; a point's
+// harbour without one leaves its field empty.
+const std::vector<ressource> csvressourcen = ressourcenvon(stationengrenze.hoechst, schleppergrenze.hoechst);
+
+std::string csvanteilname(ressource r) { return "Anteil " + anteilname(r); }
 
 // Numbers as printf's "%.Nf" writes them, without its cost; with the
 // form's decimal sign.
@@ -115,11 +120,15 @@ std::string csvfeld(std::string_view wert, csvform form) {
 
 namespace {
 
-// What every row of a point begins with: configuration, shift begin, traffic.
+// What every row of a point begins with: configuration, shift begin,
+// traffic, stations, tugs.
 std::string punktkopf(const vergleichsergebnis& e, std::size_t k, csvform form) {
-  std::string kopf = csvfeld(konfigurationsname(e.punkte[k].konf), form);
-  ((kopf += form.trenner) += uhrzeittext(e.punkte[k].schichtbeginn)) += form.trenner;
-  ganzdazu(kopf, e.punkte[k].verkehr);
+  const versuchspunkt& p = e.punkte[k];
+  std::string kopf = csvfeld(konfigurationsname(p.konf), form);
+  ((kopf += form.trenner) += uhrzeittext(p.schichtbeginn)) += form.trenner;
+  ganzdazu(kopf, p.verkehr);
+  ganzdazu(kopf += form.trenner, p.stationen);
+  ganzdazu(kopf += form.trenner, p.schlepper);
   return kopf;
 }
 
@@ -127,10 +136,10 @@ std::string punktkopf(const vergleichsergebnis& e, std::size_t k, csvform form) 
 
 std::string csvtext(const vergleichsergebnis& e, csvform form) {
   const char t = form.trenner;
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert";
   std::replace(text.begin(), text.end(), ',', t);
   for (std::size_t j = 0; j < tafelwertzahl; ++j) (text += t) += csvfeld(tafelwertname(j), form);
-  for (const char* name : csvanteilnamen) (text += t) += csvfeld(name, form);
+  for (const ressource r : csvressourcen) (text += t) += csvfeld(csvanteilname(r), form);
   for (const std::string& name : quantilnamen()) (text += t) += name;
   text += "\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
@@ -142,8 +151,10 @@ std::string csvtext(const vergleichsergebnis& e, csvform form) {
       text += t;
       ganzdazu(text, e.laufstartwert(i));
       for (int32_t w : l.werte) ganzdazu(text += t, w);
-      anteildazu(text += t, l.mess.schleppanteil, form);
-      for (double a : l.mess.stationsanteil) anteildazu(text += t, a, form);
+      for (const ressource r : csvressourcen) {
+        text += t;
+        if (hatressource(e, k, r)) anteildazu(text, l.mess.anteil(r), form);
+      }
       // Empty where no tanker counted, or when the runs did not keep them.
       for (const std::optional<int32_t>& q : l.mess.quantile) {
         text += t;
@@ -157,8 +168,8 @@ std::string csvtext(const vergleichsergebnis& e, csvform form) {
 
 void reihenschreiben(const vergleichsergebnis& e, csvform form, const std::function<void(std::string_view)>& stueck) {
   const char t = form.trenner;
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag,Warteschlange Typ 1,Warteschlange Typ 2,"
-                     "Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert,Tag,Warteschlange Typ 1,"
+                     "Warteschlange Typ 2,Warteschlange Typ 3,Warteschlange alle,angekommen,abgefertigt\r\n";
   std::replace(text.begin(), text.end(), ',', t);
   // Handed on in pieces of about this size, so that no more is held.
   constexpr std::size_t stueckgroesse = 1 << 16;
@@ -195,13 +206,13 @@ std::string reihentext(const vergleichsergebnis& e, csvform form) {
 
 std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form) {
   const char t = form.trenner;
-  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Zufall,Einschwingtage,Laeufe";
+  std::string text = "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Zufall,Einschwingtage,Laeufe";
   std::replace(text.begin(), text.end(), ',', t);
   auto spalten = [&](const std::string& name) {
     for (const char* zusatz : {"", "_unten", "_oben"}) (text += t) += csvfeld(name + zusatz, form);
   };
   for (std::size_t j = 0; j < tafelwertzahl; ++j) spalten(tafelwertname(j));
-  for (const char* name : csvanteilnamen) spalten(name);
+  for (const ressource r : csvressourcen) spalten(csvanteilname(r));
   for (const std::string& name : quantilnamen()) spalten(name);
   (text += t) += "Auswahl\r\n";
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
@@ -214,8 +225,9 @@ std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form) {
     }
     for (const std::vector<double>& reihe : werte)
       text += schaetzungsfelder(mittelschaetzen(reihe), bruchtext<3>, form);
-    for (int32_t welcher = 0; welcher < 4; ++welcher) {
-      text += schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, welcher)), bruchtext<6>, form);
+    for (const ressource r : csvressourcen) {
+      text += hatressource(e, k, r) ? schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, r)), bruchtext<6>, form)
+                                    : std::string(3, t);
     }
     // A quantile over the runs that have one; empty with fewer than two.
     for (std::size_t q = 0; q < quantilzahl; ++q) {

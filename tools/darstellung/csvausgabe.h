@@ -23,19 +23,19 @@ inline constexpr csvform csvdeutsch{';', ','};
 // the form's separator, a quote, CR or LF.
 std::string csvfeld(std::string_view wert, csvform form = csvinternational);
 
-// The header of the measures taken beside the panel's, in their CSV order.
-extern const char* const csvanteilnamen[4];
-
-// Header "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert", the panel's
-// 32 value names, the four time shares and the 24 quantiles of single
-// tankers' times; then point by point, replication by replication, the 32
-// values in minutes, the shares (0..1) and the quantiles in minutes (empty
+// Header "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,
+// Startwert", the panel's 32 value names, the time shares of every tug and
+// station the largest harbour has ("Anteil Schlepper schleppt", "Anteil
+// Schlepper 2 schleppt", "Anteil Station 1 belegt" .. 5) and the 24
+// quantiles of single tankers' times; then point by point, replication by
+// replication, the 32 values in minutes, the shares (0..1; empty for a
+// resource the point's harbour lacks) and the quantiles in minutes (empty
 // where no tanker counted).
 std::string csvtext(const vergleichsergebnis& e, csvform form = csvinternational);
 
-// One row per design point: "Konfiguration,Schichtbeginn,Verkehr,Zufall,
-// Einschwingtage,Laeufe", then for each of the 32 panel values, the four
-// shares and the 24 quantiles NAME, NAME_unten, NAME_oben (the mean over
+// One row per design point: "Konfiguration,Schichtbeginn,Verkehr,Stationen,
+// Schlepper,Zufall,Einschwingtage,Laeufe", then for each of the 32 panel
+// values, the shares and the 24 quantiles NAME, NAME_unten, NAME_oben (the mean over
 // the point's replications and its 95% interval; minutes or 0..1; a
 // quantile over the runs that have one), and "Auswahl":
 // gewaehlt, ununterscheidbar, "ausgeschieden nach N", "bester Kandidat ohne
@@ -43,7 +43,8 @@ std::string csvtext(const vergleichsergebnis& e, csvform form = csvinternational
 std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form = csvinternational);
 
 // One row per run and counted day (from the day after the point's warm-up):
-// "Konfiguration,Schichtbeginn,Verkehr,Lauf,Startwert,Tag", the
+// "Konfiguration,Schichtbeginn,Verkehr,Stationen,Schlepper,Lauf,Startwert,
+// Tag", the
 // time-weighted mean queue at sea of types 1..3 and of all, and the tankers
 // arrived and departed that day, from the result's day store (no rows
 // without one).

@@ -1,6 +1,7 @@
 #include "grafikabschnitte.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -19,18 +20,24 @@ namespace vellmark {
 namespace {
 
 // One line per configuration over the points that `dabei` keeps, x from
-// `wert`, in plan order.
-template <class Dabei, class Wert>
-std::vector<linienreihe> linienreihen(const vergleichsergebnis& e, Dabei dabei, Wert wert) {
+// `wert`, in plan order; `name` names a line where it is more than the
+// configuration.
+template <class Dabei, class Wert, class Name>
+std::vector<linienreihe> linienreihen(const vergleichsergebnis& e, Dabei dabei, Wert wert, Name name) {
   std::vector<linienreihe> reihen;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     if (!dabei(e.punkte[k])) continue;
-    const std::string kname = konfigurationsname(e.punkte[k].konf);
+    const std::string kname = name(e.punkte[k]);
     auto reihe = std::find_if(reihen.begin(), reihen.end(), [&](const linienreihe& r) { return r.name == kname; });
     if (reihe == reihen.end()) reihe = reihen.insert(reihen.end(), {kname, {}});
     reihe->punkte.push_back({wert(e.punkte[k]), mittelschaetzen(messreihe(e, k, kennzahl::mwz)), e.waechst[k]});
   }
   return reihen;
+}
+
+template <class Dabei, class Wert>
+std::vector<linienreihe> linienreihen(const vergleichsergebnis& e, Dabei dabei, Wert wert) {
+  return linienreihen(e, dabei, wert, [](const versuchspunkt& p) { return konfigurationsname(p.konf); });
 }
 
 // For a caption: what a marked growing point means, when there is one.
@@ -187,16 +194,52 @@ std::string quantiltabelle(const berichtslage& b) {
   return s;
 }
 
+// The charts over shift begin and traffic hold the harbour at the best
+// point's.
+bool gleicherhafen(const versuchspunkt& p, const versuchspunkt& b) {
+  return p.stationen == b.stationen && p.schlepper == b.schlepper;
+}
+
+// The harbour's resources as design factors: the mean waiting time over the
+// number of stations (a line per configuration, number of tugs and traffic
+// level) and over the number of tugs (a line per configuration, number of
+// stations and traffic level), at the best point's shift begin. A growing
+// point is marked: there the harbour does not keep up.
+std::string hafenabschnitte(const vergleichsergebnis& e, const versuchspunkt& b) {
+  const auto beischicht = [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; };
+  const std::string bei =
+      e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")" : "";
+  std::string s;
+  if (e.mehrerestationen()) {
+    const namensteile teile{false, e.mehrereverkehrsstufen(), false, e.mehrereschlepper()};
+    s += linienabschnitt(e, "stationen", "Mittlere Wartezeit über der Zahl der Beladestationen",
+                         stationengrafik(linienreihen(
+                             e, beischicht, [](const versuchspunkt& p) { return p.stationen; },
+                             [teile](const versuchspunkt& p) { return punktname(p, teile); })),
+                         "Zahl der Beladestationen", bei);
+  }
+  if (e.mehrereschlepper()) {
+    const namensteile teile{false, e.mehrereverkehrsstufen(), e.mehrerestationen(), false};
+    s += linienabschnitt(e, "schlepper", "Mittlere Wartezeit über der Zahl der Schlepper",
+                         schleppergrafik(linienreihen(
+                             e, beischicht, [](const versuchspunkt& p) { return p.schlepper; },
+                             [teile](const versuchspunkt& p) { return punktname(p, teile); })),
+                         "Zahl der Schlepper", bei);
+  }
+  return s;
+}
+
 } // namespace
 
 std::string linienabschnitte(const berichtslage& lage) {
   const vergleichsergebnis& e = lage.e;
   const versuchspunkt& b = e.punkte[lage.bester];
   std::string s;
+  s += hafenabschnitte(e, b);
   if (e.mehrereschichtbeginne()) {
     s += linienabschnitt(e, "schichtbeginn", "Mittlere Wartezeit über dem Schichtbeginn",
                          linienbandgrafik(linienreihen(
-                             e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr; },
+                             e, [&b](const versuchspunkt& p) { return p.verkehr == b.verkehr && gleicherhafen(p, b); },
                              [](const versuchspunkt& p) { return p.schichtbeginn; })),
                          "Schichtbeginn",
                          e.mehrereverkehrsstufen()
@@ -204,14 +247,14 @@ std::string linienabschnitte(const berichtslage& lage) {
                              : "");
   }
   if (e.mehrereverkehrsstufen()) {
-    s += linienabschnitt(e, "verkehr", "Mittlere Wartezeit über dem Verkehr",
-                         verkehrsgrafik(linienreihen(
-                             e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn; },
-                             [](const versuchspunkt& p) { return p.verkehr; })),
-                         "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
-                         e.mehrereschichtbeginne()
-                             ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")"
-                             : "");
+    s += linienabschnitt(
+        e, "verkehr", "Mittlere Wartezeit über dem Verkehr",
+        verkehrsgrafik(linienreihen(
+            e, [&b](const versuchspunkt& p) { return p.schichtbeginn == b.schichtbeginn && gleicherhafen(p, b); },
+            [](const versuchspunkt& p) { return p.verkehr; })),
+        "Verkehr (in % der üblichen Ankunftsrate, 100 % ist ein Tanker alle 576 Minuten im Mittel)",
+        e.mehrereschichtbeginne() ? " (beim Schichtbeginn des besten Punkts, " + uhrzeittext(b.schichtbeginn) + ")"
+                                  : "");
   }
   return s;
 }
@@ -308,9 +351,11 @@ std::string auslastungsabschnitt(const berichtslage& b) {
     if (!alle && e.punkte[k].schichtbeginn != e.punkte[b.bester].schichtbeginn) continue;
     auslastung a;
     a.name = e.name(k);
-    a.schlepper = mittelschaetzen(anteilreihe(e, k, 0)).mittel;
-    for (int32_t st = 1; st <= 3; ++st)
-      a.stationen[static_cast<std::size_t>(st - 1)] = mittelschaetzen(anteilreihe(e, k, st)).mittel;
+    for (const ressource r : versuchsressourcen(e)) {
+      const double anteil = hatressource(e, k, r) ? mittelschaetzen(anteilreihe(e, k, r)).mittel
+                                                  : std::numeric_limits<double>::quiet_NaN();
+      a.anteile.emplace_back(ressourcenname(r), anteil);
+    }
     auslastungen.push_back(a);
   }
   return "<section id=\"auslastung\">\n<h2>Auslastung von Schlepper und Beladestationen</h2>\n<figure>\n" +

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "blattzeile.h"
-#include "konfiguration.h"
+#include "strategien.h"
 #include "vergleichsergebnis.h"
 
 namespace vellmark {
@@ -14,7 +14,10 @@ namespace vellmark {
 // The run number of replication i (1..laeufe) of configuration k in its
 // sheet; the row is that number + 2. Configurations sharing a sheet follow
 // one another, so the second writes run numbers laeufe + 1 .. 2 * laeufe.
-int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, std::size_t k, int32_t laeufe, int32_t i);
+// Runs of another harbour than the usual one (ueblicherhafen false) all
+// share "Sonstige".
+int32_t tabellenlaufnummer(const std::vector<konfiguration>& konfigurationen, std::size_t k, int32_t laeufe, int32_t i,
+                           bool ueblicherhafen = true);
 
 // Replication i of each configuration into its sheet, in row
 // tabellenlaufnummer + ersterlauf + 1, column 1 holding that run number

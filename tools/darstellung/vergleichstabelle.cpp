@@ -86,12 +86,25 @@ std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennza
   return reihe;
 }
 
-std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher) {
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, ressource r) {
   std::vector<double> reihe;
-  for (const laufergebnis& l : e.ergebnisse[k]) {
-    reihe.push_back(welcher == 0 ? l.mess.schleppanteil : l.mess.stationsanteil[static_cast<std::size_t>(welcher - 1)]);
-  }
+  for (const laufergebnis& l : e.ergebnisse[k]) reihe.push_back(l.mess.anteil(r));
   return reihe;
+}
+
+std::vector<ressource> versuchsressourcen(const vergleichsergebnis& e) {
+  int32_t stationen = 0;
+  int32_t schlepper = 0;
+  for (const versuchspunkt& p : e.punkte) {
+    stationen = std::max(stationen, p.stationen);
+    schlepper = std::max(schlepper, p.schlepper);
+  }
+  return ressourcenvon(stationen, schlepper);
+}
+
+bool hatressource(const vergleichsergebnis& e, std::size_t k, ressource r) {
+  const versuchspunkt& p = e.punkte[k];
+  return r.nr <= (r.art == ressourcenart::schlepper ? p.schlepper : p.stationen);
 }
 
 schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art) {
@@ -182,8 +195,12 @@ std::string vergleichskopf(const vergleichsergebnis& e) {
   std::string text = "Vergleich von ";
   if (e.mehrerepunkteje()) {
     text += mehrzahl(anzahl, "Versuchspunkt", "Versuchspunkten") + " (" +
-            mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") + " × " +
-            mehrzahl(e.schichtbeginnzahl, "Schichtbeginn", "Schichtbeginne") +
+            mehrzahl(e.konfigurationszahl, "Konfiguration", "Konfigurationen") +
+            (e.mehrerestationen() ? " × " + std::to_string(e.stationenzahl) + " Zahlen von Beladestationen"
+                                  : std::string()) +
+            (e.mehrereschlepper() ? " × " + std::to_string(e.schlepperzahl) + " Zahlen von Schleppern"
+                                  : std::string()) +
+            " × " + mehrzahl(e.schichtbeginnzahl, "Schichtbeginn", "Schichtbeginne") +
             (e.mehrereverkehrsstufen() ? " × " + std::to_string(e.verkehrzahl) + " Verkehrsstufen" : "") + ")";
   } else {
     text += mehrzahl(anzahl, "Konfiguration", "Konfigurationen");
@@ -260,12 +277,19 @@ std::string differenztabelle(const vergleichsergebnis& e, bool& zuwenig) {
 // The shares of the counted time the tug tows and each station is taken,
 // with their heading.
 std::string auslastungstabelle(const vergleichsergebnis& e, bool& zuwenig) {
-  tabelle auslastung{{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration", "Schlepper schleppt", "Station 1 belegt",
-                      "Station 2 belegt", "Station 3 belegt"}};
+  const std::vector<ressource> ressourcen = versuchsressourcen(e);
+  std::vector<std::string> kopf{e.mehrerepunkteje() ? "Versuchspunkt" : "Konfiguration"};
+  for (const ressource r : ressourcen) kopf.push_back(anteilname(r));
+  tabelle auslastung{kopf};
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
     std::vector<std::string> zeile{e.name(k)};
-    for (int32_t welcher = 0; welcher < 4; ++welcher) {
-      const schaetzung a = mittelschaetzen(anteilreihe(e, k, welcher));
+    for (const ressource r : ressourcen) {
+      // A harbour without the resource has no share of it.
+      if (!hatressource(e, k, r)) {
+        zeile.emplace_back("–");
+        continue;
+      }
+      const schaetzung a = mittelschaetzen(anteilreihe(e, k, r));
       zeile.push_back(anteilmitintervall(a));
       zuwenig = zuwenig || a.zuwenig;
     }

@@ -21,9 +21,15 @@ std::string vergleichstabelle(const vergleichsergebnis& e);
 // point k, in replication order.
 std::vector<double> messreihe(const vergleichsergebnis& e, std::size_t k, kennzahl art);
 
-// Replication by replication at point k: the tug's share of towing
-// (welcher 0) or station welcher's share of being occupied (1..3), 0..1.
-std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, int32_t welcher);
+// Replication by replication at point k: resource r's share of the counted
+// time (a tug towing, a station occupied), 0..1.
+std::vector<double> anteilreihe(const vergleichsergebnis& e, std::size_t k, ressource r);
+
+// The resources of the largest harbour among the points (most tugs, most
+// stations): what a table of utilisation has a column for.
+std::vector<ressource> versuchsressourcen(const vergleichsergebnis& e);
+// Whether point k's harbour has resource r.
+bool hatressource(const vergleichsergebnis& e, std::size_t k, ressource r);
 
 // Paired difference of point k to point bezug of the measure art for all
 // types over the replications both have.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "hafengroessen.h"
 #include "messgroessen.h"
 #include "quantilwerte.h"
 
@@ -48,8 +49,14 @@ struct tagesreihen final : tagesempfaenger {
 
 struct laufmesswerte {
   // Over the counted period (from the run begin or the warm-up's end):
-  double schleppanteil = 0.0;             // tug towing (to the harbour or out to sea), 0..1
-  std::array<double, 3> stationsanteil{}; // station 1..3 occupied, 0..1
+  // each tug towing (to the harbour or out to sea) and each loading
+  // station occupied, 0..1; 0 for those the harbour does not have.
+  std::array<double, schleppergrenze.hoechst> schleppanteil{};
+  std::array<double, stationengrenze.hoechst> stationsanteil{};
+  double anteil(ressource r) const {
+    const auto i = static_cast<std::size_t>(r.nr - 1);
+    return r.art == ressourcenart::schlepper ? schleppanteil[i] : stationsanteil[i];
+  }
   // The queue at sea grows to the end of the run (see reihewaechst); only
   // for the runs that hand their days to the Welch plot.
   bool waechst = false;

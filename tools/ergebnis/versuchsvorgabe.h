@@ -44,13 +44,16 @@ struct versuchsparameter {
 };
 
 struct versuchsvorgabe : versuchsparameter {
-  // Configuration by configuration, each with its shift begins, each of
-  // them with its traffic levels; the counts say how many of each.
+  // Configuration by configuration, each with its numbers of stations, each
+  // of them with its numbers of tugs, its shift begins, its traffic levels;
+  // the counts say how many of each.
   std::vector<versuchspunkt> punkte;
   std::size_t konfigurationszahl = 1;
   std::size_t schichtbeginnzahl = 1;
   std::size_t verkehrzahl = 1;
-  uint32_t startwert = 0; // replication i uses startwert + i - 1 in every point
+  std::size_t stationenzahl = 1; // numbers of loading stations
+  std::size_t schlepperzahl = 1; // numbers of tugs
+  uint32_t startwert = 0;        // replication i uses startwert + i - 1 in every point
   // Work out the quantiles of single tankers' times in every run (for the
   // CSV, the summary or a quantile as the goal); costs a little per run.
   bool quantile = false;
@@ -62,11 +65,16 @@ struct versuchsvorgabe : versuchsparameter {
 
   bool mehrereschichtbeginne() const { return schichtbeginnzahl > 1; }
   bool mehrereverkehrsstufen() const { return verkehrzahl > 1; }
+  bool mehrerestationen() const { return stationenzahl > 1; }
+  bool mehrereschlepper() const { return schlepperzahl > 1; }
   // More than one design point per configuration.
-  bool mehrerepunkteje() const { return mehrereschichtbeginne() || mehrereverkehrsstufen(); }
+  bool mehrerepunkteje() const {
+    return mehrereschichtbeginne() || mehrereverkehrsstufen() || mehrerestationen() || mehrereschlepper();
+  }
   bool synchron() const { return !punkte.empty() && punkte[0].synchron; }
   std::string name(std::size_t k) const {
-    return punktname(punkte[k], mehrereschichtbeginne(), mehrereverkehrsstufen());
+    return punktname(punkte[k],
+                     {mehrereschichtbeginne(), mehrereverkehrsstufen(), mehrerestationen(), mehrereschlepper()});
   }
   uint32_t laufstartwert(int32_t i) const { return startwert + static_cast<uint32_t>(i - 1); }
 };

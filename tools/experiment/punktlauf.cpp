@@ -22,8 +22,9 @@ laufergebnis ergebnisaus(const simulation& sim, const laufauftrag& a) {
   const zeitanteile anteile = sim.zeitanteilemessen();
   if (anteile.periodenminuten > 0) {
     const auto dauer = static_cast<double>(anteile.periodenminuten);
-    l.mess.schleppanteil = static_cast<double>(anteile.schleppminuten) / dauer;
-    for (std::size_t s = 0; s < 3; ++s)
+    for (std::size_t s = 0; s < l.mess.schleppanteil.size(); ++s)
+      l.mess.schleppanteil[s] = static_cast<double>(anteile.schleppminuten[s]) / dauer;
+    for (std::size_t s = 0; s < l.mess.stationsanteil.size(); ++s)
       l.mess.stationsanteil[s] = static_cast<double>(anteile.stationsminuten[s]) / dauer;
   }
   if (a.einzelwerte) {
@@ -39,7 +40,8 @@ laufergebnis ergebnisaus(const simulation& sim, const laufauftrag& a) {
 
 // The settings a run of the point is made with.
 laufeinstellungen einstellungenvon(const versuchspunkt& p) {
-  return {p.schichtbeginn / 60, p.schichtbeginn % 60, p.konf.strategie, p.konf.fleissig, p.synchron};
+  return {p.schichtbeginn / 60, p.schichtbeginn % 60, p.konf.strategie, p.konf.fleissig,
+          p.synchron,           p.stationen,          p.schlepper};
 }
 
 } // namespace
