@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,15 +25,28 @@ const std::vector<ressource> csvressourcen = ressourcenvon(stationengrenze.hoech
 
 std::string csvanteilname(ressource r) { return "Anteil " + anteilname(r); }
 
-// Numbers as printf's "%.Nf" writes them, without its cost; with the
-// form's decimal sign.
-template <int stellen>
-std::string bruchtext(double wert, csvform form) {
-  std::array<char, 64> puffer{};
+// Appends wert as printf's "%.Nf" writes it, with the form's decimal
+// sign: through to_chars, which costs far less, where the library has it
+// for doubles (the WebAssembly build's has not; the text is the same).
+void festkommadazu(std::string& text, double wert, int stellen, csvform form) {
+  std::array<char, 352> puffer{}; // the longest double with six places
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [ende, fehlercode] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
                                                 std::chars_format::fixed, stellen);
-  std::string text(puffer.data(), fehlercode == std::errc{} ? ende : puffer.data());
-  if (form.komma != '.') std::replace(text.begin(), text.end(), '.', form.komma);
+  const std::size_t laenge = fehlercode == std::errc{} ? static_cast<std::size_t>(ende - puffer.data()) : 0;
+#else
+  const int n = std::snprintf(puffer.data(), puffer.size(), "%.*f", stellen, wert);
+  const std::size_t laenge = n > 0 && static_cast<std::size_t>(n) < puffer.size() ? static_cast<std::size_t>(n) : 0;
+#endif
+  const std::size_t anfang = text.size();
+  text.append(puffer.data(), laenge);
+  if (form.komma != '.') std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '.', form.komma);
+}
+
+template <int stellen>
+std::string bruchtext(double wert, csvform form) {
+  std::string text;
+  festkommadazu(text, wert, stellen, form);
   return text;
 }
 
@@ -53,14 +67,7 @@ std::string ganztext(zahl wert) {
 
 // Appends a share (0..1) with six places, as "%.6f" but without the
 // string of bruchtext: the rows of --reihen are many.
-void anteildazu(std::string& text, double wert, csvform form) {
-  std::array<char, 64> puffer{};
-  const auto [ende, fehlercode] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
-                                                std::chars_format::fixed, 6);
-  const std::size_t anfang = text.size();
-  text.append(puffer.data(), ende);
-  if (form.komma != '.') std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '.', form.komma);
-}
+void anteildazu(std::string& text, double wert, csvform form) { festkommadazu(text, wert, 6, form); }
 
 // Appends the mean queue of a day, summe / minuten, exactly as "%.6f"
 // writes that quotient as a double: in integers, since the quotient lies
