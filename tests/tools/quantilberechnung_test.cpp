@@ -1,6 +1,7 @@
 // The quantiles found by counting and selecting within one bucket, against
 // the plain selection over all values pooled: ties, types without tankers,
-// a wide spread, times split between finished and still running tankers.
+// a wide spread, times at and beyond the last minute counted one by one,
+// times split between finished and still running tankers.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -35,22 +36,25 @@ quantilreihe erwartet(const einzelzeiten& f, const einzelzeiten& l) {
 TEST(Quantilberechnung, GleichDerAuswahlUeberAlleWerte) {
   struct fall {
     const char* name;
-    int32_t anzahl;      // finished times per type
-    int32_t hoechstwert; // times drawn from 0 .. hoechstwert
+    int32_t anzahl;     // finished times per type
+    int32_t tiefstwert; // times drawn from tiefstwert .. hoechstwert
+    int32_t hoechstwert;
     bool typ2leer;
   };
   const fall faelle[] = {
-      {"one tanker", 1, 100, false},
-      {"many ties", 400, 3, false},
-      {"a type without tankers", 50, 1000, true},
-      {"a wide spread (coarse buckets)", 2000, 5000000, false},
-      {"a narrow spread (one minute each)", 300, 200, false},
+      {"one tanker", 1, 0, 100, false},
+      {"many ties", 400, 0, 3, false},
+      {"a type without tankers", 50, 0, 1000, true},
+      {"a wide spread (coarse buckets)", 2000, 0, 5000000, false},
+      {"a narrow spread (one minute each)", 300, 0, 200, false},
+      {"up to the last minute counted one by one", 300, 130000, 131057, false},
+      {"narrow, but beyond the minutes counted one by one", 300, 131100, 140000, false},
   };
   std::mt19937 zufall(5);
   for (const fall& f : faelle) {
     einzelzeiten fertig;
     einzelzeiten laufend;
-    std::uniform_int_distribution<int32_t> wert(0, f.hoechstwert);
+    std::uniform_int_distribution<int32_t> wert(f.tiefstwert, f.hoechstwert);
     for (std::size_t t = 0; t < 3; ++t) {
       if (f.typ2leer && t == 1) continue;
       for (int32_t i = 0; i < f.anzahl; ++i) {

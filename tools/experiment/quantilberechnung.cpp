@@ -64,12 +64,13 @@ eimer eimerfuer(const umfang& u) {
   return e;
 }
 
-// Times spread over fewer minutes than this are counted minute by minute
-// (the usual case: a run's times lie within a few days), which needs no
-// selection at all; wider ones go to the buckets.
+// Times below this many minutes are counted minute by minute (the usual
+// case: a run's times lie within a few days), which needs no selection at
+// all; larger ones go to the buckets.
 constexpr uint32_t minutengrenze = 1u << 16;
 // Minutes per block: the k-th is found by scanning blocks, then minutes.
 constexpr unsigned blockbits = 6;
+constexpr std::size_t blockbreite = std::size_t{1} << blockbits;
 
 // Counts that begin at zero, in memory the system hands out zeroed.
 class nullen {
@@ -86,51 +87,88 @@ private:
   std::unique_ptr<uint32_t, freigeben> zahlen_;
 };
 
-// The twelve values from counts per minute: per type, and per block of
-// minutes per type and for all; the minutes of all are the types' summed
-// in the one block scanned. The counts stay zero between calls: each call
-// clears what it counted, so nothing is cleared that was not used.
-void minutenquantile(const std::array<gruppe, 4>& gruppen, const umfang& u, std::optional<int32_t>* ziel) {
+// All times bitwise or-ed: at least the largest, below minutengrenze only
+// when every time is (a negative one sets the sign bit).
+uint32_t oderaller(const gruppe& g) {
+  uint32_t oder = 0;
+  for (std::size_t i = 0; i < g.anzahl; ++i) {
+    for (int32_t w : g.teile[i]) oder |= static_cast<uint32_t>(w);
+  }
+  return oder;
+}
+
+// The twelve values from counts per block of minutes (per type and for
+// all), then, in the blocks the quantiles lie in alone, per minute. The
+// counts stay zero between calls: each call clears the blocks it counted
+// up to its largest time and the minutes of its target blocks, so nothing
+// is cleared that was not used.
+void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::optional<int32_t>* ziel) {
   constexpr std::size_t breite = minutengrenze;
   constexpr std::size_t bloecke = breite >> blockbits;
-  // Zeroed pages from the system, not written once more by hand.
   thread_local const nullen fein(4 * breite);
   thread_local const nullen grob(4 * bloecke);
-  auto zaehlen = [&](uint32_t um) {
-    for (std::size_t t = 1; t <= 3; ++t) {
-      uint32_t* f = fein.daten() + t * breite;
-      uint32_t* g = grob.daten() + t * bloecke;
-      for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
-        for (int32_t w : gruppen[t].teile[i]) {
-          const auto d = static_cast<std::size_t>(static_cast<uint32_t>(w) - static_cast<uint32_t>(u.tiefst));
-          f[d] += um;
-          g[d >> blockbits] += um;
-          grob.daten()[d >> blockbits] += um;
-        }
+  // Per block, the groups (bit g) one of whose quantiles lies in it.
+  thread_local std::array<uint8_t, bloecke> maske{};
+  uint32_t* const f = fein.daten();
+  uint32_t* const g0 = grob.daten();
+  for (std::size_t t = 1; t <= 3; ++t) {
+    uint32_t* const gt = g0 + t * bloecke;
+    for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
+      for (int32_t w : gruppen[t].teile[i]) {
+        const std::size_t b = static_cast<uint32_t>(w) >> blockbits;
+        ++gt[b];
+        ++g0[b];
       }
     }
-  };
-  zaehlen(1);
+  }
+  std::array<std::size_t, 12> zielblock{};
+  std::array<uint64_t, 12> rang{}; // 1-based within the block
   for (std::size_t g = 0; g < 4; ++g) {
     if (gruppen[g].zahl == 0) continue;
     const auto n = static_cast<int64_t>(gruppen[g].zahl);
-    const uint32_t* f = fein.daten();
-    const uint32_t* blockzahl = grob.daten() + g * bloecke;
-    auto minute = [&](std::size_t m) {
-      return g > 0 ? f[g * breite + m] : f[breite + m] + f[2 * breite + m] + f[3 * breite + m];
-    };
+    const uint32_t* blockzahl = g0 + g * bloecke;
     std::size_t b = 0;
     uint64_t darunter = 0; // times in blocks below b
     for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
       const auto k = static_cast<uint64_t>(std::max<int64_t>((int64_t{quantilstufen[stufe]} * n + 99) / 100, 1));
       while (darunter + blockzahl[b] < k) darunter += blockzahl[b++];
-      std::size_t m = b << blockbits;
-      for (uint64_t davor = darunter; davor + minute(m) < k; ++m) davor += minute(m);
-      ziel[g * 3 + stufe] = static_cast<int32_t>(static_cast<uint32_t>(u.tiefst) + static_cast<uint32_t>(m));
+      zielblock[g * 3 + stufe] = b;
+      rang[g * 3 + stufe] = k - darunter;
+      maske[b] = static_cast<uint8_t>(maske[b] | (1u << g));
     }
   }
-  // Counted down again (unsigned: adding the largest value subtracts one).
-  zaehlen(std::numeric_limits<uint32_t>::max());
+  // Minute counts only where a quantile lies: mostly one test per time.
+  for (std::size_t t = 1; t <= 3; ++t) {
+    const auto eigene = static_cast<uint8_t>(1u | (1u << t));
+    uint32_t* const ft = f + t * breite;
+    for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
+      for (int32_t w : gruppen[t].teile[i]) {
+        const auto d = static_cast<uint32_t>(w);
+        const unsigned m = maske[d >> blockbits] & eigene;
+        if (m == 0) continue;
+        if ((m & 1u) != 0) ++f[d];
+        if (m > 1u) ++ft[d];
+      }
+    }
+  }
+  for (std::size_t g = 0; g < 4; ++g) {
+    if (gruppen[g].zahl == 0) continue;
+    const uint32_t* minute = f + g * breite;
+    for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
+      std::size_t m = zielblock[g * 3 + stufe] << blockbits;
+      for (uint64_t davor = 0; davor + minute[m] < rang[g * 3 + stufe]; ++m) davor += minute[m];
+      ziel[g * 3 + stufe] = static_cast<int32_t>(m);
+    }
+  }
+  for (std::size_t i = 0; i < zielblock.size(); ++i) {
+    const std::size_t g = i / 3;
+    if (gruppen[g].zahl == 0) continue;
+    const std::size_t b = zielblock[i];
+    maske[b] = 0;
+    std::fill_n(f + g * breite + (b << blockbits), blockbreite, 0u);
+  }
+  const std::size_t benutzt = (oder >> blockbits) + 1;
+  for (std::size_t g = 0; g < 4; ++g) std::fill_n(g0 + g * bloecke, benutzt, 0u);
 }
 
 using zaehlung = std::array<uint32_t, eimerzahl>;
@@ -186,11 +224,12 @@ quantilreihe quantileberechnen(const einzelzeiten& fertig, const einzelzeiten& l
       }
     }
     if (gruppen[0].zahl == 0) continue;
-    const umfang u = umfangvon(gruppen[0]);
-    if (u.spanne < minutengrenze) {
-      minutenquantile(gruppen, u, &q[groesse * 12]);
+    const uint32_t oder = oderaller(gruppen[0]);
+    if (oder < minutengrenze) {
+      minutenquantile(gruppen, oder, &q[groesse * 12]);
       continue;
     }
+    const umfang u = umfangvon(gruppen[0]);
     // One bucket scale for all groups of the measure: the types' counts
     // then add up to the count of all.
     const eimer e = eimerfuer(u);
