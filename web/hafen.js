@@ -60,29 +60,60 @@
       element('warteschlangen').appendChild(svgelement('text', { id: `anzahltyp${t + 1}`, x: 90 + 100 * t, y: 40,
         class: 'bildtext' }, `Typ ${t + 1}: 0`));
     }
-    for (let s = 0; s < 3; ++s) {
-      element('stationen').appendChild(svgelement('rect', { id: `station${s + 1}`, x: 40 + 110 * s, y: 200, width: 90,
+  };
+
+  // Stations and tugs as many as the run has; drawn anew when that changes.
+  let gezeichnet = '';
+  const hafenzeichnen = (stationen, schlepper) => {
+    if (gezeichnet === `${stationen}/${schlepper}`) return;
+    gezeichnet = `${stationen}/${schlepper}`;
+    element('stationen').replaceChildren();
+    const breite = (360 - 10 * (stationen - 1)) / stationen;
+    for (let s = 0; s < stationen; ++s) {
+      const x = 10 + s * (breite + 10);
+      element('stationen').appendChild(svgelement('rect', { id: `station${s + 1}`, x, y: 200, width: breite,
         height: 40, class: 'station' }));
-      element('stationen').appendChild(svgelement('text', { x: 85 + 110 * s, y: 255, 'text-anchor': 'middle',
-        class: 'bildtext' }, `Station ${s + 1}`));
-      element('stationen').appendChild(svgelement('text', { id: `stationlabel${s + 1}`, x: 85 + 110 * s, y: 225,
+      element('stationen').appendChild(svgelement('text', { x: x + breite / 2, y: 255, 'text-anchor': 'middle',
+        class: 'bildtext' }, breite >= 70 ? `Station ${s + 1}` : `St. ${s + 1}`));
+      element('stationen').appendChild(svgelement('text', { id: `stationlabel${s + 1}`, x: x + breite / 2, y: 225,
         'text-anchor': 'middle', class: 'bildtext' }, ''));
+    }
+    element('schlepperliste').replaceChildren();
+    for (let b = 0; b < schlepper; ++b) {
+      const boot = svgelement('g', { id: b === 0 ? 'schlepper' : `schlepper${b + 1}` });
+      boot.appendChild(svgelement('rect', { id: b === 0 ? 'schlepperrumpf' : `schlepperrumpf${b + 1}`, width: 60,
+        height: 22, rx: 6 }));
+      boot.appendChild(svgelement('text', { id: b === 0 ? 'schlepperlabel' : `schlepperlabel${b + 1}`, x: 30, y: 15,
+        'text-anchor': 'middle', class: 'bildtext' }, ''));
+      element('schlepperliste').appendChild(boot);
     }
   };
 
   const bildzeigen = (teile) => {
-    const [anzahl1, anzahl2, anzahl3, ladung, ort, dienst, fahrt, ...stationen] = teile;
+    const [anzahl1, anzahl2, anzahl3] = teile;
     [anzahl1, anzahl2, anzahl3].forEach((a, t) => { element(`anzahltyp${t + 1}`).textContent = `Typ ${t + 1}: ${a}`; });
-    stationen.forEach((s, i) => {
+    const stationen = Number(teile[3]);
+    const schlepper = Number(teile[4 + stationen]);
+    hafenzeichnen(stationen, schlepper);
+    teile.slice(4, 4 + stationen).forEach((s, i) => {
       const [tanker, fertig] = s.split('|');
       element(`stationlabel${i + 1}`).textContent = tanker;
       element(`station${i + 1}`).setAttribute('class', fertig ? 'fertig' : 'station');
     });
-    const y = Number(fahrt) >= 0 ? 105 : ort === 'hafen' ? 150 : 60;
-    element('schlepper').setAttribute('transform', `translate(160 ${y})`);
-    element('schlepperrumpf').setAttribute('class', dienst === 'dienst' ? '' : 'frei');
-    element('schlepperlabel').textContent = ladung;
-    element('schlepperzustand').textContent = dienst === 'dienst' ? '' : 'Schlepper dienstfrei';
+    const frei = [];
+    teile.slice(5 + stationen, 5 + stationen + schlepper).forEach((b, i) => {
+      const [ladung, ort, dienst, fahrt] = b.split('|');
+      const nr = i === 0 ? '' : String(i + 1);
+      const y = Number(fahrt) >= 0 ? 105 : ort === 'hafen' ? 150 : 60;
+      element(`schlepper${nr}`).setAttribute('transform', `translate(${160 + 80 * i} ${y})`);
+      element(`schlepperrumpf${nr}`).setAttribute('class', dienst === 'dienst' ? '' : 'frei');
+      element(`schlepperlabel${nr}`).textContent = ladung;
+      if (dienst !== 'dienst') frei.push(i + 1);
+    });
+    // One tug is "Schlepper dienstfrei", as in the window; of two, the one named.
+    element('schlepperzustand').textContent = frei.length === 0 ? ''
+      : schlepper === 1 ? 'Schlepper dienstfrei'
+        : frei.map((n) => `Schlepper ${n} dienstfrei`).join(', ');
   };
 
   const zeigen = (ganz) => {
@@ -224,18 +255,21 @@
     element('optionmeldung').hidden = text === '';
   };
   const einstellungenoeffnen = () => {
-    const [stunde, minute, strategie, moral] = aufruf('hafeneinstellungen').split('\t');
+    const [stunde, minute, strategie, moral, stationen, schlepper] = aufruf('hafeneinstellungen').split('\t');
     element('beginnstundeedit').value = stunde;
     element('beginnminuteedit').value = minute;
     element('strategiecombobox').selectedIndex = Number(strategie);
     element(moral === 'fleissig' ? 'fleissigradiobutton' : 'faulradiobutton').checked = true;
+    element('stationenedit').value = stationen;
+    element('schlepperedit').value = schlepper;
     optionmeldung('');
     element('optionform').showModal();
   };
   const einstellungenuebernehmen = () => {
     const antwort = aufruf('hafeneinstellungensetzen', element('beginnstundeedit').value,
       element('beginnminuteedit').value, element('strategiecombobox').selectedIndex,
-      element('fleissigradiobutton').checked ? 1 : element('faulradiobutton').checked ? 0 : -1);
+      element('fleissigradiobutton').checked ? 1 : element('faulradiobutton').checked ? 0 : -1,
+      element('stationenedit').value, element('schlepperedit').value);
     if (antwort !== '') {
       optionmeldung(antwort);
       return;

@@ -42,24 +42,40 @@ public:
   void simulationgestoppt() override { gestoppt_ = true; }
   void meldungzeigen(std::string_view text) override { meldung_.assign(text); }
 
-  void bildzuruecksetzen() override { bild_ = {}; }
-  void bildlaufbeginn() override { bild_.dienst = false; }
+  void bildzuruecksetzen(int32_t stationen, int32_t schlepper) override {
+    bild_ = {};
+    bild_.stationen = std::clamp(stationen, 1, stationenhoechst);
+    bild_.schlepper = std::clamp(schlepper, 1, schlepperhoechst);
+  }
+  void bildlaufbeginn() override {
+    for (schlepperbild& b : bild_.boote) b.dienst = false;
+  }
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
     if (typ >= 1 && typ <= 3) bild_.anzahl[static_cast<std::size_t>(typ - 1)] = anzahl;
   }
-  void schlepperladungzeigen(const tankerelement* tanker) override { bild_.ladung = beschriftung(tanker); }
+  void schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker) override {
+    if (schlepperbild* b = boot(schlepper)) b->ladung = beschriftung(tanker);
+  }
   void stationzeigen(int32_t station, const tankerelement* tanker) override {
-    if (station < 1 || station > 3) return;
+    if (station < 1 || station > stationenhoechst) return;
     bild_.station[static_cast<std::size_t>(station - 1)] = beschriftung(tanker);
     bild_.fertig[static_cast<std::size_t>(station - 1)] = false;
   }
   void stationfertigzeigen(int32_t station) override {
-    if (station >= 1 && station <= 3) bild_.fertig[static_cast<std::size_t>(station - 1)] = true;
+    if (station >= 1 && station <= stationenhoechst) bild_.fertig[static_cast<std::size_t>(station - 1)] = true;
   }
-  void schlepperortzeigen(schlepperort ort) override { bild_.imhafen = ort == schlepperort::hafen; }
-  void schlepperdienstzeigen(bool imdienst) override { bild_.dienst = imdienst; }
-  void fahrtanimieren(schleppertaetigkeit taetigkeit) override { bild_.fahrt = static_cast<int>(taetigkeit); }
-  void fahrtbeenden() override { bild_.fahrt = -1; }
+  void schlepperortzeigen(int32_t schlepper, schlepperort ort) override {
+    if (schlepperbild* b = boot(schlepper)) b->imhafen = ort == schlepperort::hafen;
+  }
+  void schlepperdienstzeigen(int32_t schlepper, bool imdienst) override {
+    if (schlepperbild* b = boot(schlepper)) b->dienst = imdienst;
+  }
+  void fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit) override {
+    if (schlepperbild* b = boot(schlepper)) b->fahrt = static_cast<int>(taetigkeit);
+  }
+  void fahrtbeenden(int32_t schlepper) override {
+    if (schlepperbild* b = boot(schlepper)) b->fahrt = -1;
+  }
 
   // What changed since the last call, one line each ("art<TAB>..."); all of
   // it when ganz.
@@ -75,10 +91,18 @@ public:
              zahlzutext(w.wert) + '\n';
       }
     }
+    // The queues, the stations ("tanker" or "tanker|fertig") and the tugs
+    // ("load|hafen or see|dienst or frei|trip").
     z += "bild\t" + zahlzutext(bild_.anzahl[0]) + '\t' + zahlzutext(bild_.anzahl[1]) + '\t' +
-         zahlzutext(bild_.anzahl[2]) + '\t' + bild_.ladung + '\t' + (bild_.imhafen ? "hafen" : "see") + '\t' +
-         (bild_.dienst ? "dienst" : "frei") + '\t' + zahlzutext(bild_.fahrt);
-    for (std::size_t s = 0; s < 3; ++s) z += '\t' + bild_.station[s] + (bild_.fertig[s] ? "|fertig" : "");
+         zahlzutext(bild_.anzahl[2]) + '\t' + zahlzutext(bild_.stationen);
+    for (std::size_t n = 0; n < static_cast<std::size_t>(bild_.stationen); ++n)
+      z += '\t' + bild_.station[n] + (bild_.fertig[n] ? "|fertig" : "");
+    z += '\t' + zahlzutext(bild_.schlepper);
+    for (std::size_t n = 0; n < static_cast<std::size_t>(bild_.schlepper); ++n) {
+      const schlepperbild& b = bild_.boote[n];
+      z += '\t' + b.ladung + '|' + (b.imhafen ? "hafen" : "see") + '|' + (b.dienst ? "dienst" : "frei") + '|' +
+           zahlzutext(b.fahrt);
+    }
     z += '\n';
     if (!meldung_.empty()) z += "meldung\t" + meldung_ + '\n';
     if (gestoppt_) z += "gestoppt\n";
@@ -93,15 +117,25 @@ private:
     return t == nullptr ? std::string() : zahlzutext(t->nummer) + "/" + zahlzutext(t->typ);
   }
 
-  struct bild {
-    std::array<int32_t, 3> anzahl{};
+  struct schlepperbild {
     std::string ladung;
-    std::array<std::string, 3> station;
-    std::array<bool, 3> fertig{};
     bool imhafen = true;
     bool dienst = false;
     int fahrt = -1;
   };
+  struct bild {
+    std::array<int32_t, 3> anzahl{};
+    int32_t stationen = stationenueblich;
+    std::array<std::string, stationenhoechst> station;
+    std::array<bool, stationenhoechst> fertig{};
+    int32_t schlepper = schlepperueblich;
+    std::array<schlepperbild, schlepperhoechst> boote;
+  };
+
+  schlepperbild* boot(int32_t schlepper) {
+    return schlepper >= 1 && schlepper <= schlepperhoechst ? &bild_.boote[static_cast<std::size_t>(schlepper - 1)]
+                                                           : nullptr;
+  }
 
   int32_t tag_ = 1;
   std::string zeit_ = "00:00";
@@ -221,23 +255,25 @@ EMSCRIPTEN_KEEPALIVE void hafenstoppen() {
 }
 
 // The settings dialog's fields: hour and minute of the shift begin (two
-// digits), the strategy's index, "fleissig" or "faul".
+// digits), the strategy's index, "fleissig" or "faul", stations, tugs.
 EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungen() {
   const laufeinstellungen& e = seite().sim.einstellungen();
   return antworten(fuehrendenull(e.schichtbeginnstunde) + '\t' + fuehrendenull(e.schichtbeginnminute) + '\t' +
-                   zahlzutext(e.strategie) + '\t' + (e.fleissig ? "fleissig" : "faul"));
+                   zahlzutext(strategiecode(e.strategie)) + '\t' + (e.fleissig ? "fleissig" : "faul") + '\t' +
+                   zahlzutext(e.stationen) + '\t' + zahlzutext(e.schlepper));
 }
 
 // "OK" of the settings dialog (fleissig -1: neither ticked): "" and the
 // settings taken over, or the message of the first bad field and nothing
 // changed.
 EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungensetzen(const char* stunde, const char* minute, int strategie,
-                                                          int fleissig) {
+                                                          int fleissig, const char* stationen, const char* schlepper) {
   hafenseite& s = seite();
   try {
     const laufeinstellungen& bisher = s.sim.einstellungen();
     s.sim.einstellungensetzen(
-        einstellungenpruefen(bisher, stunde, minute, strategie, fleissig < 0 ? bisher.fleissig : fleissig != 0));
+        einstellungenpruefen(bisher, {stunde, minute, strategie, fleissig < 0 ? bisher.fleissig : fleissig != 0,
+                                      stationen, schlepper}));
     return antworten({});
   } catch (const fehler& f) {
     return antworten(mitpunkt(f.what()));
@@ -247,7 +283,7 @@ EMSCRIPTEN_KEEPALIVE const char* hafeneinstellungensetzen(const char* stunde, co
 // The strategies as the settings dialog lists them, one a line.
 EMSCRIPTEN_KEEPALIVE const char* hafenstrategien() {
   std::string z;
-  for (const char* name : strategienamen) (z += name) += '\n';
+  for (const strategiebeschreibung& b : strategien) (z += b.langname) += '\n';
   return antworten(z);
 }
 
@@ -260,7 +296,8 @@ EMSCRIPTEN_KEEPALIVE const char* hafentabellen() {
 }
 EMSCRIPTEN_KEEPALIVE int hafenblatt() {
   const laufeinstellungen& e = seite().sim.einstellungen();
-  return blattfuereinstellung(e.strategie, e.fleissig);
+  return blattfuereinstellung(e.strategie, e.fleissig,
+                              e.stationen == stationenueblich && e.schlepper == schlepperueblich);
 }
 
 // Room for the opened workbook's content, which the page copies in.

@@ -26,4 +26,14 @@ int fremovexattr(int, const char*) {
   errno = ENOTSUP;
   return -1;
 }
+
+int setxattr(const char*, const char*, const void*, size_t, int) {
+  errno = ENOTSUP;
+  return -1;
+}
+
+int removexattr(const char*, const char*) {
+  errno = ENOTSUP;
+  return -1;
+}
 }

@@ -36,6 +36,8 @@ namespace {
 const std::pair<const char*, std::string formularwerte::*> textfelder[] = {
     {"schichtbeginnedit", &formularwerte::schichtbeginn},
     {"verkehredit", &formularwerte::verkehr},
+    {"stationenedit", &formularwerte::stationen},
+    {"schlepperedit", &formularwerte::schlepper},
     {"stoppedit", &formularwerte::stopp},
     {"einschwingentageedit", &formularwerte::einschwingtagezahl},
     {"laeufeedit", &formularwerte::laeufe},

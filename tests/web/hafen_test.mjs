@@ -112,14 +112,18 @@ test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async
   assert.equal(await text(fremd, 'meldung'), "Unbekannte Option '--tempo'");
   await fremd.close();
   const s = await oeffnen('?startwert=abc');
-  assert.equal(await text(s, 'meldung'), laufmeldung(['--stopp', '1:00:00', '--seed', 'abc']));
+  // The runner's check of a seed, naming the link's parameter.
+  assert.equal(await text(s, 'meldung'), 'Der Startwert (startwert) muss zwischen 0 und 2147483647 liegen oder ' +
+    "hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: 'abc')");
   await s.click('#autostopcheckbox');
   for (const [tag, stunde, minute] of [['abc', '00', '00'], ['2', '25', '00'], ['0', '10', '00']]) {
     await setzen(s, 'autostoptagedit', tag);
     await setzen(s, 'autostopstundeedit', stunde);
     await setzen(s, 'autostopminuteedit', minute);
     await s.click('#simstartbutton');
-    assert.equal(await text(s, 'meldung'), laufmeldung(['--stopp', `${tag}:${stunde}:${minute}`]), tag);
+    // The stop's own check, as the window words it; the runner puts its option's name before it.
+    assert.equal(await text(s, 'meldung'),
+      laufmeldung(['--stopp', `${tag}:${stunde}:${minute}`]).replace(/^--stopp: /, ''), tag);
     assert.equal(await s.$eval('#simstartbutton', (e) => e.disabled), false);
     assert.equal(await s.$eval('#simulationslaufedit', (e) => e.value), '0');
   }
@@ -137,7 +141,15 @@ test('Einstellungen: dieselben Prüfungen, dann die Zahlen des Programms mit die
   await s.click('#simoptionsbutton');
   await setzen(s, 'beginnstundeedit', '24');
   await s.click('#okbutton');
-  assert.equal(await text(s, 'optionmeldung'), laufmeldung(['--stopp', '1:00:00', '--schichtbeginn', '24:00']));
+  // The window's own check, with its message.
+  assert.equal(await text(s, 'optionmeldung'), "Die Stunde des Schichtbeginns muss zwischen 0 und 23 liegen " +
+    "(eingegeben: '24')");
+  await setzen(s, 'beginnstundeedit', '06');
+  await setzen(s, 'stationenedit', '6');
+  await s.click('#okbutton');
+  assert.equal(await text(s, 'optionmeldung'), "Die Zahl der Beladestationen muss zwischen 2 und 5 liegen " +
+    "(eingegeben: '6')");
+  await setzen(s, 'stationenedit', '3');
   assert.equal(await s.$eval('#optionform', (e) => e.open), true);
   await setzen(s, 'beginnstundeedit', '07');
   await setzen(s, 'beginnminuteedit', '30');

@@ -96,7 +96,7 @@ test('abbrechen, dann bis zum Ende: dieselben Dateien wie vellmark-lauf', async 
     await s.click('#startenknopf');
     await s.waitForFunction(() => !document.getElementById('csvspeichernknopf').disabled, { timeout: 300000 });
     assert.match(await text(s, 'zustandlabel'), /^Fertig: 48 Läufe in .*\nStartwert: 7$/);
-    assert.match(await text(s, 'ergebnislabel'), /^Die kürzeste mittlere Wartezeit auf See hat /);
+    assert.match(await text(s, 'ergebnislabel'), /^Das kleinste Mittel von „Mittlere Wartezeit \(See\), alle Tankertypen“ hat /);
     const tabelle = execFileSync(lauf, [...optionen, '--csv', join(ordner, 'l.csv'), '--zusammenfassung',
       join(ordner, 'l-z.csv'), '--bericht', join(ordner, 'l.html')], { encoding: 'utf8' });
     assert.equal(await text(s, 'tabellentext'), tabelle);

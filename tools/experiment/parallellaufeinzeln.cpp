@@ -6,6 +6,9 @@
 // the tasks, as with threads; the progress is reported after every task.
 namespace vellmark {
 
+// One thread is all there is; a number asked for changes nothing of the figures.
+unsigned threadzahl(int32_t) { return 1; }
+
 void parallelausfuehren(std::size_t anzahl, unsigned, const std::function<void(std::size_t)>& aufgabe,
                         const std::function<void(std::size_t)>& fortschritt) {
   for (std::size_t i = 0; i < anzahl; ++i) {
