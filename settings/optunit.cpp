@@ -61,12 +61,7 @@ Toptionform::Toptionform(QWidget* eltern) : QDialog(eltern) {
 
 std::optional<vellmark::laufeinstellungen>
 Toptionform::einstellungenbearbeiten(const vellmark::laufeinstellungen& einstellungen) {
-  optbeginnstunde = einstellungen.schichtbeginnstunde;
-  optbeginnminute = einstellungen.schichtbeginnminute;
-  optstrategie = strategiecode(einstellungen.strategie);
-  optfleissig = einstellungen.fleissig;
-  optstationen = einstellungen.stationen;
-  optschlepper = einstellungen.schlepper;
+  optsetzen(einstellungen);
   exec();
   if (modalergebnis() != ergebnisok) return std::nullopt;
   vellmark::laufeinstellungen neu = einstellungen;
@@ -114,13 +109,17 @@ void Toptionform::okbuttonClick() {
   const vellmark::laufeinstellungen neu =
       einstellungenpruefen(bisher,
                            {stunde, minute, gewaehlterindex(strategiecombobox_), fleissig, stationen, schlepper});
-  optbeginnstunde = neu.schichtbeginnstunde;
-  optbeginnminute = neu.schichtbeginnminute;
-  optstrategie = strategiecode(neu.strategie);
-  optfleissig = neu.fleissig;
-  optstationen = neu.stationen;
-  optschlepper = neu.schlepper;
+  optsetzen(neu);
   accept();
+}
+
+void Toptionform::optsetzen(const vellmark::laufeinstellungen& e) {
+  optbeginnstunde = e.schichtbeginnstunde;
+  optbeginnminute = e.schichtbeginnminute;
+  optstrategie = strategiecode(e.strategie);
+  optfleissig = e.fleissig;
+  optstationen = e.stationen;
+  optschlepper = e.schlepper;
 }
 
 void Toptionform::showEvent(QShowEvent* ereignis) {

@@ -48,7 +48,8 @@ protected:
   void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
-  // A count of stations or tugs, held to its limits; empty: bisher.
+  // The fields' values (opt...) from a run's settings.
+  void optsetzen(const vellmark::laufeinstellungen& e);
 
   QLineEdit* beginnstundeedit_ = nullptr;
   QLineEdit* stationenedit_ = nullptr;
