@@ -82,7 +82,7 @@
     for (let b = 0; b < schlepper; ++b) {
       const boot = svgelement('g', { id: b === 0 ? 'schlepper' : `schlepper${b + 1}` });
       boot.appendChild(svgelement('rect', { id: b === 0 ? 'schlepperrumpf' : `schlepperrumpf${b + 1}`, width: 60,
-        height: 22, rx: 6 }));
+        height: 22, rx: 6, class: 'rumpf' }));
       boot.appendChild(svgelement('text', { id: b === 0 ? 'schlepperlabel' : `schlepperlabel${b + 1}`, x: 30, y: 15,
         'text-anchor': 'middle', class: 'bildtext' }, ''));
       element('schlepperliste').appendChild(boot);
@@ -106,7 +106,7 @@
       const nr = i === 0 ? '' : String(i + 1);
       const y = Number(fahrt) >= 0 ? 105 : ort === 'hafen' ? 150 : 60;
       element(`schlepper${nr}`).setAttribute('transform', `translate(${160 + 80 * i} ${y})`);
-      element(`schlepperrumpf${nr}`).setAttribute('class', dienst === 'dienst' ? '' : 'frei');
+      element(`schlepperrumpf${nr}`).setAttribute('class', dienst === 'dienst' ? 'rumpf' : 'rumpf frei');
       element(`schlepperlabel${nr}`).textContent = ladung;
       if (dienst !== 'dienst') frei.push(i + 1);
     });
