@@ -50,4 +50,25 @@ for zeile in "${zeilen[@]}"; do
   rm -rf "$tmp/nativ" "$tmp/web"
 done
 echo "${#zeilen[@]} Aufrufe verglichen, $falsch Dateien abweichend"
+
+# Two names of one file (a hard link) are refused by both, before any run,
+# with the same message, and the workbook stays as it was.
+mkdir -p "$tmp/namen"
+cp "$mappe" "$tmp/namen/mappe.xls"
+ln "$tmp/namen/mappe.xls" "$tmp/namen/zweitname.xls"
+for art in nativ web; do
+  programm=("$nativ")
+  [ "$art" = web ] && programm=(node --no-experimental-fetch "$web")
+  status=0
+  "${programm[@]}" --stopp 3:00:00 --laeufe 3 --seed 1 --csv "$tmp/namen/zweitname.xls" \
+    --tabelle "$tmp/namen/mappe.xls" >/dev/null 2>"$tmp/namen/$art.txt" || status=$?
+  if [ "$status" -ne 2 ] || ! cmp -s "$mappe" "$tmp/namen/mappe.xls"; then
+    echo "zwei Namen einer Datei nicht abgelehnt ($art, Status $status)" >&2
+    falsch=$((falsch + 1))
+  fi
+done
+if ! cmp -s "$tmp/namen/nativ.txt" "$tmp/namen/web.txt"; then
+  echo "andere Meldung für zwei Namen einer Datei" >&2
+  falsch=$((falsch + 1))
+fi
 [ "$falsch" -eq 0 ]
