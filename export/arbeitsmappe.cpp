@@ -176,8 +176,9 @@ void vorbereitetemappe::uebernehmen() {
   sperre_.reset();
 }
 
-std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen) {
-  vorbereitetemappe mappe(pfad, zeilen);
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
+                                         const wartemeldung& melden) {
+  vorbereitetemappe mappe(pfad, zeilen, sperrwartezeit, melden);
   mappe.uebernehmen();
   return mappe.hinweise();
 }

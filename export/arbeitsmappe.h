@@ -100,8 +100,10 @@ private:
 };
 
 // Both steps at once: writes all rows into the workbook at pfad and saves it
-// once, atomically; returns the notes.
-std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen);
+// once, atomically; returns the notes. melden hears of a wait for another
+// export's lock once a second.
+std::vector<std::string> zeilenschreiben(const std::string& pfad, const std::vector<zeilenauftrag>& zeilen,
+                                         const wartemeldung& melden = {});
 
 // The same rows written into a workbook's content in memory (a page's
 // opened file): the same reading, checks and rewriting as a save, and the

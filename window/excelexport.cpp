@@ -4,6 +4,7 @@
 // time for another export: the window and a running simulation go on.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <exception>
 #include <memory>
 #include <string>
@@ -35,7 +36,21 @@ void TForm1::excelbuttonClick() {
 
   // The notes (a stale backup of a killed save removed) are said once the export ends.
   auto hinweise = std::make_shared<std::vector<std::string>>();
-  exportarbeit_.starten([pfad, zeile, hinweise] { *hinweise = zeilenschreiben(pfad, {zeile}); },
+  // A wait for another export's lock is told in the title, once a second
+  // (queued: the window is closed only after the export has ended).
+  const wartemeldung warten = [this](int64_t gewartet, int64_t hoechstens) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, gewartet, hoechstens] {
+          if (exportarbeit_.laeuft())
+            setWindowTitle(QStringLiteral("%1 – Export wartet auf die Arbeitsmappe: %2 von höchstens %3 s")
+                               .arg(QString::fromUtf8(anwendungstitel))
+                               .arg(gewartet)
+                               .arg(hoechstens));
+        },
+        Qt::QueuedConnection);
+  };
+  exportarbeit_.starten([pfad, zeile, hinweise, warten] { *hinweise = zeilenschreiben(pfad, {zeile}, warten); },
                         [this, hinweise](std::exception_ptr fehler) {
                           abgesichert([this, fehler, hinweise] {
                             exportendet();
@@ -54,6 +69,7 @@ void TForm1::exportbeginnt() {
 }
 
 void TForm1::exportendet() {
+  setWindowTitle(QString::fromUtf8(vellmark::anwendungstitel));
   unsetCursor();
   excelbutton_->setEnabled(true);
 }

@@ -258,11 +258,13 @@ private slots:
     QWidget* knopf = p.element("excelbutton");
     int ticks = 0;
     int32_t minutewaehrend = 0;
+    QString titelwaehrend;
     QTimer uhr;
     QObject::connect(&uhr, &QTimer::timeout, [&] {
       if (knopf->isEnabled()) return;
       ++ticks;
       minutewaehrend = p.form1.sim().jetztminuten();
+      if (p.form1.windowTitle() != QStringLiteral("Vellmark-Simulation")) titelwaehrend = p.form1.windowTitle();
     });
     uhr.start(20);
 
@@ -279,6 +281,14 @@ private slots:
 
     QVERIFY2(ticks >= 10, qPrintable(QString("nur %1 Takte während des Wartens").arg(ticks)));
     QVERIFY(minutewaehrend > minutebeimklick);
+    // A wait of seconds is told in the title (once a second), and the title
+    // is the program's again at the end.
+    if (!freigeben) {
+      QVERIFY2(titelwaehrend.startsWith(QStringLiteral("Vellmark-Simulation – Export wartet auf die Arbeitsmappe: ")),
+               qPrintable(titelwaehrend));
+      QVERIFY(titelwaehrend.endsWith(QStringLiteral(" von höchstens 5 s")));
+    }
+    QCOMPARE(p.form1.windowTitle(), QStringLiteral("Vellmark-Simulation"));
     QCOMPARE(p.form1.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(p.form1.sim().laeuft());
     if (freigeben) {
