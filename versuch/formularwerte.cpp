@@ -137,6 +137,14 @@ std::vector<konfiguration> formularkonfigurationen(const formularwerte& w) {
   return gewaehlt;
 }
 
+int32_t formularersterlauf(const formularwerte& w) {
+  if (w.ersterlauf.empty()) return 1;
+  const std::vector<std::string> probe = {"--stopp",   "1:00:00", "--laeufe",      "2",
+                                          "--tabelle", "-",       "--erster-lauf", w.ersterlauf};
+  pruefen("ersterlaufedit", "Erster Lauf", probe);
+  return laufoptionenlesen(probe).dateien.ersterlauf;
+}
+
 std::vector<std::string> formularargumente(const formularwerte& w) {
   // Field by field, top to bottom; each with the stop (checked first) and a
   // count of replications where it needs them.

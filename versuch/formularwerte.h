@@ -54,6 +54,10 @@ std::vector<std::string> formularargumente(const formularwerte& w);
 
 std::vector<konfiguration> formularkonfigurationen(const formularwerte& w);
 
+// The first run's number from its field (the first row written by
+// --tabelle); 1 when empty. Throws formularfehler naming the field.
+int32_t formularersterlauf(const formularwerte& w);
+
 // The levels of a factor (shift begins, traffic) as one field shows them:
 // a range with its step where they are evenly spaced (three or more), else
 // a list; each level as text gives it.

@@ -21,16 +21,6 @@ namespace {
 
 std::string feldtext(const QLineEdit* feld) { return feld->text().trimmed().toStdString(); }
 
-// The field's option read as vellmark-lauf reads it, with the least that
-// makes it readable, so a refusal is the field's own.
-void pruefen(QWidget* feld, const char* feldname, const std::vector<std::string>& probe) {
-  try {
-    laufoptionenlesen(probe);
-  } catch (const fehler& f) {
-    throw feldfehler(std::string("Feld „") + feldname + "“: " + f.what(), feld);
-  }
-}
-
 QLineEdit* zahlfeld(QWidget* eltern, const char* name, int breite) {
   auto* feld = new QLineEdit(eltern);
   feld->setObjectName(QString::fromLatin1(name));
@@ -260,11 +250,11 @@ void versuchsformular::fuellen(const laufoptionen& o) {
 }
 
 int32_t versuchsformular::ersterlauf() const {
-  if (feldtext(ersterlauf_).empty()) return 1;
-  const std::vector<std::string> probe = {"--stopp",   "1:00:00", "--laeufe",      "2",
-                                          "--tabelle", "-",       "--erster-lauf", feldtext(ersterlauf_)};
-  pruefen(ersterlauf_, "Erster Lauf", probe);
-  return laufoptionenlesen(probe).dateien.ersterlauf;
+  try {
+    return formularersterlauf(werte());
+  } catch (const formularfehler& f) {
+    throw feldfehleraus(f);
+  }
 }
 
 formularwerte versuchsformular::werte() const {
@@ -299,9 +289,13 @@ std::vector<std::string> versuchsformular::argumente() const {
   try {
     return formularargumente(werte());
   } catch (const formularfehler& f) {
-    QWidget* feld = findChild<QWidget*>(QString::fromStdString(f.feld));
-    throw feldfehler(f.what(), feld != nullptr ? feld : konfigurationen_[0]);
+    throw feldfehleraus(f);
   }
+}
+
+feldfehler versuchsformular::feldfehleraus(const formularfehler& f) const {
+  QWidget* feld = findChild<QWidget*>(QString::fromStdString(f.feld));
+  return feldfehler(f.what(), feld != nullptr ? feld : konfigurationen_[0]);
 }
 
 } // namespace vellmark

@@ -58,6 +58,8 @@ private:
   void wahlverbinden();
 
   formularwerte werte() const;
+  // A refused field of the values as the window's widget of that name.
+  feldfehler feldfehleraus(const formularfehler& f) const;
 
   QFormLayout* formular_;
   std::array<QCheckBox*, konfigurationszahl> konfigurationen_{}; // by konfigurationnr

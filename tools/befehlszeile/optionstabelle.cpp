@@ -5,6 +5,7 @@
 
 #include "eingabepruefung.h"
 #include "fehler.h"
+#include "hafengroessen.h"
 #include "laufoptionen.h"
 #include "optionswerte.h"
 #include "strategien.h"
@@ -29,6 +30,19 @@ const std::string strategiehilfe = [] {
   }
   return hilfe + " (Vorgabe " + std::to_string(strategiecode(strategieart::fifo)) + ")";
 }();
+
+// A harbour count's range and usual value as its row of the limits gives them.
+std::string grenzentext(const ressourcengrenze& grenze) {
+  const std::string von = std::to_string(grenze.mindest);
+  const std::string bis = std::to_string(grenze.hoechst);
+  return grenze.hoechst == grenze.mindest + 1 ? von + " oder " + bis : von + " bis " + bis;
+}
+const std::string stationenhilfe = "Beladestationen, " + grenzentext(stationengrenze) + " (Vorgabe " +
+                                   std::to_string(stationengrenze.ueblich) +
+                                   "); im Vergleich auch eine Liste 3,4 oder ein Bereich 2-5/1";
+const std::string schlepperhilfe = "Schlepper, " + grenzentext(schleppergrenze) +
+                                   ", jeder mit eigenen Mannschaften in denselben Schichten (Vorgabe " +
+                                   std::to_string(schleppergrenze.ueblich) + "); im Vergleich auch eine Liste 1,2";
 
 // In the order of the help.
 const std::array<laufoption, 28> tabelle{{
@@ -87,7 +101,7 @@ const std::array<laufoption, 28> tabelle{{
     {.name = "--stationen",
      .art = w::wert,
      .wertform = "ZAHL",
-     .hilfe = "Beladestationen, 2 bis 5 (Vorgabe 3); im Vergleich auch eine Liste 3,4 oder ein Bereich 2-5/1",
+     .hilfe = stationenhilfe,
      .gruppe = g::beide,
      .pflicht = false,
      .lesen =
@@ -98,8 +112,7 @@ const std::array<laufoption, 28> tabelle{{
     {.name = "--schlepper",
      .art = w::wert,
      .wertform = "ZAHL",
-     .hilfe = "Schlepper, 1 oder 2, jeder mit eigenen Mannschaften in denselben Schichten (Vorgabe 1); im Vergleich "
-              "auch eine Liste 1,2",
+     .hilfe = schlepperhilfe,
      .gruppe = g::beide,
      .pflicht = false,
      .lesen =
