@@ -112,21 +112,3 @@ TEST(Einschwingen, WelchmittelVonHand) {
   }
   EXPECT_THROW(welchmittel(reihe, -1), std::invalid_argument);
 }
-
-TEST(Wachstum, NurWennJederLaufBisZumEndeWaechst) {
-  auto reihe = [](double anfang, double steigung, std::size_t tage) {
-    std::vector<double> r;
-    for (std::size_t d = 0; d < tage; ++d) r.push_back(anfang + steigung * static_cast<double>(d));
-    return r;
-  };
-  const std::vector<std::vector<double>> wachsend(wachstumslaeufe, reihe(0.0, 0.1, 100));
-  EXPECT_TRUE(schlangewaechst(wachsend));
-  EXPECT_FALSE(schlangewaechst(std::span(wachsend).first(wachstumslaeufe - 1))) << "too few replications to tell";
-  auto einerflach = wachsend;
-  einerflach[3] = reihe(5.0, 0.0, 100);
-  EXPECT_FALSE(schlangewaechst(einerflach));
-  // Growing by half is not enough, nor a small queue doubling.
-  EXPECT_FALSE(schlangewaechst(std::vector<std::vector<double>>(wachstumslaeufe, reihe(10.0, 0.05, 100))));
-  EXPECT_FALSE(schlangewaechst(std::vector<std::vector<double>>(wachstumslaeufe, reihe(0.0, 0.02, 100))));
-  EXPECT_FALSE(schlangewaechst(std::vector<std::vector<double>>(wachstumslaeufe, reihe(0.0, 10.0, 7)))) << "too short";
-}

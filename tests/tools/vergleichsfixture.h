@@ -18,6 +18,7 @@ inline vergleichsergebnis kleinervergleich() {
   e.einschwingtage.assign(2, 0);
   e.einschwinggrenze.assign(2, false);
   e.waechst.assign(2, false);
+  e.wachstumunklar.assign(2, false);
   const int32_t angekommen[2][3] = {{10, 11, 12}, {20, 20, 20}};
   const int32_t wartezeit[2][3] = {{60, 120, 180}, {90, 140, 200}};
   const int32_t liegezeit[2][3] = {{100, 300, 500}, {100, 300, 500}};

@@ -1,6 +1,7 @@
 #include "bericht.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "messgroessen.h"
@@ -202,6 +203,11 @@ std::string vergleichskopf(const vergleichsergebnis& e, bool jepunkt) {
   return s + "</tr></thead>\n<tbody>\n";
 }
 
+// A growing point's means stand without an interval.
+intervalltext punktintervall(const vergleichsergebnis& e, std::size_t k, intervalltext t) {
+  return e.waechst[k] ? ohneintervall(std::move(t)) : t;
+}
+
 // Point k's row; zuwenig turns true when one of its intervals cannot be trusted.
 std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, bool& zuwenig) {
   const vergleichsergebnis& e = b.e;
@@ -219,9 +225,10 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
                  "</td><td class=\"zahl schlepper\">" + std::to_string(e.punkte[k].schlepper) + "</td>") +
       "<td class=\"zahl laeufe\">" + std::to_string(e.laufzahl(k)) + "</td>" +
       (jepunkt ? "<td class=\"zahl einschwingtage\">" + std::to_string(e.einschwingtage[k]) + "</td>" : "") +
-      "<td class=\"zahl wartezeit\">" + zweizeilig(dauerintervall(w)) + "</td><td class=\"zahl liegezeit\">" +
-      zweizeilig(dauerintervall(l)) + "</td><td class=\"zahl warteschlange\">" + zweizeilig(zahlintervall(q)) + "</td>";
-  zuwenig = zuwenig || w.zuwenig || l.zuwenig || q.zuwenig;
+      "<td class=\"zahl wartezeit\">" + zweizeilig(punktintervall(e, k, dauerintervall(w))) +
+      "</td><td class=\"zahl liegezeit\">" + zweizeilig(punktintervall(e, k, dauerintervall(l))) +
+      "</td><td class=\"zahl warteschlange\">" + zweizeilig(punktintervall(e, k, zahlintervall(q))) + "</td>";
+  zuwenig = zuwenig || ((w.zuwenig || l.zuwenig || q.zuwenig) && !e.waechst[k]);
   const std::vector<ressource> ressourcen = versuchsressourcen(e);
   for (std::size_t welcher = 0; welcher < ressourcen.size(); ++welcher) {
     const std::string zelle = hatressource(e, k, ressourcen[welcher])

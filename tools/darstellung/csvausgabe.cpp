@@ -230,12 +230,14 @@ std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form) {
     for (const laufergebnis& l : e.ergebnisse[k]) {
       for (std::size_t j = 0; j < tafelwertzahl; ++j) werte[j].push_back(l.werte[j]);
     }
-    for (const std::vector<double>& reihe : werte)
-      text += schaetzungsfelder(mittelschaetzen(reihe), bruchtext<3>, form);
-    for (const ressource r : csvressourcen) {
-      text += hatressource(e, k, r) ? schaetzungsfelder(mittelschaetzen(anteilreihe(e, k, r)), bruchtext<6>, form)
-                                    : std::string(3, t);
-    }
+    // A growing point has no steady state: its bounds stay empty.
+    auto felder = [&](const std::vector<double>& reihe, std::string (*format)(double, csvform)) {
+      const schaetzung s = mittelschaetzen(reihe);
+      return e.waechst[k] ? t + format(s.mittel, form) + std::string(2, t) : schaetzungsfelder(s, format, form);
+    };
+    for (const std::vector<double>& reihe : werte) text += felder(reihe, bruchtext<3>);
+    for (const ressource r : csvressourcen)
+      text += hatressource(e, k, r) ? felder(anteilreihe(e, k, r), bruchtext<6>) : std::string(3, t);
     // A quantile over the runs that have one; empty with fewer than two.
     for (std::size_t q = 0; q < quantilzahl; ++q) {
       std::vector<double> reihe;

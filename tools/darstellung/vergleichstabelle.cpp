@@ -164,10 +164,26 @@ std::string wachstumssatz(const vergleichsergebnis& e) {
     if (e.waechst[k]) namen.push_back(e.name(k));
   }
   if (namen.empty()) return "";
-  return "Bei " + aufzaehlung(namen) + " wächst die Warteschlange auf See bis zum Ende der Läufe (" +
-         "in der Tabelle „(wächst)“" +
-         "): Der Hafen wird mit diesem Verkehr nicht fertig, es gibt keinen eingeschwungenen Zustand. Ihre "
-         "Mittelwerte wachsen mit der Laufdauer und gelten nicht auf Dauer.";
+  std::string satz =
+      "Bei " + aufzaehlung(namen) +
+      " wird der Hafen mit diesem Verkehr nicht fertig (in der Tabelle „(wächst)“): Über alle Läufe kommen mehr "
+      "Tanker an, als er an Tagen mit Stau abfertigt, und die Warteschlange auf See steigt bis zum Ende der Läufe. "
+      "Es gibt keinen eingeschwungenen Zustand; ihre Mittelwerte wachsen mit der Laufdauer, deshalb stehen sie ohne "
+      "Intervall, und keiner dieser Punkte wird als bester gewählt.";
+  if (e.bester && !e.auswahl) satz += " Ohne Wahl: das kleinste Mittel hat ein wachsender Punkt.";
+  return satz;
+}
+
+std::string wachstumunklarsatz(const vergleichsergebnis& e) {
+  std::vector<std::string> namen;
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.wachstumunklar[k]) namen.push_back(e.name(k));
+  }
+  if (namen.empty()) return "";
+  return "Bei " + aufzaehlung(namen) +
+         " steigt die Warteschlange auf See bis zum Ende der Läufe, aber die Läufe sind zu kurz (oder zu wenige), um "
+         "eine lange Einschwingzeit von einem Hafen zu unterscheiden, der mit dem Verkehr nicht fertig wird. Längere "
+         "Läufe (--stopp) klären das.";
 }
 
 std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
@@ -243,8 +259,9 @@ std::string mitteltabelle(const vergleichsergebnis& e, bool& zuwenig) {
     if (jepunkt) zeile.push_back(std::to_string(e.einschwingtage[k]));
     for (const messgroesse& b : messgroessen) {
       const schaetzung w = mittelschaetzen(messreihe(e, k, b.art));
-      zeile.push_back(b.dauer ? dauermitintervall(w) : zahlmitintervall(w));
-      zuwenig = zuwenig || w.zuwenig;
+      const intervalltext t = b.dauer ? dauerintervall(w) : zahlintervall(w);
+      zeile.push_back(e.waechst[k] ? ohneintervall(t).ganz() : t.ganz());
+      zuwenig = zuwenig || (w.zuwenig && !e.waechst[k]);
     }
     zeilen.push_back(std::move(zeile));
   }
@@ -400,7 +417,7 @@ void auswahlzeilen(const vergleichsergebnis& e, std::vector<entscheidungszeile>&
 
 std::vector<entscheidungszeile> entscheidungszeilen(const vergleichsergebnis& e) {
   std::vector<entscheidungszeile> zeilen;
-  for (const std::string& hinweis : {einschwinggrenzesatz(e), wachstumssatz(e)}) {
+  for (const std::string& hinweis : {einschwinggrenzesatz(e), wachstumssatz(e), wachstumunklarsatz(e)}) {
     if (!hinweis.empty()) zeilen.push_back({entscheidungsart::hinweis, "Hinweis: " + hinweis, true});
   }
   if (e.genauigkeit) zeilen.push_back(genauigkeitszeile(e));

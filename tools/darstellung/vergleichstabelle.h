@@ -83,6 +83,9 @@ std::string verkehrtext(const vergleichsergebnis& e);
 std::string zaehlbeginnsatz(const vergleichsergebnis& e);
 // The points whose queue grows to the end of the runs, or empty.
 std::string wachstumssatz(const vergleichsergebnis& e);
+// The points whose queue rises where the runs cannot tell warm-up from
+// growth; empty if none.
+std::string wachstumunklarsatz(const vergleichsergebnis& e);
 // The points at which MSER-5 hit its limit, and the advice, or empty.
 std::string einschwinggrenzesatz(const vergleichsergebnis& e);
 

@@ -58,6 +58,12 @@ intervalltext dauerintervall(const schaetzung& s) { return intervall(s, mittelda
 intervalltext zahlintervall(const schaetzung& s) { return intervall(s, zahltext, zahltext); }
 intervalltext anteilintervall(const schaetzung& s) { return intervall(s, prozenttext, prozentzahl); }
 
+const char* const ohneintervalltext = "(wächst, ohne Intervall)";
+intervalltext ohneintervall(intervalltext t) {
+  t.intervall = ohneintervalltext;
+  return t;
+}
+
 std::string dauermitintervall(const schaetzung& s) { return dauerintervall(s).ganz(); }
 std::string zahlmitintervall(const schaetzung& s) { return zahlintervall(s).ganz(); }
 std::string anteilmitintervall(const schaetzung& s) { return anteilintervall(s).ganz(); }

@@ -31,6 +31,11 @@ intervalltext dauerintervall(const schaetzung& s);
 intervalltext zahlintervall(const schaetzung& s);
 intervalltext anteilintervall(const schaetzung& s);
 
+// A point whose queue grows (no steady state): the mean of its runs, but
+// no interval, since the mean grows with the run length.
+intervalltext ohneintervall(intervalltext t);
+extern const char* const ohneintervalltext;
+
 // The same on one line: "2:00 h [0:31; 4:29]".
 std::string dauermitintervall(const schaetzung& s);
 std::string zahlmitintervall(const schaetzung& s);

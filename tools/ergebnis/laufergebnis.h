@@ -10,6 +10,7 @@
 #include "hafengroessen.h"
 #include "messgroessen.h"
 #include "quantilwerte.h"
+#include "wachstum.h"
 
 namespace vellmark {
 
@@ -57,9 +58,9 @@ struct laufmesswerte {
     const auto i = static_cast<std::size_t>(r.nr - 1);
     return r.art == ressourcenart::schlepper ? schleppanteil[i] : stationsanteil[i];
   }
-  // The queue at sea grows to the end of the run (see reihewaechst); only
-  // for the runs that hand their days to the Welch plot.
-  bool waechst = false;
+  // What the run's days say about whether the harbour keeps up (see
+  // wachstum.h); every replication of a comparison's rounds has it.
+  wachstumsbefund wachstum;
   // The quantiles of single tankers' times; only when asked for.
   quantilreihe quantile;
   // Every counted tanker's waiting time at sea in minutes, ascending, per

@@ -43,7 +43,13 @@ struct vergleichsergebnis : versuchsvorgabe {
 
   std::vector<std::vector<laufergebnis>> ergebnisse; // per point, replications 1..n
   std::vector<bool> gekappt;                         // per point: --genauigkeit not reached within --hoechstens
-  std::vector<bool> waechst;                         // per point: the queue at sea grows to the end of the runs
+  // Per point: the harbour cannot keep up with this traffic (arrivals
+  // outrun the capacity measured while backlogged, and the queue at sea
+  // rises; see wachstum.h), so the point has no steady state.
+  std::vector<bool> waechst;
+  // Per point: the queue still rises, but the runs cannot tell a long
+  // warm-up from growth (too short or too few).
+  std::vector<bool> wachstumunklar;
   std::optional<auswahlergebnis> auswahl;
 
   // Daily mean queue length at sea (all types), averaged over

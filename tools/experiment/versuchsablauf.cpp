@@ -16,6 +16,7 @@
 #include "konvertierung.h"
 #include "parallellauf.h"
 #include "punktlauf.h"
+#include "wachstum.h"
 
 namespace vellmark {
 
@@ -73,13 +74,21 @@ private:
   std::vector<summe> jepunkt_;
 };
 
-// What a run hands on of its days: the queue of all types for the Welch
-// plot and the growth test, and every day to --reihen.
+// What a run hands on of its days: the queue of all types, the arrivals
+// and departures for the Welch plot and the growth verdict, and every day
+// to --reihen.
 struct tagesverteilung final : tagesempfaenger {
-  std::vector<double>* alle = nullptr;
+  bool sammeln = false;
+  std::vector<double> schlange;
+  std::vector<int32_t> ankuenfte;
+  std::vector<int32_t> abfertigungen;
   tagesempfaenger* weiter = nullptr;
   void tag(const tageswerte& w) override {
-    if (alle != nullptr) alle->push_back(w.schlange(0));
+    if (sammeln) {
+      schlange.push_back(w.schlange(0));
+      ankuenfte.push_back(w.ankuenfte);
+      abfertigungen.push_back(w.abfertigungen);
+    }
     if (weiter != nullptr) weiter->tag(w);
   }
 };
@@ -160,22 +169,22 @@ private:
       a.einschwingtage = tage[k];
       a.quantile = v_.quantile;
       a.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
-      const bool welch = i <= welchlaeufe_;
-      std::vector<double> reihe;
+      const bool welch = sammler != nullptr && i <= welchlaeufe_;
       const std::unique_ptr<tagesempfaenger> weiter = fuerreihen && e_.reihen ? e_.reihen->fuerlauf(k, i)
                                                                               : std::unique_ptr<tagesempfaenger>();
+      // Every replication of the rounds is judged for growth, so that the
+      // verdict pools all of them.
       tagesverteilung verteilung;
-      if (welch) verteilung.alle = &reihe;
+      verteilung.sammeln = welch || fuerreihen;
       verteilung.weiter = weiter.get();
-      if (welch || weiter) a.tage = &verteilung;
+      if (verteilung.sammeln || weiter) a.tage = &verteilung;
       try {
         // Each run writes only its own slot.
         laufergebnis& l = platz(k, i);
         l = punktlaufen(a);
-        if (welch) {
-          l.mess.waechst = reihewaechst(reihe);
-          if (sammler != nullptr) sammler->abgeben(k, i, std::move(reihe));
-        }
+        if (fuerreihen)
+          l.mess.wachstum = befundaus(verteilung.schlange, verteilung.ankuenfte, verteilung.abfertigungen);
+        if (welch) sammler->abgeben(k, i, std::move(verteilung.schlange));
       } catch (const fehler& f) {
         throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " + std::to_string(a.startwert) +
                      "): " + f.what());
@@ -374,14 +383,27 @@ void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r)
   if (std::optional<auswahlergebnis> a = d.auswahlbestaetigen(r)) e.auswahl = std::move(*a);
 }
 
-// Whether each point's queue grows to the end of its first runs.
+// Whether each point's harbour keeps up, from all the replications it kept.
 void wachstumpruefen(vergleichsergebnis& e) {
   for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    const int32_t laeufe = std::min(e.welchlaeufe, e.laufzahl(p));
-    std::size_t wachsende = 0;
-    for (int32_t i = 1; i <= laeufe; ++i) wachsende += e.lauf(p, i).mess.waechst ? 1u : 0u;
-    e.waechst.push_back(schlangewaechst(static_cast<std::size_t>(std::max(laeufe, 0)), wachsende));
+    std::vector<wachstumsbefund> befunde;
+    for (const laufergebnis& l : e.ergebnisse[p]) befunde.push_back(l.mess.wachstum);
+    const wachstumsschaetzung s = wachstumbeurteilen(befunde);
+    e.waechst.push_back(s.urteil == wachstumsurteil::waechst);
+    e.wachstumunklar.push_back(s.urteil == wachstumsurteil::unklar);
   }
+}
+
+// A point that cannot keep up is never named best, nor as close to it:
+// its mean is no steady-state figure. When the selection picked one, no
+// point is named.
+void wachsendenichtwaehlen(vergleichsergebnis& e) {
+  if (!e.auswahl) return;
+  if (e.waechst[e.auswahl->gewaehlt]) {
+    e.auswahl.reset();
+    return;
+  }
+  std::erase_if(e.auswahl->ununterscheidbar, [&](std::size_t p) { return e.waechst[p]; });
 }
 
 // Replication 1 of point k once more, for its days alone.
@@ -426,6 +448,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   }
   if (welch) e.welchreihe = welch->mittel();
   wachstumpruefen(e);
+  wachsendenichtwaehlen(e);
   e.ersterlauf = ersterlaufvon(v, e);
   return e;
 }

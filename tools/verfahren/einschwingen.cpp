@@ -44,24 +44,6 @@ int32_t mser5(std::span<const double> reihe) {
   return static_cast<int32_t>(stapel * bestes);
 }
 
-bool reihewaechst(std::span<const double> tage) {
-  const std::size_t viertel = tage.size() / 4;
-  if (viertel < 2) return false;
-  const double zweites = mittelwert(tage.subspan(viertel, viertel));
-  const double letztes = mittelwert(tage.subspan(tage.size() - viertel, viertel));
-  return letztes > 1.5 * zweites && letztes >= zweites + 2.0;
-}
-
-bool schlangewaechst(std::span<const std::vector<double>> reihen) {
-  if (reihen.size() < wachstumslaeufe) return false;
-  return std::all_of(reihen.begin(), reihen.end(),
-                     [](const std::vector<double>& reihe) { return reihewaechst(reihe); });
-}
-
-bool schlangewaechst(std::size_t laeufe, std::size_t wachsende) {
-  return laeufe >= wachstumslaeufe && wachsende == laeufe;
-}
-
 std::vector<double> welchmittel(std::span<const double> reihe, int32_t w) {
   if (w < 0) throw std::invalid_argument("Gleitender Mittelwert: negatives Fenster");
   const auto fenster = static_cast<std::size_t>(w);

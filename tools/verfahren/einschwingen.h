@@ -27,24 +27,6 @@ int32_t mser5(std::span<const double> reihe);
 // warm-up may be longer than the run shows; say so to the user.
 int32_t mser5grenze(std::size_t laenge);
 
-// True when the queue keeps growing to the end of the runs, so that they
-// have no steady state to average: in every one of at least
-// wachstumslaeufe daily series (one per replication) the mean of the last
-// quarter of the days is more than 1.5 times that of the second quarter,
-// and at least two tankers more. A queue that arrivals outrun grows in
-// proportion to time, in every replication (the ratio is then about 7 : 3;
-// 1.6 to 6.4 in one-year runs at 120 % to 140 % traffic). A stable queue,
-// even one still settling, is bursty: one-year runs at the usual traffic
-// show ratios from 0.2 to 25, above 1.5 in only about half of them, so
-// eight in a row are rare (about 1 in 250). Series shorter than 8 days
-// never count as growing.
-constexpr std::size_t wachstumslaeufe = 8;
-bool schlangewaechst(std::span<const std::vector<double>> reihen);
-// The test on one series, so that a run can be judged when it ends.
-bool reihewaechst(std::span<const double> reihe);
-// The same from the runs' verdicts: of laeufe runs, wachsende grow.
-bool schlangewaechst(std::size_t laeufe, std::size_t wachsende);
-
 // Welch's moving average with window w >= 0: the value at index i (0-based)
 // is the mean of reihe[i - w .. i + w] where that fits, and of the
 // symmetric reihe[0 .. 2i] near the start; the last w indices, where no
