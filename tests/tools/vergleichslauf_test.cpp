@@ -695,12 +695,12 @@ TEST_F(vergleichslauf, VerkehrAlsVersuchsfaktor) {
   EXPECT_EQ(mehr, 4) << "more traffic, more arrivals in every replication";
   EXPECT_EQ(e.aus.find("(wächst)"), std::string::npos) << "four replications cannot tell";
 
-  // Traffic the harbour cannot keep up with: the queue grows in every run.
+  // Traffic the harbour cannot keep up with: arrivals outrun its capacity.
   const ergebnis voll = lauf("--stopp 200:00:00 --seed 4 --strategie 1 --verkehr 100,180 --laeufe 8");
   ASSERT_EQ(voll.code, 0) << voll.fehler;
   EXPECT_NE(voll.aus.find("\nP123_fleissig 180 % (wächst) "), std::string::npos) << voll.aus;
   EXPECT_EQ(voll.aus.find("P123_fleissig 100 % (wächst)"), std::string::npos) << voll.aus;
-  EXPECT_NE(voll.aus.find("Hinweis: Bei P123_fleissig 180 % wächst die Warteschlange auf See bis zum Ende der Läufe"),
+  EXPECT_NE(voll.aus.find("Hinweis: Bei P123_fleissig 180 % wird der Hafen mit diesem Verkehr nicht fertig"),
             std::string::npos)
       << voll.aus;
 

@@ -134,7 +134,8 @@ TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
     text += (zeilen[i].absatz ? "\n" : "") + zeilen[i].text + "\n";
   }
   EXPECT_EQ(entscheidungstext(e), text);
-  EXPECT_EQ(zeilen[0].text.rfind("Hinweis: Bei P321_fleissig wächst", 0), 0u) << zeilen[0].text;
+  EXPECT_EQ(zeilen[0].text.rfind("Hinweis: Bei P321_fleissig wird der Hafen mit diesem Verkehr nicht fertig", 0), 0u)
+      << zeilen[0].text;
   EXPECT_NE(zeilen[1].text.find("nicht erreicht in 1 Punkt: P321_fleissig."), std::string::npos) << zeilen[1].text;
   EXPECT_EQ(zeilen[2].text, "Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, "
                             "Abstand 30 Minuten): FIFO_fleissig nach 3 Läufen.");

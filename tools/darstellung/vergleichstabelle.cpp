@@ -177,7 +177,8 @@ std::string wachstumssatz(const vergleichsergebnis& e) {
 std::string wachstumunklarsatz(const vergleichsergebnis& e) {
   std::vector<std::string> namen;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    if (e.wachstumunklar[k]) namen.push_back(e.name(k));
+    // A result put together by hand may leave the verdict out.
+    if (k < e.wachstumunklar.size() && e.wachstumunklar[k]) namen.push_back(e.name(k));
   }
   if (namen.empty()) return "";
   return "Bei " + aufzaehlung(namen) +
