@@ -184,13 +184,15 @@ std::string quantiltabelle(const berichtslage& b) {
   }
   s += "</tr></thead>\n<tbody>\n";
   for (std::size_t k : punkte) s += quantilzeilen(b, k);
-  s += "</tbody>\n</table>\n<p>Quantile der Wartezeit und der Liegezeit einzelner Tanker: 90 % heißt, 9 von 10 Tankern "
-       "warteten (lagen) höchstens so lange. Jeder Lauf liefert seine Quantile über alle gezählten Tanker; die Tabelle "
-       "zeigt ihr Mittel über die Läufe des Punkts" +
-       std::string(
-           n <= 4 ? ""
-                  : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei mit --csv)") +
-       ".</p>\n";
+  s +=
+      "</tbody>\n</table>\n<p>Quantile der Wartezeit und der Liegezeit einzelner Tanker: 90 % heißt, 9 von 10 Tankern "
+      "warteten (lagen) höchstens so lange. Jeder Lauf liefert seine Quantile über alle gezählten Tanker; die Tabelle "
+      "zeigt ihr Mittel über die Läufe des Punkts" +
+      std::string(
+          n <= 4
+              ? ""
+              : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei, siehe Verfahren)") +
+      ".</p>\n";
   return s;
 }
 
