@@ -21,11 +21,17 @@ std::string ergebnissatz(const vergleichsergebnis& e) {
   // table.
   const std::string wachstum = "Hinweis: " + wachstumssatz(e);
   for (const entscheidungszeile& z : entscheidungszeilen(e)) {
-    if ((z.art == entscheidungsart::hinweis && z.text != wachstum) || z.art == entscheidungsart::genauigkeit)
-      text += "\n" + z.text;
+    if ((z.art == entscheidungsart::hinweis && z.text != wachstum) || z.art == entscheidungsart::genauigkeit) {
+      text += '\n';
+      text += z.text;
+    }
   }
-  if (e.auswahl && !e.auswahl->bestaetigung.empty()) text += "\n" + bestaetigungssatz(e);
-  return text + "\nVerfahren: " + u.verfahren;
+  if (e.auswahl && !e.auswahl->bestaetigung.empty()) {
+    text += '\n';
+    text += bestaetigungssatz(e);
+  }
+  text += "\nVerfahren: ";
+  return text + u.verfahren;
 }
 
 } // namespace vellmark
