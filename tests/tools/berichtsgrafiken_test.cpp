@@ -524,8 +524,9 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
 TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
   const auto e = test::xmllesen(
       verteilungsgrafik("Wartezeiten", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}, {"Typ 3", {60, 60}}}));
-  for (const char* t : {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90 % ≤ 0:30 h",
-                        "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90 % ≤ 1:00 h"}) {
+  for (const char* t :
+       {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90-%-Quantil aller zusammen 0:30 h",
+        "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90-%-Quantil aller zusammen 1:00 h"}) {
     EXPECT_TRUE(hattext(e, t)) << t;
   }
   const abbildung x = achse(e, "xtick", "x", dauerlesen);
