@@ -123,7 +123,7 @@ TEST(Urteil, AuswahlMitGruppeNenntDieGruppe) {
             0u)
       << u.satz;
   EXPECT_TRUE(enthaelt(u.satz, "FIFO_fleissig ist sicher besser als P123_fleissig")) << u.satz;
-  EXPECT_TRUE(enthaelt(u.verfahren, "Kim-Nelson")) << u.verfahren;
+  EXPECT_TRUE(enthaelt(u.verfahren, "Kim-Nelson (--bester 30, Abstand 30 Minuten)")) << u.verfahren;
   ohnefachnamen(u);
 
   // One point selected: no group, the guarantee for it alone, and no

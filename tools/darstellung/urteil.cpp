@@ -172,6 +172,14 @@ std::string wachstumssatzkurz(const vergleichsergebnis& e, const urteil& u) {
          "auf Dauer.";
 }
 
+// A number as the option takes it: "120", "60.5".
+std::string optionszahl(double wert) {
+  std::string text = zahltext(wert);
+  if (text.ends_with(",0")) text.resize(text.size() - 2);
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
 std::string verfahrenstext(const vergleichsergebnis& e) {
   std::string text;
   if (e.laeufe) {
@@ -182,7 +190,7 @@ std::string verfahrenstext(const vergleichsergebnis& e) {
   }
   if (e.auswahl) {
     text += std::string(text.empty() ? "" : " ") + "Auswahl des besten Punkts nach Kim-Nelson (--bester " +
-            zahltext(e.auswahl->abstand) + ", Abstand " + abstandtext(e.auswahl->abstand) +
+            optionszahl(e.auswahl->abstand) + ", Abstand " + abstandtext(e.auswahl->abstand) +
             "), vollständig sequentiell auf Mitteln aus je " + std::to_string(auswahlcharge) + " Läufen, höchstens " +
             std::to_string(e.hoechstens) + " Läufe (--hoechstens). " + auswahlannahme;
   }
