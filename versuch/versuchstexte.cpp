@@ -1,6 +1,6 @@
 #include "versuchstexte.h"
 
-#include "bericht.h"
+#include "urteil.h"
 #include "vergleichstabelle.h"
 
 namespace vellmark {
@@ -12,25 +12,26 @@ std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double v
   return text + ", noch etwa " + restzeittext(rest);
 }
 
-std::string zielsatz(const vergleichsergebnis& e) {
-  const std::size_t k = besterpunkt(e);
-  return "Das kleinste Mittel von " + zieltext(e) + " hat " + e.name(k) + " (" + zielmitteltext(e, k) + ").";
-}
-
 std::string ergebnissatz(const vergleichsergebnis& e) {
-  std::string text;
-  if (!e.auswahl) {
-    text = zielsatz(e);
-    if (e.punkte.size() > 1) text += " Ob der Abstand zu den anderen echt ist, zeigen die gepaarten Differenzen.";
-  }
-  // The decisions, one paragraph without their empty lines; the list of
-  // eliminations and the run count stay in the table below.
+  const urteil u = urteilen(e);
+  std::string text = u.satz;
+  // Below the verdict: the notes it does not repeat (the growing queue it
+  // names itself), the precision, the unbiased mean of a selected point, and
+  // how it was all decided. The eliminations and the run count stay in the
+  // table.
+  const std::string wachstum = "Hinweis: " + wachstumssatz(e);
   for (const entscheidungszeile& z : entscheidungszeilen(e)) {
-    if (z.art == entscheidungsart::ausscheidung || z.art == entscheidungsart::laufzahl) continue;
-    if (!text.empty()) text += '\n';
-    text += z.text;
+    if ((z.art == entscheidungsart::hinweis && z.text != wachstum) || z.art == entscheidungsart::genauigkeit) {
+      text += '\n';
+      text += z.text;
+    }
   }
-  return text;
+  if (e.auswahl && !e.auswahl->bestaetigung.empty()) {
+    text += '\n';
+    text += bestaetigungssatz(e);
+  }
+  text += "\nVerfahren: ";
+  return text + u.verfahren;
 }
 
 } // namespace vellmark

@@ -1,6 +1,6 @@
 #pragma once
 // What the experiment window says in words: the progress line and the
-// result in a sentence or two.
+// result in a sentence or two with how it was reached.
 #include <cstddef>
 #include <string>
 
@@ -13,13 +13,9 @@ namespace vellmark {
 // pace so far (vergangen: seconds), left out until a run is done.
 std::string fortschrittstext(std::size_t erledigt, std::size_t geplant, double vergangen);
 
-// "Das kleinste Mittel von „GOAL“ hat NAME (VALUE).": the best point by the
-// goal measure in use (the selected one with a selection) and its mean.
-std::string zielsatz(const vergleichsergebnis& e);
-
-// Without a selection the sentence above and what it means, then the notes
-// and the lines on precision and selection; the eliminated points and the
-// count of runs are left to the table.
+// The verdict (urteilen), then the notes, the precision reached, the
+// selected point's unbiased mean and, last, the procedure with its names:
+// the result text of the window and of the browser page.
 std::string ergebnissatz(const vergleichsergebnis& e);
 
 } // namespace vellmark

@@ -228,8 +228,14 @@ def main():
         if len(gewaehlt) != 2:
             fehler("keine Auswahl auf stdout")
         name = gewaehlt[1].split(" nach ")[0]
-        if "<strong>" + name + "</strong>" not in text:
+        kernsatz = re.search(r'<p class="kernsatz">([^<]*)</p>', text)
+        if kernsatz is None or name not in kernsatz.group(1):
             fehler("der gewählte Punkt %s steht nicht im Kernsatz des Berichts" % name)
+        for fachwort in ("--", "Kim-Nelson", "MSER"):
+            if fachwort in kernsatz.group(1):
+                fehler("der Kernsatz nennt '%s'" % fachwort)
+        if '<section id="verfahren">' not in text or "Kim-Nelson" not in text.split('<section id="verfahren">')[1]:
+            fehler("kein Abschnitt Verfahren mit dem Auswahlverfahren")
 
         # The quantile table of the selected point holds the CSV's quantiles,
         # averaged over the point's runs, for all types and each type.
@@ -246,7 +252,7 @@ def main():
 
         # The distributions name how many tankers of each type they pool,
         # and the queue of the table is told from the daily queue.
-        if not re.search(r"Typ 1: \d+ Tanker, 90 % ≤ \d+:\d\d h", text):
+        if not re.search(r"Typ 1: \d+ Tanker, 90-%-Quantil aller zusammen \d+:\d\d h", text):
             fehler("die Verteilung nennt keine Tankerzahl")
         if "Stichproben" not in text or "Zeitgewichtete mittlere Länge der Warteschlange" not in text:
             fehler("die beiden Warteschlangen sind nicht unterschieden")

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "berichtsgrafiken.h"
@@ -86,9 +88,15 @@ std::vector<const xmlelement*> reihenkreise(const std::vector<xmlelement>& e) {
   return kreise;
 }
 
-void mittepruefen(const xmlelement& kreis, double x, double y) {
-  EXPECT_NEAR(zahl(kreis, "cx"), x, 0.02);
-  EXPECT_NEAR(zahl(kreis, "cy"), y, 0.02);
+// The square markers of the second series (not those of its legend): their
+// centres.
+std::vector<std::pair<double, double>> reihenquadrate(const std::vector<xmlelement>& e) {
+  std::vector<std::pair<double, double>> mitten;
+  for (const xmlelement* q : alle(e, "rect", "marke")) {
+    if (e[static_cast<std::size_t>(q->eltern)].attribute.at("class") == "reihe")
+      mitten.emplace_back(zahl(*q, "x") + 4, zahl(*q, "y") + 4);
+  }
+  return mitten;
 }
 
 // The root is an accessible, sized <svg> whose title is also shown and named.
@@ -255,29 +263,100 @@ TEST(Berichtsgrafiken, LinienpunkteSitzenAufIhrenAchsen) {
     const abbildung x = achse(e, "xtick", "x", f.xlesen);
     const abbildung y = achse(e, "ytick", "y", dauerlesen);
     const auto kreise = reihenkreise(e);
+    const auto quadrate = reihenquadrate(e);
     ASSERT_EQ(kreise.size(), 3u);
-    mittepruefen(*kreise[0], x(f.x0), y(f.y0));
-    mittepruefen(*kreise[2], x(f.x2), y(f.y2));
+    ASSERT_EQ(quadrate.size(), 3u);
+    // The two series stand side by side at a level, its value between them.
+    for (const auto& [k, wert, mittel] : {std::tuple{0u, f.x0, f.y0}, std::tuple{2u, f.x2, f.y2}}) {
+      EXPECT_NEAR(zahl(*kreise[k], "cy"), y(mittel), 0.02);
+      EXPECT_NEAR((zahl(*kreise[k], "cx") + quadrate[k].first) / 2, x(wert), 0.02);
+      EXPECT_GT(quadrate[k].first - zahl(*kreise[k], "cx"), 6.0) << "side by side, not on top of each other";
+    }
   }
 }
 
-TEST(Berichtsgrafiken, LinienMitBandUeberDemSchichtbeginn) {
+TEST(Berichtsgrafiken, LinienMitIntervallstrichenUeberDemSchichtbeginn) {
   const auto e = test::xmllesen(linienbandgrafik(linien));
-  const abbildung x = achse(e, "xtick", "x", dauerlesen); // HH:MM reads as h:mm
   const abbildung y = achse(e, "ytick", "y", dauerlesen);
 
-  // One band per series, its outline going out along the upper and back
-  // along the lower bound; the lines differ by dash pattern, not colour alone.
-  const auto baender = alle(e, "polygon", "band");
-  ASSERT_EQ(baender.size(), 2u);
-  double px = 0, py = 0;
-  std::sscanf(baender[0]->attribute.at("points").c_str(), "%lf,%lf", &px, &py);
-  EXPECT_NEAR(px, x(300), 0.02);
-  EXPECT_NEAR(py, y(88), 0.02);
+  // Each point has its interval as a vertical bar under its marker, from
+  // the upper to the lower bound; no shaded bands that overlap. The lines
+  // differ by dash pattern, not colour alone.
+  EXPECT_TRUE(alle(e, "polygon", "band").empty());
+  const auto striche = alle(e, "g", "intervall");
+  ASSERT_EQ(striche.size(), 6u);
+  const auto kreise = reihenkreise(e);
+  ASSERT_FALSE(kreise.empty());
+  const xmlelement* senkrecht = nullptr;
+  for (const xmlelement& x : e) {
+    if (x.name == "line" && &e[static_cast<std::size_t>(x.eltern)] == striche[0]) {
+      senkrecht = &x;
+      break;
+    }
+  }
+  ASSERT_NE(senkrecht, nullptr);
+  EXPECT_NEAR(zahl(*senkrecht, "x1"), zahl(*kreise[0], "cx"), 0.02);
+  EXPECT_NEAR(zahl(*senkrecht, "x2"), zahl(*kreise[0], "cx"), 0.02);
+  EXPECT_NEAR(zahl(*senkrecht, "y1"), y(88), 0.02);
+  EXPECT_NEAR(zahl(*senkrecht, "y2"), y(72), 0.02);
   const auto linienelemente = alle(e, "polyline", "linie");
   ASSERT_EQ(linienelemente.size(), 2u);
   EXPECT_EQ(linienelemente[0]->attribute.count("stroke-dasharray"), 0u);
   EXPECT_EQ(linienelemente[1]->attribute.count("stroke-dasharray"), 1u);
+}
+
+TEST(Berichtsgrafiken, KeineLinieUeberNichtSimulierteStufen) {
+  // Each case: the series, and the x gaps (in the axis's own units) that
+  // a line may span: none when the levels are too few or too far apart.
+  struct fall {
+    const char* wie;
+    std::vector<linienreihe> reihen;
+    std::size_t linien;
+    double groessteluecke; // minutes; 0 where no line may be drawn
+  };
+  const fall faelle[] = {
+      {"two shift begins 8 h apart: points alone",
+       {{"A", {{360, um(100, 10)}, {840, um(120, 10)}}}, {"B", {{360, um(90, 10)}, {840, um(95, 10)}}}},
+       0,
+       0},
+      {"three shift begins 4 h apart: too far for a line",
+       {{"A", {{360, um(100, 10)}, {600, um(110, 10)}, {840, um(120, 10)}}}},
+       0,
+       0},
+      {"hourly shift begins, one series lacks 07:00: its line breaks there",
+       {{"A", {{300, um(100, 10)}, {360, um(110, 10)}, {420, um(120, 10)}, {480, um(115, 10)}}},
+        {"B", {{300, um(90, 10)}, {360, um(100, 10)}, {480, um(105, 10)}}}},
+       2,
+       60},
+  };
+  for (const fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    const auto e = test::xmllesen(linienbandgrafik(f.reihen));
+    const abbildung x = achse(e, "xtick", "x", dauerlesen);
+    const auto linienelemente = alle(e, "polyline", "linie");
+    EXPECT_EQ(linienelemente.size(), f.linien);
+    for (const xmlelement* l : linienelemente) {
+      const std::vector<double> z = pfadzahlen(l->attribute.at("points"));
+      ASSERT_GE(z.size(), 4u);
+      for (std::size_t i = 2; i + 1 < z.size(); i += 2) EXPECT_LE(z[i] - z[i - 2], x.b * f.groessteluecke + 0.02);
+    }
+    // Points alone: the legend shows the marker without a line, and the
+    // subtitle says why.
+    std::size_t legendenlinien = 0;
+    for (const xmlelement& l : e) {
+      if (l.name == "line" && l.eltern >= 0 && e[static_cast<std::size_t>(l.eltern)].attribute.count("class") != 0 &&
+          e[static_cast<std::size_t>(l.eltern)].attribute.at("class") == "legende")
+        ++legendenlinien;
+    }
+    EXPECT_EQ(legendenlinien, f.linien == 0 ? 0u : f.reihen.size());
+    EXPECT_EQ(std::any_of(e.begin(), e.end(),
+                          [](const xmlelement& t) { return t.text.find("darum ohne Linien") != std::string::npos; }),
+              f.linien == 0);
+    // Every point keeps its marker and interval.
+    std::size_t punkte = 0;
+    for (const linienreihe& r : f.reihen) punkte += r.punkte.size();
+    EXPECT_EQ(alle(e, "g", "intervall").size(), punkte);
+  }
 }
 
 TEST(Berichtsgrafiken, WelchDiagrammMitEinschwingmarke) {
@@ -380,11 +459,20 @@ TEST(Berichtsgrafiken, ZahlenUndZeitenDeutsch) {
   EXPECT_EQ(uhrzeittext(24 * 60), "24:00");
   EXPECT_EQ(svg::xmltext("a<b>&\"c'"), "a&lt;b&gt;&amp;&quot;c&apos;");
 
-  // Axis steps are whole and cover the data.
-  const svg::skala d = svg::dauerskala(-7, 95);
-  EXPECT_LE(d.min, -7);
-  EXPECT_GE(d.max, 95);
-  EXPECT_EQ(d.schritt, 30);
+  // Axis steps are whole, round and cover the data: long waits in round
+  // hours (0, 250, 500 h), not in days (312:00, 624:00 h).
+  struct skalenfall {
+    double tiefst, hoechst, schritt;
+  };
+  const skalenfall skalen[] = {
+      {-7, 95, 30}, {0, 50 * 60, 600}, {0, 8000, 50 * 60}, {312 * 60, 1560 * 60, 250 * 60}, {0, 683 * 60, 200 * 60}};
+  for (const skalenfall& f : skalen) {
+    const svg::skala d = svg::dauerskala(f.tiefst, f.hoechst);
+    EXPECT_LE(d.min, f.tiefst);
+    EXPECT_GE(d.max, f.hoechst);
+    EXPECT_EQ(d.schritt, f.schritt) << f.hoechst;
+    for (double t : d.teilstriche()) EXPECT_EQ(std::fmod(t, f.schritt), 0.0) << t;
+  }
   const svg::skala u = svg::uhrzeitskala(0, 23 * 60);
   EXPECT_EQ(u.schritt, 120);
   EXPECT_EQ(u.max, 24 * 60);
@@ -416,22 +504,16 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
   const auto ringe = alle(e, "circle", "waechst");
   ASSERT_EQ(ringe.size(), 1u);
   const std::string ringlegende =
-      "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)";
+      "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Intervall)";
   EXPECT_TRUE(hattext(e, ringlegende));
-  mittepruefen(*ringe[0], x(120), y(300));
+  EXPECT_NEAR(zahl(*ringe[0], "cy"), y(300), 0.02);
+  EXPECT_NEAR((zahl(*ringe[0], "cx") + reihenquadrate(e).back().first) / 2, x(120), 0.02);
   const auto titel = alle(e, "title");
   EXPECT_TRUE(std::any_of(titel.begin(), titel.end(), [](const xmlelement* t) {
     return t->text == "Reihenfolge, Verkehr 120 %: 5:00 h (Warteschlange wächst)";
   }));
-  // Its band stops before it: two points (four corners) for the first
-  // configuration, all three for the second.
-  const auto baender = alle(e, "polygon", "band");
-  ASSERT_EQ(baender.size(), 2u);
-  const std::vector<double> erstes = pfadzahlen(baender[0]->attribute.at("points"));
-  ASSERT_EQ(erstes.size(), 8u);
-  EXPECT_NEAR(erstes[2], x(100), 0.02);
-  EXPECT_NEAR(erstes[3], y(170), 0.02);
-  EXPECT_EQ(pfadzahlen(baender[1]->attribute.at("points")).size(), 12u);
+  // It has no interval: two for the first configuration, three for the second.
+  EXPECT_EQ(alle(e, "g", "intervall").size(), 5u);
 
   // Without a growing point: no ring, no legend for it.
   const auto ohne = test::xmllesen(verkehrsgrafik({verkehrslinien[1]}));
@@ -442,8 +524,9 @@ TEST(Berichtsgrafiken, VerkehrMitWachsenderWarteschlange) {
 TEST(Berichtsgrafiken, VerteilungAlsTreppe) {
   const auto e = test::xmllesen(
       verteilungsgrafik("Wartezeiten", {{"Typ 1", {0, 10, 10, 30}}, {"Typ 2", {}}, {"Typ 3", {60, 60}}}));
-  for (const char* t : {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90 % ≤ 0:30 h",
-                        "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90 % ≤ 1:00 h"}) {
+  for (const char* t :
+       {"Wartezeit (See) in h:mm", "Anteil der Tanker in %", "Typ 1: 4 Tanker, 90-%-Quantil aller zusammen 0:30 h",
+        "Typ 2: keine Tanker", "Typ 3: 2 Tanker, 90-%-Quantil aller zusammen 1:00 h"}) {
     EXPECT_TRUE(hattext(e, t)) << t;
   }
   const abbildung x = achse(e, "xtick", "x", dauerlesen);

@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(teil.lauf(t, i).wert(kennzahl::mlz), alle.lauf(a, i).wert(kennzahl::mlz));
       }
     }
-    QVERIFY(f.tabelle().contains("Gepaarte Differenz zu P321_fleissig"));
+    QVERIFY(f.tabelle().contains(QString::fromStdString("Gepaarte Differenz zu " + teil.name(besterpunkt(teil)))));
   }
 
   // The bar and the line follow the runs; the fields stay locked until the end.

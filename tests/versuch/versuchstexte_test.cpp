@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "urteil.h"
 #include "vergleichsfixture.h"
 #include "versuchstexte.h"
 #include "zielgroesse.h"
@@ -20,18 +21,14 @@ void setzen(vergleichsergebnis& e, kennzahl art, const int32_t (&werte)[2][3]) {
 
 } // namespace
 
-TEST(Versuchstexte, ErgebnissatzNenntDieZielgroesse) {
+TEST(Versuchstexte, ErgebnissatzBeginntMitDemUrteilNachDerZielgroesse) {
   // The fixture's mean waiting times: FIFO 2:00 h, P321 2:23 h. Other goals
   // are set so that the other point is the better one.
   struct fall {
     const char* ziel;
-    std::string satz;
+    const char* bester;
   };
-  const fall faelle[] = {
-      {"mwzall", "Das kleinste Mittel von „Mittlere Wartezeit (See), alle Tankertypen“ hat FIFO_fleissig (2:00 h)."},
-      {"maxwzall", "Das kleinste Mittel von „Maximale Wartezeit (See), alle Tankertypen“ hat P321_fleissig (1:40 h)."},
-      {"mwsall", "Das kleinste Mittel von „Mittlere Warteschlange (See), alle Tankertypen“ hat P321_fleissig (1,0)."},
-  };
+  const fall faelle[] = {{"mwzall", "FIFO_fleissig"}, {"maxwzall", "P321_fleissig"}, {"mwsall", "P321_fleissig"}};
   for (const fall& f : faelle) {
     vergleichsergebnis e = test::kleinervergleich();
     e.ziel = *zielgroesselesen(f.ziel);
@@ -39,30 +36,33 @@ TEST(Versuchstexte, ErgebnissatzNenntDieZielgroesse) {
     setzen(e, kennzahl::maxwz, maxwz);
     const int32_t mws[2][3] = {{1, 2, 3}, {0, 1, 2}};
     setzen(e, kennzahl::mws, mws);
-    EXPECT_EQ(zielsatz(e), f.satz);
-    EXPECT_EQ(ergebnissatz(e), f.satz + " Ob der Abstand zu den anderen echt ist, zeigen die gepaarten Differenzen.");
+    const urteil u = urteilen(e);
+    const std::string satz = ergebnissatz(e);
+    EXPECT_EQ(e.name(u.bester), f.bester) << f.ziel;
+    EXPECT_EQ(satz.rfind(u.satz + "\n", 0), 0u) << satz;
+    EXPECT_TRUE(satz.ends_with("\nVerfahren: " + u.verfahren)) << satz;
+    EXPECT_NE(u.satz.find(e.ziel.titel()), std::string::npos) << "what certain rests on names the goal\n" << u.satz;
   }
 }
 
 TEST(Versuchstexte, ErgebnissatzNimmtDieEntscheidungenOhneListeUndLaufzahl) {
   const vergleichsergebnis e = test::entschiedenervergleich();
   const std::string satz = ergebnissatz(e);
-  // With a selection its own lines speak, in one paragraph.
-  EXPECT_EQ(satz.rfind("Genauigkeit 10,0 %", 0), 0u) << satz;
-  EXPECT_NE(satz.find("\nGewählt nach „Mittlere Wartezeit (See), alle Tankertypen“"), std::string::npos) << satz;
-  EXPECT_NE(satz.find("\nNicht um 30 Minuten von ihm zu unterscheiden: keiner."), std::string::npos) << satz;
+  const std::size_t verfahren = satz.find("\nVerfahren: ");
+  ASSERT_NE(verfahren, std::string::npos) << satz;
+  // The verdict first; the procedure's name only in the last line.
+  EXPECT_EQ(satz.rfind(urteilen(e).satz, 0), 0u) << satz;
+  EXPECT_NE(satz.find("\nGenauigkeit 10,0 %"), std::string::npos) << satz;
+  EXPECT_LT(verfahren, satz.find("Kim-Nelson")) << satz;
   EXPECT_EQ(satz.find("\n\n"), std::string::npos) << satz;
-  for (const char* nicht : {"Das kleinste Mittel", "Ausgeschieden", "nach 3 Läufen: P321", "Läufe insgesamt"}) {
+  for (const char* nicht : {"Nicht um", "keiner", "Ausgeschieden", "nach 3 Läufen: P321", "Läufe insgesamt"}) {
     EXPECT_EQ(satz.find(nicht), std::string::npos) << nicht << "\n" << satz;
   }
 
-  // Precision alone, nothing eliminated: the run count stays in the table too.
-  vergleichsergebnis genau = test::entschiedenervergleich();
-  genau.auswahl.reset();
-  const std::string zweiter = ergebnissatz(genau);
-  EXPECT_EQ(zweiter.rfind("Das kleinste Mittel von „Mittlere Wartezeit (See), alle Tankertypen“ hat FIFO_fleissig", 0),
-            0u)
-      << zweiter;
-  EXPECT_NE(zweiter.find("\nGenauigkeit 10,0 %"), std::string::npos) << zweiter;
-  EXPECT_EQ(zweiter.find("Läufe insgesamt"), std::string::npos) << zweiter;
+  // A growing queue is said once, by the verdict.
+  vergleichsergebnis wachsend = test::kleinervergleich();
+  wachsend.waechst = {false, true};
+  const std::string zweiter = ergebnissatz(wachsend);
+  EXPECT_NE(zweiter.find("P321_fleissig kommt mit dem Verkehr nicht nach"), std::string::npos) << zweiter;
+  EXPECT_EQ(zweiter.find("Hinweis:"), std::string::npos) << zweiter;
 }

@@ -96,9 +96,14 @@ test('abbrechen, dann bis zum Ende: dieselben Dateien wie vellmark-lauf', async 
     await s.click('#startenknopf');
     await s.waitForFunction(() => !document.getElementById('csvspeichernknopf').disabled, { timeout: 300000 });
     assert.match(await text(s, 'zustandlabel'), /^Fertig: 48 Läufe in .*\nStartwert: 7$/);
-    assert.match(await text(s, 'ergebnislabel'), /^Das kleinste Mittel von „Mittlere Wartezeit \(See\), alle Tankertypen“ hat /);
     const tabelle = execFileSync(lauf, [...optionen, '--csv', join(ordner, 'l.csv'), '--zusammenfassung',
       join(ordner, 'l-z.csv'), '--bericht', join(ordner, 'l.html')], { encoding: 'utf8' });
+    // The page's result text begins with the runner's verdict and ends with the procedure.
+    const urteil = tabelle.match(/\nUrteil: (.*)\n$/);
+    assert.ok(urteil, 'the runner prints a verdict');
+    const ergebnis = await text(s, 'ergebnislabel');
+    assert.ok(ergebnis.startsWith(urteil[1] + '\n'), ergebnis);
+    assert.match(ergebnis, /\nVerfahren: [^\n]*--laeufe 4[^\n]*$/);
     assert.equal(await text(s, 'tabellentext'), tabelle);
     for (const [knopf, name, vergleich] of [['csvspeichernknopf', 'vergleich.csv', 'l.csv'],
       ['zusammenfassungspeichernknopf', 'zusammenfassung.csv', 'l-z.csv'], ['berichtspeichernknopf', 'bericht.html', 'l.html']]) {

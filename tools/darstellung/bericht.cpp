@@ -9,12 +9,15 @@
 #include "auswahl.h"
 #include "grafikabschnitte.h"
 #include "svgbausteine.h"
+#include "urteil.h"
 #include "vergleichstabelle.h"
 #include "zahltexte.h"
 
 namespace vellmark {
 
 namespace {
+
+bool waechst(const vergleichsergebnis& e, std::size_t k) { return k < e.waechst.size() && e.waechst[k]; }
 
 // The mean of the goal measure over the point's runs.
 double zielmittel(const vergleichsergebnis& e, std::size_t k) {
@@ -123,7 +126,10 @@ std::string einstellungstabelle(const vergleichsergebnis& e) {
                                 std::to_string(e.laufstartwert(meistelaeufe(e))) +
                                 " (Lauf i hat in jedem Punkt denselben Startwert)");
   einstellung("Läufe je Punkt", laeuferegel(e));
-  if (e.auswahl) einstellung("Auswahl", "Kim-Nelson, Abstand " + abstandtext(e.auswahl->abstand) + ", 95 %");
+  if (e.auswahl) {
+    einstellung("Auswahl",
+                "des besten Punkts, Abstand " + abstandtext(e.auswahl->abstand) + ", 95 % (siehe Verfahren)");
+  }
   einstellung("Gezählt", zaehlbeginnsatz(e));
   einstellung("Zufallszahlen", zufallssatz(e));
   return s + "</table>\n";
@@ -138,47 +144,24 @@ std::string frageabschnitt(const vergleichsergebnis& e) {
          einstellungstabelle(e) + "</section>\n";
 }
 
-// The answer in one sentence.
-std::string kernsatz(const berichtslage& b) {
+std::string ergebnisabschnitt(const berichtslage& b, const urteil& u) {
   const vergleichsergebnis& e = b.e;
-  const std::string bestername = svg::xmltext(e.name(b.bester));
-  const std::string ziel = svg::xmltext(zieltext(e));
-  const std::string wert = zielmitteltext(e, b.bester);
-  if (e.auswahl && e.auswahl->abgeschlossen) {
-    return "Gewählt ist <strong>" + bestername + "</strong> nach " + ziel +
-           " (Mittel aus den Läufen der Auswahl: " + wert +
-           "). Mit einer Wahrscheinlichkeit von mindestens 95 % hat er das kleinste Mittel oder eines, das höchstens " +
-           abstandtext(e.auswahl->abstand) + " über dem kleinsten liegt. " + svg::xmltext(auswahlannahme);
-  }
-  if (e.auswahl) {
-    return "Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) +
-           " Läufen, bevor ein Punkt übrig war. "
-           "Bester Kandidat (ohne Garantie) ist <strong>" +
-           bestername + "</strong>, das kleinste Mittel von " + ziel + " der noch verbliebenen Punkte (" + wert + ")." +
-           (e.synchron() ? "" : " Mit synchronen Zufallszahlen (--synchron) käme die Auswahl mit weniger Läufen aus.");
-  }
-  return "Das kleinste Mittel von " + ziel + " hat <strong>" + bestername + "</strong> (" + wert +
-         "). Ohne Auswahlverfahren (--bester) ist das keine Garantie: ob der Abstand zu den anderen echt ist, zeigen "
-         "die gepaarten Differenzen.";
-}
-
-std::string ergebnisabschnitt(const berichtslage& b) {
-  const vergleichsergebnis& e = b.e;
-  std::string s = "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">" + kernsatz(b) + "</p>\n";
+  std::string s = "<section id=\"ergebnis\">\n<h2>Das Ergebnis</h2>\n<p class=\"kernsatz\">" + svg::xmltext(u.satz) +
+                  "</p>\n";
   if (e.auswahl && !e.auswahl->bestaetigung.empty()) {
     s +=
         "<p id=\"bestaetigung\">" + svg::xmltext(bestaetigungssatz(e)) +
         " Das Mittel aus den Läufen der Auswahl ist zu niedrig geschätzt: der Punkt wurde gerade deshalb gewählt.</p>\n";
   }
-  if (e.auswahl) {
-    std::string nah;
-    for (std::size_t k : e.auswahl->ununterscheidbar) nah += (nah.empty() ? "" : ", ") + e.name(k);
-    s += "<p id=\"ununterscheidbar\">Nicht um " + abstandtext(e.auswahl->abstand) +
-         " vom gewählten Punkt zu unterscheiden: " + svg::xmltext(nah.empty() ? std::string("keiner") : nah) +
-         ".</p>\n";
-  }
   return s + "<p>Schlechtester Punkt: " + svg::xmltext(e.name(b.schlechtester)) + " (" +
          zielmitteltext(e, b.schlechtester) + ").</p>\n</section>\n";
+}
+
+// How the verdict was reached, with the names of the procedures and of the
+// runner's options: the prose above names neither.
+std::string verfahrensabschnitt(const urteil& u) {
+  return "<section id=\"verfahren\">\n<h2>Verfahren</h2>\n<p>" + svg::xmltext(u.verfahren) +
+         " Alle Punkte als CSV-Datei: Option --csv.</p>\n</section>\n";
 }
 
 bool nurueblicherhafen(const vergleichsergebnis& e) {
@@ -321,9 +304,11 @@ std::string zielmitteltext(const vergleichsergebnis& e, std::size_t k) {
 
 std::size_t besterpunkt(const vergleichsergebnis& e) {
   if (e.auswahl) return e.auswahl->gewaehlt;
+  // A point whose queue grows never counts as best while another keeps up.
   std::size_t b = 0;
   for (std::size_t k = 1; k < e.punkte.size(); ++k) {
-    if (zielmittel(e, k) < zielmittel(e, b)) b = k;
+    const bool schneller = zielmittel(e, k) < zielmittel(e, b);
+    if ((waechst(e, k) == waechst(e, b) && schneller) || (waechst(e, b) && !waechst(e, k))) b = k;
   }
   return b;
 }
@@ -338,11 +323,13 @@ std::size_t schlechtesterpunkt(const vergleichsergebnis& e) {
 
 std::string berichttext(const vergleichsergebnis& e) {
   const berichtslage b{e, besterpunkt(e), schlechtesterpunkt(e)};
+  const urteil u = urteilen(e);
   // The chart to discuss first (waiting time over the shift begin) comes
   // right after the answer.
-  return seitenanfang() + frageabschnitt(e) + ergebnisabschnitt(b) + linienabschnitte(b) + vergleichsabschnitt(b) +
+  return seitenanfang() + frageabschnitt(e) + ergebnisabschnitt(b, u) + linienabschnitte(b) + vergleichsabschnitt(b) +
          differenzabschnitt(b) + streuungsabschnitt(b) + verteilungsabschnitt(b) + laeufeabschnitt(b) +
-         einschwingabschnitt(b) + verlaufsabschnitt(b) + auslastungsabschnitt(b) + "</body>\n</html>\n";
+         einschwingabschnitt(b) + verlaufsabschnitt(b) + auslastungsabschnitt(b) + verfahrensabschnitt(u) +
+         "</body>\n</html>\n";
 }
 
 } // namespace vellmark

@@ -17,8 +17,9 @@ namespace vellmark {
 
 std::string berichttext(const vergleichsergebnis& e);
 
-// The point with the smallest mean of the goal measure (the selected one
-// with --bester) and the one with the largest.
+// The point with the smallest mean of the goal measure among those whose
+// queue does not grow (the selected one with --bester), and the one with
+// the largest.
 std::size_t besterpunkt(const vergleichsergebnis& e);
 std::size_t schlechtesterpunkt(const vergleichsergebnis& e);
 

@@ -127,35 +127,57 @@ struct linienachse {
   svg::skala (*skala)(double, double);
   std::string (*xtext)(int32_t);
   std::string punktwort; // "Schichtbeginn", "Verkehr"
+  // The widest even spacing of the simulated levels across which a line
+  // still reads as "in between": shift begins an hour apart, any spacing of
+  // traffic and counts.
+  double hoechstabstand = std::numeric_limits<double>::infinity();
 };
 
 std::string schichttext(int32_t x) { return uhrzeittext(x); }
 std::string verkehrstext(int32_t x) { return std::to_string(x) + " %"; }
 std::string anzahltext(int32_t x) { return std::to_string(x); }
 
-// The band of one series' points as polygons; a growing point has no
-// steady-state interval, so the band breaks there.
-std::string baender(const flaeche& f, const std::vector<linienpunkt>& p, const char* farbe) {
-  std::string s;
-  std::size_t i = 0;
-  while (i < p.size()) {
-    if (p[i].waechst) {
-      ++i;
-      continue;
+// The levels simulated across all series, ascending, and whether lines may
+// join them: three or more, evenly spaced, no wider apart than the axis
+// allows. Otherwise the levels are points alone: a line from 06:00 to 14:00
+// would claim values for 07:00 to 13:00 that no run has.
+struct stufen {
+  std::vector<int32_t> werte;
+  double abstand = 0.0; // between neighbouring levels, 0 with one level
+  bool verbunden = false;
+
+  stufen(const std::vector<std::vector<linienpunkt>>& reihen, double hoechstabstand) {
+    for (const auto& r : reihen) {
+      for (const linienpunkt& p : r) werte.push_back(p.x);
     }
-    std::size_t j = i;
-    while (j < p.size() && !p[j].waechst) ++j;
-    std::string punkte;
-    for (std::size_t q = i; q < j; ++q)
-      punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.oben))) + " ";
-    for (std::size_t q = j; q-- > i;)
-      punkte += koordinate(f.px(p[q].x)) + "," + koordinate(f.py(endlich(p[q].wartezeit.unten))) + " ";
-    punkte.pop_back();
-    s += "<polygon class=\"band\" points=\"" + punkte + "\" fill=\"" + farbe +
-         "\" fill-opacity=\"0.15\" stroke=\"none\"/>\n";
-    i = j;
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    if (werte.size() < 2) return;
+    abstand = werte[1] - werte[0];
+    bool gleichmaessig = true;
+    for (std::size_t i = 1; i < werte.size(); ++i) gleichmaessig = gleichmaessig && werte[i] - werte[i - 1] == abstand;
+    verbunden = werte.size() >= 3 && gleichmaessig && abstand <= hoechstabstand;
   }
-  return s;
+  // Whether a line may run from level a to the next simulated level b.
+  bool nachbarn(int32_t a, int32_t b) const { return verbunden && b - a == abstand; }
+};
+
+// The horizontal shift of series i of n at a level, so that the intervals
+// of several series stand side by side, not on top of each other.
+double versatz(const flaeche& f, const stufen& st, std::size_t i, std::size_t n) {
+  if (n < 2) return 0.0;
+  const double luecke = st.abstand > 0.0 ? f.px(st.abstand) - f.px(0.0) : f.breite;
+  const double schritt = std::min(9.0, 0.6 * luecke / static_cast<double>(n));
+  return (static_cast<double>(i) - 0.5 * static_cast<double>(n - 1)) * schritt;
+}
+
+// A point's 95 % interval as a vertical bar with caps.
+std::string intervallstrich(const flaeche& f, double x, const schaetzung& w, const char* farbe) {
+  const double oben = f.py(endlich(w.oben));
+  const double unten = f.py(endlich(w.unten));
+  const std::string stift = std::string("stroke=\"") + farbe + "\" stroke-width=\"1.5\"";
+  return "<g class=\"intervall\">\n" + svg::linie(x, oben, x, unten, stift) +
+         svg::linie(x - 3, oben, x + 3, oben, stift) + svg::linie(x - 3, unten, x + 3, unten, stift) + "</g>\n";
 }
 
 // The span of the points over both axes, the widest name, and whether a
@@ -182,28 +204,41 @@ struct linienumfang {
   }
 };
 
-// Series i's line and marks over its points in ascending x; a growing
-// point is ringed.
+// Series i's marks over its points in ascending x, each with its interval
+// (a growing point is ringed and has none), joined by lines only between
+// neighbouring simulated levels.
 std::string linie(const flaeche& f, const std::vector<linienpunkt>& punkte, const std::string& reihenname,
-                  std::size_t i, const linienachse& art) {
-  const svg::stil st = svg::seriestil(i);
+                  std::size_t i, std::size_t n, const stufen& st, const linienachse& art) {
+  const svg::stil stl = svg::seriestil(i);
+  const double dx = versatz(f, st, i, n);
   std::string s = "<g class=\"reihe\">\n";
-  std::vector<std::pair<double, double>> linie;
-  for (const linienpunkt& q : punkte) linie.emplace_back(f.px(q.x), f.py(endlich(q.wartezeit.mittel)));
-  s += polylinie(linie,
-                 std::string("class=\"linie\" stroke=\"") + st.farbe + "\" stroke-width=\"2\"" + strichattribut(st));
+  std::vector<std::pair<double, double>> zug;
+  const auto zugende = [&]() {
+    if (zug.size() >= 2) {
+      s += polylinie(zug, std::string("class=\"linie\" stroke=\"") + stl.farbe + "\" stroke-width=\"2\"" +
+                              strichattribut(stl));
+    }
+    zug.clear();
+  };
+  for (std::size_t q = 0; q < punkte.size(); ++q) {
+    if (q > 0 && !st.nachbarn(punkte[q - 1].x, punkte[q].x)) zugende();
+    zug.emplace_back(f.px(punkte[q].x) + dx, f.py(endlich(punkte[q].wartezeit.mittel)));
+  }
+  zugende();
   for (const linienpunkt& q : punkte) {
-    const double x = f.px(q.x);
+    const double x = f.px(q.x) + dx;
     const double y = f.py(endlich(q.wartezeit.mittel));
     const std::string name = reihenname + ", " + art.punktwort + " " + art.xtext(q.x) + ": ";
     if (q.waechst) {
       // Its mean grows with the run's length: a value, not an estimate. A
       // ring, not a label: at high traffic most points grow, labels would pile up.
-      s += svg::marke(st.marke, x, y, st.farbe, name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
+      s += svg::marke(stl.marke, x, y, stl.farbe,
+                      name + mitteldauertext(q.wartezeit.mittel) + " (Warteschlange wächst)");
       s += "<circle class=\"waechst\" cx=\"" + koordinate(x) + "\" cy=\"" + koordinate(y) +
-           "\" r=\"8\" fill=\"none\" stroke=\"" + st.farbe + "\" stroke-width=\"1.5\"/>\n";
+           "\" r=\"8\" fill=\"none\" stroke=\"" + stl.farbe + "\" stroke-width=\"1.5\"/>\n";
     } else {
-      s += svg::marke(st.marke, x, y, st.farbe, name + dauermitintervall(q.wartezeit));
+      s += intervallstrich(f, x, q.wartezeit, stl.farbe);
+      s += svg::marke(stl.marke, x, y, stl.farbe, name + dauermitintervall(q.wartezeit));
     }
   }
   return s + "</g>\n";
@@ -214,7 +249,7 @@ std::string wachstumslegende(const flaeche& f) {
   return "<g class=\"legende\">\n<circle cx=\"" + koordinate(f.links + 8) + "\" cy=\"" + koordinate(f.unten() + 58) +
          "\" r=\"8\" fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"/>\n" +
          svg::text(f.links + 22, f.unten() + 62,
-                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Band)",
+                   "wächst: die Warteschlange wächst bis zum Laufende, kein eingeschwungener Zustand (ohne Intervall)",
                    "font-size=\"12\"") +
          "</g>\n";
 }
@@ -223,16 +258,13 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
   const linienumfang u(reihen);
   if (u.xtief > u.xhoch) return keinedaten(760, 120, art.titel);
   const double legendenbreite = u.namensbreite + 60;
-  const flaeche f{72, 70, 560, 320, art.skala(u.xtief, u.xhoch), svg::dauerskala(std::max(0.0, u.ytief), u.yhoch)};
+  // A margin on both sides, so that the outermost level's side-by-side
+  // intervals stay inside the frame.
+  const double rand = 0.04 * (u.xhoch - u.xtief);
+  const flaeche f{
+      72, 70, 560, 320, art.skala(u.xtief - rand, u.xhoch + rand), svg::dauerskala(std::max(0.0, u.ytief), u.yhoch)};
   const double breite = f.rechts() + 16 + legendenbreite;
   const double hoehe = std::max(f.unten() + (u.wachstum ? 76 : 56), f.oben + 24.0 * static_cast<double>(reihen.size()));
-
-  std::string s = svg::anfang(breite, hoehe, art.titel,
-                              "Linien: Mittelwert je Konfiguration; Bänder: 95-%-Konfidenzintervall");
-  const auto xtext = art.xtext;
-  s += achsen(
-      f, [xtext](double v) { return xtext(static_cast<int32_t>(std::lround(v))); },
-      [](double v) { return svg::dauerachsentext(v, false); }, art.xtitel, "Mittlere Wartezeit (See) in h:mm");
 
   std::vector<std::vector<linienpunkt>> sortiert;
   for (const linienreihe& r : reihen) {
@@ -240,12 +272,19 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
     std::stable_sort(p.begin(), p.end(), [](const linienpunkt& a, const linienpunkt& b) { return a.x < b.x; });
     sortiert.push_back(std::move(p));
   }
-  // Bands first, so no band hides a line.
-  for (std::size_t i = 0; i < sortiert.size(); ++i) s += baender(f, sortiert[i], svg::seriestil(i).farbe);
+  const stufen st(sortiert, art.hoechstabstand);
+  std::string s = svg::anfang(breite, hoehe, art.titel,
+                              std::string("Punkte: Mittelwert je Konfiguration; Striche: 95-%-Konfidenzintervall; ") +
+                                  (st.verbunden ? "Linien verbinden benachbarte simulierte Stufen"
+                                                : "nur die simulierten Stufen, darum ohne Linien"));
+  const auto xtext = art.xtext;
+  s += achsen(
+      f, [xtext](double v) { return xtext(static_cast<int32_t>(std::lround(v))); },
+      [](double v) { return svg::dauerachsentext(v, false); }, art.xtitel, "Mittlere Wartezeit (See) in h:mm");
   for (std::size_t i = 0; i < sortiert.size(); ++i) {
-    s += linie(f, sortiert[i], reihen[i].name, i, art);
+    s += linie(f, sortiert[i], reihen[i].name, i, sortiert.size(), st, art);
     s += legendeneintrag(f.rechts() + 16, f.oben + 10 + 24.0 * static_cast<double>(i), svg::seriestil(i),
-                         reihen[i].name, true);
+                         reihen[i].name, true, st.verbunden);
   }
   if (u.wachstum) s += wachstumslegende(f);
   return s + "</svg>\n";
@@ -255,7 +294,7 @@ std::string linienband(const std::vector<linienreihe>& reihen, const linienachse
 
 std::string linienbandgrafik(const std::vector<linienreihe>& reihen) {
   return linienband(reihen, {"Mittlere Wartezeit (See) nach Schichtbeginn", "Schichtbeginn (Uhrzeit)",
-                             svg::uhrzeitskala, schichttext, "Schichtbeginn"});
+                             svg::uhrzeitskala, schichttext, "Schichtbeginn", 60.0});
 }
 
 std::string verkehrsgrafik(const std::vector<linienreihe>& reihen) {

@@ -53,10 +53,12 @@ std::string strichattribut(const svg::stil& st) {
   return st.strich[0] == '\0' ? std::string() : std::string(" stroke-dasharray=\"") + st.strich + "\"";
 }
 
-std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke) {
+std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke,
+                            bool mitlinie) {
   std::string s = "<g class=\"legende\">\n";
-  s += svg::linie(x, y, x + 30, y,
-                  std::string("stroke=\"") + st.farbe + "\" stroke-width=\"2.5\"" + strichattribut(st));
+  if (mitlinie)
+    s += svg::linie(x, y, x + 30, y,
+                    std::string("stroke=\"") + st.farbe + "\" stroke-width=\"2.5\"" + strichattribut(st));
   if (mitmarke) s += svg::marke(st.marke, x + 15, y, st.farbe);
   s += svg::text(x + 38, y + 4, name, "font-size=\"12\"");
   return s + "</g>\n";

@@ -41,8 +41,10 @@ std::string zeilenname(const flaeche& f, double y, const std::string& name, bool
 // ' stroke-dasharray="..."' for a dashed style, else empty.
 std::string strichattribut(const svg::stil& st);
 
-// A legend entry: a short line in the series' style with its marker, and the name.
-std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke);
+// A legend entry: a short line in the series' style (left out for a series
+// drawn as points alone) with its marker, and the name.
+std::string legendeneintrag(double x, double y, const svg::stil& st, const std::string& name, bool mitmarke,
+                            bool mitlinie = true);
 
 // A chart that says it has nothing to show.
 std::string keinedaten(double breite, double hoehe, const std::string& titel);

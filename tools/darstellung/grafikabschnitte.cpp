@@ -44,7 +44,7 @@ std::vector<linienreihe> linienreihen(const vergleichsergebnis& e, Dabei dabei, 
 std::string wachstumshinweis(const vergleichsergebnis& e) {
   if (std::find(e.waechst.begin(), e.waechst.end(), true) == e.waechst.end()) return {};
   return " Mit „wächst“ markierte Punkte haben keinen eingeschwungenen Zustand: ihre Warteschlange wächst bis zum "
-         "Ende der Läufe, ihr Mittel hängt von der Laufdauer ab und hat deshalb kein Band.";
+         "Ende der Läufe, ihr Mittel hängt von der Laufdauer ab und hat deshalb kein Intervall.";
 }
 
 // A section with a chart of the mean waiting time over `je`; `bei` says
@@ -53,8 +53,9 @@ std::string linienabschnitt(const vergleichsergebnis& e, const std::string& id, 
                             const std::string& grafik, const std::string& je, const std::string& bei) {
   return "<section id=\"" + id + "\">\n<h2>" + ueberschrift + "</h2>\n<figure>\n" + grafik +
          "<figcaption>Mittlere Wartezeit auf See je " + je +
-         ", eine Linie je Konfiguration, das Band ist das "
-         "95-%-Intervall" +
+         ", ein Zeichen je Konfiguration, der senkrechte Strich ist das 95-%-Intervall; nebeneinander gerückt, damit "
+         "sich die Striche nicht verdecken. Linien verbinden nur benachbarte simulierte Stufen; wo Stufen fehlen oder "
+         "weit auseinander liegen, stehen die Punkte allein" +
          bei + "." + wachstumshinweis(e) + "</figcaption>\n</figure>\n</section>\n";
 }
 
@@ -137,7 +138,9 @@ std::string verteilungsbilder(const berichtslage& b) {
         " zusammengenommen (Tanker, die am Laufende "
         "noch warten, mit ihrer Wartezeit bis dahin): die Linie gibt an, welcher Anteil der Tanker höchstens so lange "
         "wartete. Wo eine Linie die gestrichelte 90-%-Linie schneidet, liest man ab, wie lange 9 von 10 Tankern dieses "
-        "Typs höchstens warten.</figcaption>\n</figure>\n";
+        "Typs höchstens warten. Die Legende nennt dieses 90-%-Quantil aller Tanker der Läufe zusammen; die "
+        "Quantiltabelle zeigt dagegen das Mittel der 90-%-Quantile der einzelnen Läufe, eine andere "
+        "Zahl: zusammengenommen zählen Läufe mit vielen langen Wartezeiten stärker.</figcaption>\n</figure>\n";
   }
   return s;
 }
@@ -178,19 +181,23 @@ std::string quantiltabelle(const berichtslage& b) {
     if (b.schlechtester != b.bester) punkte.push_back(b.schlechtester);
   }
   std::string s = "<table id=\"quantiltabelle\">\n<thead><tr><th rowspan=\"2\">Punkt</th><th rowspan=\"2\">Tanker</th>"
-                  "<th colspan=\"3\">Wartezeit (See)</th><th colspan=\"3\">Liegezeit (Hafen)</th></tr>\n<tr>";
+                  "<th colspan=\"3\">Wartezeit (See), Mittel der Quantile je Lauf</th><th colspan=\"3\">Liegezeit "
+                  "(Hafen), Mittel der Quantile je Lauf</th></tr>\n<tr>";
   for (int32_t g = 0; g < 2; ++g) {
     for (int32_t p : quantilstufen) s += "<th>" + std::to_string(p) + " %</th>";
   }
   s += "</tr></thead>\n<tbody>\n";
   for (std::size_t k : punkte) s += quantilzeilen(b, k);
-  s += "</tbody>\n</table>\n<p>Quantile der Wartezeit und der Liegezeit einzelner Tanker: 90 % heißt, 9 von 10 Tankern "
-       "warteten (lagen) höchstens so lange. Jeder Lauf liefert seine Quantile über alle gezählten Tanker; die Tabelle "
-       "zeigt ihr Mittel über die Läufe des Punkts" +
-       std::string(
-           n <= 4 ? ""
-                  : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei mit --csv)") +
-       ".</p>\n";
+  s +=
+      "</tbody>\n</table>\n<p>Quantile der Wartezeit und der Liegezeit einzelner Tanker: 90 % heißt, 9 von 10 Tankern "
+      "warteten (lagen) höchstens so lange. Jeder Lauf liefert seine Quantile über alle gezählten Tanker; die Tabelle "
+      "zeigt ihr Mittel über die Läufe des Punkts (die Legende der Verteilung oben nennt dagegen das Quantil aller "
+      "Tanker der Läufe zusammen)" +
+      std::string(
+          n <= 4
+              ? ""
+              : ", für den besten und den schlechtesten Punkt (alle Punkte stehen in der CSV-Datei, siehe Verfahren)") +
+      ".</p>\n";
   return s;
 }
 

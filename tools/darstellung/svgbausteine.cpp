@@ -109,10 +109,16 @@ double zahlschritt(double spanne) {
 skala dauerskala(double tiefst, double hoechst) {
   bereinigen(tiefst, hoechst, 5.0);
   const double roh = (hoechst - tiefst) / 5.0;
-  for (double schritt : {1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0, 60.0, 120.0, 180.0, 240.0, 360.0, 720.0, 1440.0}) {
+  for (double schritt : {1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0, 60.0, 120.0, 180.0, 240.0, 360.0, 600.0}) {
     if (schritt >= roh) return mitschritt(tiefst, hoechst, schritt);
   }
-  return mitschritt(tiefst, hoechst, 1440.0 * std::ceil(roh / 1440.0));
+  // Past ten hours, whole hours that read as round numbers (20, 25, 50,
+  // 100, 250, 500 h), not multiples of a day (312:00, 624:00 ...).
+  const double stunden = roh / 60.0;
+  const double groesse = std::pow(10.0, std::floor(std::log10(stunden)));
+  const double f = stunden / groesse;
+  const double stufe = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
+  return mitschritt(tiefst, hoechst, 60.0 * stufe * groesse);
 }
 
 skala uhrzeitskala(double tiefst, double hoechst) {

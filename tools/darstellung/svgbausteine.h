@@ -42,8 +42,8 @@ struct skala {
 skala zahlskala(double tiefst, double hoechst);
 // That step for a range of this width (> 0).
 double zahlschritt(double spanne);
-// Steps that read well as h:mm: 1, 2, 5, 10, 15, 20, 30 minutes, then
-// whole hours (1, 2, 3, 4, 6, 12, 24 and multiples of 24).
+// Steps that read well as h:mm: 1, 2, 5, 10, 15, 20, 30 minutes, 1, 2, 3,
+// 4, 6 and 10 hours, then 1, 2, 2.5 or 5 times a power of ten hours.
 skala dauerskala(double tiefst, double hoechst);
 // Times of day: steps of 15, 30, 60, 120, 180, 240 or 360 minutes, at most
 // twelve of them.

@@ -10,6 +10,8 @@
 #include "messgroessen.h"
 #include "zeittexte.h"
 #include "auswahl.h"
+#include "bericht.h"
+#include "urteil.h"
 #include "kennzahlen.h"
 #include "zahltexte.h"
 
@@ -117,7 +119,7 @@ schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::si
   return differenzschaetzen(a, b);
 }
 
-std::size_t differenzbezug(const vergleichsergebnis& e) { return e.auswahl ? e.auswahl->gewaehlt : 0; }
+std::size_t differenzbezug(const vergleichsergebnis& e) { return besterpunkt(e); }
 
 const char* zufallsname(const vergleichsergebnis& e) { return e.synchron() ? "synchron" : "beschrieben"; }
 
@@ -125,7 +127,7 @@ std::string zufallssatz(const vergleichsergebnis& e) {
   return e.synchron() ? "Zufallszahlen synchron: jeder Tanker zieht Ankunftsabstand, Typ und Beladezeit, wenn er "
                         "entsteht; jeder Punkt sieht mit demselben Startwert dieselben Tanker."
                       : "Zufallszahlen wie im Fenster: die Beladezeit wird beim Anlegen gezogen, die Punkte sehen "
-                        "darum nicht dieselben Tanker (--synchron gleicht das an).";
+                        "darum nicht dieselben Tanker (synchrone Zufallszahlen gleichen das an).";
 }
 
 std::string verkehrtext(const vergleichsergebnis& e) {
@@ -326,7 +328,7 @@ std::string vergleichstabelle(const vergleichsergebnis& e) {
   text += differenztabelle(e, zuwenig);
   text += auslastungstabelle(e, zuwenig);
   if (zuwenig) text += std::string("\n") + zuwenighinweis + "\n";
-  return text + entscheidungstext(e);
+  return text + entscheidungstext(e) + "\nUrteil: " + urteilen(e).satz + "\n";
 }
 
 std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel() + "“"; }

@@ -2,7 +2,7 @@
 // The comparison as German text for stdout and the experiment window: what
 // was compared, a row per design point with the mean and 95 % interval of
 // each of the panel's measures for all types, the paired differences to
-// the selected point (else the first), the utilisation, and the lines on
+// the best point, the utilisation, and the lines on
 // the decisions; with the series and sentences the other outputs share.
 // The number and duration texts are zahltexte's.
 #include <cstdint>
@@ -35,7 +35,7 @@ bool hatressource(const vergleichsergebnis& e, std::size_t k, ressource r);
 // types over the replications both have.
 schaetzung gepaartedifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bezug, kennzahl art);
 
-// The point the differences are taken to: the selected one, else the first.
+// The point the differences are taken to: the best one (besterpunkt).
 std::size_t differenzbezug(const vergleichsergebnis& e);
 
 // The goal measure in quotes, for sentences: "„Mittlere Wartezeit (See),

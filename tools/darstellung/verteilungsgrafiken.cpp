@@ -70,7 +70,7 @@ std::string verteilungsgrafik(const std::string& titel, const std::vector<vertei
     if (!r.werte.empty()) {
       leer = false;
       hoechst = std::max(hoechst, r.werte.back());
-      text = r.name + ": " + std::to_string(r.werte.size()) + " Tanker, 90 % ≤ " +
+      text = r.name + ": " + std::to_string(r.werte.size()) + " Tanker, 90-%-Quantil aller zusammen " +
              mitteldauertext(anteilgrenze(r.werte, 90));
     }
     legendenbreite = std::max(legendenbreite, svg::textbreite(text, 12) + 50);
@@ -79,7 +79,8 @@ std::string verteilungsgrafik(const std::string& titel, const std::vector<vertei
   if (leer) return keinedaten(760, 120, titel);
   const flaeche f{72, 70, 560, 320, svg::dauerskala(0, hoechst), {0.0, 100.0, 20.0}};
   std::string s = svg::anfang(f.rechts() + 16 + legendenbreite, f.unten() + 56, titel,
-                              "Anteil der Tanker, die höchstens so lange auf See warteten");
+                              "Anteil der Tanker, die höchstens so lange auf See warteten; die Tanker aller "
+                              "Läufe zusammengenommen, nicht das Mittel der Läufe");
   s += achsen(
       f, [](double v) { return svg::dauerachsentext(v, false); },
       [](double v) { return svg::dezimaltext(v, 0) + " %"; }, "Wartezeit (See) in h:mm", "Anteil der Tanker in %");

@@ -18,7 +18,9 @@ struct verteilungsreihe {
 // The empirical distribution function of each series as a step line: over
 // a waiting time w, the share of values <= w in per cent. A dashed line
 // marks 90 %; the legend gives each series' count and the smallest whole
-// minute that at least 90 % of its values do not exceed. Steps closer than
+// minute that at least 90 % of its values do not exceed, named as the 90 %
+// quantile of the values pooled (the report's table has the mean of the
+// runs' own quantiles, a different figure). Steps closer than
 // a pixel are drawn as one, so the chart stays small for many values. The
 // time axis reaches at least to bis (minutes), so that two charts side by
 // side can share it.
