@@ -84,6 +84,14 @@ struct tagesverteilung final : tagesempfaenger {
   }
 };
 
+// Whether point p's queue grows to the end of its first runs.
+bool punktwaechst(const vergleichsergebnis& e, std::size_t p) {
+  const int32_t laeufe = std::min(e.welchlaeufe, e.laufzahl(p));
+  std::size_t wachsende = 0;
+  for (int32_t i = 1; i <= laeufe; ++i) wachsende += e.lauf(p, i).mess.waechst ? 1u : 0u;
+  return schlangewaechst(static_cast<std::size_t>(std::max(laeufe, 0)), wachsende);
+}
+
 class rechner {
 public:
   // Replications 1..welchlaeufe hand their daily queue to the Welch sums
@@ -292,6 +300,7 @@ public:
     a.abgeschlossen = auswahl_->fertig();
     a.gewaehlt = static_cast<std::size_t>(auswahl_->ausgewaehlt());
     for (int32_t p : auswahl_->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
+    for (int32_t p : auswahl_->gruppe()) a.gruppe.push_back(static_cast<std::size_t>(p));
     for (std::size_t p = 0; p < k_; ++p)
       a.ausgeschiedenbei.push_back(auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)));
     a.runden = auswahl_->runde();
@@ -323,8 +332,15 @@ private:
   }
 
   // The selection takes replication after replication while every point
-  // in the race has it.
+  // in the race has it. A point whose queue grows has no mean to select by:
+  // it leaves the race before the first replication (its first runs, which
+  // the judgement reads, are in after the first round).
   void auswahlfortsetzen() {
+    if (auswahl_ && auswahl_->runde() == 0) {
+      for (std::size_t p = 0; p < k_; ++p) {
+        if (auswahl_->aktiven() > 1 && punktwaechst(e_, p)) auswahl_->ausschliessen(static_cast<int32_t>(p));
+      }
+    }
     while (auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens) {
       const int32_t naechste = auswahl_->runde() + 1;
       std::vector<double> werte(k_, std::numeric_limits<double>::quiet_NaN());
@@ -341,7 +357,10 @@ private:
   bool naechsteziele() {
     bool weiter = false;
     for (std::size_t p = 0; p < k_; ++p) {
-      const bool fuergenauigkeit = v_.genauigkeit && genauab_[p] == 0 && e_.laufzahl(p) < v_.hoechstens;
+      // A point the selection screened out needs no precision: it is not
+      // the answer, and its runs were the bulk of the work.
+      const bool ausgesiebt = auswahl_ && auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)) != 0;
+      const bool fuergenauigkeit = v_.genauigkeit && genauab_[p] == 0 && e_.laufzahl(p) < v_.hoechstens && !ausgesiebt;
       const bool fuerauswahl = auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens &&
                                auswahl_->aktiv(static_cast<int32_t>(p));
       ziel_[p] = fuergenauigkeit ? naechstesziel(e_.ergebnisse[p], v_) : 0;
@@ -376,12 +395,30 @@ void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r)
 
 // Whether each point's queue grows to the end of its first runs.
 void wachstumpruefen(vergleichsergebnis& e) {
-  for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    const int32_t laeufe = std::min(e.welchlaeufe, e.laufzahl(p));
-    std::size_t wachsende = 0;
-    for (int32_t i = 1; i <= laeufe; ++i) wachsende += e.lauf(p, i).mess.waechst ? 1u : 0u;
-    e.waechst.push_back(schlangewaechst(static_cast<std::size_t>(std::max(laeufe, 0)), wachsende));
+  for (std::size_t p = 0; p < e.punkte.size(); ++p) e.waechst.push_back(punktwaechst(e, p));
+}
+
+// No point whose queue grows is the answer of the selection, also when the
+// judgement at the end sees more than the one the race began with.
+void auswahlohnewachsende(vergleichsergebnis& e) {
+  if (!e.auswahl) return;
+  auswahlergebnis& a = *e.auswahl;
+  const auto waechst = [&e](std::size_t k) { return e.waechst[k]; };
+  std::erase_if(a.gruppe, waechst);
+  std::erase_if(a.ununterscheidbar, waechst);
+  if (!waechst(a.gewaehlt)) return;
+  if (a.gruppe.size() == 1) a.gruppe.clear();
+  if (a.gruppe.empty()) {
+    a.abgeschlossen = false;
+    return;
   }
+  const auto mittel = [&e](std::size_t k) {
+    double summe = 0.0;
+    for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
+    return summe / static_cast<double>(std::max<std::size_t>(e.ergebnisse[k].size(), 1));
+  };
+  a.gewaehlt = *std::min_element(a.gruppe.begin(), a.gruppe.end(),
+                                 [&](std::size_t x, std::size_t y) { return mittel(x) < mittel(y); });
 }
 
 // Replication 1 of point k once more, for its days alone.
@@ -426,6 +463,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   }
   if (welch) e.welchreihe = welch->mittel();
   wachstumpruefen(e);
+  auswahlohnewachsende(e);
   e.ersterlauf = ersterlaufvon(v, e);
   return e;
 }
