@@ -259,7 +259,7 @@ double kimnelson::mittel(int32_t punkt) const {
 
 std::vector<int32_t> kimnelson::ununterscheidbar() const {
   std::vector<int32_t> aus;
-  if (k_ == 1 || r_ == 0) return aus;
+  if (k_ == 1 || r_ == 0 || fertig()) return aus;
   const int32_t b = ausgewaehlt();
   const std::vector<double>& bester = werte_[static_cast<std::size_t>(b)];
   // Only points still in the race: an eliminated one was told apart by the

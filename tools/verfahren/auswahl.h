@@ -157,7 +157,8 @@ public:
   // paired difference X_i - X_b over their common replications
   // (differenzschaetzen) reaches below +delta, so the data do not show them
   // worse by delta or more. Never an eliminated point: the procedure told
-  // it apart. Empty once finished; with one replication every other active
+  // it apart. Empty once finished (a subset says more than this list);
+  // with one replication every other active
   // point.
   std::vector<int32_t> ununterscheidbar() const;
 
