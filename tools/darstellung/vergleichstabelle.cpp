@@ -347,7 +347,7 @@ entscheidungszeile genauigkeitszeile(const vergleichsergebnis& e) {
   }
   if (!ausgesiebt.empty()) {
     text += " Nicht gebraucht in " + mehrzahl(ausgesiebt.size(), "Punkt", "Punkten") +
-            ", die die Auswahl vorher aussiebte (sie sind nicht die Antwort).";
+            " (von der Auswahl vorher ausgesiebt, also nicht die Antwort): " + aufzaehlung(ausgesiebt) + ".";
   }
   return {entscheidungsart::genauigkeit, std::move(text), true};
 }
