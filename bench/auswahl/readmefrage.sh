@@ -8,13 +8,15 @@
 # and whether every point it names is within D of the best by the truth:
 # WAHR synchronised runs of every point (seeds from 900000001 on) with
 # their mean waiting time.
-#   bash bench/auswahl/readmefrage.sh [VELLMARK-LAUF] [SEEDS=20] [WAHR=2000]
+#   bash bench/auswahl/readmefrage.sh [VELLMARK-LAUF] [SEEDS=20] [WAHR=2000] [ERSTER=0]
+# ERSTER skips the first seeds (to continue a measurement).
 # Costs about 15 s of two cores per seed and 80 s per 1000 truth runs per
 # point (run it under nice).
 set -euo pipefail
 lauf="${1:-build/bin/vellmark-lauf}"
 seeds="${2:-20}"
 wahr="${3:-2000}"
+erster="${4:-0}"
 abstand=60
 ordner="$(mktemp -d)"
 trap 'rm -rf "$ordner"' EXIT
@@ -33,7 +35,7 @@ echo "Wahrheit aus $wahr Läufen je Punkt: bestes Mittel $bester min;" \
 
 mitgarantie=0
 richtig=0
-for ((j = 0; j < seeds; ++j)); do
+for ((j = erster; j < seeds; ++j)); do
   seed=$((1 + j * 1000000))
   "$lauf" "${frage[@]}" --genauigkeit 10 --bester "$abstand" --seed "$seed" \
     --zusammenfassung "$ordner/z.csv" >"$ordner/aus.txt" 2>/dev/null
@@ -41,14 +43,15 @@ for ((j = 0; j < seeds; ++j)); do
   garantie=nein
   grep -q '^Gewählt' "$ordner/aus.txt" && garantie=ja && mitgarantie=$((mitgarantie + 1))
   a=$(spalte "$ordner/z.csv" Auswahl)
-  # The named points: the selected one and the subset's.
-  awk -F, -v a="$a" '{ sub(/\r$/, "") } NR > 1 && ($a == "gewaehlt" || $a == "gruppe") { print $1 " " $2 }' "$ordner/z.csv" \
+  # The named points: the selected one (with or without guarantee) and the subset's.
+  awk -F, -v a="$a" '{ sub(/\r$/, "") } NR > 1 && ($a == "gewaehlt" || $a == "gruppe" || $a ~ /^bester Kandidat/) {
+    print $1 " " $2 }' "$ordner/z.csv" \
     >"$ordner/genannt.txt"
-  schlechtester=$(grep -Ff "$ordner/genannt.txt" "$ordner/wahr.txt" | awk -v b="$bester" \
+  schlechtester=$({ grep -Ff "$ordner/genannt.txt" "$ordner/wahr.txt" || true; } | awk -v b="$bester" \
     'BEGIN { s = 0 } { if ($NF - b > s) s = $NF - b } END { printf "%.1f", s }')
   innerhalb=$(awk -v s="$schlechtester" -v d="$abstand" 'BEGIN { print (s <= d) ? "ja" : "nein" }')
   [ "$innerhalb" = ja ] && richtig=$((richtig + 1))
   echo "Seed $seed: Garantie $garantie, genannt $(wc -l <"$ordner/genannt.txt") Punkt(e)," \
     "gerechnet $gerechnet, schlechtester genannter $schlechtester min über dem besten, innerhalb D: $innerhalb"
 done
-echo "Mit Garantie: $mitgarantie von $seeds; alle Genannten innerhalb D: $richtig von $seeds"
+echo "Mit Garantie: $mitgarantie von $((seeds - erster)); alle Genannten innerhalb D: $richtig von $((seeds - erster))"

@@ -156,6 +156,30 @@ TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
   for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(zeilen[i].absatz, absaetze[i]) << zeilen[i].text;
 }
 
+TEST(Entscheidungszeilen, GruppeNenntIhrePunkteUndIhreGarantie) {
+  // The selection ended with both points as a subset: the lines name them,
+  // the guarantee is the subset's, and no point is listed as eliminated or
+  // merely indistinguishable; the point with the smallest mean is named.
+  vergleichsergebnis e = test::entschiedenervergleich();
+  e.gekappt = {false, false};
+  e.auswahl->ausgeschiedenbei = {0, 0};
+  e.auswahl->gruppe = {0, 1};
+  std::string text;
+  for (const entscheidungszeile& z : entscheidungszeilen(e)) text += z.text + "\n";
+  EXPECT_NE(text.find("Kim-Nelson mit Gruppe, Abstand 30 Minuten): eine Gruppe von 2 Punkten nach 3 Läufen: "
+                      "FIFO_fleissig"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("P321_fleissig."), std::string::npos) << text;
+  EXPECT_NE(text.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist der beste Punkt unter ihnen, und jeder "
+                      "dieser Punkte ist höchstens 30 Minuten schlechter als der beste; das kleinste Mittel hat "
+                      "FIFO_fleissig."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Ausgeschieden:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ohne Garantie"), std::string::npos) << text;
+}
+
 TEST(Entscheidungszeilen, FesteZahlOhneHinweisHatKeine) {
   EXPECT_TRUE(entscheidungszeilen(test::kleinervergleich()).empty());
   EXPECT_EQ(entscheidungstext(test::kleinervergleich()), "");

@@ -143,6 +143,16 @@ std::string kernsatz(const berichtslage& b) {
   const std::string bestername = svg::xmltext(e.name(b.bester));
   const std::string ziel = svg::xmltext(zieltext(e));
   const std::string wert = zielmitteltext(e, b.bester);
+  if (e.auswahl && e.auswahl->abgeschlossen && !e.auswahl->gruppe.empty()) {
+    std::string namen;
+    for (std::size_t k : e.auswahl->gruppe) namen += (namen.empty() ? "" : ", ") + e.name(k);
+    return "Gewählt ist eine Gruppe von " + std::to_string(e.auswahl->gruppe.size()) + " Punkten nach " + ziel + ": " +
+           svg::xmltext(namen) +
+           ". Mit einer Wahrscheinlichkeit von mindestens 95 % ist der beste Punkt unter ihnen, " +
+           "und jeder dieser Punkte ist höchstens " + abstandtext(e.auswahl->abstand) +
+           " schlechter als der beste. Das kleinste Mittel hat <strong>" + bestername + "</strong> (" + wert + "). " +
+           svg::xmltext(auswahlannahme);
+  }
   if (e.auswahl && e.auswahl->abgeschlossen) {
     return "Gewählt ist <strong>" + bestername + "</strong> nach " + ziel +
            " (Mittel aus den Läufen der Auswahl: " + wert +
