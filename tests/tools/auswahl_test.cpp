@@ -3,6 +3,7 @@
 // cap, and synthetic normal data with known means where the best must win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -50,7 +51,11 @@ TEST(Auswahl, LaufVonHandNachvollzogen) {
   // Screening at r = 3, means 2, 3, 12: W_20 = 0, so point 2 goes;
   // W_10 = (38 - 3) / 6 = 5.83 keeps point 1.
   // Then point 0 gets 2 and point 1 gets 3 each time: the difference of the
-  // means stays 1, and W_10(r) = (38 - r) / (2r) drops below 1 at r = 13.
+  // means stays 1, and W_10(r) = (38 - r) / (2r) would drop below 1 at
+  // r = 13. The bound at the look r = 9 (1.5 * 6) is earlier: differences
+  // {1, 0, 2, 1, 1, 1, 1, 1, 1}, mean 1, s = 0.5, t_8 at 1 - 0.05 / (2 * 15)
+  // about 4.0, so 1 - 4.0 * 0.5 / 3 > 0 shows point 1 worse; at r = 6
+  // (s = 0.63, t_5 about 5.3) it did not.
   kimnelson kn(3, 1.0, 0.05, 3, 1);
   EXPECT_DOUBLE_EQ(kn.hquadrat(), 38.0);
   const std::vector<std::vector<double>> erste = {{1, 2, 11}, {2, 2, 12}, {3, 5, 13}};
@@ -69,12 +74,13 @@ TEST(Auswahl, LaufVonHandNachvollzogen) {
     ASSERT_LT(kn.runde(), 20);
     kn.hinzufuegen(std::vector<double>{2, 3, keinezahl}); // an eliminated point's entry is not read
   }
-  EXPECT_EQ(kn.runde(), 13);
-  EXPECT_EQ(kn.ausgeschiedenbei(1), 13);
+  EXPECT_EQ(kn.runde(), 9);
+  EXPECT_EQ(kn.ausgeschiedenbei(1), 9);
   EXPECT_EQ(kn.ausgeschiedenbei(0), 0);
   EXPECT_EQ(kn.ausgewaehlt(), 0);
-  EXPECT_EQ(kn.laeufe(0), 13);
-  EXPECT_EQ(kn.laeufe(1), 13);
+  EXPECT_TRUE(kn.gruppe().empty());
+  EXPECT_EQ(kn.laeufe(0), 9);
+  EXPECT_EQ(kn.laeufe(1), 9);
   EXPECT_EQ(kn.laeufe(2), 3);
   EXPECT_DOUBLE_EQ(kn.mittel(1), 3.0);
   // Point 1 is worse by exactly delta: told apart; point 2 by 10.
@@ -93,9 +99,11 @@ TEST(Auswahl, ChargenmittelVonHand) {
   for (const auto& zeile : std::vector<std::vector<double>>{{0, 5}, {2, 5}, {1, 5}, {1, 7}}) kn.hinzufuegen(zeile);
   EXPECT_DOUBLE_EQ(kn.differenzvarianz(0, 1), 0.5);
   EXPECT_EQ(kn.aktive().size(), 2u);
-  // From here the difference of the means stays 4.5 (batch differences
-  // -4.5); W(m) = (49.5 - m) / (2m) falls below 4.5 at m = 5 batches, so
-  // point 1 goes at replication 10, not at an odd count.
+  // From here the batch differences are -4.5; W(m) = (49.5 - m) / (2m)
+  // would fall below 4.5 at m = 5 batches. The bound at the look of 3
+  // batches is earlier: differences {-4, -5, -4.5}, s = 0.5, t_2 at
+  // 1 - 0.05 / 15 about 12.2, so 4.5 - 12.2 * 0.5 / sqrt(3) > 0: point 1
+  // goes at replication 6, not at an odd count.
   int32_t runden = 4;
   while (!kn.fertig()) {
     ASSERT_LT(runden, 40);
@@ -105,7 +113,7 @@ TEST(Auswahl, ChargenmittelVonHand) {
       EXPECT_FALSE(kn.fertig()) << runden;
     }
   }
-  EXPECT_EQ(kn.ausgeschiedenbei(1), 10);
+  EXPECT_EQ(kn.ausgeschiedenbei(1), 6);
   EXPECT_EQ(kn.ausgewaehlt(), 0);
 }
 
@@ -232,4 +240,95 @@ TEST(Auswahl, WaehltDasBesteBeiBekanntenMitteln) {
     EXPECT_LE(kn.ausgeschiedenbei(k - 1), auswahlerststufe + 2 * auswahlcharge) << startwert;
     for (int32_t i = 1; i < k; ++i) EXPECT_GT(kn.ausgeschiedenbei(i), 0) << startwert << " " << i;
   }
+}
+
+TEST(Auswahl, BlickeDerSchranken) {
+  // n0, 1.5 n0, 2 n0, 3 n0, 4 n0, ...; the default's last look lies at
+  // 6400 replications.
+  const std::vector<int32_t> erwartet = {10, 15, 20, 30, 40, 60, 80, 120};
+  for (int32_t j = 0; j < static_cast<int32_t>(erwartet.size()); ++j)
+    EXPECT_EQ(auswahlblick(10, j), erwartet[static_cast<std::size_t>(j)]) << j;
+  EXPECT_EQ(auswahlblick(10, auswahlblicke - 1) * auswahlcharge, 6400);
+}
+
+TEST(Auswahl, GleicheEndenAlsGruppeVorDerObergrenze) {
+  // Nineteen points equal in mean and one 30 delta worse; in the first
+  // stage the equal points scatter (sd 3 each), afterwards they agree. The
+  // triangles keep the first stage's larger variance and close only at
+  // h^2 S^2 / delta^2 batches; the bound, on all batches, shows every pair
+  // of the rest within delta well before that. The race must end with a
+  // subset of equal points before the triangles close, the far point
+  // screened at the first screening, for every seed.
+  constexpr int32_t k = 20;
+  for (uint64_t startwert = 1; startwert <= 10; ++startwert) {
+    test::normalzahlen z(startwert);
+    kimnelson kn(k, 1.0);
+    std::vector<double> werte(k);
+    while (!kn.fertig()) {
+      ASSERT_LT(kn.runde(), 5000) << startwert;
+      const double gemeinsam = 50.0 + 5.0 * z();
+      for (int32_t i = 0; i < k; ++i) {
+        const double rauschen = kn.runde() < auswahlerststufe ? 3.0 * z() : 0.0;
+        werte[static_cast<std::size_t>(i)] = gemeinsam + rauschen + (i == 7 ? 30.0 : 0.0);
+      }
+      kn.hinzufuegen(werte);
+    }
+    const std::vector<int32_t> gruppe = kn.gruppe();
+    ASSERT_GE(gruppe.size(), 2u) << startwert;
+    EXPECT_EQ(std::count(gruppe.begin(), gruppe.end(), 7), 0) << startwert;
+    EXPECT_EQ(kn.ausgeschiedenbei(7), auswahlerststufe) << startwert;
+    double groesste = 0.0;
+    for (int32_t i : gruppe) {
+      for (int32_t l : gruppe) groesste = std::max(groesste, kn.differenzvarianz(i, l));
+    }
+    const double schliessen = kn.hquadrat() * groesste * auswahlcharge; // replications
+    EXPECT_LT(kn.runde(), schliessen) << startwert;
+    // The selected point is the subset's with the smallest mean; none of
+    // the subset is listed as merely indistinguishable.
+    for (int32_t p : gruppe) EXPECT_LE(kn.mittel(kn.ausgewaehlt()), kn.mittel(p));
+    EXPECT_TRUE(kn.ununterscheidbar().empty());
+  }
+}
+
+TEST(Auswahl, SchrankeSiebtDeutlichSchlechtereTrotzKleinemDelta) {
+  // delta far below the spread: the triangle's intercept h^2 S^2 / (2 delta)
+  // keeps a point 5 worse for thousands of batches; the bound shows it
+  // worse at the end of the first stage, and the race then goes on for the
+  // two points that cannot be told apart.
+  test::normalzahlen z(3);
+  kimnelson kn(3, 0.01);
+  for (int32_t j = 0; j < auswahlerststufe; ++j) {
+    const double gemeinsam = 10.0 + z();
+    kn.hinzufuegen(std::vector<double>{gemeinsam + z(), gemeinsam + 5.0 + z(), gemeinsam + z()});
+  }
+  EXPECT_EQ(kn.ausgeschiedenbei(1), auswahlerststufe);
+  EXPECT_TRUE(kn.aktiv(0));
+  EXPECT_TRUE(kn.aktiv(2));
+  EXPECT_FALSE(kn.fertig());
+}
+
+TEST(Auswahl, AusgeschlossenerPunktNieGewaehlt) {
+  // Point 0 would win by far, but is taken out before the race (its queue
+  // grows): the best of the rest is selected.
+  kimnelson kn(3, 1.0, 0.05, 4, 1);
+  kn.ausschliessen(0);
+  kn.ausschliessen(0); // twice changes nothing
+  EXPECT_FALSE(kn.aktiv(0));
+  EXPECT_EQ(kn.ausgeschiedenbei(0), -1);
+  EXPECT_EQ(kn.aktiven(), 2);
+  test::normalzahlen z(5);
+  while (!kn.fertig()) {
+    ASSERT_LT(kn.runde(), 1000);
+    const double w = 20.0 + z();
+    kn.hinzufuegen(std::vector<double>{keinezahl, w, w + 10.0});
+  }
+  EXPECT_EQ(kn.ausgewaehlt(), 1);
+  EXPECT_EQ(kn.laeufe(0), 0);
+  EXPECT_THROW(kn.ausschliessen(2), std::logic_error); // after the first replication
+
+  kimnelson zwei(2, 1.0);
+  zwei.ausschliessen(1);
+  EXPECT_TRUE(zwei.fertig());
+  EXPECT_THROW(zwei.ausschliessen(0), std::logic_error); // none would be left
+  EXPECT_TRUE(zwei.aktiv(0));
 }

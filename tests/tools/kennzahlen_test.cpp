@@ -73,12 +73,14 @@ TEST(Kennzahlen, GepaarteDifferenzNutztDiePaare) {
   const schaetzung d2 = differenzschaetzen(c, e);
   EXPECT_NEAR(d2.mittel, 20.0, 1e-12);
   EXPECT_NEAR(d2.halbbreite, 4.302652730 * 10.0 / std::sqrt(3.0), 1e-8);
-  // A skewed series of differences gets the same interval as the series
-  // itself: the method is mittelschaetzen's.
+  // A difference may be negative: its interval is never cut at 0. Five
+  // differences {1, 2, 3, 4, 20}: below schiefemindestlaeufe the plain t,
+  // 6 -+ t(4) sqrt(62.5 / 5) = 6 -+ 9.816215807.
   const std::vector<double> f = {101, 102, 103, 104, 120};
   const std::vector<double> hundert = {100, 100, 100, 100, 100};
   const schaetzung d3 = differenzschaetzen(f, hundert);
-  EXPECT_NEAR(d3.oben, 30.709666096, 1e-6);
+  EXPECT_NEAR(d3.unten, -3.816215807, 1e-6);
+  EXPECT_NEAR(d3.oben, 15.816215807, 1e-6);
   EXPECT_TRUE(d3.zuwenig);
 
   const std::vector<double> kurz = {1, 2};
@@ -95,7 +97,7 @@ TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
   std::vector<double> lang; // 1..31, s^2 = 31 * 32 / 12, t(30) = 2.042272456
   for (int i = 1; i <= 31; ++i) lang.push_back(i);
   const fall faelle[] = {
-      {{1, 3}, 2.0, 12.706204736 * 1.0},
+      {{-1, 5}, 2.0, 12.706204736 * 3.0},
       {{-3, -1, 1, 3}, 0.0, 3.182446305 * std::sqrt(20.0 / 3.0 / 4.0)},
       {lang, 16.0, 2.042272456 * std::sqrt(31.0 * 32.0 / 12.0 / 31.0)},
   };
@@ -108,6 +110,20 @@ TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
     // Below the minimum count a sample with any spread is flagged.
     EXPECT_EQ(s.zuwenig, static_cast<int32_t>(f.werte.size()) < intervallmindestlaeufe) << f.werte.size();
   }
+  // Values that cannot be negative (a count, a time): the bound below ends
+  // at 0, the one above and the half-width the rules read stay t's. Five
+  // small counts, as five runs give for a rare tanker type.
+  struct nullfall {
+    std::vector<double> werte;
+    double oben;
+  };
+  for (const nullfall& f :
+       {nullfall{{1, 3}, 2.0 + 12.706204736}, nullfall{{0, 0, 0, 0, 10}, 2.0 + 2.776445105 * 2.0}}) {
+    const schaetzung s = mittelschaetzen(f.werte);
+    EXPECT_EQ(s.unten, 0.0) << f.werte.size();
+    EXPECT_NEAR(s.oben, f.oben, 1e-8) << f.werte.size();
+    EXPECT_NEAR(s.halbbreite, f.oben - s.mittel, 1e-8) << f.werte.size();
+  }
   // No spread (nobody ever waited): a point, and nothing to warn about.
   const std::vector<double> nullen(5, 0.0);
   const schaetzung n = mittelschaetzen(nullen);
@@ -117,15 +133,16 @@ TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
 }
 
 TEST(Kennzahlen, SchiefeStichprobeReichtWeiterNachOben) {
-  // {1, 2, 3, 4, 20}: mean 6, s = sqrt(62.5), adjusted skewness 2.12505.
-  // t interval 6 -+ 9.8162; Hall's [0.2347; 30.7097]. The hull keeps the
-  // t lower bound and takes Hall's upper one.
-  const std::vector<double> schief = {1, 2, 3, 4, 20};
+  // {1, 2, 3, 4, 20} twice: mean 6, s = sqrt(500 / 9), adjusted skewness
+  // 1.69047. t interval 6 -+ 5.331955567 (t(9) = 2.262157163); Hall's
+  // [2.1244; 27.6365]. The hull keeps the t lower bound and takes Hall's
+  // upper one.
+  const std::vector<double> schief = {1, 2, 3, 4, 20, 1, 2, 3, 4, 20};
   const schaetzung s = mittelschaetzen(schief);
   EXPECT_DOUBLE_EQ(s.mittel, 6.0);
-  EXPECT_NEAR(s.unten, -3.816215807, 1e-6);
-  EXPECT_NEAR(s.oben, 30.709666096, 1e-6);
-  EXPECT_NEAR(s.halbbreite, 24.709666096, 1e-6);
+  EXPECT_NEAR(s.unten, 0.668044433, 1e-6);
+  EXPECT_NEAR(s.oben, 27.636460954, 1e-6);
+  EXPECT_NEAR(s.halbbreite, 21.636460954, 1e-6);
   EXPECT_GT((s.unten + s.oben) / 2.0, s.mittel); // moved up
 
   // Mirrored data give the mirrored interval; a shift and a positive scale
@@ -144,7 +161,7 @@ TEST(Kennzahlen, SchiefeStichprobeReichtWeiterNachOben) {
     EXPECT_NEAR(u.unten, unten, mass) << f.faktor;
     EXPECT_NEAR(u.oben, oben, mass) << f.faktor;
   }
-  const std::vector<double> umgestellt = {20, 3, 1, 4, 2};
+  const std::vector<double> umgestellt = {20, 3, 1, 4, 2, 2, 4, 20, 1, 3};
   const schaetzung v = mittelschaetzen(umgestellt);
   EXPECT_NEAR(v.unten, s.unten, 1e-9);
   EXPECT_NEAR(v.oben, s.oben, 1e-9);

@@ -48,24 +48,26 @@ std::size_t zeichen(const std::string& text) {
 
 TEST(Vergleichstabelle, MittelUndIntervalleVonHand) {
   const std::string text = vergleichstabelle(test::kleinervergleich());
-  // t(2) = 4.3026527; e.g. waiting 60, 120, 180: 120 +- 4.3027 * 60 / sqrt(3) = 149.05 minutes.
+  // t(2) = 4.3026527; e.g. waiting 60, 120, 180: 120 +- 4.3027 * 60 / sqrt(3) = 149.05 minutes, its lower
+  // end cut at 0 (no waiting time is negative).
   EXPECT_EQ(zellen(text, "FIFO_fleissig"),
-            (std::vector<std::string>{"FIFO_fleissig", "11,0 [8,5; 13,5]*", "9,0 [6,5; 11,5]*", "2:00 h [-0:29; 4:29]*",
-                                      "6:00 h [-1:27; 13:27]*", "2,0 [-0,5; 4,5]*", "4,0 [4,0; 4,0]",
-                                      "5:00 h [-3:17; 13:17]*", "33:20 h [33:20; 33:20]"}));
-  // Waiting 90, 140, 200: mean 143.3, s = 55.08, skewed, so the interval reaches further up than t (0:07 to 4:40).
+            (std::vector<std::string>{"FIFO_fleissig", "11,0 [8,5; 13,5]*", "9,0 [6,5; 11,5]*", "2:00 h [0:00; 4:29]*",
+                                      "6:00 h [0:00; 13:27]*", "2,0 [0,0; 4,5]*", "4,0 [4,0; 4,0]",
+                                      "5:00 h [0:00; 13:17]*", "33:20 h [33:20; 33:20]"}));
+  // Waiting 90, 140, 200: mean 143.3, s = 55.08, skewed, but three runs are below schiefemindestlaeufe: plain t,
+  // 0:07 to 4:40.
   EXPECT_EQ(zellen(text, "P321_fleissig"),
-            (std::vector<std::string>{"P321_fleissig", "20,0 [20,0; 20,0]", "18,0 [18,0; 18,0]", "2:23 h [0:07; 5:35]*",
-                                      "7:10 h [0:20; 16:45]*", "2,0 [-0,5; 4,5]*", "4,0 [4,0; 4,0]",
-                                      "5:00 h [-3:17; 13:17]*", "33:20 h [33:20; 33:20]"}));
-  // Paired: waiting differences 30, 20, 20 give 23.3 +- 14.3; lying ones are all 0.
+            (std::vector<std::string>{"P321_fleissig", "20,0 [20,0; 20,0]", "18,0 [18,0; 18,0]", "2:23 h [0:07; 4:40]*",
+                                      "7:10 h [0:20; 14:00]*", "2,0 [0,0; 4,5]*", "4,0 [4,0; 4,0]",
+                                      "5:00 h [0:00; 13:17]*", "33:20 h [33:20; 33:20]"}));
+  // Paired: waiting differences 30, 20, 20 give 23.3 +- 14.3 (plain t at three runs); lying ones are all 0.
   const std::size_t differenz = text.find("Gepaarte Differenz zu FIFO_fleissig");
   ASSERT_NE(differenz, std::string::npos);
   const std::string rest = text.substr(differenz);
   EXPECT_EQ(zellen(rest, "P321_fleissig"),
-            (std::vector<std::string>{"P321_fleissig", "+0:23 h [+0:09 h; +0:48 h]*", "0:00 h [0:00 h; 0:00 h]"}));
+            (std::vector<std::string>{"P321_fleissig", "+0:23 h [+0:09 h; +0:38 h]*", "0:00 h [0:00 h; 0:00 h]"}));
   // Three runs are too few: every interval with spread is marked, and the note says why.
-  EXPECT_NE(text.find("\n* Zu wenige Läufe für ein verlässliches 95-%-Intervall"), std::string::npos);
+  EXPECT_NE(text.find("\n* Weniger als 30 Läufe: zu wenige für die Schiefe dieser Kennzahl"), std::string::npos);
 
   EXPECT_NE(text.find("mit je 3 Läufen bis Tag 30, 12:05, Schichtbeginn 07:30, Startwerte 41 bis 43"),
             std::string::npos);
@@ -136,7 +138,13 @@ TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
   EXPECT_EQ(entscheidungstext(e), text);
   EXPECT_EQ(zeilen[0].text.rfind("Hinweis: Bei P321_fleissig wird der Hafen mit diesem Verkehr nicht fertig", 0), 0u)
       << zeilen[0].text;
-  EXPECT_NE(zeilen[1].text.find("nicht erreicht in 1 Punkt: P321_fleissig."), std::string::npos) << zeilen[1].text;
+  // P321_fleissig missed the precision, but the selection had dropped it:
+  // it needed none, and no cap is blamed.
+  EXPECT_NE(zeilen[1].text.find("in allen Punkten erreicht, die die Auswahl nicht vorher aussiebte. Nicht gebraucht in "
+                                "1 Punkt (von der Auswahl vorher ausgesiebt, also nicht die Antwort): P321_fleissig."),
+            std::string::npos)
+      << zeilen[1].text;
+  EXPECT_EQ(zeilen[1].text.find("Obergrenze"), std::string::npos) << zeilen[1].text;
   EXPECT_EQ(zeilen[2].text, "Gewählt nach „Mittlere Wartezeit (See), alle Tankertypen“ (kleinstes Mittel, Kim-Nelson, "
                             "Abstand 30 Minuten): FIFO_fleissig nach 3 Läufen.");
   EXPECT_EQ(zeilen[4].text, "Nicht um 30 Minuten von ihm zu unterscheiden: keiner.");
@@ -147,6 +155,30 @@ TEST(Entscheidungszeilen, JedeZeileSagtWasSieIst) {
   // begin one; the lines within the selection do not.
   const std::vector<bool> absaetze = {true, true, true, false, false, false, false, true};
   for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(zeilen[i].absatz, absaetze[i]) << zeilen[i].text;
+}
+
+TEST(Entscheidungszeilen, GruppeNenntIhrePunkteUndIhreGarantie) {
+  // The selection ended with both points as a subset: the lines name them,
+  // the guarantee is the subset's, and no point is listed as eliminated or
+  // merely indistinguishable; the point with the smallest mean is named.
+  vergleichsergebnis e = test::entschiedenervergleich();
+  e.gekappt = {false, false};
+  e.auswahl->ausgeschiedenbei = {0, 0};
+  e.auswahl->gruppe = {0, 1};
+  std::string text;
+  for (const entscheidungszeile& z : entscheidungszeilen(e)) text += z.text + "\n";
+  EXPECT_NE(text.find("Kim-Nelson mit Gruppe, Abstand 30 Minuten): eine Gruppe von 2 Punkten nach 3 Läufen: "
+                      "FIFO_fleissig"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("P321_fleissig."), std::string::npos) << text;
+  EXPECT_NE(text.find("Mit einer Wahrscheinlichkeit von mindestens 95 % ist der beste Punkt unter ihnen, und jeder "
+                      "dieser Punkte ist höchstens 30 Minuten schlechter als der beste; das kleinste Mittel hat "
+                      "FIFO_fleissig."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Ausgeschieden:"), std::string::npos) << text;
+  EXPECT_EQ(text.find("ohne Garantie"), std::string::npos) << text;
 }
 
 TEST(Entscheidungszeilen, FesteZahlOhneHinweisHatKeine) {

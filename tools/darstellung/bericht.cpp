@@ -225,7 +225,14 @@ std::string vergleichszeile(const berichtslage& b, std::size_t k, bool jepunkt, 
     s += "<td class=\"zahl ausgeschieden\">" +
          (bei > 0 ? std::to_string(bei) : std::string(k == b.bester ? bestertext : "–")) + "</td>";
   }
-  if (e.genauigkeit) s += std::string("<td>") + (e.gekappt[k] ? "nicht erreicht (Obergrenze)" : "erreicht") + "</td>";
+  if (e.genauigkeit) {
+    const bool ausgesiebt = e.auswahl && e.auswahl->ausgeschiedenbei[k] != 0;
+    s += std::string("<td>") +
+         (!e.gekappt[k] ? "erreicht"
+          : ausgesiebt  ? "nicht gebraucht (ausgesiebt)"
+                        : "nicht erreicht (Obergrenze)") +
+         "</td>";
+  }
   return s + "</tr>\n";
 }
 
@@ -260,7 +267,8 @@ std::string laufzahlsatz(const vergleichsergebnis& e) {
       " Läufe (Spalte „Läufe“ der Tabelle). Punkte, die die Auswahl früh ausschied, bekamen für sie keine weiteren Läufe.";
   std::string gekappt;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    if (e.gekappt[k]) gekappt += (gekappt.empty() ? "" : ", ") + e.name(k);
+    const bool ausgesiebt = e.auswahl && e.auswahl->ausgeschiedenbei[k] != 0;
+    if (e.gekappt[k] && !ausgesiebt) gekappt += (gekappt.empty() ? "" : ", ") + e.name(k);
   }
   if (!gekappt.empty())
     s += " Die Obergrenze von " + std::to_string(e.hoechstens) +

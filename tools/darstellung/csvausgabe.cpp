@@ -107,6 +107,8 @@ std::string auswahltext(const vergleichsergebnis& e, std::size_t k) {
   const auswahlergebnis& a = *e.auswahl;
   if (k == a.gewaehlt) return a.abgeschlossen ? "gewaehlt" : "bester Kandidat ohne Garantie";
   if (a.ausgeschiedenbei[k] > 0) return "ausgeschieden nach " + std::to_string(a.ausgeschiedenbei[k]);
+  if (a.ausgeschiedenbei[k] < 0) return "nicht im Rennen (wächst)";
+  if (std::find(a.gruppe.begin(), a.gruppe.end(), k) != a.gruppe.end()) return "gruppe";
   if (std::find(a.ununterscheidbar.begin(), a.ununterscheidbar.end(), k) != a.ununterscheidbar.end())
     return "ununterscheidbar";
   return "";

@@ -38,8 +38,9 @@ std::string csvtext(const vergleichsergebnis& e, csvform form = csvinternational
 // values, the shares and the 24 quantiles NAME, NAME_unten, NAME_oben (the mean over
 // the point's replications and its 95% interval; minutes or 0..1; a
 // quantile over the runs that have one), and "Auswahl":
-// gewaehlt, ununterscheidbar, "ausgeschieden nach N", "bester Kandidat ohne
-// Garantie" or empty.
+// gewaehlt, gruppe (in the subset the selection ended with),
+// ununterscheidbar, "ausgeschieden nach N", "nicht im Rennen (wächst)",
+// "bester Kandidat ohne Garantie" or empty.
 std::string zusammenfassungstext(const vergleichsergebnis& e, csvform form = csvinternational);
 
 // One row per run and counted day (from the day after the point's warm-up):

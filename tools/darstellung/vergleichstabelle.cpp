@@ -349,17 +349,25 @@ namespace {
 // Whether the points reached the precision, and which did not.
 entscheidungszeile genauigkeitszeile(const vergleichsergebnis& e) {
   std::vector<std::string> gekappt;
+  std::vector<std::string> ausgesiebt; // by the selection before their precision
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    if (e.gekappt[k]) gekappt.push_back(e.name(k));
+    if (!e.gekappt[k]) continue;
+    (e.auswahl && e.auswahl->ausgeschiedenbei[k] != 0 ? ausgesiebt : gekappt).push_back(e.name(k));
   }
   std::string text = "Genauigkeit " + zahltext(*e.genauigkeit) +
                      " % (die größere halbe Breite des 95-%-Intervalls von " + zieltext(e) +
                      " höchstens so viel vom Mittel): ";
-  if (gekappt.empty()) {
+  if (gekappt.empty() && ausgesiebt.empty()) {
     text += "in allen Punkten erreicht.";
+  } else if (gekappt.empty()) {
+    text += "in allen Punkten erreicht, die die Auswahl nicht vorher aussiebte.";
   } else {
     text += "nach der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen nicht erreicht in " +
             mehrzahl(gekappt.size(), "Punkt", "Punkten") + ": " + aufzaehlung(gekappt) + ".";
+  }
+  if (!ausgesiebt.empty()) {
+    text += " Nicht gebraucht in " + mehrzahl(ausgesiebt.size(), "Punkt", "Punkten") +
+            " (von der Auswahl vorher ausgesiebt, also nicht die Antwort): " + aufzaehlung(ausgesiebt) + ".";
   }
   return {entscheidungsart::genauigkeit, std::move(text), true};
 }
@@ -392,14 +400,26 @@ void auswahlzeilen(const vergleichsergebnis& e, std::vector<entscheidungszeile>&
   const auto zeile = [&zeilen](std::string text, bool absatz = false) {
     zeilen.push_back({entscheidungsart::auswahl, std::move(text), absatz});
   };
-  zeile(std::string(a.abgeschlossen ? "Gewählt" : "Bester Kandidat (ohne Garantie)") + " nach " + zieltext(e) +
-            " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand + "): " + e.name(a.gewaehlt) + " nach " +
-            std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.",
-        true);
-  if (a.abgeschlossen) {
+  if (a.abgeschlossen && !a.gruppe.empty()) {
+    std::vector<std::string> namen;
+    for (std::size_t k : a.gruppe) namen.push_back(e.name(k));
+    zeile("Gewählt nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson mit Gruppe, Abstand " + abstand +
+              "): eine Gruppe von " + std::to_string(a.gruppe.size()) + " Punkten nach " + std::to_string(a.runden) +
+              " Läufen: " + aufzaehlung(namen) + ".",
+          true);
+    zeile("Mit einer Wahrscheinlichkeit von mindestens 95 % ist der beste Punkt unter ihnen, und jeder dieser Punkte "
+          "ist höchstens " +
+          abstand + " schlechter als der beste; das kleinste Mittel hat " + e.name(a.gewaehlt) + ". " + auswahlannahme);
+  } else if (a.abgeschlossen) {
+    zeile("Gewählt nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand +
+              "): " + e.name(a.gewaehlt) + " nach " + std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.",
+          true);
     zeile("Mit einer Wahrscheinlichkeit von mindestens 95 % ist er der beste oder höchstens " + abstand +
           " schlechter als der beste. " + auswahlannahme);
   } else {
+    zeile("Bester Kandidat (ohne Garantie) nach " + zieltext(e) + " (kleinstes Mittel, Kim-Nelson, Abstand " + abstand +
+              "): " + e.name(a.gewaehlt) + " nach " + std::to_string(e.laufzahl(a.gewaehlt)) + " Läufen.",
+          true);
     std::size_t imrennen = 0;
     for (int32_t bei : a.ausgeschiedenbei) imrennen += bei == 0 ? 1 : 0;
     zeile("Die Auswahl endete an der Obergrenze von " + std::to_string(e.hoechstens) + " Läufen mit " +

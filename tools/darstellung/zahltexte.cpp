@@ -51,8 +51,10 @@ std::string abstandtext(double minuten) {
 std::string prozenttext(double anteil) { return prozentzahl(anteil) + " %"; }
 
 const char* const zuwenighinweis =
-    "* Zu wenige Läufe für ein verlässliches 95-%-Intervall: die Werte der Läufe sind so schief verteilt, dass das "
-    "Intervall den wahren Mittelwert seltener enthält, als es verspricht. Mehr Läufe nehmen.";
+    "* Weniger als 30 Läufe: zu wenige für die Schiefe dieser Kennzahl über die Läufe. Gemessen an der mittleren "
+    "Wartezeit, deren Werte schief sind (seltene sehr lange Jahre), enthält ein solches Intervall den wahren "
+    "Mittelwert seltener als zu 95 %, und fast nur, weil er darüber liegt: die obere Grenze ist die unsichere. Bei "
+    "fast symmetrischen Kennzahlen wie den Ankünften hält es seine 95 % auch so. Mehr Läufe nehmen.";
 
 intervalltext dauerintervall(const schaetzung& s) { return intervall(s, mitteldauertext, dauerohneeinheit); }
 intervalltext zahlintervall(const schaetzung& s) { return intervall(s, zahltext, zahltext); }

@@ -25,8 +25,9 @@ struct auswahlergebnis {
   std::vector<std::size_t> ununterscheidbar; // within D of the selected, ascending
   std::vector<std::size_t> gruppe; // the selection ended with this subset (ascending), each within D of the best with
                                    // the stated probability; empty when one point was selected
-  std::vector<int32_t> ausgeschiedenbei; // per point: replication count of its elimination, 0 if never
-  int32_t runden = 0;                    // replications the selection looked at
+  std::vector<int32_t>
+      ausgeschiedenbei; // per point: replication count of its elimination, 0 if never, -1 if its queue grows
+  int32_t runden = 0;   // replications the selection looked at
   // Fresh replications of the selected point, with seeds past every seed
   // the experiment used (bestaetigungsstartwert on), so that its reported
   // mean carries no selection bias. Empty when only one point was compared.

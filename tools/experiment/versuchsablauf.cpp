@@ -93,6 +93,18 @@ struct tagesverteilung final : tagesempfaenger {
   }
 };
 
+// The growth judgement on the replications point p has so far.
+wachstumsschaetzung punktwachstum(const vergleichsergebnis& e, std::size_t p) {
+  std::vector<wachstumsbefund> befunde;
+  befunde.reserve(e.ergebnisse[p].size());
+  for (const laufergebnis& l : e.ergebnisse[p]) befunde.push_back(l.mess.wachstum);
+  return wachstumbeurteilen(befunde);
+}
+
+bool punktwaechst(const vergleichsergebnis& e, std::size_t p) {
+  return punktwachstum(e, p).urteil == wachstumsurteil::waechst;
+}
+
 class rechner {
 public:
   // Replications 1..welchlaeufe hand their daily queue to the Welch sums
@@ -301,6 +313,7 @@ public:
     a.abgeschlossen = auswahl_->fertig();
     a.gewaehlt = static_cast<std::size_t>(auswahl_->ausgewaehlt());
     for (int32_t p : auswahl_->ununterscheidbar()) a.ununterscheidbar.push_back(static_cast<std::size_t>(p));
+    for (int32_t p : auswahl_->gruppe()) a.gruppe.push_back(static_cast<std::size_t>(p));
     for (std::size_t p = 0; p < k_; ++p)
       a.ausgeschiedenbei.push_back(auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)));
     a.runden = auswahl_->runde();
@@ -332,8 +345,15 @@ private:
   }
 
   // The selection takes replication after replication while every point
-  // in the race has it.
+  // in the race has it. A point whose queue grows has no mean to select by:
+  // it leaves the race before the first replication (its first runs, which
+  // the judgement reads, are in after the first round).
   void auswahlfortsetzen() {
+    if (auswahl_ && auswahl_->runde() == 0) {
+      for (std::size_t p = 0; p < k_; ++p) {
+        if (auswahl_->aktiven() > 1 && punktwaechst(e_, p)) auswahl_->ausschliessen(static_cast<int32_t>(p));
+      }
+    }
     while (auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens) {
       const int32_t naechste = auswahl_->runde() + 1;
       std::vector<double> werte(k_, std::numeric_limits<double>::quiet_NaN());
@@ -350,7 +370,10 @@ private:
   bool naechsteziele() {
     bool weiter = false;
     for (std::size_t p = 0; p < k_; ++p) {
-      const bool fuergenauigkeit = v_.genauigkeit && genauab_[p] == 0 && e_.laufzahl(p) < v_.hoechstens;
+      // A point the selection screened out needs no precision: it is not
+      // the answer, and its runs were the bulk of the work.
+      const bool ausgesiebt = auswahl_ && auswahl_->ausgeschiedenbei(static_cast<int32_t>(p)) != 0;
+      const bool fuergenauigkeit = v_.genauigkeit && genauab_[p] == 0 && e_.laufzahl(p) < v_.hoechstens && !ausgesiebt;
       const bool fuerauswahl = auswahl_ && !auswahl_->fertig() && auswahl_->runde() < v_.hoechstens &&
                                auswahl_->aktiv(static_cast<int32_t>(p));
       ziel_[p] = fuergenauigkeit ? naechstesziel(e_.ergebnisse[p], v_) : 0;
@@ -386,24 +409,36 @@ void bisentschieden(const versuchsvorgabe& v, vergleichsergebnis& e, rechner& r)
 // Whether each point's harbour keeps up, from all the replications it kept.
 void wachstumpruefen(vergleichsergebnis& e) {
   for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    std::vector<wachstumsbefund> befunde;
-    for (const laufergebnis& l : e.ergebnisse[p]) befunde.push_back(l.mess.wachstum);
-    const wachstumsschaetzung s = wachstumbeurteilen(befunde);
+    const wachstumsschaetzung s = punktwachstum(e, p);
     e.waechst.push_back(s.urteil == wachstumsurteil::waechst);
     e.wachstumunklar.push_back(s.urteil == wachstumsurteil::unklar);
   }
 }
 
-// A point that cannot keep up is never named best, nor as close to it:
-// its mean is no steady-state figure. When the selection picked one, no
-// point is named.
-void wachsendenichtwaehlen(vergleichsergebnis& e) {
+// No point whose queue grows is the answer of the selection, also when the
+// judgement at the end sees more than the one the race began with.
+void auswahlohnewachsende(vergleichsergebnis& e) {
   if (!e.auswahl) return;
-  if (e.waechst[e.auswahl->gewaehlt]) {
-    e.auswahl.reset();
+  auswahlergebnis& a = *e.auswahl;
+  const auto waechst = [&e](std::size_t k) { return e.waechst[k]; };
+  std::erase_if(a.gruppe, waechst);
+  std::erase_if(a.ununterscheidbar, waechst);
+  if (a.gruppe.size() == 1) {
+    a.gewaehlt = a.gruppe.front();
+    a.gruppe.clear();
+  }
+  if (!waechst(a.gewaehlt)) return;
+  if (a.gruppe.empty()) {
+    a.abgeschlossen = false;
     return;
   }
-  std::erase_if(e.auswahl->ununterscheidbar, [&](std::size_t p) { return e.waechst[p]; });
+  const auto mittel = [&e](std::size_t k) {
+    double summe = 0.0;
+    for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
+    return summe / static_cast<double>(std::max<std::size_t>(e.ergebnisse[k].size(), 1));
+  };
+  a.gewaehlt = *std::min_element(a.gruppe.begin(), a.gruppe.end(),
+                                 [&](std::size_t x, std::size_t y) { return mittel(x) < mittel(y); });
 }
 
 // Replication 1 of point k once more, for its days alone.
@@ -448,7 +483,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   }
   if (welch) e.welchreihe = welch->mittel();
   wachstumpruefen(e);
-  wachsendenichtwaehlen(e);
+  auswahlohnewachsende(e);
   e.ersterlauf = ersterlaufvon(v, e);
   return e;
 }

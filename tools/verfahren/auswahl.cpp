@@ -27,7 +27,7 @@ double knw(double delta, double hquadrat, double differenzvarianz, int32_t r) {
 }
 
 kimnelson::kimnelson(int32_t k, double delta, double alpha, int32_t n0, int32_t charge)
-    : k_(k), delta_(delta), charge_(charge), n0_(charge > 0 ? n0 / charge : 0), aktivzahl_(k) {
+    : k_(k), delta_(delta), alpha_(alpha), charge_(charge), n0_(charge > 0 ? n0 / charge : 0), aktivzahl_(k) {
   if (k < 1) throw std::invalid_argument("Auswahl: mindestens ein Punkt nötig");
   if (!std::isfinite(delta) || !(delta > 0.0))
     throw std::invalid_argument("Auswahl: die Indifferenzzone muss größer als 0 sein");
@@ -81,15 +81,21 @@ double kimnelson::chargenmittel(std::size_t punkt, std::size_t charge) const {
 }
 
 void kimnelson::ersterstufeabschliessen() {
-  // All points are still active here: nothing is eliminated before n0.
+  // Nothing is eliminated before n0; only points taken out beforehand
+  // (ausschliessen) have no values.
   const auto n = static_cast<std::size_t>(k_);
   const auto n0 = static_cast<std::size_t>(n0_);
+  const std::vector<int32_t> aktiv = aktive();
   std::vector<double> mittel(n * n0);
-  for (std::size_t i = 0; i < n; ++i) {
+  for (int32_t p : aktiv) {
+    const auto i = static_cast<std::size_t>(p);
     for (std::size_t m = 0; m < n0; ++m) mittel[i * n0 + m] = chargenmittel(i, m);
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t l = i + 1; l < n; ++l) {
+  for (int32_t pi : aktiv) {
+    for (int32_t pl : aktiv) {
+      const auto i = static_cast<std::size_t>(pi);
+      const auto l = static_cast<std::size_t>(pl);
+      if (l <= i) continue;
       double mitteldifferenz = 0.0;
       for (std::size_t m = 0; m < n0; ++m) mitteldifferenz += mittel[i * n0 + m] - mittel[l * n0 + m];
       mitteldifferenz /= static_cast<double>(n0);
@@ -148,11 +154,69 @@ void kimnelson::aussieben() {
   }
   for (int32_t i : gehen) ausgeschieden_[static_cast<std::size_t>(i)] = r_;
   aktivzahl_ -= static_cast<int32_t>(gehen.size());
+  if (aktivzahl_ > 1) blicken(chargen);
 }
+
+int32_t auswahlblick(int32_t n0, int32_t j) {
+  const int32_t zweierpotenz = n0 << (j / 2);
+  return j % 2 == 0 ? zweierpotenz : zweierpotenz + zweierpotenz / 2;
+}
+
+void kimnelson::blicken(int32_t chargen) {
+  bool blick = false;
+  for (int32_t j = 0; j < auswahlblicke && !blick; ++j) blick = auswahlblick(n0_, j) == chargen;
+  if (!blick) return;
+  // Every active pair has been carried along over all batches (from the
+  // first stage on), so its mean is that of all r batch differences.
+  const double t = tquantil(chargen - 1, 1.0 - alpha_ / ((k_ - 1) * static_cast<double>(auswahlblicke)));
+  const auto grenze = [&](int32_t i, int32_t l) {
+    const paar& p = paare_[paarindex(static_cast<std::size_t>(i), static_cast<std::size_t>(l))];
+    return t * std::sqrt(p.quadrate / (chargen - 1) / chargen);
+  };
+  // d_il = Xbar_i - Xbar_l; the pair's stored mean is that of the lower
+  // index minus the higher.
+  const auto differenz = [&](int32_t i, int32_t l) {
+    const double d = paare_[paarindex(static_cast<std::size_t>(i), static_cast<std::size_t>(l))].mittel;
+    return i < l ? d : -d;
+  };
+  const std::vector<int32_t> alt = aktive();
+  std::vector<int32_t> gehen;
+  for (int32_t i : alt) {
+    for (int32_t l : alt) {
+      if (l != i && differenz(i, l) - grenze(i, l) > 0.0) {
+        gehen.push_back(i);
+        break;
+      }
+    }
+  }
+  for (int32_t i : gehen) ausgeschieden_[static_cast<std::size_t>(i)] = r_;
+  aktivzahl_ -= static_cast<int32_t>(gehen.size());
+  if (aktivzahl_ < 2) return;
+  const std::vector<int32_t> neu = aktive();
+  for (std::size_t a = 0; a < neu.size(); ++a) {
+    for (std::size_t b = a + 1; b < neu.size(); ++b) {
+      if (!(std::fabs(differenz(neu[a], neu[b])) + grenze(neu[a], neu[b]) < delta_)) return;
+    }
+  }
+  gruppe_ = true;
+}
+
+void kimnelson::ausschliessen(int32_t punkt) {
+  pruefen(punkt);
+  if (r_ > 0) throw std::logic_error("Auswahl: schon begonnen");
+  const auto u = static_cast<std::size_t>(punkt);
+  if (ausgeschieden_[u] != 0) return;
+  if (aktivzahl_ == 1) throw std::logic_error("Auswahl: kein Punkt bliebe übrig");
+  ausgeschieden_[u] = -1;
+  --aktivzahl_;
+}
+
+std::vector<int32_t> kimnelson::gruppe() const { return gruppe_ ? aktive() : std::vector<int32_t>{}; }
 
 int32_t kimnelson::punkte() const { return k_; }
 int32_t kimnelson::runde() const { return r_; }
-bool kimnelson::fertig() const { return aktivzahl_ == 1; }
+int32_t kimnelson::aktiven() const { return aktivzahl_; }
+bool kimnelson::fertig() const { return aktivzahl_ == 1 || gruppe_; }
 
 bool kimnelson::aktiv(int32_t punkt) const {
   pruefen(punkt);
@@ -195,7 +259,7 @@ double kimnelson::mittel(int32_t punkt) const {
 
 std::vector<int32_t> kimnelson::ununterscheidbar() const {
   std::vector<int32_t> aus;
-  if (k_ == 1 || r_ == 0) return aus;
+  if (k_ == 1 || r_ == 0 || fertig()) return aus;
   const int32_t b = ausgewaehlt();
   const std::vector<double>& bester = werte_[static_cast<std::size_t>(b)];
   // Only points still in the race: an eliminated one was told apart by the

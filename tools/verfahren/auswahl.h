@@ -19,10 +19,37 @@
 // I_old is eliminated when for some l in I_old, l != i,
 //   Xbar_i(r) > Xbar_l(r) + W_il(r),
 // (the smallest mean is wanted; for the largest the sign turns). The
-// procedure ends when one point is left. With probability at least
+// procedure ends when one point is left (or with a subset, below). With probability at least
 // 1 - alpha it is the best or within delta of the best, for normal outputs
 // with any variances and correlations between the points.
 //
+// Screening and ending with a subset. The triangle's intercept grows with
+// 1 / delta, so with a small delta even clearly worse points stay long, and
+// the triangles of points within delta of each other close only at
+// h^2 S^2_il / delta^2 batches, often past any cap. So at a few fixed looks
+// (auswahlblick: n0, 1.5 n0, 2 n0, 3 n0, ... batches, L = auswahlblicke of
+// them) every active pair (i, l) also gets a bound: with d_il the mean of
+// their batch differences over all r batches, s_il their standard
+// deviation and t the (1 - alpha / ((k - 1) L)) quantile of Student's t
+// with r - 1 degrees of freedom,
+//   point i leaves when  d_il - t s_il / sqrt(r) > 0  for an active l
+//   (shown worse than l, however small delta is), and then
+//   the race ends with the subset of the active points when
+//   |d_il| + t s_il / sqrt(r) < delta  for every pair of them.
+// These are the one-sided bounds of multiple comparisons with the best
+// (Hsu 1984) made sequential by Bonferroni over the L fixed looks (a
+// repeated significance test, Jennison and Turnbull 2000, ch. 2). For the
+// best b and any other point x both rules fail only in one event, the
+// one-sided bound of the difference d_bx - (mu_b - mu_x) exceeding
+// t s / sqrt(r) at some look, which for normal batch means has probability
+// at most alpha / (k - 1) over the L looks; so with probability at least
+// 1 - alpha the bounds never drop the best, and every point of a subset
+// that holds it is less than delta worse than it. The best leaves the race
+// otherwise only by the triangle, which the guarantee of Kim and Nelson
+// lets happen only in favour of a point less than delta worse than it.
+// The bounds spend their own alpha beside the triangle's (the two
+// guarantees are stated separately, each at 1 - alpha).
+
 // Ties: when W_il(r) = 0 and Xbar_i(r) = Xbar_l(r) exactly (two points that
 // give identical outputs under CRN, so S^2_il = 0), the later point (i > l)
 // is eliminated; otherwise such twins would run to the cap, and either of
@@ -55,6 +82,16 @@ namespace vellmark {
 constexpr int32_t auswahlcharge = 5;
 constexpr int32_t auswahlerststufe = 10 * auswahlcharge;
 
+// The looks at which points are screened by their bounds and the race may
+// end with a subset: after n0, 1.5 n0, 2 n0, 3 n0, 4 n0, 6 n0, ... batches
+// (auswahlblick), fifteen of them (50 to 6400 replications with the default
+// first stage, past the largest cap). Fewer looks would leave long gaps;
+// each look costs the bound a larger t quantile.
+constexpr int32_t auswahlblicke = 15;
+
+// Look j (0-based) in batches for a first stage of n0 batches.
+int32_t auswahlblick(int32_t n0, int32_t j);
+
 // What the guarantee of the selection assumes, to print beside it.
 extern const char* const auswahlannahme;
 
@@ -83,9 +120,10 @@ public:
   // std::logic_error when already finished; the state is unchanged then.
   void hinzufuegen(std::span<const double> werte);
 
-  int32_t punkte() const; // k
-  int32_t runde() const;  // replications fed so far
-  bool fertig() const;    // one point left
+  int32_t punkte() const;  // k
+  int32_t runde() const;   // replications fed so far
+  int32_t aktiven() const; // points still in the race
+  bool fertig() const;     // one point left, or ended with a subset (gruppe)
   bool aktiv(int32_t punkt) const;
   std::vector<int32_t> aktive() const; // ascending
 
@@ -94,8 +132,19 @@ public:
   // index on a tie. Throws std::logic_error when k > 1 and nothing was fed.
   int32_t ausgewaehlt() const;
 
+  // The subset the race ended with (ascending): every active point, each
+  // pair shown within delta at a look. Empty while running and when one
+  // point was left.
+  std::vector<int32_t> gruppe() const;
+
+  // Takes a point out of the race before it was fed anything, as if it had
+  // never been a candidate (a queue that grows has no mean to select by).
+  // Its ausgeschiedenbei is -1. Throws std::logic_error once a replication
+  // was fed, and when it would leave no point; the state is unchanged then.
+  void ausschliessen(int32_t punkt);
+
   // The replication count at whose screening the point was eliminated;
-  // 0 while it is active.
+  // 0 while it is active, -1 when it was taken out by ausschliessen.
   int32_t ausgeschiedenbei(int32_t punkt) const;
 
   // Replications the point received (r while active, its elimination count
@@ -108,7 +157,8 @@ public:
   // paired difference X_i - X_b over their common replications
   // (differenzschaetzen) reaches below +delta, so the data do not show them
   // worse by delta or more. Never an eliminated point: the procedure told
-  // it apart. Empty once finished; with one replication every other active
+  // it apart. Empty once finished (a subset says more than this list);
+  // with one replication every other active
   // point.
   std::vector<int32_t> ununterscheidbar() const;
 
@@ -123,12 +173,15 @@ private:
   void ersterstufeabschliessen();
   void aussieben();
   void varianzennachfuehren(const std::vector<int32_t>& aktiv, int32_t chargen);
+  void blicken(int32_t chargen);
   std::size_t paarindex(std::size_t i, std::size_t l) const;
 
   int32_t k_;
   double delta_;
-  int32_t charge_; // replications per batch
-  int32_t n0_;     // first-stage batches
+  double alpha_;
+  bool gruppe_ = false; // ended with a subset at a look
+  int32_t charge_;      // replications per batch
+  int32_t n0_;          // first-stage batches
   double hquadrat_ = 0.0;
   int32_t r_ = 0;
   std::vector<std::vector<double>> werte_; // per point, in replication order

@@ -152,7 +152,9 @@ double stichprobenvarianz(std::span<const double> werte) {
 // samples that miss are exactly those without a large value, they look
 // symmetric, so such a flag warns the wrong samples (at 10 replications the
 // unflagged ones covered only 83 %).
-schaetzung mittelschaetzen(std::span<const double> werte) {
+namespace {
+
+schaetzung schaetzen(std::span<const double> werte) {
   const std::size_t n = werte.size();
   if (n < 2) throw std::invalid_argument("mittelschaetzen: weniger als zwei Werte");
   const double mittel = mittelwert(werte);
@@ -169,7 +171,7 @@ schaetzung mittelschaetzen(std::span<const double> werte) {
   const double thalb = t * s / std::sqrt(anzahl);
   double unten = mittel - thalb;
   double oben = mittel + thalb;
-  if (n > 2 && quadrate > 0.0) {
+  if (static_cast<int32_t>(n) >= schiefemindestlaeufe && quadrate > 0.0) {
     const double g1 = (kuben / anzahl) / std::pow(quadrate / anzahl, 1.5);
     const double schiefe = g1 * std::sqrt(anzahl * (anzahl - 1.0)) / (anzahl - 2.0);
     const double a = schiefe / 3.0;
@@ -187,11 +189,22 @@ schaetzung mittelschaetzen(std::span<const double> werte) {
   return {mittel, std::max(oben - mittel, mittel - unten), unten, oben, zuwenig};
 }
 
+} // namespace
+
+schaetzung mittelschaetzen(std::span<const double> werte) {
+  schaetzung s = schaetzen(werte);
+  // A count, a time or a share is never negative: its mean is not either,
+  // so the interval ends at 0 (the t interval of five small counts reaches
+  // below). The half-width stays the distance the rules read.
+  if (std::all_of(werte.begin(), werte.end(), [](double w) { return w >= 0.0; })) s.unten = std::max(s.unten, 0.0);
+  return s;
+}
+
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b) {
   if (a.size() != b.size()) throw std::invalid_argument("differenzschaetzen: ungleich lange Reihen");
   std::vector<double> d(a.size());
   for (std::size_t i = 0; i < a.size(); ++i) d[i] = a[i] - b[i];
-  return mittelschaetzen(d);
+  return schaetzen(d); // a difference may be negative
 }
 
 } // namespace vellmark

@@ -39,14 +39,22 @@ struct schaetzung {
   bool zuwenig = false;
 };
 
+// Fewer replications than this: no skewness correction, the plain t
+// interval. Hall's correction rests on the sample skewness, which five
+// values do not estimate: at 5 replications it turned the arrivals of one
+// tanker type (about 16, nearly symmetric) into [-9.5; 22.1].
+constexpr int32_t schiefemindestlaeufe = 10;
+
 // At least two values; throws std::invalid_argument otherwise. The t
-// interval where the sample is symmetric (sample skewness 0), else the hull
-// of the t interval and Hall's skewness-corrected one: never narrower than
-// t, extended towards the long tail. Deterministic and O(n).
+// interval where the sample is symmetric (sample skewness 0) or has fewer
+// than schiefemindestlaeufe values, else the hull of the t interval and
+// Hall's skewness-corrected one: never narrower than t, extended towards
+// the long tail. When no value is negative (every measure of a run: counts,
+// times, shares) the lower bound is at least 0. Deterministic and O(n).
 schaetzung mittelschaetzen(std::span<const double> werte);
 
 // The same for the differences a[i] - b[i] of two paired series of equal
-// length (common random numbers: the same seed in both).
+// length (common random numbers: the same seed in both), never clipped.
 schaetzung differenzschaetzen(std::span<const double> a, std::span<const double> b);
 
 } // namespace vellmark
