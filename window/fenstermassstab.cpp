@@ -53,8 +53,8 @@ fenstermassstab::fenstermassstab(QWidget* wurzel, const QWidget* ausgenommen) {
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || ineigenemfenster(w, wurzel) ||
         innerhalb(w, ausgenommen))
       continue;
-    eintraege_.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont),
-                          w->minimumSize() == w->maximumSize()});
+    eintraege_.push_back(
+        {w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont), w->minimumSize() == w->maximumSize()});
   }
 }
 

@@ -16,6 +16,7 @@
 #include "form1.h"
 #include "hafenbild.h"
 #include "meldungen.h"
+#include "schrift.h"
 
 using namespace vellmark;
 
@@ -91,6 +92,9 @@ void TForm1::massstabsetzen(int prozent) {
   // The window takes its new size now, not at the next turn of the event loop.
   layout()->activate();
   massstabvorlage_->anwenden(prozent);
+  // The menus in the layout's proportion, too.
+  menueleiste_->setFont(skaliert(font(), prozent));
+  for (QMenu* menue : menueleiste_->findChildren<QMenu*>()) menue->setFont(skaliert(font(), prozent));
   listenzeile_->setzen(massstablaenge(listenzeilenhoehe, prozent));
   // The list lays its lines out anew at their new height.
   erlistbox_->doItemsLayout();

@@ -66,8 +66,8 @@ hafenbild::hafenbild(QGroupBox* grafikgroupbox) {
   meer_ = meer;
   for (int32_t n = 1; n <= 3; ++n) {
     const int links = spalten[stelle(n)];
-    typlabels_[stelle(n)] =
-        beschriftung(meer, nummerntext("typ", n, "label").c_str(), links, 4, nummerntext("Typ ", n, "").c_str());
+    typlabels_[stelle(n)] = beschriftung(meer, nummerntext("typ", n, "label").c_str(), links, 4,
+                                         nummerntext("Typ ", n, "").c_str());
     anzahllabels_[stelle(n)] = beschriftung(meer, nummerntext("typ", n, "anzahllabel").c_str(), links, 24, "0");
   }
   legende_ = beschriftung(meer, "legendelabel", legendenort.x(), legendenort.y(), "", legendenschrift);
@@ -234,7 +234,7 @@ QString hafenbild::text(const beschriftet& b) {
   return QString::fromStdString(zahlzutext(b.nummer) + "/" + zahlzutext(b.typ));
 }
 
-void hafenbild::farbezeigen(QLabel* label, farbe f) const {
+void hafenbild::farbezeigen(QLabel* label, farbe f, bool mittext) const {
   switch (f) {
   case farbe::rot: schriftfarbesetzen(label, QColor(255, 0, 0)); break;
   case farbe::gruen: schriftfarbesetzen(label, QColor(0, 128, 0)); break;
@@ -242,7 +242,8 @@ void hafenbild::farbezeigen(QLabel* label, farbe f) const {
   }
   // Green also in shape: a frame in the text's colour, for a projector's
   // pale colours and for eyes that do not tell red from green.
-  label->setFrameStyle(f == farbe::gruen ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  const bool rahmen = f == farbe::gruen && mittext;
+  label->setFrameStyle(rahmen ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
   label->setLineWidth(std::max(1, mal(1)));
   if (label->minimumSize() != label->maximumSize()) label->adjustSize();
 }
@@ -289,8 +290,11 @@ void hafenbild::zeigen() {
     }
   }
   for (std::size_t i = 0; i < stationlabels_.size(); ++i) {
-    if (!(z_.station[i] == gezeigt_.station[i])) beschriftungsetzen(stationlabels_[i], text(z_.station[i]));
-    if (z_.stationfarbe[i] != gezeigt_.stationfarbe[i]) farbezeigen(stationlabels_[i], z_.stationfarbe[i]);
+    const bool neuertext = !(z_.station[i] == gezeigt_.station[i]);
+    if (neuertext) beschriftungsetzen(stationlabels_[i], text(z_.station[i]));
+    // An empty station shows no frame, whatever colour its last tanker left.
+    if (neuertext || z_.stationfarbe[i] != gezeigt_.stationfarbe[i])
+      farbezeigen(stationlabels_[i], z_.stationfarbe[i], !z_.station[i].leer);
   }
   for (std::size_t i = 0; i < schlepperlabels_.size(); ++i) {
     const schlepperbild& b = z_.schlepper[i];
@@ -298,7 +302,7 @@ void hafenbild::zeigen() {
     QLabel* schlepper = schlepperlabels_[i];
     QLabel* tanker = tankerlabels_[i];
     if (b.schleppertop != alt.schleppertop) schlepper->move(schlepper->x(), mal(b.schleppertop));
-    if (b.schlepperfarbe != alt.schlepperfarbe) farbezeigen(schlepper, b.schlepperfarbe);
+    if (b.schlepperfarbe != alt.schlepperfarbe) farbezeigen(schlepper, b.schlepperfarbe, true);
     if (!(b.ladung == alt.ladung)) beschriftungsetzen(tanker, text(b.ladung));
     if (b.tankertop != alt.tankertop) tanker->move(tanker->x(), mal(b.tankertop));
   }

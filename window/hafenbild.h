@@ -93,7 +93,8 @@ private:
   void anordnen();
   // A length of the picture at 100 %, at the picture's size.
   int mal(int laenge) const;
-  void farbezeigen(QLabel* label, farbe f) const;
+  // The colour, and for green with a text its frame.
+  void farbezeigen(QLabel* label, farbe f, bool mittext) const;
   static QString text(const beschriftet& b);
 
   int32_t stationen_ = stationenueblich;

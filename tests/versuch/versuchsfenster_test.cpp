@@ -330,8 +330,7 @@ private slots:
       QCOMPARE(tabelle->item(z, 0)->text().toStdString(), e.name(k) + (e.waechst[k] ? " (wächst)" : ""));
       for (int s = 0; s < tabelle->columnCount(); ++s) {
         const tafelzelle& c = t.zeilen[k][static_cast<std::size_t>(s)];
-        QCOMPARE(tabelle->item(z, s)->text().toStdString(),
-                 c.intervall.empty() ? c.text : c.text + "\n" + c.intervall);
+        QCOMPARE(tabelle->item(z, s)->text().toStdString(), c.intervall.empty() ? c.text : c.text + "\n" + c.intervall);
         QCOMPARE(tabelle->item(z, s)->data(ergebnistabelle::besterrolle).toBool(), k == besterpunkt(e));
         QCOMPARE(tabelle->item(z, s)->font().bold(), k == besterpunkt(e));
       }
@@ -340,7 +339,13 @@ private slots:
     QCOMPARE(t.zeilen[besterpunkt(e)][t.zielspalte].text, zielmitteltext(e, besterpunkt(e)));
     // The sentence and the heading name the goal measure the result was decided by.
     const QString ziel = QString::fromStdString(zieltext(*f.w.ergebnis()));
-    QCOMPARE(f.element<QLabel>("ergebnislabel")->text().toStdString(), ergebnissatz(*f.w.ergebnis()));
+    // Below the table its sentences, then the lines a table of text used to
+    // carry: the eliminations and the count of runs.
+    const QString satz = f.element<QLabel>("ergebnislabel")->text();
+    QVERIFY2(satz.startsWith(QString::fromStdString(ergebnissatz(*f.w.ergebnis()))), qPrintable(satz));
+    for (const entscheidungszeile& z : entscheidungszeilen(*f.w.ergebnis())) {
+      QVERIFY2(satz.contains(QString::fromStdString(z.text)), z.text.c_str());
+    }
     QVERIFY2(f.element<QLabel>("ergebnislabel")->text().contains(ziel), qPrintable(ziel));
     QCOMPARE(f.element<QGroupBox>("ergebnisgruppe")->title(), QStringLiteral("Ergebnis nach ") + ziel);
     for (const char* k :
@@ -412,8 +417,8 @@ private slots:
   // At 1024 × 768 the whole window fits, before and after a result with many
   // points and long sentences: every button of the result inside it.
   void passtauf1024mal768() {
-    fenster f("--stopp 20:00:00 --alle --schichtbeginn 05:00-08:00/60 --genauigkeit 40 --bester 600 "
-              "--hoechstens 8 --seed 2 --synchron");
+    fenster f("--stopp 20:00:00 --alle --schichtbeginn 05:00-08:00/60 --genauigkeit 5 "
+              "--hoechstens 10 --seed 2 --synchron");
     QVERIFY(f.w.minimumSizeHint().width() <= 1024);
     QVERIFY(f.w.minimumSizeHint().height() <= 768);
     QVERIFY(f.w.width() <= 1024 && f.w.height() <= 768);

@@ -24,9 +24,7 @@ namespace {
 
 QColor farbe(programm& p, const QString& name) { return p.element(name)->palette().color(QPalette::WindowText); }
 // Green is also framed, red not: the state without its colour.
-bool umrandet(programm& p, const QString& name) {
-  return p.element<QLabel>(name)->frameShape() != QFrame::NoFrame;
-}
+bool umrandet(programm& p, const QString& name) { return p.element<QLabel>(name)->frameShape() != QFrame::NoFrame; }
 
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 128, 0);

@@ -2,9 +2,9 @@
 // user would see it, for checking the layout by eye:
 //   vellmark-bildschirmfoto [--groesse PROZENT] DATEI.png [TAG [STATIONEN SCHLEPPER] | stetig [SEKUNDEN]]
 // The window at 100 % (or PROZENT, a size of its menu "Ansicht"), whatever
-// size it has kept for the user; the user's kept size stays. With TAG, a discrete run with a fixed seed runs to that day first, in a
-// harbour of that many stations and tugs when given; with "stetig", a
-// continuous run at 6000x runs for four seconds (or SEKUNDEN).
+// size it has kept for the user; the user's kept size stays. With TAG, a discrete run with a fixed seed runs to that
+// day first, in a harbour of that many stations and tugs when given; with "stetig", a continuous run at 6000x runs for
+// four seconds (or SEKUNDEN).
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>

@@ -286,13 +286,13 @@ private slots:
       for (const QAction* a : ansicht->actions()) {
         if (!a->isSeparator()) texte << a->text();
       }
-      QCOMPARE(texte, (QStringList{"&Größer", "&Kleiner", "&Normalgröße", "100 %", "125 %", "150 %", "175 %",
-                                   "200 %", "&Legende im Bild"}));
+      QCOMPARE(texte, (QStringList{"&Größer", "&Kleiner", "&Normalgröße", "100 %", "125 %", "150 %", "175 %", "200 %",
+                                   "&Legende im Bild"}));
       QApplication::setActiveWindow(&p.form1);
       QVERIFY(QTest::qWaitForWindowActive(&p.form1));
       p.element("simstartbutton")->setFocus();
       const QList<std::pair<QKeyCombination, int>> schritte = {
-          {Qt::CTRL | Qt::Key_Plus, 125}, {Qt::CTRL | Qt::Key_Plus, 150}, {Qt::CTRL | Qt::Key_Minus, 125},
+          {Qt::CTRL | Qt::Key_Plus, 125}, {Qt::CTRL | Qt::Key_Plus, 150},  {Qt::CTRL | Qt::Key_Minus, 125},
           {Qt::CTRL | Qt::Key_0, 100},    {Qt::CTRL | Qt::Key_Minus, 100}, {Qt::CTRL | Qt::Key_Equal, 125},
       };
       for (const auto& [taste, prozent] : schritte) {

@@ -82,7 +82,8 @@ ergebnistafel ergebnistafelvon(const vergleichsergebnis& e) {
   }
   for (const messgroesse& m : messgroessen) {
     if (panelziel && m.art == e.ziel.art) continue;
-    spalte(m.titel, [&e, &m](std::size_t k) { return schaetzungszelle(mittelschaetzen(messreihe(e, k, m.art)), m.dauer); });
+    spalte(m.titel,
+           [&e, &m](std::size_t k) { return schaetzungszelle(mittelschaetzen(messreihe(e, k, m.art)), m.dauer); });
   }
   return t;
 }

@@ -17,10 +17,10 @@ struct tafelzelle {
 };
 
 struct ergebnistafel {
-  std::vector<std::string> spalten;             // the columns' titles
-  std::vector<std::vector<tafelzelle>> zeilen;  // per point, in the order of the points
-  std::size_t bester = 0;                       // the row of the best point (the selected one with a selection)
-  std::size_t zielspalte = 0;                   // the column of the goal measure's mean
+  std::vector<std::string> spalten;            // the columns' titles
+  std::vector<std::vector<tafelzelle>> zeilen; // per point, in the order of the points
+  std::size_t bester = 0;                      // the row of the best point (the selected one with a selection)
+  std::size_t zielspalte = 0;                  // the column of the goal measure's mean
 };
 
 // Columns: the point's name, the runs (when they differ), the warm-up days
