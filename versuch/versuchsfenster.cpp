@@ -89,24 +89,17 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
     return QFileDialog::getSaveFileName(this, titel, vorschlag, filter);
   };
 
-  // The fields scroll where the screen is low; the result takes the room
-  // left of them, and the divider gives either more.
+  // The result takes the room beside the fields, and the divider gives
+  // either more.
   auto* ganz = new QHBoxLayout(this);
   auto* teiler = new QSplitter(Qt::Horizontal, this);
   teiler->setObjectName(QStringLiteral("teiler"));
   teiler->setChildrenCollapsible(false);
-  auto* felder = new QScrollArea(this);
-  felder->setObjectName(QStringLiteral("felderflaeche"));
-  felder->setWidget(einstellungsteil());
-  felder->setWidgetResizable(true);
-  felder->setFrameShape(QFrame::NoFrame);
-  felder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int rand = felder->verticalScrollBar()->sizeHint().width();
-  felder->setMinimumWidth(felder->widget()->minimumSizeHint().width() + rand);
-  teiler->addWidget(felder);
+  QGroupBox* einstellungen = einstellungsteil();
+  teiler->addWidget(einstellungen);
   teiler->addWidget(ergebnisteil());
   teiler->setStretchFactor(1, 1);
-  teiler->setSizes({felder->minimumWidth(), 1});
+  teiler->setSizes({einstellungen->minimumSizeHint().width(), 1});
   ganz->addWidget(teiler);
   // A screen of 1024 × 768 holds it with its frame and the task bar.
   resize(1000, 680);
@@ -121,7 +114,16 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
 QGroupBox* versuchsfenster::einstellungsteil() {
   auto* einstellungen = new QGroupBox(QStringLiteral("Versuch"), this);
   auto* links = new QVBoxLayout(einstellungen);
-  links->addWidget(formular_);
+  // The fields scroll where the screen is low; the buttons, the bar and
+  // the state stay in sight below them.
+  auto* felder = new QScrollArea(this);
+  felder->setObjectName(QStringLiteral("felderflaeche"));
+  felder->setWidget(formular_);
+  felder->setWidgetResizable(true);
+  felder->setFrameShape(QFrame::NoFrame);
+  felder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  felder->setMinimumWidth(formular_->minimumSizeHint().width() + felder->verticalScrollBar()->sizeHint().width());
+  links->addWidget(felder, 1);
   auto* knoepfe = new QHBoxLayout;
   starten_ = schaltflaeche(this, "startenknopf", QStringLiteral("&Starten"));
   abbrechen_ = schaltflaeche(this, "abbrechenknopf", QStringLiteral("&Abbrechen"));
@@ -137,7 +139,6 @@ QGroupBox* versuchsfenster::einstellungsteil() {
   links->addWidget(balken_);
   zustand_ = lesetext(this, "zustandlabel");
   links->addWidget(zustand_);
-  links->addStretch(1);
   return einstellungen;
 }
 

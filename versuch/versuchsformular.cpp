@@ -28,11 +28,11 @@ QLineEdit* zahlfeld(QWidget* eltern, const char* name, int breite) {
   return feld;
 }
 
-// Its explanations wrap where the window is narrow.
+// Its long explanations wrap where the window is narrow.
 QHBoxLayout* zeile(std::initializer_list<QWidget*> elemente) {
   auto* z = new QHBoxLayout;
   for (QWidget* w : elemente) {
-    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->text().size() > 12) {
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->text().size() > 26) {
       l->setWordWrap(true);
       z->addWidget(w, 1);
       continue;

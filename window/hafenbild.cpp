@@ -74,6 +74,8 @@ hafenbild::hafenbild(QGroupBox* grafikgroupbox) {
   legende_->setText(legendentext());
   legende_->setFrameStyle(QFrame::Box | QFrame::Plain);
   legende_->setMargin(2);
+  legende_->setFixedWidth(legendenbreite);
+  legende_->adjustSize();
   legende_->setAutoFillBackground(true);
   {
     QPalette p = legende_->palette();

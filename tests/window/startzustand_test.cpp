@@ -251,6 +251,7 @@ private slots:
     for (const QString& n : namen) vorher[n] = p.element(n)->geometry();
     const int titelschrift = QFontInfo(p.element("titellabel")->font()).pixelSize();
     const int zeile = p.element<QListWidget>("erlistbox")->sizeHintForRow(0);
+    const int menueschrift = QFontInfo(p.form1.menueleiste()->font()).pixelSize();
     const auto mal = [prozent](int laenge) { return (laenge * prozent + 50) / 100; };
 
     p.form1.massstabsetzen(prozent);
@@ -263,6 +264,7 @@ private slots:
     }
     // Fonts and lines within a pixel of the factor.
     QVERIFY(std::abs(QFontInfo(p.element("titellabel")->font()).pixelSize() - mal(titelschrift)) <= 1);
+    QVERIFY(std::abs(QFontInfo(p.form1.menueleiste()->font()).pixelSize() - mal(menueschrift)) <= 1);
     if (zeile > 0) QVERIFY(std::abs(p.element<QListWidget>("erlistbox")->sizeHintForRow(0) - mal(zeile)) <= 1);
     // A label that sizes itself to its text stays at its scaled corner.
     p.form1.anzeige().uhranzeigen(12, "07", "30");
