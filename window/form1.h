@@ -1,6 +1,7 @@
 #pragma once
 // The main window: every control but those of the settings dialog, the
 // run-control handlers and the three views. It owns the simulation.
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,7 @@ private:
   vellmark::simulation sim_;
   QWidget* inhalt_ = nullptr; // the layout below the menu bar
   QMenuBar* menueleiste_ = nullptr;
+  QFont menueschrift_; // the menus' font at 100 %
   std::unique_ptr<vellmark::fenstermassstab> massstabvorlage_;
   int massstab_ = 100;
   static constexpr int listenzeilenhoehe = 13;

@@ -31,6 +31,7 @@ QSettings einstellungen() { return QSettings(QStringLiteral("Vellmark"), QString
 void TForm1::menueaufbauen() {
   menueleiste_ = erzeugen<QMenuBar>(this, QStringLiteral("menueleiste"));
   layout()->setMenuBar(menueleiste_);
+  menueschrift_ = menueleiste_->font();
   ansichtsmenueaufbauen();
 }
 
@@ -93,8 +94,8 @@ void TForm1::massstabsetzen(int prozent) {
   layout()->activate();
   massstabvorlage_->anwenden(prozent);
   // The menus in the layout's proportion, too.
-  menueleiste_->setFont(skaliert(font(), prozent));
-  for (QMenu* menue : menueleiste_->findChildren<QMenu*>()) menue->setFont(skaliert(font(), prozent));
+  menueleiste_->setFont(skaliert(menueschrift_, prozent));
+  for (QMenu* menue : menueleiste_->findChildren<QMenu*>()) menue->setFont(skaliert(menueschrift_, prozent));
   listenzeile_->setzen(massstablaenge(listenzeilenhoehe, prozent));
   // The list lays its lines out anew at their new height.
   erlistbox_->doItemsLayout();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,7 +252,8 @@ private slots:
     for (const QString& n : namen) vorher[n] = p.element(n)->geometry();
     const int titelschrift = QFontInfo(p.element("titellabel")->font()).pixelSize();
     const int zeile = p.element<QListWidget>("erlistbox")->sizeHintForRow(0);
-    const int menueschrift = QFontInfo(p.form1.menueleiste()->font()).pixelSize();
+    // The menu's line height: its font may be a bitmap strike at 100 %.
+    const int menueschrift = QFontMetrics(p.form1.menueleiste()->font()).height();
     const auto mal = [prozent](int laenge) { return (laenge * prozent + 50) / 100; };
 
     p.form1.massstabsetzen(prozent);
@@ -264,7 +266,9 @@ private slots:
     }
     // Fonts and lines within a pixel of the factor.
     QVERIFY(std::abs(QFontInfo(p.element("titellabel")->font()).pixelSize() - mal(titelschrift)) <= 1);
-    QVERIFY(std::abs(QFontInfo(p.form1.menueleiste()->font()).pixelSize() - mal(menueschrift)) <= 1);
+    const int menuejetzt = QFontMetrics(p.form1.menueleiste()->font()).height();
+    QVERIFY2(std::abs(menuejetzt - mal(menueschrift)) <= 2,
+             qPrintable(QString("Menü %1 statt %2 Pixel").arg(menuejetzt).arg(mal(menueschrift))));
     if (zeile > 0) QVERIFY(std::abs(p.element<QListWidget>("erlistbox")->sizeHintForRow(0) - mal(zeile)) <= 1);
     // A label that sizes itself to its text stays at its scaled corner.
     p.form1.anzeige().uhranzeigen(12, "07", "30");
