@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <algorithm>
 
 namespace vellmark {
 
@@ -63,6 +64,20 @@ QFont schrift(int zeichenhoehe, bool fett) {
   f.setPixelSize(zeichenhoehe);
   f.setBold(fett);
   return f;
+}
+
+QFont skaliert(const QFont& f, int prozent) {
+  if (prozent == 100) return f;
+  const schriften& s = geladen();
+  const auto mal = [prozent](int pixel) { return std::max(1, (pixel * prozent + 50) / 100); };
+  if (s.bitmapgeladen && f.family() == QLatin1String(bitmapfamilie)) return schrift(mal(s.bitmapzeichen), f.bold());
+  QFont g = f;
+  if (f.pixelSize() > 0) {
+    g.setPixelSize(mal(f.pixelSize()));
+  } else {
+    g.setPointSizeF(f.pointSizeF() * prozent / 100.0);
+  }
+  return g;
 }
 
 } // namespace vellmark

@@ -11,4 +11,9 @@ void schriftenladen();
 // internal leading).
 QFont schrift(int zeichenhoehe, bool fett = false);
 
+// The font drawn prozent / 100 as large: its pixel size scaled, the bitmap
+// strike (which has one size) replaced by the fallback at the scaled
+// character height. At 100 the font itself.
+QFont skaliert(const QFont& f, int prozent);
+
 } // namespace vellmark

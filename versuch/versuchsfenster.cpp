@@ -1,16 +1,19 @@
 #include "versuchsfenster.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
-#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -18,6 +21,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "ergebnistabelle.h"
+#include "ergebnistafel.h"
 #include "meldungen.h"
 #include "mitpunkt.h"
 #include "parallellauf.h"
@@ -25,6 +30,7 @@
 #include "vergleichstabelle.h"
 #include "versuchsformular.h"
 #include "versuchstexte.h"
+#include "zahltexte.h"
 #include "zufall.h"
 
 namespace vellmark {
@@ -49,6 +55,20 @@ QLabel* lesetext(QWidget* eltern, const char* name) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// What the sentences above leave to a table of text: the eliminations, the
+// count of runs, what a "*" after an interval means.
+QString tafelnachsatz(const vergleichsergebnis& e, const ergebnistafel& t) {
+  QStringList zeilen;
+  for (const entscheidungszeile& z : entscheidungszeilen(e)) {
+    if (z.art == entscheidungsart::ausscheidung || z.art == entscheidungsart::laufzahl) zeilen << text(z.text);
+  }
+  const bool zuwenig = std::any_of(t.zeilen.begin(), t.zeilen.end(), [](const std::vector<tafelzelle>& z) {
+    return std::any_of(z.begin(), z.end(), [](const tafelzelle& c) { return c.intervall.ends_with('*'); });
+  });
+  if (zuwenig) zeilen << text(zuwenighinweis);
+  return zeilen.join(QLatin1Char('\n'));
+}
+
 QString ausgabenliste(const ausgabedateien& d) {
   QStringList namen;
   for (const ausgabeart& art : ausgabearten()) {
@@ -69,11 +89,20 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
     return QFileDialog::getSaveFileName(this, titel, vorschlag, filter);
   };
 
+  // The result takes the room beside the fields, and the divider gives
+  // either more.
   auto* ganz = new QHBoxLayout(this);
-  ganz->addWidget(einstellungsteil());
-  ganz->addWidget(ergebnisteil(), 1);
-  // Room for the table's first columns beside the fields.
-  resize(1180, 640);
+  auto* teiler = new QSplitter(Qt::Horizontal, this);
+  teiler->setObjectName(QStringLiteral("teiler"));
+  teiler->setChildrenCollapsible(false);
+  QGroupBox* einstellungen = einstellungsteil();
+  teiler->addWidget(einstellungen);
+  teiler->addWidget(ergebnisteil());
+  teiler->setStretchFactor(1, 1);
+  teiler->setSizes({einstellungen->minimumSizeHint().width(), 1});
+  ganz->addWidget(teiler);
+  // A screen of 1024 × 768 holds it with its frame and the task bar.
+  resize(1000, 680);
 
   connect(starten_, &QPushButton::clicked, this, abgesichert([this] { starten(); }));
   connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
@@ -85,7 +114,16 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
 QGroupBox* versuchsfenster::einstellungsteil() {
   auto* einstellungen = new QGroupBox(QStringLiteral("Versuch"), this);
   auto* links = new QVBoxLayout(einstellungen);
-  links->addWidget(formular_);
+  // The fields scroll where the screen is low; the buttons, the bar and
+  // the state stay in sight below them.
+  auto* felder = new QScrollArea(this);
+  felder->setObjectName(QStringLiteral("felderflaeche"));
+  felder->setWidget(formular_);
+  felder->setWidgetResizable(true);
+  felder->setFrameShape(QFrame::NoFrame);
+  felder->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  felder->setMinimumWidth(formular_->minimumSizeHint().width() + felder->verticalScrollBar()->sizeHint().width());
+  links->addWidget(felder, 1);
   auto* knoepfe = new QHBoxLayout;
   starten_ = schaltflaeche(this, "startenknopf", QStringLiteral("&Starten"));
   abbrechen_ = schaltflaeche(this, "abbrechenknopf", QStringLiteral("&Abbrechen"));
@@ -101,7 +139,6 @@ QGroupBox* versuchsfenster::einstellungsteil() {
   links->addWidget(balken_);
   zustand_ = lesetext(this, "zustandlabel");
   links->addWidget(zustand_);
-  links->addStretch(1);
   return einstellungen;
 }
 
@@ -109,6 +146,8 @@ QGroupBox* versuchsfenster::ergebnisteil() {
   ergebnisgruppe_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
   ergebnisgruppe_->setObjectName(QStringLiteral("ergebnisgruppe"));
   auto* rechts = new QVBoxLayout(ergebnisgruppe_);
+  tabelle_ = new ergebnistabelle(this);
+  rechts->addWidget(tabelle_, 1);
   ergebnistext_ = lesetext(this, "ergebnislabel");
   ergebnistext_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   // Long lists of points (precision missed in many) scroll; the table keeps its room.
@@ -119,13 +158,13 @@ QGroupBox* versuchsfenster::ergebnisteil() {
   ergebnisflaeche_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ergebnisflaeche_->setFixedHeight(0);
   rechts->addWidget(ergebnisflaeche_);
-  tabelle_ = new QPlainTextEdit(this);
-  tabelle_->setObjectName(QStringLiteral("tabellentext"));
-  tabelle_->setReadOnly(true);
-  tabelle_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  tabelle_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  rechts->addWidget(tabelle_, 1);
-  auto* ausgaben = new QHBoxLayout;
+  rechts->addLayout(ausgabeknoepfe());
+  berichtpfad_ = lesetext(this, "berichtpfadlabel");
+  rechts->addWidget(berichtpfad_);
+  return ergebnisgruppe_;
+}
+
+QLayout* versuchsfenster::ausgabeknoepfe() {
   berichtoeffnen_ = schaltflaeche(this, "berichtoeffnenknopf", QStringLiteral("&Bericht öffnen"));
   ergebnisknoepfe_ = {berichtoeffnen_,
                       speicherknopf("csvspeichernknopf", QStringLiteral("CSV speichern …"),
@@ -137,13 +176,30 @@ QGroupBox* versuchsfenster::ergebnisteil() {
                       speicherknopf("berichtspeichernknopf", QStringLiteral("Bericht speichern …"),
                                     QStringLiteral("Bericht speichern"), QStringLiteral("bericht.html"),
                                     QStringLiteral("HTML-Seiten (*.html)"), &ausgabedateien::berichtdatei)};
-  for (QPushButton* k : ergebnisknoepfe_) {
-    k->setEnabled(false);
-    ausgaben->addWidget(k);
-  }
-  ausgaben->addStretch(1);
-  rechts->addLayout(ausgaben);
-  return ergebnisgruppe_;
+  csvform_ = new QComboBox(this);
+  csvform_->setObjectName(QStringLiteral("csvformcombobox"));
+  csvform_->addItem(QStringLiteral("deutsch (; und 0,5)"), true);
+  csvform_->addItem(QStringLiteral("international (, und 0.5)"), false);
+  csvform_->setMinimumContentsLength(0);
+  csvform_->setToolTip(QStringLiteral("Deutsch: Semikolon zwischen den Feldern, Dezimalkomma; so öffnet ein deutsch "
+                                      "eingestelltes Tabellenprogramm die Datei in Spalten. International: Komma "
+                                      "und Dezimalpunkt, für andere Programme."));
+  for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(false);
+  // The report's buttons above, the CSV files with their form below.
+  auto* ausgaben = new QGridLayout;
+  ausgaben->addWidget(ergebnisknoepfe_[0], 0, 0);
+  ausgaben->addWidget(ergebnisknoepfe_[3], 0, 1);
+  ausgaben->addWidget(ergebnisknoepfe_[1], 1, 0);
+  ausgaben->addWidget(ergebnisknoepfe_[2], 1, 1);
+  auto* formlabel = new QLabel(QStringLiteral("CSV-&Format:"), this);
+  formlabel->setBuddy(csvform_);
+  auto* formzeile = new QHBoxLayout;
+  formzeile->addWidget(formlabel);
+  formzeile->addWidget(csvform_);
+  formzeile->addStretch(1);
+  ausgaben->addLayout(formzeile, 2, 0, 1, 2);
+  ausgaben->setColumnStretch(2, 1);
+  return ausgaben;
 }
 
 QPushButton* versuchsfenster::speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
@@ -235,7 +291,8 @@ void versuchsfenster::beginnzeigen(const QString& startwertnotiz) {
   ergebnis_.reset();
   ergebnisgruppe_->setTitle(QStringLiteral("Ergebnis"));
   ergebniszeigen(QString());
-  tabelle_->clear();
+  tabelle_->leeren();
+  berichtpfad_->clear();
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(false);
   formular_->setEnabled(false);
   starten_->setEnabled(false);
@@ -278,8 +335,10 @@ void versuchsfenster::beendet(std::shared_ptr<const vergleichsergebnis> e) {
   balken_->setValue(1);
   // The best point and every decision are the goal measure's: the heading says which.
   ergebnisgruppe_->setTitle(QStringLiteral("Ergebnis nach ") + text(zieltext(*ergebnis_)));
-  ergebniszeigen(text(ergebnissatz(*ergebnis_)));
-  tabelle_->setPlainText(text(vergleichstabelle(*ergebnis_)));
+  const ergebnistafel tafel = ergebnistafelvon(*ergebnis_);
+  tabelle_->zeigen(tafel);
+  const QString nachsatz = tafelnachsatz(*ergebnis_, tafel);
+  ergebniszeigen(text(ergebnissatz(*ergebnis_)) + (nachsatz.isEmpty() ? QString() : QLatin1Char('\n') + nachsatz));
   for (QPushButton* k : ergebnisknoepfe_) k->setEnabled(true);
   QString zustand = QStringLiteral("Fertig: %1 Läufe in %2.")
                         .arg(ergebnis_->laeufeinsgesamt())
@@ -315,8 +374,17 @@ void versuchsfenster::berichtoeffnen() {
   ausgabedateien nur;
   nur.berichtdatei = pfad.toStdString();
   ausgabenschreiben(nur, *ergebnis_);
-  if (!oeffnen(QUrl::fromLocalFile(pfad))) {
-    throw fehler("Der Browser ließ sich nicht öffnen; der Bericht liegt in '" + pfad.toStdString() + "'");
+  // A browser may start and still show nothing (none set up, a locked
+  // profile): where the report lies is said every time.
+  const QString ort = QDir::toNativeSeparators(pfad);
+  const bool gestartet = oeffnen(QUrl::fromLocalFile(pfad));
+  berichtpfad_->setText((gestartet ? QStringLiteral("Der Bericht wurde dem Browser übergeben. Öffnet sich keiner, "
+                                                    "liegt er hier (zum Kopieren markieren):\n")
+                                   : QStringLiteral("Der Browser ließ sich nicht öffnen. Der Bericht liegt hier "
+                                                    "(zum Kopieren markieren):\n")) +
+                        ort);
+  if (!gestartet) {
+    throw fehler("Der Browser ließ sich nicht öffnen; der Bericht liegt in '" + ort.toStdString() + "'");
   }
 }
 
@@ -327,6 +395,7 @@ void versuchsfenster::speichern(const QString& titel, const QString& vorschlag, 
   if (pfad.isEmpty()) return;
   laufoptionen nur;
   nur.dateien.*ziel = pfad.toStdString();
+  nur.dateien.csvdeutsch = csvform_->currentData().toBool();
   std::ostringstream hinweise;
   ausgabenpruefen(nur, hinweise);
   ausgabenschreiben(nur.dateien, *ergebnis_);

@@ -11,9 +11,10 @@
 #include "versuchsarbeit.h"
 #include "versuchsaufruf.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -21,6 +22,7 @@ class QUrl;
 
 namespace vellmark {
 
+class ergebnistabelle;
 class versuchsformular;
 
 class versuchsfenster : public QWidget {
@@ -47,8 +49,10 @@ protected:
 private:
   // The left part: the fields, the buttons, progress and state.
   QGroupBox* einstellungsteil();
-  // The right part: the result's sentence, its table and the buttons for its files.
+  // The right part: the result's table, its sentences below it, the
+  // buttons for its files and where the opened report lies.
   QGroupBox* ergebnisteil();
+  QLayout* ausgabeknoepfe();
   // A button that saves one output of the result (see speichern).
   QPushButton* speicherknopf(const char* name, const QString& beschriftung, const QString& titel,
                              const QString& vorschlag, const QString& filter,
@@ -69,7 +73,8 @@ private:
   void ergebniszeigen(const QString& satz);
   void berichtoeffnen();
   // Saves one output of the result where the user chooses; ziel picks the
-  // option's field in a copy of the options that names only that file.
+  // option's field in a copy of the options that names only that file; the
+  // CSV files in the form chosen beside their buttons.
   void speichern(const QString& titel, const QString& vorschlag, const QString& filter,
                  std::optional<std::string> ausgabedateien::*ziel);
 
@@ -81,7 +86,9 @@ private:
   QGroupBox* ergebnisgruppe_; // its title names the goal measure of the result shown
   QLabel* ergebnistext_;
   QScrollArea* ergebnisflaeche_;
-  QPlainTextEdit* tabelle_;
+  ergebnistabelle* tabelle_;
+  QComboBox* csvform_; // the item's data: true for the German form
+  QLabel* berichtpfad_;
   QPushButton* berichtoeffnen_;
   std::vector<QPushButton*> ergebnisknoepfe_;
 

@@ -28,9 +28,17 @@ QLineEdit* zahlfeld(QWidget* eltern, const char* name, int breite) {
   return feld;
 }
 
+// Its long explanations wrap where the window is narrow.
 QHBoxLayout* zeile(std::initializer_list<QWidget*> elemente) {
   auto* z = new QHBoxLayout;
-  for (QWidget* w : elemente) z->addWidget(w);
+  for (QWidget* w : elemente) {
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->text().size() > 26) {
+      l->setWordWrap(true);
+      z->addWidget(w, 1);
+      continue;
+    }
+    z->addWidget(w);
+  }
   z->addStretch(1);
   return z;
 }
@@ -167,6 +175,9 @@ void versuchsformular::zielzeile() {
   // What precision and selection look at; a fixed count looks at nothing.
   ziel_ = new QComboBox(this);
   ziel_->setObjectName(QStringLiteral("zielcombobox"));
+  // Its longest titles are cut in the closed box, not the form widened.
+  ziel_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ziel_->setMinimumContentsLength(24);
   for (const zielgroesse& z : tafelziele()) {
     ziel_->addItem(QString::fromStdString(z.titel()), QString::fromStdString(z.name()));
   }

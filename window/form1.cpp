@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "arbeitsmappe.h"
 #include "bedienelemente.h"
 #include "ereignislistenansicht.h"
 #include "erzeugen.h"
 #include "fensteranzeige.h"
+#include "fenstermassstab.h"
 #include "hafenbild.h"
 #include "konvertierung.h"
 #include "layouthilfen.h"
@@ -32,10 +34,18 @@ TForm1::TForm1() {
   setWindowTitle(QString::fromUtf8(anwendungstitel));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(790, 678);
   schriftenladen();
   setFont(schrift(11));
   knopfflaechenhintergrund(this);
+  // The layout in a panel of its own size below the menu bar; the window
+  // takes the size of both.
+  inhalt_ = erzeugen<QWidget>(this, QStringLiteral("inhalt"));
+  inhalt_->setFixedSize(inhaltsbreite, inhaltshoehe);
+  auto* rahmenlayout = erzeugen<QVBoxLayout>(this);
+  rahmenlayout->setContentsMargins(0, 0, 0, 0);
+  rahmenlayout->setSizeConstraint(QLayout::SetFixedSize);
+  rahmenlayout->addWidget(inhalt_);
+  menueaufbauen();
 
   layoutaufbauen();
   anzeige_ = std::make_unique<fensteranzeige>(this, simtaglabel_, simzeitlabel_, *listenansicht_, *panel_, *bild_,
@@ -43,19 +53,21 @@ TForm1::TForm1() {
   sim_.anzeigesetzen(anzeige_.get());
   handlerverbinden();
   FormCreate();
+  massstabvorlage_ = std::make_unique<fenstermassstab>(inhalt_, grafikgroupbox_);
+  massstabsetzen(gespeichertermassstab());
   optionform_ = erzeugen<Toptionform>(this);
 }
 
 TForm1::~TForm1() { sim_.anzeigesetzen(nullptr); }
 
 void TForm1::layoutaufbauen() {
-  QFrame* titelpanel = flaeche(this, "titelpanel", {4, 4, 297, 53}, rahmen::geaetzt);
-  QGroupBox* steuerung = gruppe(this, "steuerungsgroupbox", {308, 0, 477, 121}, "Simulationssteuerung", 13);
-  QGroupBox* simzeit = gruppe(this, "simzeitgroupbox", {4, 60, 297, 61}, "Simulationszeit", 13);
-  QGroupBox* erliste = gruppe(this, "erlistgroupbox", {4, 124, 377, 293}, "Ereignisliste", 13);
-  QGroupBox* grafik = gruppe(this, "grafikgroupbox", {388, 124, 397, 293}, "Grafik", 13);
-  QGroupBox* statistik = gruppe(this, "statistikgroupbox", {4, 472, 781, 201}, "Statistik", 13);
-  QGroupBox* excel = gruppe(this, "excelgroupbox", {4, 420, 781, 49}, "Statistik an Excel übergeben", 13);
+  QFrame* titelpanel = flaeche(inhalt_, "titelpanel", {4, 4, 297, 53}, rahmen::geaetzt);
+  QGroupBox* steuerung = gruppe(inhalt_, "steuerungsgroupbox", {308, 0, 477, 121}, "Simulationssteuerung", 13);
+  QGroupBox* simzeit = gruppe(inhalt_, "simzeitgroupbox", {4, 60, 297, 61}, "Simulationszeit", 13);
+  QGroupBox* erliste = gruppe(inhalt_, "erlistgroupbox", {4, 124, 377, 293}, "Ereignisliste", 13);
+  grafikgroupbox_ = gruppe(inhalt_, "grafikgroupbox", {388, 124, 397, 293}, "Grafik", 13);
+  QGroupBox* statistik = gruppe(inhalt_, "statistikgroupbox", {4, 472, 781, 201}, "Statistik", 13);
+  QGroupBox* excel = gruppe(inhalt_, "excelgroupbox", {4, 420, 781, 49}, "Statistik an Excel übergeben", 13);
   simulationstimer_ = erzeugen<QTimer>(this, QStringLiteral("simulationstimer"));
   // 6000x asks for a tick every 10 ms; a coarse timer would lose a fifth of them.
   simulationstimer_->setTimerType(Qt::PreciseTimer);
@@ -75,7 +87,7 @@ void TForm1::layoutaufbauen() {
 
   listenansicht_ = std::make_unique<ereignislistenansicht>(erlistbox_);
   panel_ = std::make_unique<statistikpanel>(statistik);
-  bild_ = std::make_unique<hafenbild>(grafik);
+  bild_ = std::make_unique<hafenbild>(grafikgroupbox_);
 }
 
 // The run controls: buttons, mode, time factor, automatic stop.
@@ -113,9 +125,9 @@ void TForm1::ereignislisteaufbauen(QGroupBox* erliste) {
   erlistbox_->setUniformItemSizes(true);
   // A line wider than the box is cut at its edge, not shortened with "…".
   erlistbox_->setTextElideMode(Qt::ElideNone);
-  zeilenhoehe* listenzeile = erzeugen<zeilenhoehe>(erlistbox_);
-  listenzeile->setzen(13);
-  erlistbox_->setItemDelegate(listenzeile);
+  listenzeile_ = erzeugen<zeilenhoehe>(erlistbox_);
+  listenzeile_->setzen(listenzeilenhoehe);
+  erlistbox_->setItemDelegate(listenzeile_);
 }
 
 // The row of the export: run number, sheet, "Ja".

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: every control but those of the settings dialog, the
 // run-control handlers and the three views. It owns the simulation.
+#include <QFont>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -15,20 +16,27 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QRadioButton;
 class QTimer;
 class Toptionform;
 
 namespace vellmark {
 class ereignislistenansicht;
+class fenstermassstab;
 class fensteranzeige;
 class hafenbild;
 class statistikpanel;
 class tastenknopf;
+class zeilenhoehe;
 } // namespace vellmark
 
 class TForm1 : public QWidget {
 public:
+  // The layout's size at 100 %, below the menu bar.
+  static constexpr int inhaltsbreite = 790;
+  static constexpr int inhaltshoehe = 678;
+
   // Builds the layout and runs FormCreate.
   TForm1();
   ~TForm1() override;
@@ -40,6 +48,12 @@ public:
   vellmark::fensteranzeige& anzeige() { return *anzeige_; }
   // Writes every view now (a run otherwise refreshes them at display rate).
   void ansichtenauffrischen();
+  // The window's size in percent of the layout (100 .. 200, in the steps
+  // of the menu "Ansicht"); a new size is kept for the next start.
+  int massstab() const { return massstab_; }
+  void massstabsetzen(int prozent);
+  // The menu bar above the layout.
+  QMenuBar* menueleiste() const { return menueleiste_; }
   // The workbook's folder; empty for the program's own folder.
   void arbeitsmappenordnersetzen(const QString& ordner) { arbeitsmappenordner_ = ordner; }
 
@@ -68,6 +82,11 @@ protected:
 
 private:
   void layoutaufbauen();
+  // The menu bar and its menus; each menu its own part.
+  void menueaufbauen();
+  void ansichtsmenueaufbauen();
+  // The size kept from the last time the window was sized; 100 without one.
+  static int gespeichertermassstab();
   // Its parts, made in this order (the order of the focus chain).
   void steuerungaufbauen(QGroupBox* steuerung);
   void ereignislisteaufbauen(QGroupBox* erliste);
@@ -86,6 +105,14 @@ private:
   void zeitfaktorsetzen(int intervallms);
 
   vellmark::simulation sim_;
+  QWidget* inhalt_ = nullptr; // the layout below the menu bar
+  QMenuBar* menueleiste_ = nullptr;
+  QFont menueschrift_; // the menus' font at 100 %
+  std::unique_ptr<vellmark::fenstermassstab> massstabvorlage_;
+  int massstab_ = 100;
+  static constexpr int listenzeilenhoehe = 13;
+  QGroupBox* grafikgroupbox_ = nullptr;
+  vellmark::zeilenhoehe* listenzeile_ = nullptr;
   std::unique_ptr<vellmark::ereignislistenansicht> listenansicht_;
   std::unique_ptr<vellmark::statistikpanel> panel_;
   std::unique_ptr<vellmark::hafenbild> bild_;

@@ -3,7 +3,9 @@
 // tankers, the tankers at the stations, and the harbour below. Labels for
 // the most stations and tugs a run can have are made once; a run begin shows
 // as many as it has. The engine's picture operations change a kept state;
-// zeigen() puts it on the labels.
+// zeigen() puts it on the labels. A state shows in colour and shape: a tug
+// on duty and a tanker loaded are green and framed, a tug off duty and a
+// tanker loading red without a frame; a legend in the sea says so.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include "modellkonstanten.h"
 #include "tanker.h"
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 
@@ -46,6 +49,14 @@ public:
   int32_t schlepper() const { return schlepperzahl_; }
 
   void zeigen();
+
+  // Draws the picture prozent / 100 as large (the main window's size); the
+  // positions above stay those of the picture at 100 %.
+  void massstabsetzen(int prozent);
+  int massstab() const { return prozent_; }
+  void legendezeigen(bool an);
+  // The legend's lines, as the picture shows them.
+  static QString legendentext();
   // The kept state differs from what the labels show.
   bool geaendert() const { return !(z_ == gezeigt_); }
 
@@ -80,12 +91,20 @@ private:
   schlepperbild& bildvon(int32_t schlepper) { return z_.schlepper[static_cast<std::size_t>(schlepper - 1)]; }
   void schlepperhin(int32_t schlepper, int top);
   void anordnen();
-  static void farbezeigen(QLabel* label, farbe f);
+  // A length of the picture at 100 %, at the picture's size.
+  int mal(int laenge) const;
+  // The colour, and for green with a text its frame.
+  void farbezeigen(QLabel* label, farbe f, bool mittext) const;
   static QString text(const beschriftet& b);
 
   int32_t stationen_ = stationenueblich;
   int32_t schlepperzahl_ = schlepperueblich;
   std::array<int32_t, schlepperhoechst> fahrtschritt_{};
+  int prozent_ = 100;
+  QFrame* meer_ = nullptr;
+  QFrame* hafen_ = nullptr;
+  QLabel* legende_ = nullptr;
+  std::array<QLabel*, 3> typlabels_{};
   std::array<QLabel*, 3> anzahllabels_{};
   std::array<QLabel*, stationenhoechst> stationlabels_{};
   std::array<QLabel*, stationenhoechst> bslabels_{};

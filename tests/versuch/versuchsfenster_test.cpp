@@ -3,10 +3,13 @@
 // progress, cancel and the files it writes.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScreen>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,6 +23,8 @@
 
 #include "bericht.h"
 #include "csvausgabe.h"
+#include "ergebnistabelle.h"
+#include "ergebnistafel.h"
 #include "fensterhilfen.h"
 #include "freexllesen.h"
 #include "optionstabelle.h"
@@ -68,7 +73,13 @@ struct fenster {
   bool fertig(int ms = 60000) {
     return warten([&] { return !w.laeuft(); }, ms);
   }
-  QString tabelle() { return element<QPlainTextEdit>("tabellentext")->toPlainText(); }
+  ergebnistabelle* tabelle() { return element<ergebnistabelle>("ergebnistabelle"); }
+  // The names in the table's first column, top to bottom.
+  QStringList namensspalte() {
+    QStringList namen;
+    for (int z = 0; z < tabelle()->rowCount(); ++z) namen << tabelle()->item(z, 0)->text();
+    return namen;
+  }
 
   versuchsfenster w;
 };
@@ -302,12 +313,39 @@ private slots:
     QVERIFY(f.w.starten());
     QVERIFY(f.fertig());
     QVERIFY(f.w.ergebnis() != nullptr);
-    QCOMPARE(f.tabelle(), laufausgabe(zeile));
+    // The window's result is the runner's, figure for figure.
+    QCOMPARE(QString::fromStdString(vergleichstabelle(*f.w.ergebnis())), laufausgabe(zeile));
     const laufoptionen o = laufoptionenlesen(teilen(zeile));
-    QCOMPARE(f.tabelle().toStdString(), vergleichstabelle(versuchrechnen(versuchsvorgabeaus(o, *o.startwert), 1, {})));
+    QCOMPARE(vergleichstabelle(*f.w.ergebnis()),
+             vergleichstabelle(versuchrechnen(versuchsvorgabeaus(o, *o.startwert), 1, {})));
+    // The table: a row per point, every cell the result's figure with its
+    // interval below, the best point's row marked and no other.
+    const vergleichsergebnis& e = *f.w.ergebnis();
+    const ergebnistafel t = ergebnistafelvon(e);
+    ergebnistabelle* tabelle = f.tabelle();
+    QCOMPARE(tabelle->rowCount(), static_cast<int>(e.punkte.size()));
+    QCOMPARE(tabelle->columnCount(), static_cast<int>(t.spalten.size()));
+    for (int z = 0; z < tabelle->rowCount(); ++z) {
+      const auto k = static_cast<std::size_t>(z);
+      QCOMPARE(tabelle->item(z, 0)->text().toStdString(), e.name(k) + (e.waechst[k] ? " (wächst)" : ""));
+      for (int s = 0; s < tabelle->columnCount(); ++s) {
+        const tafelzelle& c = t.zeilen[k][static_cast<std::size_t>(s)];
+        QCOMPARE(tabelle->item(z, s)->text().toStdString(), c.intervall.empty() ? c.text : c.text + "\n" + c.intervall);
+        QCOMPARE(tabelle->item(z, s)->data(ergebnistabelle::besterrolle).toBool(), k == besterpunkt(e));
+        QCOMPARE(tabelle->item(z, s)->font().bold(), k == besterpunkt(e));
+      }
+    }
+    // The goal's mean in its column; the difference to the best is none for the best.
+    QCOMPARE(t.zeilen[besterpunkt(e)][t.zielspalte].text, zielmitteltext(e, besterpunkt(e)));
     // The sentence and the heading name the goal measure the result was decided by.
     const QString ziel = QString::fromStdString(zieltext(*f.w.ergebnis()));
-    QCOMPARE(f.element<QLabel>("ergebnislabel")->text().toStdString(), ergebnissatz(*f.w.ergebnis()));
+    // Below the table its sentences, then the lines a table of text used to
+    // carry: the eliminations and the count of runs.
+    const QString satz = f.element<QLabel>("ergebnislabel")->text();
+    QVERIFY2(satz.startsWith(QString::fromStdString(ergebnissatz(*f.w.ergebnis()))), qPrintable(satz));
+    for (const entscheidungszeile& z : entscheidungszeilen(*f.w.ergebnis())) {
+      QVERIFY2(satz.contains(QString::fromStdString(z.text)), z.text.c_str());
+    }
     QVERIFY2(f.element<QLabel>("ergebnislabel")->text().contains(ziel), qPrintable(ziel));
     QCOMPARE(f.element<QGroupBox>("ergebnisgruppe")->title(), QStringLiteral("Ergebnis nach ") + ziel);
     for (const char* k :
@@ -338,7 +376,65 @@ private slots:
         QCOMPARE(teil.lauf(t, i).wert(kennzahl::mlz), alle.lauf(a, i).wert(kennzahl::mlz));
       }
     }
-    QVERIFY(f.tabelle().contains(QString::fromStdString("Gepaarte Differenz zu " + teil.name(besterpunkt(teil)))));
+    QCOMPARE(f.namensspalte(), (QStringList{"P321_fleissig", "P321_faul"}));
+  }
+
+  // A click on a column's head sorts by its figures, not their text
+  // ("10:05 h" after "9:59 h"); the best row stays marked wherever it goes,
+  // and the names' column brings back the order of the points.
+  void tabellesortieren() {
+    fenster f("--stopp 20:00:00 --alle --schichtbeginn 05:00,08:00 --laeufe 3 --seed 3 --synchron");
+    QVERIFY(f.w.starten());
+    QVERIFY(f.fertig());
+    const vergleichsergebnis& e = *f.w.ergebnis();
+    const ergebnistafel t = ergebnistafelvon(e);
+    ergebnistabelle* tabelle = f.tabelle();
+    const QStringList punktfolge = f.namensspalte();
+    QCOMPARE(punktfolge.size(), static_cast<int>(e.punkte.size()));
+    const auto zeilevon = [&](const QString& name) {
+      for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+        if (QString::fromStdString(t.zeilen[k][0].text) == name) return k;
+      }
+      qFatal("Kein Punkt %s", qPrintable(name));
+    };
+    for (int spalte = 1; spalte < tabelle->columnCount(); ++spalte) {
+      for (const Qt::SortOrder ordnung : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        tabelle->sortByColumn(spalte, ordnung);
+        std::vector<double> werte;
+        for (int z = 0; z < tabelle->rowCount(); ++z) {
+          const std::size_t k = zeilevon(tabelle->item(z, 0)->text());
+          werte.push_back(t.zeilen[k][static_cast<std::size_t>(spalte)].wert);
+          QCOMPARE(tabelle->item(z, spalte)->data(ergebnistabelle::besterrolle).toBool(), k == t.bester);
+        }
+        if (ordnung == Qt::DescendingOrder) std::reverse(werte.begin(), werte.end());
+        QVERIFY2(std::is_sorted(werte.begin(), werte.end()), qPrintable(tabelle->horizontalHeaderItem(spalte)->text()));
+      }
+    }
+    tabelle->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(f.namensspalte(), punktfolge);
+  }
+
+  // At 1024 × 768 the whole window fits, before and after a result with many
+  // points and long sentences: every button of the result inside it.
+  void passtauf1024mal768() {
+    fenster f("--stopp 20:00:00 --alle --schichtbeginn 05:00-08:00/60 --genauigkeit 5 "
+              "--hoechstens 10 --seed 2 --synchron");
+    QVERIFY(f.w.minimumSizeHint().width() <= 1024);
+    QVERIFY(f.w.minimumSizeHint().height() <= 768);
+    QVERIFY(f.w.width() <= 1024 && f.w.height() <= 768);
+    QVERIFY(f.w.starten());
+    QVERIFY(f.fertig(120000));
+    f.w.resize(1024, 740);
+    QVERIFY(warten([&] { return f.w.width() <= 1024 && f.w.height() <= 768; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(f.w.minimumSizeHint().width() <= 1024);
+    QVERIFY(f.w.minimumSizeHint().height() <= 768);
+    for (const char* k : {"berichtoeffnenknopf", "csvspeichernknopf", "zusammenfassungspeichernknopf",
+                          "berichtspeichernknopf", "csvformcombobox", "startenknopf"}) {
+      QWidget* w = f.element(k);
+      const QRect ort(w->mapTo(&f.w, QPoint(0, 0)), w->size());
+      QVERIFY2(f.w.rect().contains(ort), k);
+    }
   }
 
   // The bar and the line follow the runs; the fields stay locked until the end.
@@ -505,6 +601,23 @@ private slots:
     QVERIFY(geoeffnet[0].isLocalFile());
     QCOMPARE(dateilesen(geoeffnet[0].toLocalFile().toStdString()), berichttext(e));
 
+    // The report's place is said even when a browser seems to have opened it.
+    const QString pfad = geoeffnet[0].toLocalFile();
+    auto* pfadlabel = f.element<QLabel>("berichtpfadlabel");
+    QVERIFY2(pfadlabel->text().contains(QDir::toNativeSeparators(pfad)), qPrintable(pfadlabel->text()));
+    QVERIFY(pfadlabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+    // The CSV files in the form chosen beside their buttons: German first.
+    auto* form = f.element<QComboBox>("csvformcombobox");
+    QCOMPARE(form->currentIndex(), 0);
+    ziel = QString::fromStdString(ordner.datei("deutsch.csv"));
+    f.element<QPushButton>("csvspeichernknopf")->click();
+    QCOMPARE(dateilesen(ordner.datei("deutsch.csv")), csvtext(e, csvdeutsch));
+    QVERIFY(dateilesen(ordner.datei("deutsch.csv")).starts_with("Konfiguration;Schichtbeginn;"));
+    ziel = QString::fromStdString(ordner.datei("punkte-deutsch.csv"));
+    f.element<QPushButton>("zusammenfassungspeichernknopf")->click();
+    QCOMPARE(dateilesen(ordner.datei("punkte-deutsch.csv")), zusammenfassungstext(e, csvdeutsch));
+    form->setCurrentIndex(1);
     ziel = QString::fromStdString(ordner.datei("alle.csv"));
     f.element<QPushButton>("csvspeichernknopf")->click();
     QCOMPARE(dateilesen(ordner.datei("alle.csv")), csvtext(e));
@@ -517,8 +630,9 @@ private slots:
     // Cancelling the dialog writes nothing.
     ziel.clear();
     f.element<QPushButton>("csvspeichernknopf")->click();
-    QCOMPARE(ordner.dateien(), std::size_t{3});
-    QCOMPARE(vorschlaege, (QStringList{"vergleich.csv", "bericht.html", "zusammenfassung.csv", "vergleich.csv"}));
+    QCOMPARE(ordner.dateien(), std::size_t{5});
+    QCOMPARE(vorschlaege, (QStringList{"vergleich.csv", "zusammenfassung.csv", "vergleich.csv", "bericht.html",
+                                       "zusammenfassung.csv", "vergleich.csv"}));
 
     // A browser that does not come: the box names where the report lies.
     modalhand hand;
@@ -526,6 +640,7 @@ private slots:
     f.element<QPushButton>("berichtoeffnenknopf")->click();
     QVERIFY(warten([&] { return !hand.meldungen.empty(); }));
     QVERIFY2(hand.meldungen.front().text.contains("bericht-2.html"), qPrintable(hand.meldungen.front().text));
+    QVERIFY2(pfadlabel->text().contains("bericht-2.html"), qPrintable(pfadlabel->text()));
   }
 
   void eigeneargumente_data() {

@@ -21,6 +21,8 @@ namespace {
 
 // A window's picture in 256 colours: the same to the eye, a third of the file.
 void speichern(QWidget& fenster, const QString& datei) {
+  // As the user sees it: with the layout a new result asked for.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   fenster.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(datei);
 }
 

@@ -1,14 +1,17 @@
 // The three views: event list lines, statistics panel values, harbour
 // picture with the tug's movement.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QSet>
+#include <QSettings>
 #include <QTimer>
 #include <string>
 
 #include "ausgabetexte.h"
 #include "fensteranzeige.h"
+#include "hafenbild.h"
 #include "fensterhilfen.h"
 #include "hilfen.h"
 
@@ -20,6 +23,8 @@ using enum tankerzustand;
 namespace {
 
 QColor farbe(programm& p, const QString& name) { return p.element(name)->palette().color(QPalette::WindowText); }
+// Green is also framed, red not: the state without its colour.
+bool umrandet(programm& p, const QString& name) { return p.element<QLabel>(name)->frameShape() != QFrame::NoFrame; }
 
 const QColor rot(255, 0, 0);
 const QColor gruen(0, 128, 0);
@@ -52,6 +57,8 @@ class ansichten_test : public QObject {
   Q_OBJECT
 
 private slots:
+  // Each test starts with nothing kept from another.
+  void init() { QSettings("Vellmark", "Vellmark-Simulation").clear(); }
   void ereigniszeilen_data() {
     QTest::addColumn<int>("art");
     QTest::addColumn<QString>("zeile");
@@ -213,6 +220,7 @@ private slots:
     }
     QCOMPARE(p.element("schlepperlabel")->y(), 184);
     QCOMPARE(farbe(p, "schlepperlabel"), rot);
+    QVERIFY(!umrandet(p, "schlepperlabel"));
     QVERIFY(p.text("tankerlabel").isEmpty());
     p.klicken("simstopbutton");
   }
@@ -269,6 +277,37 @@ private slots:
     for (int n = stationen + 1; n <= stationenhoechst; ++n) {
       QVERIFY(p.text(QString("tankerbs%1label").arg(n)).isEmpty());
     }
+    // The legend lies in the open sea, at every size of the window: below
+    // the queue counts, above the stations' tankers, left of the tugs'
+    // columns, where nothing moves over it.
+    for (int prozent : {100, 150, 200}) {
+      p.form1.massstabsetzen(prozent);
+      const QRect legende = p.element("legendelabel")->geometry();
+      QVERIFY(p.element("legendelabel")->isVisible());
+      QVERIFY(p.element("meerpanel")->rect().contains(legende));
+      QVERIFY(legende.top() > p.element("typ1anzahllabel")->geometry().bottom());
+      QVERIFY(legende.bottom() < p.element("tankerbs1label")->y());
+      QVERIFY(legende.right() < eins->x());
+      for (int n = 1; n <= stationen; ++n) {
+        QVERIFY(!legende.intersects(p.element(QString("bs%1label").arg(n))->geometry()));
+      }
+    }
+    p.form1.massstabsetzen(100);
+  }
+
+  // The legend can be hidden from the menu, and stays so at the next start.
+  void legendeausblenden() {
+    {
+      programm p;
+      QVERIFY(p.element("legendelabel")->isVisible());
+      QCOMPARE(p.text("legendelabel"), hafenbild::legendentext());
+      p.form1.findChild<QAction*>("legendeaktion")->trigger();
+      QVERIFY(!p.element("legendelabel")->isVisible());
+    }
+    programm wieder;
+    QVERIFY(!wieder.element("legendelabel")->isVisible());
+    wieder.form1.findChild<QAction*>("legendeaktion")->trigger();
+    QVERIFY(wieder.element("legendelabel")->isVisible());
   }
 
   // A continuous run redraws its views by itself, at display rate: driven
@@ -347,7 +386,9 @@ private slots:
         }
         QCOMPARE(p.text(name), QString("%1/%2").arg(t->nummer).arg(t->typ));
         QCOMPARE(farbe(p, name), t->zustand == beladen ? gruen : rot);
+        QCOMPARE(umrandet(p, name), t->zustand == beladen);
       }
+      QCOMPARE(umrandet(p, "schlepperlabel"), farbe(p, "schlepperlabel") == gruen);
       if (sim.zeit().simtag() == 1 && sim.zeit().simstunde() == 6 && sim.zeit().simminute() == 1) {
         QCOMPARE(farbe(p, "schlepperlabel"), gruen);
         grungesehen = true;

@@ -1,15 +1,18 @@
 // Saves a picture of the main window (and of the settings dialog) as the
 // user would see it, for checking the layout by eye:
-//   vellmark-bildschirmfoto DATEI.png [TAG [STATIONEN SCHLEPPER] | stetig [SEKUNDEN]]
-// With TAG, a discrete run with a fixed seed runs to that day first, in a
-// harbour of that many stations and tugs when given; with "stetig", a
-// continuous run at 6000x runs for four seconds (or SEKUNDEN).
+//   vellmark-bildschirmfoto [--groesse PROZENT] DATEI.png [TAG [STATIONEN SCHLEPPER] | stetig [SEKUNDEN]]
+// The window at 100 % (or PROZENT, a size of its menu "Ansicht"), whatever
+// size it has kept for the user; the user's kept size stays. With TAG, a discrete run with a fixed seed runs to that
+// day first, in a harbour of that many stations and tugs when given; with "stetig", a continuous run at 6000x runs for
+// four seconds (or SEKUNDEN).
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,12 +20,22 @@
 #include "form1.h"
 
 int main(int argc, char** argv) {
+  int groesse = 100;
+  if (argc > 3 && QString::fromLocal8Bit(argv[1]) == "--groesse") {
+    groesse = QString::fromLocal8Bit(argv[2]).toInt();
+    argv[2] = argv[0];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: vellmark-bildschirmfoto DATEI.png [TAG]\n");
+    std::fprintf(stderr, "Aufruf: vellmark-bildschirmfoto [--groesse PROZENT] DATEI.png [TAG]\n");
     return 2;
   }
+  QTemporaryDir einstellungsordner;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsordner.path());
   vellmark::anwendung app(argc, argv);
   TForm1 form1;
+  form1.massstabsetzen(groesse);
   form1.show();
   const QString datei = QString::fromLocal8Bit(argv[1]);
   const bool stetig = argc > 2 && QString::fromLocal8Bit(argv[2]) == "stetig";

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -17,9 +19,12 @@
 #include "optunit.h"
 
 // Every window test program starts as the program does, through its
-// application object, and then runs the test's slots.
+// application object, and then runs the test's slots; what the windows keep
+// for the next start (their size) goes to a folder of the test's own.
 #define FENSTERTEST_MAIN(Klasse)                                                                                       \
   int main(int argc, char** argv) {                                                                                    \
+    QTemporaryDir einstellungsordner;                                                                                  \
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungsordner.path());                      \
     vellmark::anwendung app(argc, argv);                                                                               \
     app.setAttribute(Qt::AA_Use96Dpi, true);                                                                           \
     Klasse test;                                                                                                       \

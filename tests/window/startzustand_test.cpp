@@ -3,15 +3,20 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <cstdlib>
 #include <memory>
 #include <QRadioButton>
 
 #include "ausgabetexte.h"
+#include "fensteranzeige.h"
 #include "fensterhilfen.h"
 #include "meldungen.h"
 #include "statistik.h"
@@ -20,6 +25,8 @@ class startzustand_test : public QObject {
   Q_OBJECT
 
 private slots:
+  // Each test starts with nothing kept from another.
+  void init() { QSettings("Vellmark", "Vellmark-Simulation").clear(); }
   // The one rule for the closing full stop, in the error box and in the
   // note box alike: added after a character whose code is greater than
   // that of ".", not after "." itself or a character below it.
@@ -60,7 +67,9 @@ private slots:
   void fensterundstartwerte() {
     programm p;
     QCOMPARE(p.form1.windowTitle(), QString("Vellmark-Simulation"));
-    QCOMPARE(p.form1.size(), QSize(790, 678));
+    // The layout's size below the menu bar, fixed; the window holds both.
+    QCOMPARE(p.element("inhalt")->size(), QSize(790, 678));
+    QCOMPARE(p.form1.size(), QSize(790, 678 + p.form1.menueleiste()->height()));
     QCOMPARE(p.form1.minimumSize(), p.form1.maximumSize());
 
     QCOMPARE(p.text("simtaglabel"), QString("1"));
@@ -224,6 +233,95 @@ private slots:
                  qPrintable(feld->objectName() + ": " + eintraege.join(", ")));
       }
     }
+  }
+
+  // Drawn larger for a projector, every control keeps its proportion of the
+  // layout: place, size and font times the factor, the event list's lines
+  // as well; back at 100 % the layout is the one it was.
+  void groesse_data() {
+    QTest::addColumn<int>("prozent");
+    for (int prozent : {125, 150, 200}) QTest::addRow("%d %%", prozent) << prozent;
+  }
+  void groesse() {
+    QFETCH(int, prozent);
+    programm p;
+    const QStringList namen = {"steuerungsgroupbox", "simstartbutton", "autostoptagedit", "erlistbox",
+                               "grafikgroupbox",     "meerpanel",      "hafenpanel",      "excelbutton",
+                               "zf6000radiobutton",  "schlepperlabel", "bs2label"};
+    QMap<QString, QRect> vorher;
+    for (const QString& n : namen) vorher[n] = p.element(n)->geometry();
+    const int titelschrift = QFontInfo(p.element("titellabel")->font()).pixelSize();
+    const int zeile = p.element<QListWidget>("erlistbox")->sizeHintForRow(0);
+    // The menu's line height: its font may be a bitmap strike at 100 %.
+    const int menueschrift = QFontMetrics(p.form1.menueleiste()->font()).height();
+    const auto mal = [prozent](int laenge) { return (laenge * prozent + 50) / 100; };
+
+    p.form1.massstabsetzen(prozent);
+    QCOMPARE(p.form1.massstab(), prozent);
+    QCOMPARE(p.element("inhalt")->size(), QSize(mal(790), mal(678)));
+    QCOMPARE(p.form1.size(), QSize(mal(790), mal(678) + p.form1.menueleiste()->height()));
+    for (const QString& n : namen) {
+      const QRect& r = vorher[n];
+      QCOMPARE(p.element(n)->geometry(), QRect(mal(r.x()), mal(r.y()), mal(r.width()), mal(r.height())));
+    }
+    // Fonts and lines within a pixel of the factor.
+    QVERIFY(std::abs(QFontInfo(p.element("titellabel")->font()).pixelSize() - mal(titelschrift)) <= 1);
+    const int menuejetzt = QFontMetrics(p.form1.menueleiste()->font()).height();
+    QVERIFY2(std::abs(menuejetzt - mal(menueschrift)) <= 2,
+             qPrintable(QString("Menü %1 statt %2 Pixel").arg(menuejetzt).arg(mal(menueschrift))));
+    if (zeile > 0) QVERIFY(std::abs(p.element<QListWidget>("erlistbox")->sizeHintForRow(0) - mal(zeile)) <= 1);
+    // A label that sizes itself to its text stays at its scaled corner.
+    p.form1.anzeige().uhranzeigen(12, "07", "30");
+    p.form1.ansichtenauffrischen();
+    QCOMPARE(p.element("simtaglabel")->pos(), QPoint(mal(68), mal(16)));
+
+    p.form1.massstabsetzen(100);
+    for (const QString& n : namen) QCOMPARE(p.element(n)->geometry(), vorher[n]);
+    QCOMPARE(QFontInfo(p.element("titellabel")->font()).pixelSize(), titelschrift);
+  }
+
+  // The keys and the menu "Ansicht" step through the sizes; the size is
+  // kept for the next start, a foreign value kept is taken as 100 %.
+  void groessentastenundmenue() {
+    {
+      programm p;
+      QCOMPARE(p.form1.massstab(), 100);
+      const QMenu* ansicht = p.element<QMenu>("ansichtsmenue");
+      QCOMPARE(ansicht->title(), QString("&Ansicht"));
+      QStringList texte;
+      for (const QAction* a : ansicht->actions()) {
+        if (!a->isSeparator()) texte << a->text();
+      }
+      QCOMPARE(texte, (QStringList{"&Größer", "&Kleiner", "&Normalgröße", "100 %", "125 %", "150 %", "175 %", "200 %",
+                                   "&Legende im Bild"}));
+      QApplication::setActiveWindow(&p.form1);
+      QVERIFY(QTest::qWaitForWindowActive(&p.form1));
+      p.element("simstartbutton")->setFocus();
+      const QList<std::pair<QKeyCombination, int>> schritte = {
+          {Qt::CTRL | Qt::Key_Plus, 125}, {Qt::CTRL | Qt::Key_Plus, 150},  {Qt::CTRL | Qt::Key_Minus, 125},
+          {Qt::CTRL | Qt::Key_0, 100},    {Qt::CTRL | Qt::Key_Minus, 100}, {Qt::CTRL | Qt::Key_Equal, 125},
+      };
+      for (const auto& [taste, prozent] : schritte) {
+        QTest::keyClick(p.element("simstartbutton"), taste.key(), taste.keyboardModifiers());
+        QCOMPARE(p.form1.massstab(), prozent);
+      }
+      p.form1.findChild<QAction*>("groesse175aktion")->trigger();
+      QCOMPARE(p.form1.massstab(), 175);
+      for (int i = 0; i < 4; ++i) p.form1.findChild<QAction*>("groesseraktion")->trigger();
+      QCOMPARE(p.form1.massstab(), 200);
+    }
+    {
+      programm wieder;
+      QCOMPARE(wieder.form1.massstab(), 200);
+      QCOMPARE(wieder.element("inhalt")->size(), QSize(1580, 1356));
+      wieder.form1.findChild<QAction*>("normalgroesseaktion")->trigger();
+    }
+    QSettings("Vellmark", "Vellmark-Simulation").setValue("Ansicht/Groesse", 130);
+    {
+      programm fremd;
+      QCOMPARE(fremd.form1.massstab(), 100);
+    }
+    QSettings("Vellmark", "Vellmark-Simulation").remove("Ansicht/Groesse");
   }
 
   // The window's colours: sea aqua, harbour olive, station captions white.
