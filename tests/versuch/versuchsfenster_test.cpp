@@ -343,7 +343,10 @@ private slots:
     // carry: the eliminations and the count of runs.
     const QString satz = f.element<QLabel>("ergebnislabel")->text();
     QVERIFY2(satz.startsWith(QString::fromStdString(ergebnissatz(*f.w.ergebnis()))), qPrintable(satz));
+    // The verdict itself says which point was selected and which grow.
+    const std::string wachstum = "Hinweis: " + wachstumssatz(*f.w.ergebnis());
     for (const entscheidungszeile& z : entscheidungszeilen(*f.w.ergebnis())) {
+      if (z.art == entscheidungsart::auswahl || z.text == wachstum) continue;
       QVERIFY2(satz.contains(QString::fromStdString(z.text)), z.text.c_str());
     }
     QVERIFY2(f.element<QLabel>("ergebnislabel")->text().contains(ziel), qPrintable(ziel));

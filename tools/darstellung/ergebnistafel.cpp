@@ -6,6 +6,7 @@
 #include "bericht.h"
 #include "kennzahlen.h"
 #include "messgroessen.h"
+#include "urteil.h"
 #include "vergleichstabelle.h"
 #include "zahltexte.h"
 
@@ -24,17 +25,6 @@ std::vector<double> zielreihe(const vergleichsergebnis& e, std::size_t k) {
   std::vector<double> reihe;
   for (const laufergebnis& l : e.ergebnisse[k]) reihe.push_back(e.ziel.wert(l));
   return reihe;
-}
-
-// The goal measure's paired difference of point k to the best: replication
-// i against replication i, over the replications both have.
-schaetzung zieldifferenz(const vergleichsergebnis& e, std::size_t k, std::size_t bester) {
-  std::vector<double> a = zielreihe(e, k);
-  std::vector<double> b = zielreihe(e, bester);
-  const std::size_t n = std::min(a.size(), b.size());
-  a.resize(n);
-  b.resize(n);
-  return differenzschaetzen(a, b);
 }
 
 tafelzelle differenzzelle(const schaetzung& d, bool dauer) {
@@ -77,7 +67,7 @@ ergebnistafel ergebnistafelvon(const vergleichsergebnis& e) {
   if (anzahl > 1) {
     spalte("Differenz zu " + e.name(t.bester), [&e, &t](std::size_t k) {
       if (k == t.bester) return tafelzelle{"–", "", 0.0};
-      return differenzzelle(zieldifferenz(e, k, t.bester), e.ziel.dauer());
+      return differenzzelle(vergleichen(e, k, t.bester).differenz, e.ziel.dauer());
     });
   }
   for (const messgroesse& m : messgroessen) {

@@ -35,6 +35,8 @@ std::string vorzeichenwert(const vergleichsergebnis& e, double wert) {
   return stundenminutentext(static_cast<int64_t>(std::nearbyint(wert)), true);
 }
 
+} // namespace
+
 punktvergleich vergleichen(const vergleichsergebnis& e, std::size_t k, std::size_t bester) {
   punktvergleich v;
   v.punkt = k;
@@ -53,6 +55,8 @@ punktvergleich vergleichen(const vergleichsergebnis& e, std::size_t k, std::size
                                      : urteilsstufe::ununterscheidbar;
   return v;
 }
+
+namespace {
 
 std::vector<std::size_t> mitstufe(const urteil& u, urteilsstufe stufe) {
   std::vector<std::size_t> punkte;

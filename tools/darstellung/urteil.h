@@ -48,6 +48,9 @@ struct urteil {
 
 urteil urteilen(const vergleichsergebnis& e);
 
+// Point k against the best one, run by run over the runs both have.
+punktvergleich vergleichen(const vergleichsergebnis& e, std::size_t k, std::size_t bester);
+
 // A signed difference with its interval as the verdict writes it:
 // "+0:34 h [-0:13; +1:22]" (durations) or "+1,5 [-0,2; +3,1]".
 std::string differenzmitintervall(const vergleichsergebnis& e, const schaetzung& d);
