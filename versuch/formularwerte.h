@@ -37,6 +37,7 @@ struct formularwerte {
   std::string startwert;
   bool synchron = false;
   std::string ersterlauf; // empty: run 1 in row 3
+  bool operator==(const formularwerte&) const = default;
 };
 
 // A refused field; feld is the name of its control (as the window names
