@@ -44,6 +44,7 @@ TForm1::TForm1() {
   handlerverbinden();
   FormCreate();
   optionform_ = erzeugen<Toptionform>(this);
+  szenariomenueaufbauen();
 }
 
 TForm1::~TForm1() { sim_.anzeigesetzen(nullptr); }
