@@ -150,9 +150,9 @@ private:
 struct hafenseite {
   seitenanzeige anzeige;
   simulation sim{&anzeige};
-  std::string antwort; // what the last call hands back to the page
-  bytefolge puffer;    // the opened workbook, given by the page
-  bytefolge mappe;     // the workbook with the row written
+  std::string antwort;                // what the last call hands back to the page
+  bytefolge puffer;                   // the opened workbook, given by the page
+  bytefolge mappe;                    // the workbook with the row written
   std::optional<zeitpunkt> autostopp; // a scenario's stop, for the page's fields
 
   hafenseite() {
@@ -218,7 +218,8 @@ EMSCRIPTEN_KEEPALIVE const char* hafenszenariooeffnen(int autostopan, const char
   try {
     const hafenszenario bisher = seitenszenario(autostopan, tag, stunde, minute);
     const bytefolge& p = seite().puffer;
-    szenariouebernehmen(hafenszenariolesen(std::string_view(reinterpret_cast<const char*>(p.data()), p.size()), bisher));
+    szenariouebernehmen(
+        hafenszenariolesen(std::string_view(reinterpret_cast<const char*>(p.data()), p.size()), bisher));
     return antworten({});
   } catch (const fehler& f) {
     return antworten(mitpunkt(f.what()));
@@ -235,7 +236,7 @@ EMSCRIPTEN_KEEPALIVE const char* hafenautostopp() {
 // The page's scenario as a file's text, or as its link's query ("?..."):
 // "!<TAB>message" when the stop's fields are refused.
 EMSCRIPTEN_KEEPALIVE const char* hafenszenarioausgabe(int alslink, int autostopan, const char* tag, const char* stunde,
-                                               const char* minute) {
+                                                      const char* minute) {
   try {
     const hafenszenario s = seitenszenario(autostopan, tag, stunde, minute);
     return antworten(alslink != 0 ? hafenszenariolink(s) : hafenszenariotext(s));
