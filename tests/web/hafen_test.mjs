@@ -110,12 +110,12 @@ test('diskret ohne Stopp: die Seite antwortet zwischen den Ereignissen, Stop hä
 test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async () => {
   const fremd = await oeffnen('?tempo=3');
   assert.equal(await text(fremd, 'meldung'), 'Im Link, „tempo“: Unbekannter Name „tempo“ (bekannt: schichtbeginn, ' +
-    'strategie, moral, beladestationen, schlepper, startwert, autostopp).');
+    'strategie, moral, beladestationen, schlepper, startwert, autostopp)');
   await fremd.close();
   const s = await oeffnen('?startwert=abc');
   // The runner's check of a seed, naming the link's parameter.
   assert.equal(await text(s, 'meldung'), 'Im Link, „startwert“: Der Startwert (startwert) muss zwischen 0 und ' +
-    "2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: 'abc').");
+    "2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: 'abc')");
   await s.click('#autostopcheckbox');
   for (const [tag, stunde, minute] of [['abc', '00', '00'], ['2', '25', '00'], ['0', '10', '00']]) {
     await setzen(s, 'autostoptagedit', tag);
