@@ -51,20 +51,23 @@ void TForm1::szenariospeichern(const QString& pfad) {
   szenariodateischreiben(dateipfadtext(pfad), hafenszenariotext(szenario()));
 }
 
-// The menu bar above the window's controls, which move down by its height.
+// The menu bar above the window's controls, which move down by its height
+// (taken once it holds its menu: an empty bar has none).
 void TForm1::szenariomenueaufbauen() {
   QMenuBar* leiste = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-  if (leiste == nullptr) {
+  const bool neu = leiste == nullptr;
+  if (neu) {
     leiste = new QMenuBar(this);
     leiste->setObjectName(QStringLiteral("menueleiste"));
-    const int hoehe = leiste->sizeHint().height();
-    for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      if (kind != leiste) kind->move(kind->x(), kind->y() + hoehe);
-    }
-    setFixedSize(width(), height() + hoehe);
-    leiste->setGeometry(0, 0, width(), hoehe);
   }
   szenariomenue(
       leiste, this, QStringLiteral("hafen-szenario.txt"), [this](const QString& pfad) { szenariooeffnen(pfad); },
       [this](const QString& pfad) { szenariospeichern(pfad); });
+  if (!neu) return;
+  const int hoehe = leiste->sizeHint().height();
+  for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (kind != leiste) kind->move(kind->x(), kind->y() + hoehe);
+  }
+  setFixedSize(width(), height() + hoehe);
+  leiste->setGeometry(0, 0, width(), hoehe);
 }

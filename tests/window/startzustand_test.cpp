@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,15 @@
 #include "fensterhilfen.h"
 #include "meldungen.h"
 #include "statistik.h"
+
+namespace {
+
+int menueleistenhoehe(programm& p) {
+  const QMenuBar* leiste = p.form1.findChild<QMenuBar*>();
+  return leiste == nullptr ? 0 : leiste->height();
+}
+
+} // namespace
 
 class startzustand_test : public QObject {
   Q_OBJECT
@@ -60,7 +70,8 @@ private slots:
   void fensterundstartwerte() {
     programm p;
     QCOMPARE(p.form1.windowTitle(), QString("Vellmark-Simulation"));
-    QCOMPARE(p.form1.size(), QSize(790, 678));
+    // The form's size below its menu bar.
+    QCOMPARE(p.form1.size(), QSize(790, 678 + menueleistenhoehe(p)));
     QCOMPARE(p.form1.minimumSize(), p.form1.maximumSize());
 
     QCOMPARE(p.text("simtaglabel"), QString("1"));
@@ -177,7 +188,8 @@ private slots:
     QFETCH(QString, beschriftung);
     programm p;
     QWidget* w = p.element(name);
-    QCOMPARE(w->geometry(), ort);
+    // The form's own controls lie below its menu bar.
+    QCOMPARE(w->geometry(), ort.translated(0, w->parentWidget() == &p.form1 ? menueleistenhoehe(p) : 0));
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
       QCOMPARE(g->title(), beschriftung);
     } else if (!beschriftung.isEmpty()) {

@@ -83,7 +83,10 @@ private slots:
     QCOMPARE(menueeintraege(p.form1), erwartetesmenue);
     // The controls moved below the menu bar, none under it.
     const QMenuBar* leiste = p.form1.findChild<QMenuBar*>();
-    QVERIFY(p.element("titelpanel")->y() >= leiste->height());
+    QVERIFY(leiste->height() > 0);
+    QVERIFY(leiste->isVisible());
+    QCOMPARE(p.element("titelpanel")->y(), leiste->height() + 4);
+    QCOMPARE(p.form1.height(), 678 + leiste->height());
     versuchsfenster v(versuchsaufruflesen({}));
     QCOMPARE(menueeintraege(v), erwartetesmenue);
   }
