@@ -13,6 +13,7 @@
 #include "fehler.h"
 #include "optionswerte.h"
 #include "qtoptionen.h"
+#include "szenariodatei.h"
 #include "uebersetzung.h"
 
 namespace vellmark {
@@ -30,11 +31,12 @@ befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
   // mistyped option of vellmark-lauf does: a typo should not go unnoticed.
   const auto falsch = [&](const std::string& was) {
     std::fprintf(stderr, "%s: %s. Hilfe: %s --help\n", name.c_str(), was.c_str(), name.c_str());
-    return befehlszeilenwunsch{2, std::nullopt};
+    return befehlszeilenwunsch{2, std::nullopt, std::nullopt};
   };
   if (befehlszeile.ohnewert) return falsch("Der Qt-Option '" + *befehlszeile.ohnewert + "' fehlt ihr Wert");
   wunsch w = wunsch::fenster;
   std::optional<uint32_t> startwert;
+  std::optional<hafenszenario> szenario;
   const std::vector<std::string>& eigene = befehlszeile.eigene;
   for (std::size_t i = 0; i < eigene.size(); ++i) {
     const std::string& arg = eigene[i];
@@ -46,6 +48,15 @@ befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
       } catch (const fehler& f) {
         return falsch(f.what());
       }
+    } else if (arg == "--szenario" || arg.starts_with("--szenario=")) {
+      const bool mitgleich = arg != "--szenario";
+      if (!mitgleich && i + 1 == eigene.size()) return falsch("Zur Option --szenario fehlt die Datei");
+      const std::string pfad = mitgleich ? arg.substr(arg.find('=') + 1) : eigene[++i];
+      try {
+        szenario = hafenszenariolesen(szenariodateilesen(pfad), hafenszenario{});
+      } catch (const fehler& f) {
+        return falsch("Das Szenario '" + pfad + "' wird nicht geöffnet: " + f.what());
+      }
     } else if (arg == "-h" || arg == "--help" || arg == "-help") {
       w = wunsch::hilfe;
     } else if (arg == "-v" || arg == "--version" || arg == "-version") {
@@ -53,10 +64,10 @@ befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "--") {
       return falsch("Unbekannte Option '" + arg + "'");
     } else if (arg != "--") {
-      return falsch("Unerwartetes Argument '" + arg + "': das Programm nimmt keine Dateien oder Werte");
+      return falsch("Unerwartetes Argument '" + arg + "': eine Datei nimmt das Programm nur mit --szenario DATEI");
     }
   }
-  if (w == wunsch::fenster) return {std::nullopt, startwert};
+  if (w == wunsch::fenster) return {std::nullopt, startwert, szenario};
 
   // A core application (no display needed) gives the program's name and
   // folder and lets Qt's part of the help ("Aufruf:", "Optionen:") be German.
@@ -76,6 +87,10 @@ befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
                      QStringLiteral("Jeder Lauf rechnet mit dem Startwert N: dieselben Tanker wie vellmark-lauf "
                                     "--seed N, auf jedem Rechner."),
                      QStringLiteral("N")});
+    leser.addOption({QStringLiteral("szenario"),
+                     QStringLiteral("Öffnet das Szenario DATEI (Einstellungen, Startwert, automatischer Stopp), "
+                                    "wie „Szenario öffnen …“ im Menü „Datei“; --startwert gilt vor seinem Startwert."),
+                     QStringLiteral("DATEI")});
     const QString mappe =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(arbeitsmappenname));
     leser.setApplicationDescription(
@@ -90,7 +105,7 @@ befehlszeilenwunsch befehlszeileauswerten(int argc, char** argv) {
   } else {
     std::printf("vellmark %s\n", qPrintable(QCoreApplication::applicationVersion()));
   }
-  return {0, std::nullopt};
+  return {0, std::nullopt, std::nullopt};
 }
 
 } // namespace vellmark

@@ -1,5 +1,6 @@
 // Start-up: --help and --version answered on the terminal, --startwert N
-// taken as every run's seed, anything else
+// taken as every run's seed (over a scenario's), --szenario DATEI read and
+// checked, anything else
 // not understood refused there, a missing display said in German; else the
 // application, the main window (its creation sets the start values and
 // makes the hidden settings dialog), then the message loop until the main
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (const auto ende = vellmark::ohneanzeige(argc, argv)) return *ende;
   vellmark::anwendung app(argc, argv);
   TForm1 form1;
+  if (wunsch.szenario) form1.szenariosetzen(*wunsch.szenario);
   // The same tankers in every run, and on every machine given the same N.
   if (wunsch.startwert) form1.sim().startwertsetzen(*wunsch.startwert);
   form1.show();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "optionswerte.h"
 #include "uhr.h"
 #include "versuchsvorgabeaus.h"
 #include "zeittexte.h"
@@ -117,13 +118,7 @@ formularwerte formularwerteaus(const laufoptionen& o) {
   w.besteran = o.bester.has_value();
   w.bester = o.bester ? dezimaltext(*o.bester) : std::string();
   w.hoechstens = std::to_string(o.hoechstens);
-  // Seeds above 2^31 - 1 are only typed in hexadecimal.
-  if (o.startwert) {
-    std::ostringstream text;
-    if (*o.startwert > 0x7fffffffu) text << '$' << std::uppercase << std::hex;
-    text << *o.startwert;
-    w.startwert = text.str();
-  }
+  if (o.startwert) w.startwert = startwerttext(*o.startwert);
   w.synchron = o.einstellungen.synchron;
   if (o.dateien.ersterlauf != 1) w.ersterlauf = std::to_string(o.dateien.ersterlauf);
   return w;

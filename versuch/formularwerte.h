@@ -1,8 +1,9 @@
 #pragma once
 // The experiment form's values without the widgets: what the fields show
 // for a set of options, and the options the fields stand for, each field
-// checked on its own first so that a refusal names it. The window and the
-// comparison page both fill and read their fields through these.
+// checked on its own first so that a refusal names it. The window, the
+// comparison page and the experiment's scenario file all fill and read
+// their fields through these.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,7 @@ struct formularwerte {
   std::string startwert;
   bool synchron = false;
   std::string ersterlauf; // empty: run 1 in row 3
+  bool operator==(const formularwerte&) const = default;
 };
 
 // A refused field; feld is the name of its control (as the window names

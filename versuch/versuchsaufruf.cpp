@@ -6,14 +6,17 @@
 
 #include "fehler.h"
 #include "qtoptionen.h"
+#include "szenariodatei.h"
+#include "versuchsszenario.h"
 
 namespace vellmark {
 
-const char* const versuchsaufrufzeile = "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
-                                        "(vellmark-versuch --help zeigt alle Optionen.)";
+const char* const versuchsaufrufzeile =
+    "Aufruf: vellmark-versuch [--sofort] [--szenario DATEI] [Optionen von vellmark-lauf]\n"
+    "(vellmark-versuch --help zeigt alle Optionen.)";
 
 const char* const versuchshilfetext =
-    "Aufruf: vellmark-versuch [--sofort] [Optionen von vellmark-lauf]\n"
+    "Aufruf: vellmark-versuch [--sofort] [--szenario DATEI] [Optionen von vellmark-lauf]\n"
     "Das Versuchsfenster: Konfigurationen, Schichtbeginne und Läufe einstellen, den Vergleich rechnen und den\n"
     "Bericht öffnen.\n"
     "\n"
@@ -24,6 +27,7 @@ const char* const versuchshilfetext =
     "\n"
     "  --sofort                   den Versuch gleich beginnen; am Ende die Dateien schreiben, die --csv,\n"
     "                             --zusammenfassung, --reihen, --grafik, --bericht und --tabelle nennen\n"
+    "  --szenario DATEI           die Felder aus einem Szenario, wie „Szenario öffnen …“ im Menü „Datei“\n"
     "  --erster-lauf N            Lauf 1 kommt in die Arbeitsmappe mit der Nummer N, in Zeile N + 2\n"
     "  --stopp TAG:HH:MM          Ende jedes Laufs\n"
     "  --seed N                   Startwert; ohne: aus der Uhrzeit\n"
@@ -51,6 +55,20 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   const auto sofort = std::remove(argumente.begin(), argumente.end(), "--sofort");
   v.sofort = sofort != argumente.end();
   argumente.erase(sofort, argumente.end());
+  std::optional<std::string> szenariopfad;
+  for (std::size_t i = 0; i < argumente.size();) {
+    const std::string a = argumente[i];
+    if (a != "--szenario" && !a.starts_with("--szenario=")) {
+      ++i;
+      continue;
+    }
+    if (szenariopfad) throw fehler("--szenario ist zweimal angegeben");
+    const bool mitgleich = a != "--szenario";
+    if (!mitgleich && i + 1 == argumente.size()) throw fehler("Zur Option --szenario fehlt die Datei");
+    szenariopfad = mitgleich ? a.substr(a.find('=') + 1) : argumente[i + 1];
+    const auto anfang = argumente.begin() + static_cast<std::ptrdiff_t>(i);
+    argumente.erase(anfang, anfang + (mitgleich ? 1 : 2));
+  }
   const bool ohneoptionen = argumente.empty();
   const auto da = [&](std::string_view option) { return optiongegeben(argumente, option); };
   if (ohneoptionen) argumente = {"--alle", "--synchron"};
@@ -58,6 +76,13 @@ versuchsaufruf versuchsaufruflesen(std::vector<std::string> argumente) {
   if (!da("--laeufe") && !da("--genauigkeit") && !da("--bester")) argumente.insert(argumente.end(), {"--laeufe", "30"});
   v.optionen = laufoptionenlesen(argumente);
   v.hilfe = v.optionen.hilfe;
+  if (szenariopfad && !v.hilfe) {
+    try {
+      v.szenario = versuchsszenariolesen(szenariodateilesen(*szenariopfad), formularwerteaus(v.optionen));
+    } catch (const fehler& f) {
+      throw fehler("Das Szenario '" + *szenariopfad + "' wird nicht geöffnet: " + f.what());
+    }
+  }
   return v;
 }
 

@@ -108,6 +108,7 @@ versuchsfenster::versuchsfenster(const versuchsaufruf& aufruf, QWidget* eltern)
   connect(abbrechen_, &QPushButton::clicked, this, [this] { abbrechen(); });
   connect(berichtoeffnen_, &QPushButton::clicked, this, abgesichert([this] { berichtoeffnen(); }));
   arbeitverbinden();
+  szenariomenueaufbauen();
   aufrufuebernehmen(aufruf);
 }
 
@@ -226,6 +227,7 @@ void versuchsfenster::arbeitverbinden() {
 
 void versuchsfenster::aufrufuebernehmen(const versuchsaufruf& aufruf) {
   formular_->fuellen(aufruf.optionen);
+  if (aufruf.szenario) formular_->fuellen(*aufruf.szenario);
   if (aufruf.optionen.dateien.genannt()) {
     if (aufruf.sofort) {
       sofortausgaben_ = aufruf.optionen.dateien;

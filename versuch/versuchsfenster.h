@@ -39,6 +39,12 @@ public:
   // The last finished experiment, if any.
   const vergleichsergebnis* ergebnis() const { return ergebnis_.get(); }
 
+  // The scenario: every field saved to a file (refused, in the error box,
+  // when a field is) and opened from one (refused while an experiment runs
+  // or when the file is; then the fields stay as they were).
+  void szenariooeffnen(const QString& pfad);
+  void szenariospeichern(const QString& pfad);
+
   // The desktop's browser and the file dialog; tests put their own here.
   std::function<bool(const QUrl&)> oeffnen;
   std::function<QString(const QString& titel, const QString& vorschlag, const QString& filter)> dateiwaehlen;
@@ -58,6 +64,8 @@ private:
                              const QString& vorschlag, const QString& filter,
                              std::optional<std::string> ausgabedateien::*ziel);
   void arbeitverbinden();
+  // The menu "Datei" with the scenario's entries (versuchsszenariomenue.cpp).
+  void szenariomenueaufbauen();
   // The command line's options in the fields, its --sofort files kept.
   void aufrufuebernehmen(const versuchsaufruf& aufruf);
   // The --sofort files joined to the options and checked; false (shown in

@@ -228,8 +228,9 @@ void versuchsformular::wahlverbinden() {
   }
 }
 
-void versuchsformular::fuellen(const laufoptionen& o) {
-  const formularwerte w = formularwerteaus(o);
+void versuchsformular::fuellen(const laufoptionen& o) { fuellen(formularwerteaus(o)); }
+
+void versuchsformular::fuellen(const formularwerte& w) {
   for (std::size_t i = 0; i < konfigurationen_.size(); ++i) konfigurationen_[i]->setChecked(w.konfigurationen[i]);
   schichtbeginn_->setText(QString::fromStdString(w.schichtbeginn));
   verkehr_->setText(QString::fromStdString(w.verkehr));

@@ -33,6 +33,10 @@ public:
 
   // Sets every field from the options (as vellmark-lauf reads them).
   void fuellen(const laufoptionen& o);
+  // Sets every field from its value (a scenario's).
+  void fuellen(const formularwerte& w);
+  // The fields' values as they stand, unchecked.
+  formularwerte werte() const;
 
   // The fields as vellmark-lauf's arguments. Throws feldfehler naming the
   // first field that is refused; the fields stay as they are.
@@ -57,7 +61,6 @@ private:
   // Typing into a field or ticking a rule picks the choice it belongs to.
   void wahlverbinden();
 
-  formularwerte werte() const;
   // A refused field of the values as the window's widget of that name.
   feldfehler feldfehleraus(const formularfehler& f) const;
 

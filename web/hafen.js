@@ -317,9 +317,55 @@
     herunterladen(arbeitsmappe.name, neu, 'application/vnd.ms-excel');
   };
 
+  // Scenarios: the file's bytes go to the engine's buffer and the C++ reads
+  // them (the page only shows its answer); saving and the link are the
+  // C++'s text too, with the page's automatic stop.
+  const autostopwerte = () => [element('autostopcheckbox').checked ? 1 : 0,
+    ...autostopfelder.map((f) => element(f).value)];
+  const szenariozeigen = () => {
+    const [an, ...stopp] = aufruf('hafenautostopp').split('\t');
+    element('autostopcheckbox').checked = an === '1';
+    if (an === '1') autostopfelder.forEach((f, i) => { element(f).value = stopp[i]; });
+    for (const f of autostopfelder) element(f).disabled = !element('autostopcheckbox').checked;
+    const blatt = aufruf('hafenblatt');
+    if (blatt >= 0) element('tabellencombobox').selectedIndex = blatt;
+    linkzeigen();
+  };
+  const linkzeigen = () => {
+    const link = aufruf('hafenszenarioausgabe', 1, ...autostopwerte());
+    // Only a query the C++ made, always beginning with "?", goes into the address.
+    if (link.startsWith('?')) element('szenariolink').href = window.location.pathname + link;
+  };
+  const szenariooeffnen = async () => {
+    const datei = element('szenariodatei').files[0];
+    element('szenariodatei').value = '';
+    if (!datei) return;
+    meldungzeigen('');
+    // One byte past the largest scenario, so that the C++ refuses a larger file.
+    const inhalt = new Uint8Array(await datei.slice(0, 64 * 1024 + 1).arrayBuffer());
+    const puffer = aufruf('hafenpuffer', inhalt.length);
+    m.HEAPU8.set(inhalt, puffer);
+    const antwort = aufruf('hafenszenariooeffnen', ...autostopwerte());
+    if (antwort !== '') {
+      meldungzeigen(`Das Szenario „${datei.name}“ wird nicht geöffnet: ${antwort}`);
+      return;
+    }
+    szenariozeigen();
+  };
+  const szenariospeichern = () => {
+    meldungzeigen('');
+    const text = aufruf('hafenszenarioausgabe', 0, ...autostopwerte());
+    if (text.startsWith('!\t')) {
+      meldungzeigen(text.slice(2));
+      return;
+    }
+    herunterladen('hafen-szenario.txt', text, 'text/plain;charset=utf-8');
+  };
+
   vellmarkHafen().then((modul) => {
     m = modul;
-    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenlinkwert', 'hafeneinstellungen',
+    const texte = new Set(['hafenanzeige', 'hafenpanel', 'hafenstarten', 'hafenlink', 'hafenszenariooeffnen',
+      'hafenautostopp', 'hafenszenarioausgabe', 'hafeneinstellungen',
       'hafeneinstellungensetzen', 'hafenstrategien', 'hafentabellen', 'hafenexport']);
     aufruf = (name, ...argumente) => m.ccall(name, texte.has(name) ? 'string' : 'number',
       argumente.map((a) => (typeof a === 'string' ? 'string' : 'number')), argumente);
@@ -345,15 +391,18 @@
     element('mappendatei').addEventListener('change', mappeoeffnen);
     element('excelbutton').addEventListener('click', exportieren);
     element('excelbutton').disabled = false;
-    // The link's values (?startwert=N), each checked by the engine's side;
-    // the first refusal is shown.
-    for (const [name, wert] of new URLSearchParams(window.location.search)) {
-      const antwort = aufruf('hafenlinkwert', name, wert);
-      if (antwort !== '') {
-        meldungzeigen(antwort);
-        break;
-      }
-    }
+    // The link's values (?startwert=N&strategie=P123, the scenario's keys),
+    // read by the C++ as a scenario is; a refusal is shown and changes nothing.
+    const antwort = aufruf('hafenlink', window.location.search);
+    if (antwort !== '') meldungzeigen(antwort);
+    szenariozeigen();
+    element('szenariodatei').addEventListener('change', szenariooeffnen);
+    element('szenariospeichernbutton').addEventListener('click', szenariospeichern);
+    element('szenariodatei').disabled = false;
+    element('szenariospeichernbutton').disabled = false;
+    // The link follows every change of the settings and the stop.
+    element('okbutton').addEventListener('click', linkzeigen);
+    for (const f of ['autostopcheckbox', ...autostopfelder]) element(f).addEventListener('change', linkzeigen);
     element('simstartbutton').addEventListener('click', starten);
     element('simpausebutton').addEventListener('click', pause);
     element('simstopbutton').addEventListener('click', stoppen);

@@ -14,6 +14,7 @@
 #include "arbeitsmappe.h"
 #include "ausgabetexte.h"
 #include "eingabepruefung.h"
+#include "hafenszenario.h"
 #include "konvertierung.h"
 #include "laufzeile.h"
 #include "mitpunkt.h"
@@ -149,9 +150,10 @@ private:
 struct hafenseite {
   seitenanzeige anzeige;
   simulation sim{&anzeige};
-  std::string antwort; // what the last call hands back to the page
-  bytefolge puffer;    // the opened workbook, given by the page
-  bytefolge mappe;     // the workbook with the row written
+  std::string antwort;                // what the last call hands back to the page
+  bytefolge puffer;                   // the opened workbook, given by the page
+  bytefolge mappe;                    // the workbook with the row written
+  std::optional<zeitpunkt> autostopp; // a scenario's stop, for the page's fields
 
   hafenseite() {
     sim.einstellungensetzen(laufeinstellungen{});
@@ -170,6 +172,25 @@ const char* antworten(std::string text) {
   return seite().antwort.c_str();
 }
 
+// The page's scenario: the run's settings and seed with the automatic stop
+// of the page's fields (checked when ticked and all three are filled, as
+// Start reads them).
+hafenszenario seitenszenario(int autostopan, const char* tag, const char* stunde, const char* minute) {
+  hafenszenario s{seite().sim.einstellungen(), seite().sim.startwert(), std::nullopt};
+  if (autostopan != 0 && *tag != '\0' && *stunde != '\0' && *minute != '\0') {
+    s.autostopp = autostoppruefen(tag, stunde, minute);
+  }
+  return s;
+}
+
+void szenariouebernehmen(const hafenszenario& neu) {
+  hafenseite& s = seite();
+  if (s.sim.laeuft()) throw fehler("Ein Szenario lässt sich nur öffnen, solange keine Simulation läuft");
+  s.sim.einstellungensetzen(neu.einstellungen);
+  s.sim.startwertsetzen(neu.startwert);
+  s.autostopp = neu.autostopp;
+}
+
 } // namespace
 
 } // namespace vellmark
@@ -178,17 +199,49 @@ using namespace vellmark;
 
 extern "C" {
 
-// One value of the page's link, as the window program takes its options:
-// startwert=N fixes the seed of every run from now on (read as the
-// runner's --seed); any other name is refused as the window refuses an
-// unknown option. "" or the message.
-EMSCRIPTEN_KEEPALIVE const char* hafenlinkwert(const char* name, const char* wert) {
+// The page's link (its query, "?schichtbeginn=07:00&startwert=5"), with the
+// scenario file's keys, read as a file of them is: "" and all taken over,
+// or the message of the first refused value and nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* hafenlink(const char* abfrage) {
   try {
-    if (std::string_view(name) != "startwert") throw fehler("Unbekannte Option '--" + std::string(name) + "'");
-    seite().sim.startwertsetzen(startwertlesen(wert, "startwert"));
+    szenariouebernehmen(hafenszenarioauslink(abfrage, seitenszenario(0, "", "", "")));
     return antworten({});
   } catch (const fehler& f) {
     return antworten(mitpunkt(f.what()));
+  }
+}
+
+// The scenario in the buffer (hafenpuffer, the file's bytes) over the
+// page's values: "" and taken over, or the message; nothing changes then.
+EMSCRIPTEN_KEEPALIVE const char* hafenszenariooeffnen(int autostopan, const char* tag, const char* stunde,
+                                                      const char* minute) {
+  try {
+    const hafenszenario bisher = seitenszenario(autostopan, tag, stunde, minute);
+    const bytefolge& p = seite().puffer;
+    szenariouebernehmen(
+        hafenszenariolesen(std::string_view(reinterpret_cast<const char*>(p.data()), p.size()), bisher));
+    return antworten({});
+  } catch (const fehler& f) {
+    return antworten(mitpunkt(f.what()));
+  }
+}
+
+// The automatic stop a scenario or the link set: "1<TAB>day<TAB>HH<TAB>MM" or "0".
+EMSCRIPTEN_KEEPALIVE const char* hafenautostopp() {
+  const std::optional<zeitpunkt>& z = seite().autostopp;
+  return antworten(z ? "1\t" + zahlzutext(z->tag) + '\t' + fuehrendenull(z->stunde) + '\t' + fuehrendenull(z->minute)
+                     : std::string("0"));
+}
+
+// The page's scenario as a file's text, or as its link's query ("?..."):
+// "!<TAB>message" when the stop's fields are refused.
+EMSCRIPTEN_KEEPALIVE const char* hafenszenarioausgabe(int alslink, int autostopan, const char* tag, const char* stunde,
+                                                      const char* minute) {
+  try {
+    const hafenszenario s = seitenszenario(autostopan, tag, stunde, minute);
+    return antworten(alslink != 0 ? hafenszenariolink(s) : hafenszenariotext(s));
+  } catch (const fehler& f) {
+    return antworten("!\t" + mitpunkt(f.what()));
   }
 }
 

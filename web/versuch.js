@@ -89,8 +89,48 @@
     return argumente;
   };
 
+  // Scenarios: the file's text is read by the C++ over the fields, saving
+  // and the link are the C++'s text of the fields; the page only moves them.
+  const szenariooeffnen = async () => {
+    const datei = element('szenariodatei').files[0];
+    element('szenariodatei').value = '';
+    if (!datei || arbeiter) return;
+    meldungzeigen('');
+    // One byte past the largest scenario, so that the C++ refuses a larger file.
+    const inhalt = new TextDecoder().decode(await datei.slice(0, 64 * 1024 + 1).arrayBuffer());
+    const antwort = modul.szenariooeffnen(inhalt, felderlesen());
+    if (antwort.startsWith('!\t')) {
+      meldungzeigen(`Das Szenario „${datei.name}“ wird nicht geöffnet: ${antwort.slice(2)}`);
+      return;
+    }
+    felderzeigen(antwort);
+    linkzeigen();
+  };
+  const ausgabe = (alslink) => {
+    const antwort = modul.szenarioausgabe(felderlesen(), alslink);
+    if (!antwort.startsWith('!\t')) return antwort;
+    const [, feld, meldung] = antwort.split('\t');
+    if (!alslink) {
+      meldungzeigen(meldung);
+      if (feld && element(feld)) element(feld).focus();
+    }
+    return null;
+  };
+  const szenariospeichern = () => {
+    meldungzeigen('');
+    const text = ausgabe(false);
+    if (text !== null) herunterladen('versuch-szenario.txt', text, 'text/plain;charset=utf-8');
+  };
+  // Only a query the C++ made, always beginning with "?", goes into the address.
+  const linkzeigen = () => {
+    const link = ausgabe(true);
+    if (link !== null && link.startsWith('?')) element('szenariolink').href = window.location.pathname + link;
+  };
+
   const laufend = (an) => {
     for (const f of felder()) f.disabled = an;
+    element('szenariodatei').disabled = an;
+    element('szenariospeichernknopf').disabled = an;
     element('alleknopf').disabled = an;
     element('keineknopf').disabled = an;
     element('startenknopf').disabled = an;
@@ -184,7 +224,12 @@
     } else {
       felderzeigen(vorgabe);
     }
+    element('szenariodatei').addEventListener('change', szenariooeffnen);
+    element('szenariospeichernknopf').addEventListener('click', szenariospeichern);
+    element('formular').addEventListener('change', linkzeigen);
+    element('formular').addEventListener('click', linkzeigen);
     laufend(false);
+    linkzeigen();
     zustandsetzen('');
   });
 })();

@@ -19,6 +19,8 @@
 #include "versuchsablauf.h"
 #include "versuchsaufruf.h"
 #include "versuchstexte.h"
+#include "szenariodatei.h"
+#include "versuchsszenario.h"
 #include "versuchsvorgabeaus.h"
 #include "zufall.h"
 
@@ -130,6 +132,38 @@ std::string formularvorgabe(const std::string& zeilen) {
   }
 }
 
+// The scenario file's content over the fields ("name<TAB>value" lines): the
+// fields it gives, or "!<TAB>message" (the fields stay as they are).
+std::string szenariooeffnen(const std::string& inhalt, const std::string& felder) {
+  try {
+    return felderschreiben(versuchsszenariolesen(inhalt, felderlesen(felder)));
+  } catch (const fehler& f) {
+    return "!\t" + mitpunkt(f.what());
+  }
+}
+
+// The fields as a scenario file's text, or as a link with the runner's
+// option names ("?stopp=366%3A00%3A00&alle&..."); a form "Starten" refuses
+// gives "!<TAB>field<TAB>message".
+std::string szenarioausgabe(const std::string& felder, bool alslink) {
+  try {
+    const formularwerte w = felderlesen(felder);
+    const std::vector<std::string> a = formularargumente(w);
+    if (!alslink) return versuchsszenariotext(w);
+    std::string link;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      link += link.empty() ? '?' : '&';
+      link += linkkodiert(a[i].substr(2));
+      if (i + 1 < a.size() && !a[i + 1].starts_with("--")) link += '=' + linkkodiert(a[++i]);
+    }
+    return link;
+  } catch (const formularfehler& f) {
+    return "!\t" + f.feld + "\t" + mitpunkt(f.what());
+  } catch (const fehler& f) {
+    return "!\t\t" + mitpunkt(f.what());
+  }
+}
+
 // Runs the comparison of the fields ("name<TAB>value" lines). The table
 // goes to TABELLE, the result sentence to SATZ, the closing state line to
 // ZUSTAND, the CSV, summary and report to their names, all in the memory
@@ -173,4 +207,6 @@ EMSCRIPTEN_BINDINGS(vellmark_versuch) {
   emscripten::function("konfigurationsliste", &vellmark::konfigurationsliste);
   emscripten::function("formularvorgabe", &vellmark::formularvorgabe);
   emscripten::function("versuchrechnen", &vellmark::versuchrechnenseite);
+  emscripten::function("szenariooeffnen", &vellmark::szenariooeffnen);
+  emscripten::function("szenarioausgabe", &vellmark::szenarioausgabe);
 }

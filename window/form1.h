@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "hafenszenario.h"
 #include "hintergrundarbeit.h"
 #include "simulation.h"
 
@@ -57,6 +58,14 @@ public:
   // The workbook's folder; empty for the program's own folder.
   void arbeitsmappenordnersetzen(const QString& ordner) { arbeitsmappenordner_ = ordner; }
 
+  // The scenario: the run's settings, the seed and the automatic stop
+  // (throws fehler for a bad stop field). Setting one is refused while a
+  // run goes on; opening a refused file throws and changes nothing.
+  vellmark::hafenszenario szenario() const;
+  void szenariosetzen(const vellmark::hafenszenario& s);
+  void szenariooeffnen(const QString& pfad);
+  void szenariospeichern(const QString& pfad);
+
   // --- handlers
   void FormCreate();
   void endebuttonClick();
@@ -92,6 +101,10 @@ private:
   void ereignislisteaufbauen(QGroupBox* erliste);
   void exportzeileaufbauen(QGroupBox* excel);
   void handlerverbinden();
+  // The menu "Datei" with the scenario's entries.
+  void szenariomenueaufbauen();
+  // The sheet that belongs to the run's settings, as every OK chooses it.
+  void tabellewaehlen();
   // The run has stopped: timer off, controls to the idle state.
   void steuerungleerlauf();
   void steuerunglauf();

@@ -32,6 +32,7 @@ void TForm1::menueaufbauen() {
   menueleiste_ = erzeugen<QMenuBar>(this, QStringLiteral("menueleiste"));
   layout()->setMenuBar(menueleiste_);
   menueschrift_ = menueleiste_->font();
+  szenariomenueaufbauen();
   ansichtsmenueaufbauen();
 }
 

@@ -118,7 +118,8 @@ class versuchsfenster_test : public QObject {
 
 private slots:
   // The window's short help names options of vellmark-lauf; each must be
-  // one the runner's option table knows, so the help cannot drift from it.
+  // one the runner's option table knows, so the help cannot drift from it
+  // (the window's own two aside).
   void hilfenenntnurbekannteoptionen() {
     const std::string text = versuchshilfetext;
     int genannt = 0;
@@ -126,7 +127,7 @@ private slots:
       std::size_t ende = p + 2;
       while (ende < text.size() && ((text[ende] >= 'a' && text[ende] <= 'z') || text[ende] == '-')) ++ende;
       const std::string name = text.substr(p, ende - p);
-      if (name == "--" || name == "--sofort") continue;
+      if (name == "--" || name == "--sofort" || name == "--szenario") continue;
       QVERIFY2(laufoptionsuchen(name) != nullptr, name.c_str());
       ++genannt;
     }

@@ -109,12 +109,13 @@ test('diskret ohne Stopp: die Seite antwortet zwischen den Ereignissen, Stop hä
 
 test('falsche Eingaben: die Meldungen der Programme, nichts ändert sich', async () => {
   const fremd = await oeffnen('?tempo=3');
-  assert.equal(await text(fremd, 'meldung'), "Unbekannte Option '--tempo'");
+  assert.equal(await text(fremd, 'meldung'), 'Im Link, „tempo“: Unbekannter Name „tempo“ (bekannt: schichtbeginn, ' +
+    'strategie, moral, beladestationen, schlepper, startwert, autostopp)');
   await fremd.close();
   const s = await oeffnen('?startwert=abc');
   // The runner's check of a seed, naming the link's parameter.
-  assert.equal(await text(s, 'meldung'), 'Der Startwert (startwert) muss zwischen 0 und 2147483647 liegen oder ' +
-    "hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: 'abc')");
+  assert.equal(await text(s, 'meldung'), 'Im Link, „startwert“: Der Startwert (startwert) muss zwischen 0 und ' +
+    "2147483647 liegen oder hexadezimal zwischen $0 und $FFFFFFFF (eingegeben: 'abc')");
   await s.click('#autostopcheckbox');
   for (const [tag, stunde, minute] of [['abc', '00', '00'], ['2', '25', '00'], ['0', '10', '00']]) {
     await setzen(s, 'autostoptagedit', tag);
@@ -228,6 +229,65 @@ test('Export: die Zeile in die geöffnete Mappe, zurückgelesen; eine kaputte Ma
     rmSync(ordner, { recursive: true, force: true });
   }
 });
+
+test('Szenario: aus dem Link, als Datei gespeichert und wieder geöffnet; eine schlechte Datei ändert nichts',
+  async () => {
+    const ordner = mkdtempSync(join(tmpdir(), 'vellmark-szenario-'));
+    try {
+      const link = '?strategie=P321&moral=faul&schichtbeginn=07:30&beladestationen=4&startwert=5&autostopp=30:12:00';
+      const s = await b.seiteoeffnen(`${seite}${link}`, ordner);
+      await s.waitForFunction(() => document.body.dataset.bereit === '1', { timeout: 60000 });
+      assert.equal(await text(s, 'meldung'), '');
+      const stopp = () => s.evaluate(() => [document.getElementById('autostopcheckbox').checked,
+        ...['autostoptagedit', 'autostopstundeedit', 'autostopminuteedit'].map((id) => document.getElementById(id).value)]);
+      assert.deepEqual(await stopp(), [true, '30', '12', '00']);
+      assert.equal(await s.$eval('#tabellencombobox', (e) => e.value), 'Sonstige');
+      // The link of the page's settings is the one it was opened with (in the table's order).
+      const angeboten = new URL(await s.$eval('#szenariolink', (e) => e.href));
+      assert.equal(angeboten.searchParams.toString(), new URLSearchParams('schichtbeginn=07:30&strategie=P321&' +
+        'moral=faul&beladestationen=4&schlepper=1&startwert=5&autostopp=30:12:00').toString());
+      await s.click('#szenariospeichernbutton');
+      const gespeichert = join(ordner, 'hafen-szenario.txt');
+      await dateiabwarten(gespeichert);
+      const inhalt = readFileSync(gespeichert, 'utf8');
+      assert.ok(inhalt.startsWith('Vellmark-Szenario Hafen, Version 1\n'), inhalt);
+      assert.match(inhalt, /^strategie = P321$/m);
+
+      // A fresh page opens the file as the same settings, and its run shows the runner's figures for them.
+      const t = await oeffnen();
+      await (await t.$('#szenariodatei')).uploadFile(gespeichert);
+      await t.waitForFunction(() => document.getElementById('autostopcheckbox').checked);
+      assert.equal(await text(t, 'meldung'), '');
+      await t.click('#simoptionsbutton');
+      assert.deepEqual(await t.evaluate(() => ['beginnstundeedit', 'beginnminuteedit', 'strategiecombobox',
+        'stationenedit'].map((id) => document.getElementById(id).value)), ['07', '30', 'Priorität: 3 - 2 - 1', '4']);
+      await t.click('#cancelbutton');
+      await t.click('#diskretradiobutton');
+      await t.click('#simstartbutton');
+      await leerlauf(t);
+      const erwartet = execFileSync(lauf, ['--seed', '5', '--stopp', '30:12:00', '--strategie', '2', '--faul',
+        '--schichtbeginn', '07:30', '--stationen', '4'], { encoding: 'utf8' }).trim().split('\n').map((z) => z.split(' '));
+      for (const [name, wert] of erwartet) {
+        assert.equal(await t.$eval(`#${name}label`, (e) => e.dataset.minuten), wert, name);
+      }
+
+      // A bad file: its line named, the markup in it only text, nothing changed.
+      const schlecht = join(ordner, 'schlecht.txt');
+      writeFileSync(schlecht, 'Vellmark-Szenario Hafen, Version 1\nmoral = fleissig\nschlepper = <b>3</b>\n');
+      await (await t.$('#szenariodatei')).uploadFile(schlecht);
+      await t.waitForFunction(() => document.getElementById('meldung').textContent !== '');
+      assert.equal(await text(t, 'meldung'), 'Das Szenario „schlecht.txt“ wird nicht geöffnet: Zeile 3: Die Zahl der ' +
+        "Schlepper: '<b>3</b>' ist kein gültiger Integerwert.");
+      assert.equal(await t.$$eval('#meldung *', (l) => l.length), 0);
+      await t.click('#simoptionsbutton');
+      assert.equal(await t.$eval('#faulradiobutton', (e) => e.checked), true);
+      await t.click('#cancelbutton');
+      await s.close();
+      await t.close();
+    } finally {
+      rmSync(ordner, { recursive: true, force: true });
+    }
+  });
 
 test('keine Fehler auf der Konsole', () => {
   assert.deepEqual(b.fehler, []);

@@ -6,7 +6,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -59,6 +59,48 @@ test('ein falscher oder böswilliger Link gibt die Meldung des Programms als Tex
     await s.close();
   }
 });
+
+test('Szenario: gespeichert, auf neuer Seite geöffnet dieselben Felder; eine schlechte Datei ändert nichts',
+  async () => {
+    const ordner = mkdtempSync(join(tmpdir(), 'vellmark-versuchsszenario-'));
+    try {
+      const s = await b.seiteoeffnen(`${seite}?strategie=2&faul&schichtbeginn=05:00,07:00&laeufe=12&seed=3`, ordner);
+      await bereit(s);
+      await s.click('#szenariospeichernknopf');
+      const gespeichert = join(ordner, 'versuch-szenario.txt');
+      await dateiabwarten(gespeichert);
+      assert.ok(readFileSync(gespeichert, 'utf8').startsWith('Vellmark-Szenario Versuch, Version 1\n'));
+      const felder = (seitezu) => seitezu.evaluate(() => Array.from(document.querySelectorAll('#formular input, ' +
+        '#formular select')).map((e) => [e.id, e.type === 'checkbox' || e.type === 'radio' ? e.checked : e.value]));
+      const vorher = await felder(s);
+      // The offered link opens the same experiment.
+      const link = await s.$eval('#szenariolink', (e) => e.href);
+      const l = await b.seiteoeffnen(link);
+      await bereit(l);
+      assert.deepEqual(await felder(l), vorher);
+      await l.close();
+
+      const t = await b.seiteoeffnen(seite);
+      await bereit(t);
+      assert.notDeepEqual(await felder(t), vorher);
+      await (await t.$('#szenariodatei')).uploadFile(gespeichert);
+      await t.waitForFunction(() => document.getElementById('P321_faul').checked &&
+        !document.getElementById('FIFO_fleissig').checked);
+      assert.deepEqual(await felder(t), vorher);
+      const schlecht = join(ordner, 'schlecht.txt');
+      writeFileSync(schlecht, 'Vellmark-Szenario Versuch, Version 1\nkonfigurationen = FIFO_fleissig\n' +
+        'verkehr = <img src=x>\n');
+      await (await t.$('#szenariodatei')).uploadFile(schlecht);
+      await t.waitForFunction(() => document.getElementById('meldung').textContent !== '');
+      assert.match(await text(t, 'meldung'), /^Das Szenario „schlecht.txt“ wird nicht geöffnet: Zeile 3: Feld „Verkehr“: /);
+      assert.equal(await t.$$eval('img', (e) => e.length), 0);
+      assert.deepEqual(await felder(t), vorher);
+      await s.close();
+      await t.close();
+    } finally {
+      rmSync(ordner, { recursive: true, force: true });
+    }
+  });
 
 test('ein falsches Feld wird mit seinem Namen abgelehnt, nichts beginnt', async () => {
   const s = await b.seiteoeffnen(`${seite}?laeufe=3&stopp=10:00:00`);

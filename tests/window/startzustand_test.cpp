@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,15 @@
 #include "fensterhilfen.h"
 #include "meldungen.h"
 #include "statistik.h"
+
+namespace {
+
+int menueleistenhoehe(programm& p) {
+  const QMenuBar* leiste = p.form1.findChild<QMenuBar*>();
+  return leiste == nullptr ? 0 : leiste->height();
+}
+
+} // namespace
 
 class startzustand_test : public QObject {
   Q_OBJECT
@@ -186,7 +196,8 @@ private slots:
     QFETCH(QString, beschriftung);
     programm p;
     QWidget* w = p.element(name);
-    QCOMPARE(w->geometry(), ort);
+    // The form's own controls lie below its menu bar.
+    QCOMPARE(w->geometry(), ort.translated(0, w->parentWidget() == &p.form1 ? menueleistenhoehe(p) : 0));
     if (auto* g = qobject_cast<QGroupBox*>(w)) {
       QCOMPARE(g->title(), beschriftung);
     } else if (!beschriftung.isEmpty()) {

@@ -128,6 +128,13 @@ zeitpunkt stopplesen(const std::string& text) {
   }
 }
 
+std::string startwerttext(uint32_t startwert) {
+  std::ostringstream text;
+  if (startwert > 0x7fffffffu) text << '$' << std::uppercase << std::hex;
+  text << startwert;
+  return text.str();
+}
+
 uint32_t startwertlesen(const std::string& text, std::string_view option) {
   // Negative decimal input is refused; hexadecimal reaches past 2^31 - 1
   // through the sign bit.

@@ -17,6 +17,9 @@ zeitpunkt stopplesen(const std::string& text);
 // Every 32-bit pattern: decimal up to 2^31 - 1, hexadecimal all of them.
 // option: the name the value came with, for the message.
 uint32_t startwertlesen(const std::string& text, std::string_view option = "--seed");
+// A seed as startwertlesen reads it back: decimal up to 2^31 - 1, above in
+// hexadecimal ("$FFFFFFFF").
+std::string startwerttext(uint32_t startwert);
 
 // One value, a list, or ranges with a step; items of a list may be ranges.
 // The end belongs to a range when the step meets it; a value named twice is
