@@ -218,9 +218,9 @@ einzelzeiten simulation::einzelzeitenlaufend() const {
   einzelzeiten z;
   if (!einzelzeitenan_) return z;
   const int32_t jetzt = stat_.vormerkminute();
-  for (const tankerelement* t : warteschlange_.inreihenfolge()) {
+  warteschlange_.jeder([&](const tankerelement* t) {
     if (t->gezaehlt) z.warte[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->ankunftsminuten);
-  }
+  });
   for (const tankerelement* t : beladestation_) {
     if (t != nullptr && t->gezaehlt) z.liege[static_cast<std::size_t>(t->typ - 1)].push_back(jetzt - t->belademinuten);
   }

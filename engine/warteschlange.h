@@ -31,6 +31,14 @@ public:
 
   // The tankers in the order of their arrival (for views and checks).
   std::vector<tankerelement*> inreihenfolge() const;
+  // Calls f with every tanker, type by type (no order across types, no
+  // copy).
+  template <class F>
+  void jeder(F f) const {
+    for (const ring& r : zeilen_) {
+      for (std::size_t i = 0; i < r.anzahl; ++i) f(static_cast<const tankerelement*>(r[i].tanker));
+    }
+  }
 
   // --- for the statistics: only tankers whose waiting counts
   int32_t gezaehlte(int32_t typ) const { return anzahl(typ) - ungezaehlt_[stelle(typ)]; }

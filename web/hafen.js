@@ -89,6 +89,9 @@
     }
   };
 
+  // The tugs' tops at the sea and in the harbour.
+  const schlepperoben = 60;
+  const schlepperunten = 150;
   const bildzeigen = (teile) => {
     const [anzahl1, anzahl2, anzahl3] = teile;
     [anzahl1, anzahl2, anzahl3].forEach((a, t) => { element(`anzahltyp${t + 1}`).textContent = `Typ ${t + 1}: ${a}`; });
@@ -102,9 +105,11 @@
     });
     const frei = [];
     teile.slice(5 + stationen, 5 + stationen + schlepper).forEach((b, i) => {
-      const [ladung, ort, dienst, fahrt] = b.split('|');
+      const [ladung, dienst, weg] = b.split('|');
       const nr = i === 0 ? '' : String(i + 1);
-      const y = Number(fahrt) >= 0 ? 105 : ort === 'hafen' ? 150 : 60;
+      // The engine's way from the sea (0) to the harbour (1000), stepped
+      // minute by minute on a trip as in the window's picture.
+      const y = schlepperoben + (schlepperunten - schlepperoben) * Number(weg) / 1000;
       element(`schlepper${nr}`).setAttribute('transform', `translate(${160 + 80 * i} ${y})`);
       element(`schlepperrumpf${nr}`).setAttribute('class', dienst === 'dienst' ? 'rumpf' : 'rumpf frei');
       element(`schlepperlabel${nr}`).textContent = ladung;

@@ -14,6 +14,7 @@
 #include "arbeitsmappe.h"
 #include "ausgabetexte.h"
 #include "eingabepruefung.h"
+#include "fahrtbild.h"
 #include "hafenszenario.h"
 #include "konvertierung.h"
 #include "laufzeile.h"
@@ -49,13 +50,19 @@ public:
     bild_.schlepper = std::clamp(schlepper, 1, schlepperhoechst);
   }
   void bildlaufbeginn() override {
-    for (schlepperbild& b : bild_.boote) b.dienst = false;
+    for (schlepperbild& b : bild_.boote) {
+      b.dienst = false;
+      b.fahrt.laufbeginn();
+    }
   }
   void warteschlangezeigen(int32_t typ, int32_t anzahl) override {
     if (typ >= 1 && typ <= 3) bild_.anzahl[static_cast<std::size_t>(typ - 1)] = anzahl;
   }
   void schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker) override {
-    if (schlepperbild* b = boot(schlepper)) b->ladung = beschriftung(tanker);
+    if (schlepperbild* b = boot(schlepper)) {
+      b->ladung = beschriftung(tanker);
+      b->fahrt.ladung(tanker != nullptr);
+    }
   }
   void stationzeigen(int32_t station, const tankerelement* tanker) override {
     if (station < 1 || station > stationenhoechst) return;
@@ -66,16 +73,16 @@ public:
     if (station >= 1 && station <= stationenhoechst) bild_.fertig[static_cast<std::size_t>(station - 1)] = true;
   }
   void schlepperortzeigen(int32_t schlepper, schlepperort ort) override {
-    if (schlepperbild* b = boot(schlepper)) b->imhafen = ort == schlepperort::hafen;
+    if (schlepperbild* b = boot(schlepper)) b->fahrt.ort(ort);
   }
   void schlepperdienstzeigen(int32_t schlepper, bool imdienst) override {
     if (schlepperbild* b = boot(schlepper)) b->dienst = imdienst;
   }
   void fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit) override {
-    if (schlepperbild* b = boot(schlepper)) b->fahrt = static_cast<int>(taetigkeit);
+    if (schlepperbild* b = boot(schlepper)) b->fahrt.animieren(taetigkeit);
   }
   void fahrtbeenden(int32_t schlepper) override {
-    if (schlepperbild* b = boot(schlepper)) b->fahrt = -1;
+    if (schlepperbild* b = boot(schlepper)) b->fahrt.beenden();
   }
 
   // What changed since the last call, one line each ("art<TAB>..."); all of
@@ -93,7 +100,8 @@ public:
       }
     }
     // The queues, the stations ("tanker" or "tanker|fertig") and the tugs
-    // ("load|hafen or see|dienst or frei|trip").
+    // ("load|dienst or frei|way|tanker's way", the way from the sea (0) to
+    // the harbour (1000) where the window's picture places them).
     z += "bild\t" + zahlzutext(bild_.anzahl[0]) + '\t' + zahlzutext(bild_.anzahl[1]) + '\t' +
          zahlzutext(bild_.anzahl[2]) + '\t' + zahlzutext(bild_.stationen);
     for (std::size_t n = 0; n < static_cast<std::size_t>(bild_.stationen); ++n)
@@ -101,8 +109,8 @@ public:
     z += '\t' + zahlzutext(bild_.schlepper);
     for (std::size_t n = 0; n < static_cast<std::size_t>(bild_.schlepper); ++n) {
       const schlepperbild& b = bild_.boote[n];
-      z += '\t' + b.ladung + '|' + (b.imhafen ? "hafen" : "see") + '|' + (b.dienst ? "dienst" : "frei") + '|' +
-           zahlzutext(b.fahrt);
+      z += '\t' + b.ladung + '|' + (b.dienst ? "dienst" : "frei") + '|' + zahlzutext(weg(b.fahrt.schleppertop())) +
+           '|' + zahlzutext(weg(b.fahrt.tankertop()));
     }
     z += '\n';
     if (!meldung_.empty()) z += "meldung\t" + meldung_ + '\n';
@@ -113,6 +121,9 @@ public:
   }
 
 private:
+  static int32_t weg(int top) {
+    return (top - fahrtbild::seeposition) * 1000 / (fahrtbild::hafenposition - fahrtbild::seeposition);
+  }
   // A tanker as the picture labels it: "number/type", or nothing.
   static std::string beschriftung(const tankerelement* t) {
     return t == nullptr ? std::string() : zahlzutext(t->nummer) + "/" + zahlzutext(t->typ);
@@ -120,9 +131,8 @@ private:
 
   struct schlepperbild {
     std::string ladung;
-    bool imhafen = true;
     bool dienst = false;
-    int fahrt = -1;
+    fahrtbild fahrt;
   };
   struct bild {
     std::array<int32_t, 3> anzahl{};

@@ -154,13 +154,14 @@ void hafenbild::bildzuruecksetzen(int32_t stationen, int32_t schlepper) {
 }
 
 void hafenbild::bildlaufbeginn() {
-  for (schlepperbild& b : z_.schlepper) {
-    b.schleppertop = hafenposition;
+  for (std::size_t i = 0; i < z_.schlepper.size(); ++i) {
+    schlepperbild& b = z_.schlepper[i];
+    fahrten_[i].laufbeginn();
+    b.schleppertop = fahrten_[i].schleppertop();
+    b.tankertop = fahrten_[i].tankertop();
     b.ladung = {};
-    b.tankertop = b.schleppertop;
     b.schlepperfarbe = farbe::rot;
   }
-  fahrtschritt_ = {};
 }
 
 void hafenbild::warteschlangezeigen(int32_t typ, int32_t anzahl) {
@@ -169,9 +170,9 @@ void hafenbild::warteschlangezeigen(int32_t typ, int32_t anzahl) {
 
 void hafenbild::schlepperladungzeigen(int32_t schlepper, const tankerelement* tanker) {
   if (schlepper < 1 || schlepper > schlepperhoechst) return;
-  schlepperbild& b = bildvon(schlepper);
-  if (tanker != nullptr) b.tankertop = b.schleppertop;
-  b.ladung = tankerbeschriftung(tanker);
+  fahrten_[stelle(schlepper)].ladung(tanker != nullptr);
+  folgen(schlepper);
+  bildvon(schlepper).ladung = tankerbeschriftung(tanker);
 }
 
 void hafenbild::stationzeigen(int32_t station, const tankerelement* tanker) {
@@ -185,7 +186,9 @@ void hafenbild::stationfertigzeigen(int32_t station) {
 }
 
 void hafenbild::schlepperortzeigen(int32_t schlepper, schlepperort ort) {
-  schlepperhin(schlepper, ort == schlepperort::see ? seeposition : hafenposition);
+  if (schlepper < 1 || schlepper > schlepperhoechst) return;
+  fahrten_[stelle(schlepper)].ort(ort);
+  folgen(schlepper);
 }
 
 void hafenbild::schlepperdienstzeigen(int32_t schlepper, bool imdienst) {
@@ -193,42 +196,22 @@ void hafenbild::schlepperdienstzeigen(int32_t schlepper, bool imdienst) {
   bildvon(schlepper).schlepperfarbe = imdienst ? farbe::gruen : farbe::rot;
 }
 
-void hafenbild::schlepperhin(int32_t schlepper, int top) {
-  if (schlepper < 1 || schlepper > schlepperhoechst) return;
+void hafenbild::folgen(int32_t schlepper) {
   schlepperbild& b = bildvon(schlepper);
-  b.schleppertop = top;
-  b.tankertop = top;
+  b.schleppertop = fahrten_[stelle(schlepper)].schleppertop();
+  b.tankertop = fahrten_[stelle(schlepper)].tankertop();
 }
 
-int32_t hafenbild::fahrtschritt(int32_t schlepper) const { return fahrtschritt_[stelle(schlepper)]; }
+int32_t hafenbild::fahrtschritt(int32_t schlepper) const { return fahrten_[stelle(schlepper)].fahrtschritt(); }
 
 void hafenbild::fahrtbeenden(int32_t schlepper) {
-  if (schlepper >= 1 && schlepper <= schlepperhoechst) fahrtschritt_[stelle(schlepper)] = 0;
+  if (schlepper >= 1 && schlepper <= schlepperhoechst) fahrten_[stelle(schlepper)].beenden();
 }
 
 void hafenbild::fahrtanimieren(int32_t schlepper, schleppertaetigkeit taetigkeit) {
-  using enum schleppertaetigkeit;
   if (schlepper < 1 || schlepper > schlepperhoechst) return;
-  int32_t& schrittnr = fahrtschritt_[stelle(schlepper)];
-  // The four trips come first in the enumeration.
-  if (taetigkeit > leerfahrtaufsee) {
-    schrittnr = 0;
-    return;
-  }
-  if (schrittnr == 0) schrittnr = 1;
-  const int32_t k = schrittnr;
-  schlepperbild& b = bildvon(schlepper);
-  switch (taetigkeit) {
-  case schlepptzumhafen: schlepperhin(schlepper, seeposition + schritt * (k / 2)); break;
-  case schlepptaufsee: schlepperhin(schlepper, hafenposition - schritt * (k / 3)); break;
-  // An empty trip leaves the (empty) tanker label where it was.
-  case leerfahrtzumhafen: b.schleppertop = seeposition + schritt * k; break;
-  case leerfahrtaufsee: b.schleppertop = hafenposition - schritt * k; break;
-  case bereitaufsee:
-  case bereitimhafen:
-  case dienstfrei: break;
-  }
-  schrittnr += 1;
+  fahrten_[stelle(schlepper)].animieren(taetigkeit);
+  folgen(schlepper);
 }
 
 QString hafenbild::text(const beschriftet& b) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "anzeige.h"
+#include "fahrtbild.h"
 #include "modellkonstanten.h"
 #include "tanker.h"
 
@@ -22,9 +23,8 @@ namespace vellmark {
 
 class hafenbild {
 public:
-  static constexpr int seeposition = 34;
-  static constexpr int hafenposition = 184;
-  static constexpr int schritt = 5;
+  static constexpr int seeposition = fahrtbild::seeposition;
+  static constexpr int hafenposition = fahrtbild::hafenposition;
 
   // Makes the two panels and their labels inside the group box.
   explicit hafenbild(QGroupBox* grafikgroupbox);
@@ -89,7 +89,8 @@ private:
   zustand gezeigt_; // what the labels show now
 
   schlepperbild& bildvon(int32_t schlepper) { return z_.schlepper[static_cast<std::size_t>(schlepper - 1)]; }
-  void schlepperhin(int32_t schlepper, int top);
+  // The tug's and its tanker's tops from its trip.
+  void folgen(int32_t schlepper);
   void anordnen();
   // A length of the picture at 100 %, at the picture's size.
   int mal(int laenge) const;
@@ -99,7 +100,7 @@ private:
 
   int32_t stationen_ = stationenueblich;
   int32_t schlepperzahl_ = schlepperueblich;
-  std::array<int32_t, schlepperhoechst> fahrtschritt_{};
+  std::array<fahrtbild, schlepperhoechst> fahrten_{};
   int prozent_ = 100;
   QFrame* meer_ = nullptr;
   QFrame* hafen_ = nullptr;

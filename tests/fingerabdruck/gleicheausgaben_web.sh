@@ -3,11 +3,11 @@
 # of arguments below, both run in folders of their own, and stdout and every
 # file (CSV, summary, series, chart, report, workbook; "@" in a line is the
 # run's folder) must be equal byte for byte. Skipped (77) where
-# scripts/web.sh has not built it. Interval bounds that go through log,
-# exp, pow, lgamma or cbrt can differ in their last printed digit where
-# Emscripten's C library rounds one of those differently from glibc (seen
-# in the summary with --verkehr 80,120 on 40-day runs); these lines are ones
-# where they agree.
+# scripts/web.sh has not built it. The skewness-corrected bound of a
+# sample symmetric but for rounding cancels in Hall's inversion and shows
+# the last bits of the C library's cbrt and pow (glibc's or musl's), so it
+# can differ (seen in the summary with --verkehr 80,120 on 40-day runs of
+# three or four replications); these lines have no such sample.
 #   gleicheausgaben_web.sh VELLMARK-LAUF VELLMARK-LAUF.MJS MAPPE
 set -euo pipefail
 nativ=$1

@@ -1,7 +1,9 @@
-// The quantiles found by counting and selecting within one bucket, against
-// the plain selection over all values pooled: ties, types without tankers,
-// a wide spread, times at and beyond the last minute counted one by one,
-// times split between finished and still running tankers.
+// The quantiles found by counting (per range, block and minute, or in
+// buckets beyond the minutes counted) against the plain selection over all
+// values pooled: ties, types without tankers, narrow and wide spreads, times
+// at and beyond the last minute counted one by one, times split between
+// finished and still running tankers. The cases run one after another on
+// the same thread, so counts a case left behind would show in the next.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -49,6 +51,9 @@ TEST(Quantilberechnung, GleichDerAuswahlUeberAlleWerte) {
       {"a narrow spread (one minute each)", 300, 0, 200, false},
       {"up to the last minute counted one by one", 300, 130000, 131057, false},
       {"narrow, but beyond the minutes counted one by one", 300, 131100, 140000, false},
+      {"within the first 4096 minutes (counted per minute at once)", 500, 0, 4095, false},
+      {"across many ranges, few per block", 150, 0, 65535, false},
+      {"one range beyond the first", 300, 8192, 12287, false},
   };
   std::mt19937 zufall(5);
   for (const fall& f : faelle) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -68,9 +69,13 @@ eimer eimerfuer(const umfang& u) {
 // case: a run's times lie within a few days), which needs no selection at
 // all; larger ones go to the buckets.
 constexpr uint32_t minutengrenze = 1u << 16;
-// Minutes per block: the k-th is found by scanning blocks, then minutes.
-constexpr unsigned blockbits = 6;
-constexpr std::size_t blockbreite = std::size_t{1} << blockbits;
+// The k-th is found by scanning counts per range of 64 blocks, then per
+// block of 64 minutes in that range, then per eight minutes and per minute
+// in that block: a few hundred counts, however wide the times spread.
+constexpr unsigned stufenbits = 6;
+constexpr std::size_t stufenbreite = std::size_t{1} << stufenbits;
+constexpr std::size_t blockzahl = minutengrenze >> stufenbits;
+constexpr std::size_t bereichzahl = blockzahl >> stufenbits;
 
 // Counts that begin at zero, in memory the system hands out zeroed.
 class nullen {
@@ -97,78 +102,149 @@ uint32_t oderaller(const gruppe& g) {
   return oder;
 }
 
-// The twelve values from counts per block of minutes (per type and for
-// all), then, in the blocks the quantiles lie in alone, per minute. The
-// counts stay zero between calls: each call clears the blocks it counted
-// up to its largest time and the minutes of its target blocks, so nothing
-// is cleared that was not used.
+// The twelve values from counts per type: per range and per block of
+// minutes for every time, per minute (and eight minutes) only in the
+// blocks a quantile lies in, in a second pass; times that all lie in the
+// first range are counted per minute in the first pass already. A group's
+// count (all types or one) is the sum of its types'. The counts stay zero
+// between calls: each call clears only what it counted (the blocks of its
+// ranges, the minutes of its target blocks or of its counted blocks).
 void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::optional<int32_t>* ziel) {
-  constexpr std::size_t breite = minutengrenze;
-  constexpr std::size_t bloecke = breite >> blockbits;
-  thread_local const nullen fein(4 * breite);
-  thread_local const nullen grob(4 * bloecke);
-  // Per block, the groups (bit g) one of whose quantiles lies in it.
-  thread_local std::array<uint8_t, bloecke> maske{};
-  uint32_t* const f = fein.daten();
-  uint32_t* const g0 = grob.daten();
-  for (std::size_t t = 1; t <= 3; ++t) {
-    uint32_t* const gt = g0 + t * bloecke;
-    for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
-      for (int32_t w : gruppen[t].teile[i]) {
-        const std::size_t b = static_cast<uint32_t>(w) >> blockbits;
-        ++gt[b];
-        ++g0[b];
+  thread_local const nullen fein(3 * std::size_t{minutengrenze});
+  // Per eight minutes, beside the minutes of the target blocks.
+  thread_local const nullen acht(3 * std::size_t{minutengrenze / 8});
+  thread_local const nullen grob(3 * blockzahl);
+  thread_local std::array<std::array<uint32_t, bereichzahl>, 3> bereiche{};
+  // Per type and block: whether a quantile the type's times count for lies in it.
+  thread_local std::array<std::array<uint8_t, blockzahl>, 3> maske{};
+  // Times within one range (the lying times mostly) are counted per
+  // minute at once: no second pass.
+  const bool eng = oder < (1u << (2 * stufenbits));
+  for (std::size_t t = 0; t < 3; ++t) {
+    uint32_t* const ft = fein.daten() + t * std::size_t{minutengrenze};
+    uint32_t* const gt = grob.daten() + t * blockzahl;
+    uint32_t* const rt = bereiche[t].data();
+    for (std::size_t i = 0; i < gruppen[t + 1].anzahl; ++i) {
+      if (eng) {
+#pragma GCC unroll 4
+        for (int32_t w : gruppen[t + 1].teile[i]) {
+          const auto d = static_cast<uint32_t>(w);
+          ++ft[d];
+          ++gt[d >> stufenbits];
+        }
+        rt[0] += static_cast<uint32_t>(gruppen[t + 1].teile[i].size());
+        continue;
+      }
+#pragma GCC unroll 4
+      for (int32_t w : gruppen[t + 1].teile[i]) {
+        const auto d = static_cast<uint32_t>(w);
+        ++gt[d >> stufenbits];
+        ++rt[d >> (2 * stufenbits)];
       }
     }
   }
-  std::array<std::size_t, 12> zielblock{};
-  std::array<uint64_t, 12> rang{}; // 1-based within the block
+  struct zielort {
+    std::size_t block;
+    uint64_t rang; // 1-based within the block
+  };
+  std::array<zielort, 12> orte{};
   for (std::size_t g = 0; g < 4; ++g) {
     if (gruppen[g].zahl == 0) continue;
+    const std::size_t von = g == 0 ? 0 : g - 1;
+    const std::size_t bis = g == 0 ? 3 : g;
+    const auto summe = [&](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
+      uint64_t n = zahlen[von * breite + i];
+      for (std::size_t t = von + 1; t < bis; ++t) n += zahlen[t * breite + i];
+      return n;
+    };
     const auto n = static_cast<int64_t>(gruppen[g].zahl);
-    const uint32_t* blockzahl = g0 + g * bloecke;
-    std::size_t b = 0;
-    uint64_t darunter = 0; // times in blocks below b
+    std::size_t r = 0;
+    uint64_t vorbereich = 0; // times in ranges below r
     for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
       const auto k = static_cast<uint64_t>(std::max<int64_t>((int64_t{quantilstufen[stufe]} * n + 99) / 100, 1));
-      while (darunter + blockzahl[b] < k) darunter += blockzahl[b++];
-      zielblock[g * 3 + stufe] = b;
-      rang[g * 3 + stufe] = k - darunter;
-      maske[b] = static_cast<uint8_t>(maske[b] | (1u << g));
+      for (uint64_t hier = summe(bereiche.data()->data(), bereichzahl, r); vorbereich + hier < k;
+           hier = summe(bereiche.data()->data(), bereichzahl, ++r))
+        vorbereich += hier;
+      std::size_t b = r << stufenbits;
+      uint64_t darunter = vorbereich;
+      for (uint64_t hier = summe(grob.daten(), blockzahl, b); darunter + hier < k;
+           hier = summe(grob.daten(), blockzahl, ++b))
+        darunter += hier;
+      orte[g * 3 + stufe] = {b, k - darunter};
+      for (std::size_t t = von; t < bis; ++t) maske[t][b] = 1;
     }
   }
-  // Minute counts only where a quantile lies: mostly one test per time.
-  for (std::size_t t = 1; t <= 3; ++t) {
-    const auto eigene = static_cast<uint8_t>(1u | (1u << t));
-    uint32_t* const ft = f + t * breite;
-    for (std::size_t i = 0; i < gruppen[t].anzahl; ++i) {
-      for (int32_t w : gruppen[t].teile[i]) {
+  // Otherwise minute counts only where a quantile lies: one test per time.
+  for (std::size_t t = 0; t < 3 && !eng; ++t) {
+    uint32_t* const ft = fein.daten() + t * std::size_t{minutengrenze};
+    uint32_t* const at = acht.daten() + t * std::size_t{minutengrenze / 8};
+    const uint8_t* const mt = maske[t].data();
+    for (std::size_t i = 0; i < gruppen[t + 1].anzahl; ++i) {
+#pragma GCC unroll 4
+      for (int32_t w : gruppen[t + 1].teile[i]) {
         const auto d = static_cast<uint32_t>(w);
-        const unsigned m = maske[d >> blockbits] & eigene;
-        if (m == 0) continue;
-        if ((m & 1u) != 0) ++f[d];
-        if (m > 1u) ++ft[d];
+        if (mt[d >> stufenbits] != 0) {
+          ++ft[d];
+          ++at[d >> 3];
+        }
       }
     }
   }
   for (std::size_t g = 0; g < 4; ++g) {
     if (gruppen[g].zahl == 0) continue;
-    const uint32_t* minute = f + g * breite;
+    const std::size_t von = g == 0 ? 0 : g - 1;
+    const std::size_t bis = g == 0 ? 3 : g;
+    const auto summe = [&](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
+      uint64_t n = zahlen[von * breite + i];
+      for (std::size_t t = von + 1; t < bis; ++t) n += zahlen[t * breite + i];
+      return n;
+    };
     for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
-      std::size_t m = zielblock[g * 3 + stufe] << blockbits;
-      for (uint64_t davor = 0; davor + minute[m] < rang[g * 3 + stufe]; ++m) davor += minute[m];
+      const zielort& o = orte[g * 3 + stufe];
+      // Eight minutes at a time (counted where the minutes were counted
+      // for the targets alone), then the minutes.
+      std::size_t a = o.block << (stufenbits - 3);
+      uint64_t davor = 0;
+      for (uint64_t hier = summe(acht.daten(), minutengrenze / 8, a); !eng && davor + hier < o.rang;
+           hier = summe(acht.daten(), minutengrenze / 8, ++a))
+        davor += hier;
+      std::size_t m = a << 3;
+      for (uint64_t hier = summe(fein.daten(), minutengrenze, m); davor + hier < o.rang;
+           hier = summe(fein.daten(), minutengrenze, ++m))
+        davor += hier;
       ziel[g * 3 + stufe] = static_cast<int32_t>(m);
     }
   }
-  for (std::size_t i = 0; i < zielblock.size(); ++i) {
-    const std::size_t g = i / 3;
-    if (gruppen[g].zahl == 0) continue;
-    const std::size_t b = zielblock[i];
-    maske[b] = 0;
-    std::fill_n(f + g * breite + (b << blockbits), blockbreite, 0u);
+  // The minutes of every block counted in (of the target blocks only,
+  // unless all were counted), then the blocks of every range counted in.
+  const auto minutenleeren = [eng](std::size_t t, std::size_t b) {
+    std::memset(fein.daten() + t * std::size_t{minutengrenze} + (b << stufenbits), 0, stufenbreite * sizeof(uint32_t));
+    if (!eng)
+      std::memset(acht.daten() + t * std::size_t{minutengrenze / 8} + (b << (stufenbits - 3)), 0, 8 * sizeof(uint32_t));
+  };
+  for (std::size_t i = 0; i < orte.size(); ++i) {
+    if (gruppen[i / 3].zahl == 0) continue;
+    for (std::size_t t = 0; t < 3; ++t) {
+      // Only what was counted, once.
+      if (maske[t][orte[i].block] == 0) continue;
+      maske[t][orte[i].block] = 0;
+      if (!eng) minutenleeren(t, orte[i].block);
+    }
   }
-  const std::size_t benutzt = (oder >> blockbits) + 1;
-  for (std::size_t g = 0; g < 4; ++g) std::fill_n(g0 + g * bloecke, benutzt, 0u);
+  for (std::size_t t = 0; t < 3; ++t) {
+    for (std::size_t r = 0; r < bereichzahl; ++r) {
+      if (bereiche[t][r] == 0) continue;
+      bereiche[t][r] = 0;
+      uint32_t* const gr = grob.daten() + t * blockzahl + (r << stufenbits);
+      // Narrow times: their minutes in pieces of four blocks.
+      for (std::size_t b = 0; eng && b < stufenbreite; b += 4) {
+        if ((gr[b] | gr[b + 1] | gr[b + 2] | gr[b + 3]) != 0)
+          std::memset(fein.daten() + t * std::size_t{minutengrenze} + (((r << stufenbits) + b) << stufenbits), 0,
+                      4 * stufenbreite * sizeof(uint32_t));
+      }
+      std::memset(gr, 0, stufenbreite * sizeof(uint32_t));
+    }
+  }
 }
 
 using zaehlung = std::array<uint32_t, eimerzahl>;
