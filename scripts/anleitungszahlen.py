@@ -22,6 +22,7 @@ import sys
 import tempfile
 from pathlib import Path
 
+# Where the documents and the engine's tables are read; --wurzel sets another.
 WURZEL = Path(__file__).resolve().parent.parent
 DOKUMENTE = ("doc/anleitung.md", "README.md")
 MARKE = re.compile(r"<!-- zahl:([a-z0-9_]+) -->(.*?)<!-- /zahl -->", re.S)
@@ -584,8 +585,11 @@ def antwortzahlen(v, f, h):
 # --- the documents ----------------------------------------------------------
 
 
-def allezahlen(lauf):
+def allezahlen(lauf, mitlaeufen=True):
+    """The figures; without runs only the model's, from the engine's tables."""
     z = modellzahlen(modellwerte())
+    if not mitlaeufen:
+        return z
     with tempfile.TemporaryDirectory() as ordner:
         v = {name: Versuch(name, lauf, ordner) for name in VERSUCHE}
     z.update(vergleichszahlen(v["vergleich"], v["einschwingen"], v["automatisch"]))
@@ -615,40 +619,49 @@ def main():
     art = teiler.add_mutually_exclusive_group(required=True)
     art.add_argument("--schreiben", action="store_true", help="die Zahlen in die Dokumente schreiben")
     art.add_argument("--pruefen", action="store_true", help="prüfen, dass die Dokumente sie enthalten")
-    teiler.add_argument("--lauf", default=str(WURZEL / "build/bin/vellmark-lauf"), help="das Programm vellmark-lauf")
+    teiler.add_argument("--lauf", default=None, help="das Programm vellmark-lauf (vorgegeben: build/bin/vellmark-lauf)")
+    teiler.add_argument("--wurzel", default=None, help="ein anderer Quellbaum mit den Dokumenten und Tabellen")
     args = teiler.parse_args()
-    if not Path(args.lauf).is_file():
+    global WURZEL
+    if args.wurzel:
+        WURZEL = Path(args.wurzel).resolve()
+    if args.lauf is None:
+        args.lauf = str(WURZEL / "build/bin/vellmark-lauf")
+    texte = {name: (WURZEL / name).read_text(encoding="utf-8") for name in DOKUMENTE}
+    # The runs only where a document names one of their figures.
+    mitlaeufen = any(not m.group(1).startswith("modell_") for t in texte.values() for m in MARKE.finditer(t))
+    if mitlaeufen and not Path(args.lauf).is_file():
         print(f"anleitungszahlen: {args.lauf} fehlt; erst bauen (cmake --build build --target vellmark-lauf).",
               file=sys.stderr)
         return 2
     try:
-        zahlen = allezahlen(args.lauf)
+        zahlen = allezahlen(args.lauf, mitlaeufen)
     except Fehlt as f:
         print(f"anleitungszahlen: {f}", file=sys.stderr)
         return 2
-    unbekannt, genutzt, abweichend = set(), set(), []
-    for name in DOKUMENTE:
-        pfad = WURZEL / name
-        alt = pfad.read_text(encoding="utf-8")
+    unbekannt, genutzt, abweichend, neu = set(), set(), [], {}
+    for name, alt in texte.items():
         genutzt.update(m.group(1) for m in MARKE.finditer(alt))
-        neu = ersetzt(alt, zahlen, unbekannt)
-        if neu == alt:
-            continue
-        if args.schreiben:
-            pfad.write_text(neu, encoding="utf-8")
-            print(f"anleitungszahlen: {name} neu geschrieben")
-        else:
-            for m in MARKE.finditer(alt):
-                if m.group(1) in zahlen and m.group(2) != zahlen[m.group(1)]:
-                    abweichend.append(f"{name}: {m.group(1)}\n  steht: {m.group(2).strip()}\n  heute: "
-                                      f"{zahlen[m.group(1)].strip()}")
+        neu[name] = ersetzt(alt, zahlen, unbekannt)
+        for m in MARKE.finditer(alt):
+            if m.group(1) in zahlen and m.group(2) != zahlen[m.group(1)]:
+                abweichend.append(
+                    f"{name}: {m.group(1)}\n  steht: {m.group(2).strip()}\n  heute: {zahlen[m.group(1)].strip()}"
+                )
+    # Nothing is written while a marker is unknown or a figure has no place.
     if unbekannt:
         print("anleitungszahlen: unbekannte Marken: " + ", ".join(sorted(unbekannt)), file=sys.stderr)
         return 2
     ungenutzt = sorted(set(zahlen) - genutzt - {n for n in zahlen if n.startswith("befehl_")})
-    if ungenutzt:
+    if ungenutzt and mitlaeufen:
         print("anleitungszahlen: Zahlen ohne Marke: " + ", ".join(ungenutzt), file=sys.stderr)
         return 2
+    if args.schreiben:
+        for name, text in neu.items():
+            if text != texte[name]:
+                (WURZEL / name).write_text(text, encoding="utf-8")
+                print(f"anleitungszahlen: {name} neu geschrieben")
+        return 0
     if abweichend:
         print("\n".join(abweichend), file=sys.stderr)
         print("anleitungszahlen: die Dokumente sind veraltet; python3 scripts/anleitungszahlen.py --schreiben",
