@@ -393,15 +393,18 @@ def beispielzahlen(s):
         f"Differenzen der anderen Schichtbeginne derselben Konfiguration zum gewählten liegen zwischen "
         f"{stundenminuten(min(mitteldiffs), True)} h und {stundenminuten(max(mitteldiffs), True)} h"
         + (
-            f"; sicher schlechter (Intervall ganz über null) ist davon nur {', '.join(sicher)}, und auch das um "
-            f"weniger als die 120 Minuten der Garantie."
+            f"; sicher schlechter (Intervall ganz über null) "
+            + (f"ist davon nur {sicher[0]}, und auch das" if len(sicher) == 1 else f"sind davon {', '.join(sicher)}, "
+               "und auch die")
+            + " um weniger als die 120 Minuten der Garantie."
             if sicher and max(mitteldiffs) < 120
             else ("." if not sicher else "; sicher schlechter: " + ", ".join(sicher) + ".")
         )
         + f" Jede andere Konfiguration ist um mindestens {stundenminuten(naechste)} h schlechter. Die Antwort "
         f"für die Klasse lautet also: *Die Strategie {k.split('_')[0]} und "
         f"{'fleißige' if k.endswith('fleissig') else 'faule'} Besatzungen machen den Unterschied, der "
-        f"Schichtbeginn kaum.* Faule Besatzungen lassen die Tanker am längsten warten (im Mittel bis "
+        + ("Schichtbeginn kaum.*" if max(abs(d) for d in mitteldiffs) < naechste else "Schichtbeginn ebenso.*")
+        + f" Faule Besatzungen lassen die Tanker am längsten warten (im Mittel bis "
         f"{dauer(max(faul))})."
     )
     return z
