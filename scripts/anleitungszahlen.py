@@ -207,9 +207,16 @@ class Versuch:
             raise Fehlt(f"{self.name}: {len(gefunden)} Punkte für {konfiguration} {merkmale}")
         return gefunden[0]
 
+    def bester(self):
+        """The point the runner takes its paired differences to: the best one."""
+        m = re.search(r"^Gepaarte Differenz zu (.+?) \(gleiche Startwerte\)", self.text, re.M)
+        if not m:
+            raise Fehlt(f"{self.name}: keine gepaarten Differenzen in der Ausgabe")
+        return m.group(1)
+
     def differenz(self, zeilenanfang):
-        """The printed paired difference of mean waiting time for the row that
-        begins so: (mean, low, high) in minutes and its text."""
+        """The printed paired difference of mean waiting time of the row that
+        begins so, minus the best point: (mean, low, high) in minutes and its text."""
         abschnitt = self.text.split("Gepaarte Differenz zu", 1)
         if len(abschnitt) < 2:
             raise Fehlt(f"{self.name}: keine gepaarten Differenzen in der Ausgabe")
@@ -223,6 +230,17 @@ class Versuch:
             raise Fehlt(f"{self.name}: keine gepaarte Differenz für „{zeilenanfang}“")
         werte = tuple(minutenaus(g) for g in m.groups())
         return werte, f"{m.group(1)} h [{m.group(2)} h; {m.group(3)} h]"
+
+    def paar(self, a, b):
+        """a minus b, where one of them is the best point."""
+        if b == self.bester():
+            return self.differenz(a)
+        if a != self.bester():
+            raise Fehlt(f"{self.name}: weder {a} noch {b} ist der beste Punkt")
+        (d, unten, oben), _t = self.differenz(b)
+        text = (f"{stundenminuten(-d, True)} h [{stundenminuten(-oben, True)} h; "
+                f"{stundenminuten(-unten, True)} h]")
+        return (-d, -oben, -unten), text
 
 
 def minutenaus(text):
@@ -290,7 +308,7 @@ def spanne(werte, bis=" bis "):
 def vergleichszahlen(v, e, a):
     z = {}
     fifo, p123 = v.punkt("FIFO_fleissig"), v.punkt("P123_fleissig")
-    (d, unten, oben), dtext = v.differenz("P123_fleissig")
+    (d, unten, oben), dtext = v.paar("P123_fleissig", "FIFO_fleissig")
     ueberlappen = zahl(p123, "mwzall_oben") >= zahl(fifo, "mwzall_unten") and zahl(fifo, "mwzall_oben") >= zahl(
         p123, "mwzall_unten"
     )
@@ -414,8 +432,9 @@ def schichtbeginnzahlen(f, fr):
     """What the shift begin changes, from many runs of one configuration at
     every full hour, and the selection the README's question runs."""
     z = {}
-    erster = f.punkte[0]
-    andere = f.punkte[1:]
+    bestername = f.bester()
+    erster = next(p for p in f.punkte if f"{p['Konfiguration']} {p['Schichtbeginn']}" == bestername)
+    andere = [p for p in f.punkte if p is not erster]
     diffs = [(p["Schichtbeginn"], *f.differenz(f"{p['Konfiguration']} {p['Schichtbeginn']}")) for p in andere]
     mittelwerte = [d[1][0] for d in diffs]
     offen = [d for d in diffs if d[1][1] <= 0 <= d[1][2]]
@@ -423,19 +442,19 @@ def schichtbeginnzahlen(f, fr):
     k, laeufe = erster["Konfiguration"], erster["Laeufe"]
     z["schichtbeginne_de"] = (
         f"Wie viel der Schichtbeginn ausmacht, misst ein Versuch mit {k} an jeder vollen Stunde, je {laeufe} "
-        f"Läufe (Startwert 1, synchronisiert; Befehl unten): Die gepaarten Differenzen zum Schichtbeginn "
-        f"{erster['Schichtbeginn']} ({mittel(erster)}) liegen zwischen {stundenminuten(min(mittelwerte), True)} h "
-        f"und {stundenminuten(max(mittelwerte), True)} h; bei {len(offen)} der {len(diffs)} anderen Schichtbeginne "
-        f"enthält ihr Intervall die Null, der größte Abstand ist {groesster[2]} ({groesster[0]}). Der "
-        f"Schichtbeginn verschiebt die mittlere Wartezeit also um höchstens "
-        f"{stundenminuten(max(abs(m) for m in mittelwerte))} h, die Strategie und die Arbeitsmoral um viele "
-        f"Stunden."
+        f"Läufe (Startwert 1, synchronisiert; Befehl unten): Das kleinste Mittel hat der Schichtbeginn "
+        f"{erster['Schichtbeginn']} ({mittel(erster)}); die gepaarten Differenzen der anderen zu ihm liegen zwischen "
+        f"{stundenminuten(min(mittelwerte), True)} h und {stundenminuten(max(mittelwerte), True)} h; bei "
+        f"{len(offen)} der {len(diffs)} anderen Schichtbeginne enthält ihr Intervall die Null, der größte Abstand "
+        f"ist {groesster[2]} ({groesster[0]}). Der Schichtbeginn verschiebt die mittlere Wartezeit also um "
+        f"höchstens {stundenminuten(max(abs(m) for m in mittelwerte))} h, die Strategie und die Arbeitsmoral um "
+        f"viele Stunden."
     )
     z["schichtbeginne_en"] = (
         f"How much the shift begin matters is measured by {len(f.punkte)} points of {k} alone, one per full hour, "
-        f"{laeufe} replications each (seed 1, `--synchron`, the command below): the paired differences to the "
-        f"shift begin {erster['Schichtbeginn']} ({mittel(erster)}) lie between "
-        f"{stundenminuten(min(mittelwerte), True)} h and {stundenminuten(max(mittelwerte), True)} h; for "
+        f"{laeufe} replications each (seed 1, `--synchron`, the command below): the smallest mean has the shift "
+        f"begin {erster['Schichtbeginn']} ({mittel(erster)}); the paired differences of the others to it lie "
+        f"between {stundenminuten(min(mittelwerte), True)} h and {stundenminuten(max(mittelwerte), True)} h; for "
         f"{len(offen)} of the {len(diffs)} other shift begins the interval contains zero, the largest is "
         f"{groesster[2]} ({groesster[0]}). So the shift begin moves the mean waiting time by at most "
         f"{stundenminuten(max(abs(m) for m in mittelwerte))} h, strategy and morale by many hours."
@@ -512,7 +531,7 @@ def hafenzahlen(h):
     stationsanteile = [zahl(heute, f"Anteil Station {n} belegt") for n in (1, 2, 3)]
     stationsanteile120 = [zahl(heute120, f"Anteil Station {n} belegt") for n in (1, 2, 3)]
     schlepper = zahl(heute, "Anteil Schlepper schleppt")
-    (zweiter, _u, _o), zweitertext = h.differenz(hafenzeile(h, "3", "2", "100"))
+    zweiter = punkte[("3", "2", "100")]
     vier = punkte[("4", "1", "100")]
     vier120 = ("4", "1", "120") in gross
     z["hafen_de"] = (
@@ -520,8 +539,8 @@ def hafenzahlen(h):
         f"bei 120 % zu {anteile(stationsanteile120)}"
         + (", und dort wächst die Warteschlange bis zum Ende jedes Laufs – der Hafen wird nicht mehr fertig"
            if ("3", "1", "120") in gross else "")
-        + f". Der Schlepper schleppt nur {ganzprozent(schlepper)} % der Zeit. Ein zweiter Schlepper ändert die "
-        f"Wartezeit um {zweitertext} (gepaarte Differenz)"
+        + f". Der Schlepper schleppt nur {ganzprozent(schlepper)} % der Zeit. Ein zweiter Schlepper senkt die "
+        f"mittlere Wartezeit von {mittel(heute)} auf {mittel(zweiter)}"
         + (", rettet aber 120 % nicht" if ("3", "2", "120") in gross else "")
         + f"; eine vierte Station drückt sie auf {mittel(vier)}"
         + (" und hält auch 120 % aus." if not vier120 else ", wächst aber bei 120 %.")
@@ -530,9 +549,9 @@ def hafenzahlen(h):
         f"The stations bind: with three of them each is occupied {anteile(stationsanteile)} of the time at "
         f"today's traffic and {anteile(stationsanteile120)} at 120 %"
         + (", where the queue at sea grows until the end of every run (the harbour cannot keep up; the report "
-           "rings those points and gives them no band)" if ("3", "1", "120") in gross else "")
-        + f", while the tug tows only {ganzprozent(schlepper)} % of the time. A second tug changes the wait by "
-        f"{zweitertext} (paired difference)"
+           "rings those points and gives them no interval)" if ("3", "1", "120") in gross else "")
+        + f", while the tug tows only {ganzprozent(schlepper)} % of the time. A second tug takes the mean wait "
+        f"from {mittel(heute)} to {mittel(zweiter)}"
         + (" but does not make the harbour keep up with 120 %" if ("3", "2", "120") in gross else "")
         + f"; a fourth station cuts it to {mittel(vier)}"
         + (" and keeps up with 120 %." if not vier120 else " but grows at 120 %.")
@@ -543,10 +562,6 @@ def hafenzahlen(h):
 def punktname(p):
     """The name the runner prints for a point of the harbour experiment."""
     return f"{p['Konfiguration']} {p['Stationen']} Stationen {p['Schlepper']} Schlepper {p['Verkehr']} %"
-
-
-def hafenzeile(h, stationen, schlepper, verkehr):
-    return punktname(h.punkt(Stationen=stationen, Schlepper=schlepper, Verkehr=verkehr))
 
 
 def wachsende(h):
@@ -562,13 +577,12 @@ def antwortzahlen(v, f, h):
     """The README's plain answer: what crews, strategy, shift begin and traffic change."""
     z = {}
     folge = sorted(KONFIGURATIONEN, key=lambda k: zahl(v.punkt(k), "mwzall"))
-    _faul, faultext = v.differenz("FIFO_faul")
     z["vergleich_en"] = (
         "With the experiment window's defaults (all six configurations at 06:00, 30 one-year replications, "
         "seed 1, synchronised draws; the command below) the mean waiting times at sea are "
         + ", ".join(f"{k} {mittel(v.punkt(k))}" for k in folge)
-        + f"; lazy crews alone change FIFO's mean waiting time by {faultext} (paired difference FIFO_faul "
-        "minus FIFO_fleissig)."
+        + f"; lazy crews alone take FIFO's mean waiting time from {mittel(v.punkt('FIFO_fleissig'))} to "
+        f"{mittel(v.punkt('FIFO_faul'))}."
     )
     diffs = [f.differenz(f"{p['Konfiguration']} {p['Schichtbeginn']}")[0][0] for p in f.punkte[1:]]
     schicht = max(abs(d) for d in diffs)
