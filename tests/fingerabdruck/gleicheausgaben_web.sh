@@ -3,11 +3,9 @@
 # of arguments below, both run in folders of their own, and stdout and every
 # file (CSV, summary, series, chart, report, workbook; "@" in a line is the
 # run's folder) must be equal byte for byte. Skipped (77) where
-# scripts/web.sh has not built it. The skewness-corrected bound of a
-# sample symmetric but for rounding cancels in Hall's inversion and shows
-# the last bits of the C library's cbrt and pow (glibc's or musl's), so it
-# can differ (seen in the summary with --verkehr 80,120 on 40-day runs of
-# three or four replications); these lines have no such sample.
+# scripts/web.sh has not built it. The last line has shares symmetric
+# but for rounding, where the skewness-corrected bound once showed the last
+# bits of the C library's cube root (glibc's or musl's).
 #   gleicheausgaben_web.sh VELLMARK-LAUF VELLMARK-LAUF.MJS MAPPE
 set -euo pipefail
 nativ=$1
@@ -24,6 +22,7 @@ zeilen=(
   "--stopp 60:00:00 --alle --laeufe 3 --seed 4 --synchron --tabelle @/mappe.xls"
   "--stopp 90:00:00 --strategie 2 --faul --schichtbeginn 05:00-09:00/120 --genauigkeit 30 --hoechstens 20 --seed 9 --csv-deutsch"
   "--stopp 40:00:00 --alle --einschwingen auto --laeufe 4 --seed 2"
+  "--stopp 40:00:00 --alle --verkehr 80,120 --laeufe 12 --seed 2"
 )
 falsch=0
 for zeile in "${zeilen[@]}"; do

@@ -110,6 +110,19 @@ TEST(Kennzahlen, SymmetrischeStichprobeGibtGenauT) {
     // Below the minimum count a sample with any spread is flagged.
     EXPECT_EQ(s.zuwenig, static_cast<int32_t>(f.werte.size()) < intervallmindestlaeufe) << f.werte.size();
   }
+  // Symmetric but for the rounding of decimal fractions: the skewness is a
+  // few ulps, and the correction must vanish with it instead of cancelling
+  // into the bounds (shares of a tug's time, as a year's runs give them).
+  for (const double mitte : {0.246261, 0.5, 17.3}) {
+    std::vector<double> werte;
+    for (int i = -6; i <= 6; ++i) werte.push_back(mitte + 0.008013 * i);
+    double quadrate = 0.0;
+    for (double w : werte) quadrate += (w - mitte) * (w - mitte);
+    const double halbbreite = 2.178812830 * std::sqrt(quadrate / 12.0 / 13.0); // t(12)
+    const schaetzung s = mittelschaetzen(werte);
+    EXPECT_NEAR(s.unten, s.mittel - halbbreite, 1e-8 * halbbreite) << mitte;
+    EXPECT_NEAR(s.oben, s.mittel + halbbreite, 1e-8 * halbbreite) << mitte;
+  }
   // Values that cannot be negative (a count, a time): the bound below ends
   // at 0, the one above and the half-width the rules read stay t's. Five
   // small counts, as five runs give for a rare tanker type.

@@ -176,10 +176,13 @@ schaetzung schaetzen(std::span<const double> werte) {
     const double schiefe = g1 * std::sqrt(anzahl * (anzahl - 1.0)) / (anzahl - 2.0);
     const double a = schiefe / 3.0;
     const double verschiebung = schiefe / (6.0 * anzahl);
-    // W with sqrt(n) g(W) = y.
+    // W with sqrt(n) g(W) = y. (c - 1) / a written as 3z / (c² + c + 1),
+    // c³ = 1 + 3az: for a nearly symmetric sample c - 1 would cancel to the
+    // cube root's last bits and throw the bound off.
     auto umkehr = [&](double y) {
       const double z = y / std::sqrt(anzahl) - verschiebung;
-      return a == 0.0 ? z : (std::cbrt(1.0 + 3.0 * a * z) - 1.0) / a;
+      const double c = std::cbrt(1.0 + 3.0 * a * z);
+      return 3.0 * z / (c * c + c + 1.0);
     };
     unten = std::min(unten, mittel - s * umkehr(t));
     oben = std::max(oben, mittel - s * umkehr(-t));
