@@ -168,7 +168,7 @@ std::string wachstumssatz(const vergleichsergebnis& e) {
   if (namen.empty()) return "";
   std::string satz =
       "Bei " + aufzaehlung(namen) +
-      " wird der Hafen mit diesem Verkehr nicht fertig (in der Tabelle „(wächst)“): Über alle Läufe kommen mehr "
+      " wird der Hafen mit diesem Verkehr nicht fertig (in der Tabelle „(wächst)“): Über die ersten Läufe kommen mehr "
       "Tanker an, als er an Tagen mit Stau abfertigt, und die Warteschlange auf See steigt bis zum Ende der Läufe. "
       "Es gibt keinen eingeschwungenen Zustand; ihre Mittelwerte wachsen mit der Laufdauer, deshalb stehen sie ohne "
       "Intervall, und keiner dieser Punkte wird als bester gewählt.";

@@ -184,18 +184,19 @@ private:
       const bool welch = sammler != nullptr && i <= welchlaeufe_;
       const std::unique_ptr<tagesempfaenger> weiter = fuerreihen && e_.reihen ? e_.reihen->fuerlauf(k, i)
                                                                               : std::unique_ptr<tagesempfaenger>();
-      // Every replication of the rounds is judged for growth, so that the
-      // verdict pools all of them.
+      // The replications that follow their days for the Welch plot anyway
+      // are judged for growth too: the verdict pools them, and the runs
+      // past them keep the engine's run without an observer.
+      const bool befund = fuerreihen && i <= welchlaeufe_;
       tagesverteilung verteilung;
-      verteilung.sammeln = welch || fuerreihen;
+      verteilung.sammeln = welch || befund;
       verteilung.weiter = weiter.get();
       if (verteilung.sammeln || weiter) a.tage = &verteilung;
       try {
         // Each run writes only its own slot.
         laufergebnis& l = platz(k, i);
         l = punktlaufen(a);
-        if (fuerreihen)
-          l.mess.wachstum = befundaus(verteilung.schlange, verteilung.ankuenfte, verteilung.abfertigungen);
+        if (befund) l.mess.wachstum = befundaus(verteilung.schlange, verteilung.ankuenfte, verteilung.abfertigungen);
         if (welch) sammler->abgeben(k, i, std::move(verteilung.schlange));
       } catch (const fehler& f) {
         throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " + std::to_string(a.startwert) +
