@@ -200,7 +200,9 @@ std::string verfahrenstext(const vergleichsergebnis& e) {
   }
   text += std::string(text.empty() ? "" : " ") +
           "Gepaarte Differenzen zum besten Punkt: Mittel der Differenzen Lauf für Lauf mit 95-%-Konfidenzintervall "
-          "(Student-t, bei schiefen Stichproben zur langen Seite erweitert). Zufallszahlen " +
+          "(Student-t, bei schiefen Stichproben zur langen Seite erweitert; gemessen an Wartezeiten verfehlt es den "
+          "wahren Wert auch bei 30 Läufen öfter nach oben als nach unten: die obere Grenze ist die unsicherere). "
+          "Zufallszahlen " +
           (e.synchron() ? std::string("synchron (--synchron): jeder Punkt sieht im selben Lauf dieselben Tanker.")
                         : std::string("wie im Fenster; mit --synchron sähe jeder Punkt dieselben Tanker, und die "
                                       "Differenzen streuten weniger."));
