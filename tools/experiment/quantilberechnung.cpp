@@ -109,6 +109,20 @@ uint32_t oderaller(const gruppe& g) {
 // count (all types or one) is the sum of its types'. The counts stay zero
 // between calls: each call clears only what it counted (the blocks of its
 // ranges, the minutes of its target blocks or of its counted blocks).
+// The types group g sums: group 0 all three, group 1..3 type g alone.
+struct typenbereich {
+  std::size_t von;
+  std::size_t bis;
+};
+constexpr typenbereich typenvon(std::size_t g) { return g == 0 ? typenbereich{0, 3} : typenbereich{g - 1, g}; }
+
+// Entry i of counts that hold breite entries per type, over the group's types.
+uint64_t gruppensumme(const uint32_t* zahlen, std::size_t breite, typenbereich typen, std::size_t i) {
+  uint64_t n = 0;
+  for (std::size_t t = typen.von; t < typen.bis; ++t) n += zahlen[t * breite + i];
+  return n;
+}
+
 void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::optional<int32_t>* ziel) {
   thread_local const nullen fein(3 * std::size_t{minutengrenze});
   // Per eight minutes, beside the minutes of the target blocks.
@@ -150,12 +164,9 @@ void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::o
   std::array<zielort, 12> orte{};
   for (std::size_t g = 0; g < 4; ++g) {
     if (gruppen[g].zahl == 0) continue;
-    const std::size_t von = g == 0 ? 0 : g - 1;
-    const std::size_t bis = g == 0 ? 3 : g;
-    const auto summe = [&](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
-      uint64_t n = zahlen[von * breite + i];
-      for (std::size_t t = von + 1; t < bis; ++t) n += zahlen[t * breite + i];
-      return n;
+    const typenbereich typen = typenvon(g);
+    const auto summe = [typen](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
+      return gruppensumme(zahlen, breite, typen, i);
     };
     const auto n = static_cast<int64_t>(gruppen[g].zahl);
     std::size_t r = 0;
@@ -171,7 +182,7 @@ void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::o
            hier = summe(grob.daten(), blockzahl, ++b))
         darunter += hier;
       orte[g * 3 + stufe] = {b, k - darunter};
-      for (std::size_t t = von; t < bis; ++t) maske[t][b] = 1;
+      for (std::size_t t = typen.von; t < typen.bis; ++t) maske[t][b] = 1;
     }
   }
   // Otherwise minute counts only where a quantile lies: one test per time.
@@ -192,12 +203,9 @@ void minutenquantile(const std::array<gruppe, 4>& gruppen, uint32_t oder, std::o
   }
   for (std::size_t g = 0; g < 4; ++g) {
     if (gruppen[g].zahl == 0) continue;
-    const std::size_t von = g == 0 ? 0 : g - 1;
-    const std::size_t bis = g == 0 ? 3 : g;
-    const auto summe = [&](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
-      uint64_t n = zahlen[von * breite + i];
-      for (std::size_t t = von + 1; t < bis; ++t) n += zahlen[t * breite + i];
-      return n;
+    const typenbereich typen = typenvon(g);
+    const auto summe = [typen](const uint32_t* zahlen, std::size_t breite, std::size_t i) {
+      return gruppensumme(zahlen, breite, typen, i);
     };
     for (std::size_t stufe = 0; stufe < quantilstufen.size(); ++stufe) {
       const zielort& o = orte[g * 3 + stufe];
