@@ -136,7 +136,7 @@ void versuchsformular::einschwingzeile() {
   einschwingtage_ = new QRadioButton(QStringLiteral("Tage:"), this);
   einschwingtage_->setObjectName(QStringLiteral("einschwingentageradio"));
   einschwingtagefeld_ = zahlfeld(this, "einschwingentageedit", 60);
-  einschwingauto_ = new QRadioButton(QStringLiteral("automatisch (MSER-5)"), this);
+  einschwingauto_ = new QRadioButton(QStringLiteral("automatisch (Vorlauf)"), this);
   einschwingauto_->setObjectName(QStringLiteral("einschwingenautoradio"));
   for (QRadioButton* r : {ohneeinschwingen_, einschwingtage_, einschwingauto_}) einschwingen->addButton(r);
   formular_->addRow(QStringLiteral("Einschwingzeit:"),

@@ -6,13 +6,17 @@
 //     them) and counts per point how often it is marked as growing and how
 //     often the growth is left open (unklar);
 //   urteile einschwingen SAATEN ERSTE -- OPTIONEN
-//     the same with --einschwingen auto: per point the days picked per
-//     seed, their spread, and how often the run is called too short;
+//     the same with --einschwingen auto: per point the day its pilot picked
+//     per seed (the common day where one is taken for all points), their
+//     spread, the days cut in the run where that is less, and how often the
+//     run is called too short;
 //   urteile bezug LAEUFE ERSTE -- OPTIONEN
 //     the long-run reference of the warm-up: LAEUFE replications of every
 //     point from the empty harbour, their mean queue day by day, and the
 //     first day its moving average (15 days either side) reaches 95 % of the
-//     level of the second half of the runs (run them long: 3 years or more).
+//     level of the second half of the runs (einschwingtag, the rule
+//     --einschwingen auto applies to its pilot; run them long: 3 years or
+//     more).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "einschwingen.h"
 #include "laufoptionen.h"
 #include "parallellauf.h"
 #include "punktlauf.h"
@@ -55,24 +60,34 @@ int wachstum(const laufoptionen& o, int32_t saaten, uint32_t erste) {
 
 int einschwingen(laufoptionen o, int32_t saaten, uint32_t erste) {
   o.einschwingen = einschwingvorgabe{true, 0};
-  std::vector<std::vector<int32_t>> tage;
+  std::vector<std::vector<int32_t>> bedarf, tage;
   std::vector<int32_t> zukurz;
+  int32_t gemeinsam = 0;
   vergleichsergebnis e;
   for (int32_t s = 0; s < saaten; ++s) {
     const uint32_t startwert = erste + static_cast<uint32_t>(s) * saatabstand;
     e = versuchrechnen(versuchsvorgabeaus(o, startwert), threadzahl(), {});
+    bedarf.resize(e.punkte.size());
     tage.resize(e.punkte.size());
     zukurz.resize(e.punkte.size(), 0);
+    gemeinsam += e.einschwinggemeinsam ? 1 : 0;
     for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+      bedarf[k].push_back(e.einschwingbedarf[k]);
       tage[k].push_back(e.einschwingtage[k]);
       zukurz[k] += e.einschwinggrenze[k] ? 1 : 0;
     }
   }
-  std::printf("%-28s %7s %7s %7s %8s  Tage je Saat (von %d)\n", "Punkt", "min", "max", "Spanne", "zu kurz", saaten);
+  std::printf("Pilot: %d Läufe je Punkt über %d Tage; gemeinsame Einschwingzeit in %d von %d Saaten\n",
+              e.einschwingpilotlaeufe, e.einschwingpilottage, gemeinsam, saaten);
+  std::printf("%-28s %7s %7s %7s %8s  eigener Tag je Saat (-1: nicht zu sagen), (abgeschnitten im Lauf)\n", "Punkt",
+              "min", "max", "Spanne", "zu kurz");
   for (std::size_t k = 0; k < tage.size(); ++k) {
-    const auto [lo, hi] = std::minmax_element(tage[k].begin(), tage[k].end());
+    const auto [lo, hi] = std::minmax_element(bedarf[k].begin(), bedarf[k].end());
     std::printf("%-28s %7d %7d %7d %8d ", e.name(k).c_str(), *lo, *hi, *hi - *lo, zukurz[k]);
-    for (int32_t t : tage[k]) std::printf(" %d", t);
+    for (std::size_t s = 0; s < tage[k].size(); ++s) {
+      std::printf(" %d", bedarf[k][s]);
+      std::printf("(%d)", tage[k][s]);
+    }
     std::printf("\n");
   }
   return 0;
@@ -105,15 +120,7 @@ int bezug(const laufoptionen& o, int32_t laeufe, uint32_t erste) {
     const std::size_t n = mittel.size();
     double niveau = 0.0;
     for (std::size_t t = n / 2; t < n; ++t) niveau += mittel[t] / static_cast<double>(n - n / 2);
-    constexpr std::size_t fenster = 15;
-    int32_t tag = -1;
-    for (std::size_t t = 0; t < n && tag < 0; ++t) {
-      const std::size_t von = t >= fenster ? t - fenster : 0;
-      const std::size_t bis = std::min(n, t + fenster + 1);
-      double m = 0.0;
-      for (std::size_t u = von; u < bis; ++u) m += mittel[u] / static_cast<double>(bis - von);
-      if (m >= 0.95 * niveau) tag = static_cast<int32_t>(t + 1);
-    }
+    const int32_t tag = einschwingtag(mittel);
     std::printf("%-28s %9.2f %9d\n", v.name(k).c_str(), niveau, tag);
   }
   return 0;

@@ -1,5 +1,5 @@
-// MSER-5 and Welch's moving average against hand-computed series and a
-// series with a known transient.
+// MSER-5, Welch's moving average and the settling day of a mean curve
+// against hand-computed series and series with a known transient.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,4 +111,59 @@ TEST(Einschwingen, WelchmittelVonHand) {
     for (std::size_t i = 0; i < m.size(); ++i) EXPECT_NEAR(m[i], f.erwartet[i], 1e-12) << f.fenster << " " << i;
   }
   EXPECT_THROW(welchmittel(reihe, -1), std::invalid_argument);
+}
+
+TEST(Einschwingen, EinschwingtagAufGebautenKurven) {
+  // Mean curves of 1000 days. A step from 0 to 10 on day s: the level (the
+  // second half's mean) is 10, and the 31-day moving average reaches 95 % of
+  // it once 30 of its 31 days lie past the step, on day s + 14.
+  const auto stufe = [](int32_t s) {
+    std::vector<double> kurve(1000, 10.0);
+    std::fill(kurve.begin(), kurve.begin() + (s - 1), 0.0);
+    return kurve;
+  };
+  std::vector<double> steigend(1000);
+  for (std::size_t t = 0; t < steigend.size(); ++t) steigend[t] = 0.01 * static_cast<double>(t);
+  // Half the level until day 200, then 10: the moving average reaches 9.5
+  // once at most three of its days lie before the rise,
+  // (3 * 5 + 28 * 10) / 31 = 9.52 but (4 * 5 + 27 * 10) / 31 = 9.35.
+  std::vector<double> zweistufig(1000, 10.0);
+  std::fill(zweistufig.begin(), zweistufig.begin() + 200, 5.0);
+  struct fall {
+    const char* wie;
+    std::vector<double> kurve;
+    int32_t tag;
+  };
+  const std::vector<fall> faelle = {
+      {"settles early", stufe(11), 25},
+      {"settles late, still in the first half", stufe(301), 315},
+      {"settled from the start", std::vector<double>(1000, 7.0), 1},
+      {"empty harbour throughout", std::vector<double>(1000, 0.0), 1},
+      {"half the level first", zweistufig, 213},
+      // The step in the second half: the level there is below 10, but the
+      // first half never comes near it, so the pilot cannot tell.
+      {"settles only in the second half", stufe(600), -1},
+      {"grows throughout", steigend, -1},
+      {"too short", std::vector<double>(1, 3.0), -1},
+      {"empty", {}, -1},
+  };
+  for (const fall& f : faelle) EXPECT_EQ(einschwingtag(f.kurve), f.tag) << f.wie;
+
+  std::vector<double> kaputt = stufe(11);
+  kaputt[500] = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(einschwingtag(kaputt), std::invalid_argument);
+}
+
+TEST(Einschwingen, EinschwingtagUeberstehtRauschenDerMittelkurve) {
+  // A mean curve 10 (1 - exp(-t / 40)) with the noise of a mean over many
+  // runs (standard deviation 0.3): 95 % is reached at 40 ln 20 = 120 days;
+  // the moving average smooths the noise, so every seed lands near it.
+  for (uint64_t startwert = 1; startwert <= 20; ++startwert) {
+    test::normalzahlen z(startwert);
+    std::vector<double> kurve;
+    for (int tag = 1; tag <= 1096; ++tag) kurve.push_back(10.0 * (1.0 - std::exp(-tag / 40.0)) + 0.3 * z());
+    const int32_t tag = einschwingtag(kurve);
+    EXPECT_GE(tag, 100) << startwert;
+    EXPECT_LE(tag, 140) << startwert;
+  }
 }

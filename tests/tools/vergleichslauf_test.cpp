@@ -836,8 +836,10 @@ TEST_F(vergleichslauf, HilfeAufStdout) {
 }
 
 TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
-  // auto picks each point's own day by MSER-5, whatever else is compared,
-  // and then runs exactly as that fixed warm-up.
+  // auto picks the warm-up from its long pilot and then runs exactly as
+  // that fixed warm-up. 80 days are too short for any point's warm-up plus
+  // as long a count, so every point, alone or compared, cuts half the run
+  // and says so.
   const ergebnis alle =
       lauf("--stopp 80:00:00 --seed 2 --alle --laeufe 3 --einschwingen auto --zusammenfassung ausgabe/z.csv");
   ASSERT_EQ(alle.code, 0) << alle.fehler;
@@ -849,10 +851,14 @@ TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
   const ergebnis allein =
       lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
   ASSERT_EQ(allein.code, 0) << allein.fehler;
-  EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von " + tage + " Tagen (MSER-5): ab Tag " +
-                            std::to_string(std::stoi(tage) + 1) + ", 00:00.\n"),
+  EXPECT_EQ(tage, "39");
+  EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von 39 Tagen (automatisch aus dem Vorlauf, siehe "
+                            "Verfahren): ab Tag 40, 00:00.\n"),
             std::string::npos)
       << allein.aus;
+  EXPECT_NE(allein.aus.find("zu kurz für einen eingeschwungenen Zustand bei P321_faul"), std::string::npos)
+      << allein.aus;
+  EXPECT_NE(alle.aus.find("Gezählt nach der gemeinsamen Einschwingzeit von 39 Tagen"), std::string::npos) << alle.aus;
 
   const ergebnis fest =
       lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");

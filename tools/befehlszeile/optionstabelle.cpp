@@ -123,7 +123,7 @@ const std::array<laufoption, 28> tabelle{{
     {.name = "--einschwingen",
      .art = w::wert,
      .wertform = "TAGE|auto",
-     .hilfe = "Statistik erst ab Tag TAGE + 1 zählen; auto: Tag nach MSER-5 (nur im Vergleich)",
+     .hilfe = "Statistik erst ab Tag TAGE + 1 zählen; auto: aus einem langen Vorlauf (nur im Vergleich)",
      .gruppe = g::beide,
      .pflicht = false,
      .lesen =

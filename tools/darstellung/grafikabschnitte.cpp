@@ -318,9 +318,11 @@ std::string einschwingabschnitt(const berichtslage& b) {
   std::string s =
       "<section id=\"einschwingen\">\n<h2>Einschwingen (Welch-Diagramm)</h2>\n<figure>\n" + welchgrafik(w) +
       "<figcaption>Zeitgewichtete mittlere Länge der Warteschlange auf See je Tag (nicht die Stichproben der "
-      "Tabelle), gemittelt über die ersten " +
-      std::to_string(e.welchlaeufe) + " Läufe jedes Punkts, mit gleitendem Mittel über " +
-      std::to_string(2 * w.fenster + 1) + " Tage. ";
+      "Tabelle), gemittelt über " +
+      (e.einschwingpilottage > 0 ? "die " + std::to_string(e.welchlaeufe) + " Läufe des Vorlaufs jedes Punkts (" +
+                                       std::to_string(e.einschwingpilottage) + " Tage)"
+                                 : "die ersten " + std::to_string(e.welchlaeufe) + " Läufe jedes Punkts") +
+      ", mit gleitendem Mittel über " + std::to_string(2 * w.fenster + 1) + " Tage. ";
   s += e.einschwingtage[b.bester] > 0
            ? "Die Markierung zeigt das Ende der Einschwingzeit des besten Punkts (" +
                  std::to_string(e.einschwingtage[b.bester]) + " Tage); davor wird nicht gezählt. "

@@ -7,6 +7,7 @@
 #include "zeittexte.h"
 #include "auswahl.h"
 #include "bericht.h"
+#include "einschwingen.h"
 #include "vergleichstabelle.h"
 #include "zahltexte.h"
 
@@ -184,6 +185,29 @@ std::string optionszahl(double wert) {
   return text;
 }
 
+// How --einschwingen auto found the warm-up, and whether it is common.
+std::string einschwingtext(const vergleichsergebnis& e) {
+  std::string text = "Einschwingzeit automatisch (--einschwingen auto): ein Vorlauf von ";
+  text += std::to_string(e.einschwingpilotlaeufe);
+  text += " Läufen je Punkt über ";
+  text += std::to_string(e.einschwingpilottage);
+  text += " Tage ab leerem Hafen (länger als die Läufe); je Punkt der erste Tag, an dem das gleitende Mittel über ";
+  text += std::to_string(2 * einschwingfenster + 1);
+  text += " Tage der mittleren Warteschlange auf See 95 % ihres Niveaus in der zweiten Hälfte des Vorlaufs erreicht. ";
+  if (e.einschwinggemeinsam) {
+    text += "Die beiden Hälften des Vorlaufs geben für einen Punkt Tage, die mehr als ";
+    text += std::to_string(einschwingunsicherheit);
+    text += " Tage auseinanderliegen; so genau unterscheiden sie die Punkte nicht, deshalb gilt der späteste Tag als "
+            "gemeinsame Einschwingzeit aller Punkte.";
+  } else {
+    text += "Die beiden Hälften des Vorlaufs geben für jeden Punkt Tage, die höchstens ";
+    text += std::to_string(einschwingunsicherheit);
+    text += " Tage auseinanderliegen; jeder Punkt hat seine eigene.";
+  }
+  text += " Ein Lauf ist zu kurz, wenn nach der Einschwingzeit weniger Zeit zum Zählen bleibt, als sie selbst dauert.";
+  return text;
+}
+
 std::string verfahrenstext(const vergleichsergebnis& e) {
   std::string text;
   if (e.laeufe) {
@@ -197,6 +221,10 @@ std::string verfahrenstext(const vergleichsergebnis& e) {
             optionszahl(e.auswahl->abstand) + ", Abstand " + abstandtext(e.auswahl->abstand) +
             "), vollständig sequentiell auf Mitteln aus je " + std::to_string(auswahlcharge) + " Läufen, höchstens " +
             std::to_string(e.hoechstens) + " Läufe (--hoechstens). " + auswahlannahme;
+  }
+  if (e.einschwingenautomatisch() && e.einschwingpilotlaeufe > 0) {
+    if (!text.empty()) text += ' ';
+    text += einschwingtext(e);
   }
   text += std::string(text.empty() ? "" : " ") +
           "Gepaarte Differenzen zum besten Punkt: Mittel der Differenzen Lauf für Lauf mit 95-%-Konfidenzintervall "

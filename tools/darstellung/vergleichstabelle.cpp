@@ -145,19 +145,22 @@ std::string verkehrtext(const vergleichsergebnis& e) {
 std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   if (!e.miteinschwingen()) {
     return std::string("Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit") +
-           (e.einschwingenautomatisch() ? ": MSER-5 fand keine." : ".");
+           (e.einschwingenautomatisch() ? ": der Vorlauf fand keine." : ".");
   }
   const int32_t erste = e.einschwingtage[0];
   const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(),
                                   [erste](int32_t t) { return t == erste; });
-  const char* verfahren = e.einschwingenautomatisch() ? " (MSER-5)" : "";
+  const char* verfahren = e.einschwingenautomatisch() ? " (automatisch aus dem Vorlauf, siehe Verfahren)" : "";
   if (gleich) {
-    return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
-           verfahren + ": ab Tag " + std::to_string(erste + 1) + ", 00:00.";
+    return std::string("Gezählt nach der ") + (e.einschwinggemeinsam ? "gemeinsamen " : "") + "Einschwingzeit von " +
+           mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") + verfahren + ": ab Tag " +
+           std::to_string(erste + 1) + ", 00:00.";
   }
   const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
-  return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
-         " bis " + mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
+  return std::string(e.einschwinggemeinsam ? "Gezählt nach der gemeinsamen Einschwingzeit, wo der Lauf sie fasst"
+                                           : "Gezählt nach der Einschwingzeit jedes Punkts") +
+         verfahren + ", " + std::to_string(*kuerzeste) + " bis " +
+         mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
 }
 
 std::string wachstumssatz(const vergleichsergebnis& e) {
@@ -190,14 +193,25 @@ std::string wachstumunklarsatz(const vergleichsergebnis& e) {
 }
 
 std::string einschwinggrenzesatz(const vergleichsergebnis& e) {
-  std::vector<std::string> namen;
+  std::vector<std::string> namen, offen;
   for (std::size_t k = 0; k < e.punkte.size(); ++k) {
-    if (e.einschwinggrenze[k]) namen.push_back(e.name(k));
+    if (!e.einschwinggrenze[k]) continue;
+    // A result put together by hand may leave the pilot's days out.
+    const bool unbestimmt = k < e.einschwingbedarf.size() && e.einschwingbedarf[k] < 0;
+    (unbestimmt ? offen : namen).push_back(e.name(k));
   }
-  if (namen.empty()) return "";
-  return "Die Läufe sind zu kurz für einen eingeschwungenen Zustand: MSER-5 fand das Ende der Einschwingzeit nicht in "
-         "der ersten Hälfte des Laufs (" +
-         aufzaehlung(namen) + "). Ein längerer Lauf (--stopp) klärt das.";
+  std::string satz;
+  if (!namen.empty()) {
+    satz = "Die Läufe sind zu kurz für einen eingeschwungenen Zustand bei " + aufzaehlung(namen) +
+           ": nach der Einschwingzeit bliebe weniger Zeit zum Zählen, als sie selbst dauert. Gezählt wird dort ab der "
+           "Hälfte des Laufs, die Werte enthalten noch Einschwingen. Ein längerer Lauf (--stopp) klärt das.";
+  }
+  if (!offen.empty()) {
+    satz += std::string(satz.empty() ? "" : " ") + "Bei " + aufzaehlung(offen) +
+            " erreicht die Warteschlange im Vorlauf ihr Niveau nicht in dessen erster Hälfte: ob und wann sie "
+            "einschwingt, lässt sich nicht sagen. Gezählt wird dort ab der Hälfte des Laufs.";
+  }
+  return satz;
 }
 
 namespace {

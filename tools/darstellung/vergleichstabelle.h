@@ -86,7 +86,9 @@ std::string wachstumssatz(const vergleichsergebnis& e);
 // The points whose queue rises where the runs cannot tell warm-up from
 // growth; empty if none.
 std::string wachstumunklarsatz(const vergleichsergebnis& e);
-// The points at which MSER-5 hit its limit, and the advice, or empty.
+// The points whose runs are too short for their automatic warm-up plus a
+// counting period as long, or whose warm-up the pilot cannot tell, and the
+// advice, or empty.
 std::string einschwinggrenzesatz(const vergleichsergebnis& e);
 
 } // namespace vellmark

@@ -38,11 +38,20 @@ struct auswahlergebnis {
 // The result holds the description it was computed from (its base), so
 // every output reads the experiment's parameters where the runs read them.
 struct vergleichsergebnis : versuchsvorgabe {
-  // Per point: the days cut as warm-up (fixed, or MSER-5 on the point's own
-  // pilot), and whether MSER-5 picked the latest day it can, so that the
-  // warm-up may be longer than the run shows.
+  // Per point: the days cut as warm-up (fixed, or from the long pilot of
+  // --einschwingen auto), and whether the run is too short for that
+  // warm-up plus a counting period at least as long (or the pilot could
+  // not tell the warm-up); then the cut is at most half the run.
   std::vector<int32_t> einschwingtage;
   std::vector<bool> einschwinggrenze;
+  // --einschwingen auto only: per point the day the pilot's mean curve
+  // settled (-1: it cannot tell, or the point grows in the pilot), whether
+  // one common warm-up was taken for all points because the pilot cannot
+  // tell the points' days apart, and the pilot's size.
+  std::vector<int32_t> einschwingbedarf;
+  bool einschwinggemeinsam = false;
+  int32_t einschwingpilotlaeufe = 0;
+  int32_t einschwingpilottage = 0;
 
   std::vector<std::vector<laufergebnis>> ergebnisse; // per point, replications 1..n
   std::vector<bool> gekappt;                         // per point: --genauigkeit not reached within --hoechstens

@@ -17,7 +17,7 @@
 
 namespace vellmark {
 
-// --einschwingen: a fixed number of days, or the day MSER-5 picks.
+// --einschwingen: a fixed number of days, or the day a long pilot shows.
 struct einschwingvorgabe {
   bool automatisch = false;
   int32_t tage = 0;
@@ -37,7 +37,7 @@ struct versuchsparameter {
   std::optional<einschwingvorgabe> einschwingen;
 
   // The days cut before counting begins, the same in every point (0 when
-  // MSER-5 picks each point's own).
+  // a pilot picks them).
   int32_t festeeinschwingtage() const { return einschwingen && !einschwingen->automatisch ? einschwingen->tage : 0; }
   bool einschwingenautomatisch() const { return einschwingen && einschwingen->automatisch; }
   bool operator==(const versuchsparameter&) const = default;

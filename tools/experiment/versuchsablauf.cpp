@@ -17,13 +17,14 @@
 #include "parallellauf.h"
 #include "punktlauf.h"
 #include "wachstum.h"
+#include "zeittexte.h"
 
 namespace vellmark {
 
 namespace {
 
-// The Welch plot and MSER-5 average this many first replications of every
-// point at most; more add little to the picture of the warm-up.
+// Without --einschwingen auto the Welch plot averages this many first
+// replications of every point at most; more add little to the picture of the warm-up.
 constexpr int32_t welchhoechstens = 10;
 
 // The first runs' daily queue (all types), summed day by day over the
@@ -132,21 +133,6 @@ public:
   // Where the first replications of the rounds put their days (none: only
   // their growth is judged).
   void welchsetzen(welchsammler* s) { welch_ = s; }
-
-  // Replications 1..n of every point without a reset, for the warm-up only.
-  std::vector<std::vector<laufergebnis>> pilot(int32_t n, welchsammler& sammler) {
-    std::vector<std::vector<laufergebnis>> ergebnisse(v_.punkte.size(),
-                                                      std::vector<laufergebnis>(static_cast<std::size_t>(n)));
-    std::vector<std::pair<std::size_t, int32_t>> auftraege;
-    for (std::size_t k = 0; k < v_.punkte.size(); ++k) {
-      for (int32_t i = 1; i <= n; ++i) auftraege.emplace_back(k, i);
-    }
-    rechnen(
-        auftraege, std::vector<int32_t>(v_.punkte.size(), 0),
-        [&](std::size_t k, int32_t i) -> laufergebnis& { return ergebnisse[k][static_cast<std::size_t>(i - 1)]; },
-        &sammler, false);
-    return ergebnisse;
-  }
 
   // n replications of point k numbered past every replication computed so
   // far, so their seeds are new to the whole experiment.
@@ -258,16 +244,81 @@ vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
 }
 
 // The warm-up must be known before a run begins its statistics anew, so a
-// pilot pass of the first replications shows the queue's course; each
-// point settles at its own pace (lazy crews and priorities later).
-void einschwingenbestimmen(vergleichsergebnis& e, rechner& r) {
-  welchsammler sammler(e.punkte.size(), e.welchlaeufe, true);
-  r.pilot(e.welchlaeufe, sammler);
-  e.welchreihe = sammler.mittel();
-  for (std::size_t p = 0; p < e.punkte.size(); ++p) {
-    const std::vector<double> reihe = sammler.mittel(p);
-    e.einschwingtage[p] = mser5(reihe);
-    e.einschwinggrenze[p] = e.einschwingtage[p] > 0 && e.einschwingtage[p] == mser5grenze(reihe.size());
+// pilot of many replications from the empty harbour, longer than the runs,
+// gives each point's mean queue day by day and the day it settles
+// (einschwingtag). The day from one half of the pilot against the other
+// shows how sure it is; only where every point's day is that sure do the
+// points keep their own, otherwise all take the latest day as one common
+// warm-up.
+constexpr int32_t pilotlaeufe = 1000;
+// Three years at least, three times the run where that is longer, but no
+// more than ten years (the pilot keeps every day of every run).
+constexpr int32_t pilotmindesttage = 1096;
+constexpr int32_t pilothoechsttage = 3653;
+
+// A pilot run's daily mean queue at sea (all types), nothing else.
+struct schlangentage final : tagesempfaenger {
+  std::vector<double> tage;
+  void tag(const tageswerte& w) override { tage.push_back(w.schlange(0)); }
+};
+
+// Day by day, the mean over the runs von..bis-1, summed in their order.
+std::vector<double> kurvenmittel(const std::vector<schlangentage>& reihen, std::size_t von, std::size_t bis) {
+  std::vector<double> mittel;
+  for (std::size_t n = von; n < bis; ++n) {
+    const std::vector<double>& r = reihen[n].tage;
+    mittel.resize(std::max(mittel.size(), r.size()), 0.0);
+    for (std::size_t t = 0; t < r.size(); ++t) mittel[t] += r[t] / static_cast<double>(bis - von);
+  }
+  return mittel;
+}
+
+void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const std::atomic<bool>* abbruch) {
+  const std::size_t k = e.punkte.size();
+  // Whole days from day 1, 00:00 to the stop.
+  const int32_t laufzeit = (minutenzahl(e.stopp) - tagesminuten) / tagesminuten;
+  e.einschwingpilotlaeufe = pilotlaeufe;
+  e.einschwingpilottage = std::clamp(3 * laufzeit, pilotmindesttage, pilothoechsttage);
+  const zeitpunkt pilotstopp{e.einschwingpilottage + 1, 0, 0};
+  // One point at a time, so the pilot keeps the days of one point's runs.
+  e.einschwingbedarf.assign(k, -1);
+  e.welchlaeufe = pilotlaeufe;
+  e.welchreihe.clear();
+  bool unterscheidbar = true;
+  int32_t spaetester = 0;
+  for (std::size_t p = 0; p < k; ++p) {
+    std::vector<schlangentage> reihen(static_cast<std::size_t>(pilotlaeufe));
+    parallelausfuehren(
+        reihen.size(), threads,
+        [&](std::size_t n) {
+          if (abbruch != nullptr && abbruch->load(std::memory_order_relaxed)) throw versuchabgebrochen{};
+          laufauftrag a;
+          a.punkt = e.punkte[p];
+          a.laufnummer = static_cast<int32_t>(n) + 1;
+          a.startwert = e.laufstartwert(a.laufnummer);
+          a.stopp = pilotstopp;
+          a.tage = &reihen[n];
+          punktlaufen(a);
+        },
+        [](std::size_t) {});
+    e.gerechnet += reihen.size();
+    const std::vector<double> mittel = kurvenmittel(reihen, 0, reihen.size());
+    e.welchreihe.resize(std::max(e.welchreihe.size(), mittel.size()), 0.0);
+    for (std::size_t t = 0; t < mittel.size(); ++t) e.welchreihe[t] += mittel[t] / static_cast<double>(k);
+    e.einschwingbedarf[p] = einschwingtag(mittel);
+    const int32_t erste = einschwingtag(kurvenmittel(reihen, 0, reihen.size() / 2));
+    const int32_t zweite = einschwingtag(kurvenmittel(reihen, reihen.size() / 2, reihen.size()));
+    if (e.einschwingbedarf[p] < 0) continue; // grows or settles too late: no steady state to cut to
+    spaetester = std::max(spaetester, e.einschwingbedarf[p]);
+    if (erste < 0 || zweite < 0 || std::abs(erste - zweite) > einschwingunsicherheit) unterscheidbar = false;
+  }
+  e.einschwinggemeinsam = !unterscheidbar && k > 1;
+  for (std::size_t p = 0; p < k; ++p) {
+    const int32_t bedarf = e.einschwingbedarf[p];
+    const int32_t tag = bedarf < 0 ? -1 : (e.einschwinggemeinsam ? spaetester : bedarf);
+    // Counting needs at least as many days as the warm-up it follows.
+    e.einschwinggrenze[p] = tag < 0 || laufzeit < 2 * tag;
+    e.einschwingtage[p] = tag < 0 ? laufzeit / 2 : (e.einschwinggrenze[p] ? std::min(tag, laufzeit / 2) : tag);
   }
 }
 
@@ -473,7 +524,7 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
                                   const std::atomic<bool>* abbruch) {
   vergleichsergebnis e = leeresergebnis(v);
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
-  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, r);
+  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, threads, abbruch);
   // Without a pilot the rounds' first replications give the Welch plot.
   std::optional<welchsammler> welch;
   if (!v.einschwingenautomatisch()) r.welchsetzen(&welch.emplace(v.punkte.size(), e.welchlaeufe, false));
@@ -484,6 +535,10 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   }
   if (welch) e.welchreihe = welch->mittel();
   wachstumpruefen(e);
+  // A growing point has no steady state to warm up to; its own note says so.
+  for (std::size_t k = 0; k < e.punkte.size(); ++k) {
+    if (e.waechst[k]) e.einschwinggrenze[k] = false;
+  }
   auswahlohnewachsende(e);
   e.ersterlauf = ersterlaufvon(v, e);
   return e;

@@ -57,4 +57,21 @@ std::vector<double> welchmittel(std::span<const double> reihe, int32_t w) {
   return aus;
 }
 
+int32_t einschwingtag(std::span<const double> mittelkurve) {
+  for (double w : mittelkurve) {
+    if (!std::isfinite(w)) throw std::invalid_argument("Einschwingphase: Wert ist keine endliche Zahl");
+  }
+  const std::size_t n = mittelkurve.size();
+  if (n < 2) return -1;
+  const double niveau = mittelwert(mittelkurve.subspan(n / 2));
+  const auto fenster = static_cast<std::size_t>(einschwingfenster);
+  for (std::size_t t = 0; t < n / 2; ++t) {
+    const std::size_t von = t >= fenster ? t - fenster : 0;
+    const std::size_t bis = std::min(n, t + fenster + 1);
+    if (mittelwert(mittelkurve.subspan(von, bis - von)) >= einschwinganteil * niveau)
+      return static_cast<int32_t>(t + 1);
+  }
+  return -1;
+}
+
 } // namespace vellmark

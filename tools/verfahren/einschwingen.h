@@ -34,4 +34,18 @@ int32_t mser5grenze(std::size_t laenge);
 // values. w < 0 throws std::invalid_argument.
 std::vector<double> welchmittel(std::span<const double> reihe, int32_t w);
 
+// The day (1-based) the queue has reached its steady level, read from the
+// mean curve over many replications from the empty harbour: the first day
+// whose moving average (einschwingfenster days either side) reaches
+// einschwinganteil of the level, the mean of the curve's second half.
+// -1 when the curve cannot tell: it reaches that only in its second half
+// (or never), or it is shorter than two days. The long-run benchmark and
+// --einschwingen auto share this rule.
+inline constexpr int32_t einschwingfenster = 15;
+inline constexpr double einschwinganteil = 0.95;
+// Days the two halves of a pilot may put a point's day apart for the
+// points to keep their own warm-up (else one common warm-up).
+inline constexpr int32_t einschwingunsicherheit = 30;
+int32_t einschwingtag(std::span<const double> mittelkurve);
+
 } // namespace vellmark
