@@ -375,12 +375,22 @@ def vergleichszahlen(v, e, a):
         )
     )
     tage = [int(a.punkt(k)["Einschwingtage"]) for k in KONFIGURATIONEN]
-    z["einschwingen_automatisch"] = (
-        f"Mit „automatisch“ und den Vorgaben des Fensters (ein Jahr, 30 Läufe, Startwert 1) schneidet "
-        f"das Programm je Konfiguration {min(tage)} bis {max(tage)} Tage ab ("
-        + ", ".join(f"{k} {t}" for k, t in zip(KONFIGURATIONEN, tage))
-        + ")."
-    )
+    # A run too short for its warm-up plus as long a count cuts half the run
+    # (365 days: 182).
+    if all(t == 365 // 2 for t in tage):
+        z["einschwingen_automatisch"] = (
+            "Mit „automatisch“ und den Vorgaben des Fensters (ein Jahr, 30 Läufe, Startwert 1) ist ein Jahr "
+            "zu kurz: die Einschwingzeit, die das Programm in seinem langen Vorlauf findet, lässt in einem Jahr "
+            "nicht ebenso viel Zeit zum Zählen. Es sagt das unter der Tabelle („zu kurz“) und schneidet bei jeder "
+            "Konfiguration das halbe Jahr (182 Tage) ab; die Werte enthalten dann noch Einschwingen."
+        )
+    else:
+        z["einschwingen_automatisch"] = (
+            f"Mit „automatisch“ und den Vorgaben des Fensters (ein Jahr, 30 Läufe, Startwert 1) schneidet "
+            f"das Programm je Konfiguration {min(tage)} bis {max(tage)} Tage ab ("
+            + ", ".join(f"{k} {t}" for k, t in zip(KONFIGURATIONEN, tage))
+            + ")."
+        )
     return z
 
 

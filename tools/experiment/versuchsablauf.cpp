@@ -112,7 +112,8 @@ public:
   // (and keep their single waiting times when asked for).
   rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
           const std::atomic<bool>* abbruch, int32_t welchlaeufe)
-      : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe) {}
+      : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe),
+        geplant_(e.gerechnet) {}
 
   // Brings point k to bis[k] replications (those it has stay), each point
   // with its own warm-up.
@@ -273,7 +274,8 @@ std::vector<double> kurvenmittel(const std::vector<schlangentage>& reihen, std::
   return mittel;
 }
 
-void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const std::atomic<bool>* abbruch) {
+void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& fortschritt,
+                           const std::atomic<bool>* abbruch) {
   const std::size_t k = e.punkte.size();
   // Whole days from day 1, 00:00 to the stop.
   const int32_t laufzeit = (minutenzahl(e.stopp) - tagesminuten) / tagesminuten;
@@ -300,7 +302,9 @@ void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const std::a
           a.tage = &reihen[n];
           punktlaufen(a);
         },
-        [](std::size_t) {});
+        [&](std::size_t erledigt) {
+          if (fortschritt) fortschritt(e.gerechnet + erledigt, k * static_cast<std::size_t>(pilotlaeufe));
+        });
     e.gerechnet += reihen.size();
     const std::vector<double> mittel = kurvenmittel(reihen, 0, reihen.size());
     e.welchreihe.resize(std::max(e.welchreihe.size(), mittel.size()), 0.0);
@@ -523,8 +527,8 @@ int32_t ersterunde(const versuchsvorgabe& v) {
 vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
                                   const std::atomic<bool>* abbruch) {
   vergleichsergebnis e = leeresergebnis(v);
+  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, threads, fortschritt, abbruch);
   rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
-  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, threads, abbruch);
   // Without a pilot the rounds' first replications give the Welch plot.
   std::optional<welchsammler> welch;
   if (!v.einschwingenautomatisch()) r.welchsetzen(&welch.emplace(v.punkte.size(), e.welchlaeufe, false));
