@@ -852,13 +852,12 @@ TEST_F(vergleichslauf, EinschwingzeitJePunktWieImEinzellauf) {
       lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen auto --csv ausgabe/a.csv");
   ASSERT_EQ(allein.code, 0) << allein.fehler;
   EXPECT_EQ(tage, "39");
-  EXPECT_NE(allein.aus.find("Gezählt nach der Einschwingzeit von 39 Tagen (automatisch aus dem Vorlauf, siehe "
-                            "Verfahren): ab Tag 40, 00:00.\n"),
-            std::string::npos)
-      << allein.aus;
+  const std::string haelfte = "Gezählt ab Tag 40, 00:00, der Hälfte des Laufs: für die Einschwingzeit aus dem Vorlauf "
+                              "sind die Läufe zu kurz (siehe Hinweis).\n";
+  EXPECT_NE(allein.aus.find(haelfte), std::string::npos) << allein.aus;
   EXPECT_NE(allein.aus.find("zu kurz für einen eingeschwungenen Zustand bei P321_faul"), std::string::npos)
       << allein.aus;
-  EXPECT_NE(alle.aus.find("Gezählt nach der gemeinsamen Einschwingzeit von 39 Tagen"), std::string::npos) << alle.aus;
+  EXPECT_NE(alle.aus.find(haelfte), std::string::npos) << alle.aus;
 
   const ergebnis fest =
       lauf("--stopp 80:00:00 --seed 2 --strategie 2 --faul --laeufe 3 --einschwingen " + tage + " --csv ausgabe/f.csv");

@@ -151,6 +151,14 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   const bool gleich = std::all_of(e.einschwingtage.begin(), e.einschwingtage.end(),
                                   [erste](int32_t t) { return t == erste; });
   const char* verfahren = e.einschwingenautomatisch() ? " (automatisch aus dem Vorlauf, siehe Verfahren)" : "";
+  // A point too short for its warm-up cuts half its run: that is no warm-up.
+  const bool allezukurz = !e.einschwinggrenze.empty() &&
+                          std::all_of(e.einschwinggrenze.begin(), e.einschwinggrenze.end(), [](bool b) { return b; });
+  if (gleich && allezukurz) {
+    return "Gezählt ab Tag " + std::to_string(erste + 1) +
+           ", 00:00, der Hälfte des Laufs: für die Einschwingzeit aus dem Vorlauf sind die Läufe zu kurz (siehe "
+           "Hinweis).";
+  }
   if (gleich) {
     return std::string("Gezählt nach der ") + (e.einschwinggemeinsam ? "gemeinsamen " : "") + "Einschwingzeit von " +
            mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") + verfahren + ": ab Tag " +
@@ -160,7 +168,9 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
   return std::string(e.einschwinggemeinsam ? "Gezählt nach der gemeinsamen Einschwingzeit, wo der Lauf sie fasst"
                                            : "Gezählt nach der Einschwingzeit jedes Punkts") +
          verfahren + ", " + std::to_string(*kuerzeste) + " bis " +
-         mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage).";
+         mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage)" +
+         (e.einschwinggrenzeerreicht() ? "; wo die Läufe dafür zu kurz sind, ab der Hälfte des Laufs (siehe Hinweis)."
+                                       : ".");
 }
 
 std::string wachstumssatz(const vergleichsergebnis& e) {
