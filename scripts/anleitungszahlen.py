@@ -375,14 +375,15 @@ def vergleichszahlen(v, e, a):
         )
     )
     tage = [int(a.punkt(k)["Einschwingtage"]) for k in KONFIGURATIONEN]
-    # A run too short for its warm-up plus as long a count cuts half the run
+    # Where the pilot cannot place the days surely, or the run is too short
+    # for its warm-up plus as long a count, a point cuts half the run
     # (365 days: 182).
     if all(t == 365 // 2 for t in tage):
         z["einschwingen_automatisch"] = (
-            "Mit „automatisch“ und den Vorgaben des Fensters (ein Jahr, 30 Läufe, Startwert 1) ist ein Jahr "
-            "zu kurz: die Einschwingzeit, die das Programm in seinem langen Vorlauf findet, lässt in einem Jahr "
-            "nicht ebenso viel Zeit zum Zählen. Es sagt das unter der Tabelle („zu kurz“) und schneidet bei jeder "
-            "Konfiguration das halbe Jahr (182 Tage) ab; die Werte enthalten dann noch Einschwingen."
+            "Mit „automatisch“ und den Vorgaben des Fensters (ein Jahr, 30 Läufe, Startwert 1) schneidet das "
+            "Programm bei jeder Konfiguration das halbe Jahr (182 Tage) ab: sein langer Vorlauf bestimmt die "
+            "Einschwingzeit nicht genau genug für eigene Tage. Wo ein Jahr auch dafür zu kurz ist, sagt es das "
+            "unter der Tabelle („zu kurz“); die Werte enthalten dann noch Einschwingen."
         )
     else:
         z["einschwingen_automatisch"] = (

@@ -77,12 +77,13 @@ int einschwingen(laufoptionen o, int32_t saaten, uint32_t erste) {
       zukurz[k] += e.einschwinggrenze[k] ? 1 : 0;
     }
   }
-  std::printf("Pilot: %d Läufe je Punkt über %d Tage; gemeinsame Einschwingzeit in %d von %d Saaten\n",
+  std::printf("Pilot: %d Läufe je Punkt über %d Tage; halber Lauf für alle Punkte in %d von %d Saaten\n",
               e.einschwingpilotlaeufe, e.einschwingpilottage, gemeinsam, saaten);
-  std::printf("%-28s %7s %7s %7s %8s  eigener Tag je Saat (-1: nicht zu sagen), (abgeschnitten im Lauf)\n", "Punkt",
-              "min", "max", "Spanne", "zu kurz");
+  std::printf("%-28s %7s %7s %7s %8s  Tag des Vorlaufs je Saat (-1: nicht zu sagen), (abgeschnitten im Lauf)\n",
+              "Punkt", "min", "max", "Spanne", "zu kurz");
+  // The spread is that of the days cut: what the counts depend on.
   for (std::size_t k = 0; k < tage.size(); ++k) {
-    const auto [lo, hi] = std::minmax_element(bedarf[k].begin(), bedarf[k].end());
+    const auto [lo, hi] = std::minmax_element(tage[k].begin(), tage[k].end());
     std::printf("%-28s %7d %7d %7d %8d ", e.name(k).c_str(), *lo, *hi, *hi - *lo, zukurz[k]);
     for (std::size_t s = 0; s < tage[k].size(); ++s) {
       std::printf(" %d", bedarf[k][s]);

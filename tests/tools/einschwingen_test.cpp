@@ -167,3 +167,41 @@ TEST(Einschwingen, EinschwingtagUeberstehtRauschenDerMittelkurve) {
     EXPECT_LE(tag, 140) << startwert;
   }
 }
+
+TEST(Einschwingen, WahlZwischenEigenenTagenUndHalbemLauf) {
+  // Runs of 365 days: half the run is 182.
+  struct fall {
+    const char* wie;
+    std::vector<einschwingbefund> befunde;
+    bool gemeinsam;
+    std::vector<int32_t> tage;
+    std::vector<bool> zukurz;
+  };
+  const std::vector<fall> faelle = {
+      {"halves agree: own days", {{60, 50, 75}, {120, 110, 140}}, false, {60, 120}, {false, false}},
+      {"halves exactly 30 days apart still agree", {{60, 45, 75}}, false, {60}, {false}},
+      {"one point's halves 31 days apart: every point cuts half",
+       {{60, 50, 81}, {120, 110, 140}},
+       true,
+       {182, 182},
+       {false, false}},
+      {"one half cannot tell: every point cuts half",
+       {{60, 50, -1}, {120, 110, 140}},
+       true,
+       {182, 182},
+       {false, false}},
+      // A point that does not settle is too short whatever the others do,
+      // and its unknown halves do not make the others' days unsure.
+      {"a point without a day", {{60, 50, 75}, {-1, -1, -1}}, false, {60, 182}, {false, true}},
+      // 183 needs 366 days: too short by one day, cut at half.
+      {"the run just shorter than twice the day", {{182, 180, 190}, {183, 180, 190}}, false, {182, 182}, {false, true}},
+      {"too short and unsure together", {{300, 250, 350}, {60, 55, 65}}, true, {182, 182}, {true, false}},
+      {"no points", {}, false, {}, {}},
+  };
+  for (const fall& f : faelle) {
+    const einschwingwahl w = einschwingenwaehlen(f.befunde, 365);
+    EXPECT_EQ(w.gemeinsam, f.gemeinsam) << f.wie;
+    EXPECT_EQ(w.tage, f.tage) << f.wie;
+    EXPECT_EQ(w.zukurz, f.zukurz) << f.wie;
+  }
+}

@@ -209,3 +209,63 @@ TEST(Zahltexte, IntervallInZweiTeilen) {
   EXPECT_EQ(dauermitintervall(faelle[0].s), "2:00 h [0:31; 3:29]");
   EXPECT_EQ(anteilmitintervall(faelle[3].s), "41,2 % [40,1; 42,3]*");
 }
+
+TEST(Zaehlbeginnsatz, SagtWovonGezaehltWirdUndWarum) {
+  // Two points, runs of 30 days (half: 15 days cut).
+  struct fall {
+    const char* wie;
+    bool automatisch;
+    std::vector<int32_t> tage;
+    std::vector<bool> zukurz;
+    bool gemeinsam;
+    std::string erwartet;
+  };
+  const std::vector<fall> faelle = {
+      {"no warm-up",
+       false,
+       {0, 0},
+       {false, false},
+       false,
+       "Gezählt ab leerem Hafen (Tag 1, 00:00), ohne Einschwingzeit."},
+      {"the pilot found none", true, {0, 0}, {false, false}, false, "ohne Einschwingzeit: der Vorlauf fand keine."},
+      {"fixed days", false, {7, 7}, {false, false}, false, "Gezählt nach der Einschwingzeit von 7 Tagen: ab Tag 8"},
+      {"own days from the pilot",
+       true,
+       {5, 9},
+       {false, false},
+       false,
+       "Gezählt nach der Einschwingzeit jedes Punkts (automatisch aus dem Vorlauf, siehe Verfahren), 5 bis 9 Tagen"},
+      {"halves disagree: half the run",
+       true,
+       {15, 15},
+       {false, false},
+       true,
+       "Gezählt ab Tag 16, 00:00, der Hälfte des Laufs: der Vorlauf bestimmt die Einschwingzeit nicht genau genug für "
+       "eigene Tage der Punkte (siehe Verfahren)."},
+      {"halves disagree, one point too short as well",
+       true,
+       {15, 15},
+       {false, true},
+       true,
+       "(siehe Verfahren); für einige Punkte sind die Läufe auch dafür zu kurz (siehe Hinweis)."},
+      {"every point too short",
+       true,
+       {15, 15},
+       {true, true},
+       true,
+       "Gezählt ab Tag 16, 00:00, der Hälfte des Laufs: für die Einschwingzeit aus dem Vorlauf sind die Läufe zu kurz"},
+  };
+  for (const fall& f : faelle) {
+    vergleichsergebnis e = test::kleinervergleich();
+    e.einschwingen = einschwingvorgabe{f.automatisch, f.automatisch ? 0 : f.tage[0]};
+    e.einschwingtage = f.tage;
+    e.einschwinggrenze = f.zukurz;
+    e.einschwinggemeinsam = f.gemeinsam;
+    const std::string satz = zaehlbeginnsatz(e);
+    EXPECT_NE(satz.find(f.erwartet), std::string::npos) << f.wie << ": " << satz;
+    // The half of the run is never called a warm-up of its own.
+    if (f.gemeinsam) {
+      EXPECT_EQ(satz.find("Einschwingzeit von"), std::string::npos) << f.wie;
+    }
+  }
+}

@@ -185,7 +185,8 @@ std::string optionszahl(double wert) {
   return text;
 }
 
-// How --einschwingen auto found the warm-up, and whether it is common.
+// How --einschwingen auto found the warm-up, and whether each point keeps
+// its own.
 std::string einschwingtext(const vergleichsergebnis& e) {
   std::string text = "Einschwingzeit automatisch (--einschwingen auto): ein Vorlauf von ";
   text += std::to_string(e.einschwingpilotlaeufe);
@@ -197,8 +198,9 @@ std::string einschwingtext(const vergleichsergebnis& e) {
   if (e.einschwinggemeinsam) {
     text += "Die beiden Hälften des Vorlaufs geben für einen Punkt Tage, die mehr als ";
     text += std::to_string(einschwingunsicherheit);
-    text += " Tage auseinanderliegen; so genau unterscheiden sie die Punkte nicht, deshalb gilt der späteste Tag als "
-            "gemeinsame Einschwingzeit aller Punkte.";
+    text += " Tage auseinanderliegen (oder eine findet keinen); so genau bestimmt der Vorlauf die Tage nicht. Deshalb "
+            "zählt jeder Punkt erst ab der Hälfte seiner Läufe: das ist für jeden Startwert dasselbe und später als "
+            "der Tag aus dem Vorlauf, wo der Lauf mindestens doppelt so lang ist.";
   } else {
     text += "Die beiden Hälften des Vorlaufs geben für jeden Punkt Tage, die höchstens ";
     text += std::to_string(einschwingunsicherheit);

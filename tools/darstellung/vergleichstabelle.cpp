@@ -159,16 +159,20 @@ std::string zaehlbeginnsatz(const vergleichsergebnis& e) {
            ", 00:00, der Hälfte des Laufs: für die Einschwingzeit aus dem Vorlauf sind die Läufe zu kurz (siehe "
            "Hinweis).";
   }
+  if (gleich && e.einschwinggemeinsam) {
+    return "Gezählt ab Tag " + std::to_string(erste + 1) +
+           ", 00:00, der Hälfte des Laufs: der Vorlauf bestimmt die Einschwingzeit nicht genau genug für eigene Tage "
+           "der Punkte (siehe Verfahren)" +
+           (e.einschwinggrenzeerreicht() ? "; für einige Punkte sind die Läufe auch dafür zu kurz (siehe Hinweis)."
+                                         : ".");
+  }
   if (gleich) {
-    return std::string("Gezählt nach der ") + (e.einschwinggemeinsam ? "gemeinsamen " : "") + "Einschwingzeit von " +
-           mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") + verfahren + ": ab Tag " +
-           std::to_string(erste + 1) + ", 00:00.";
+    return "Gezählt nach der Einschwingzeit von " + mehrzahl(static_cast<std::size_t>(erste), "Tag", "Tagen") +
+           verfahren + ": ab Tag " + std::to_string(erste + 1) + ", 00:00.";
   }
   const auto [kuerzeste, laengste] = std::minmax_element(e.einschwingtage.begin(), e.einschwingtage.end());
-  return std::string(e.einschwinggemeinsam ? "Gezählt nach der gemeinsamen Einschwingzeit, wo der Lauf sie fasst"
-                                           : "Gezählt nach der Einschwingzeit jedes Punkts") +
-         verfahren + ", " + std::to_string(*kuerzeste) + " bis " +
-         mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage)" +
+  return std::string("Gezählt nach der Einschwingzeit jedes Punkts") + verfahren + ", " + std::to_string(*kuerzeste) +
+         " bis " + mehrzahl(static_cast<std::size_t>(*laengste), "Tag", "Tagen") + " (Spalte Einschwingtage)" +
          (e.einschwinggrenzeerreicht() ? "; wo die Läufe dafür zu kurz sind, ab der Hälfte des Laufs (siehe Hinweis)."
                                        : ".");
 }

@@ -46,8 +46,8 @@ struct vergleichsergebnis : versuchsvorgabe {
   std::vector<bool> einschwinggrenze;
   // --einschwingen auto only: per point the day the pilot's mean curve
   // settled (-1: it cannot tell, or the point grows in the pilot), whether
-  // one common warm-up was taken for all points because the pilot cannot
-  // tell the points' days apart, and the pilot's size.
+  // every point cuts the first half of its runs because the pilot cannot
+  // place the days that surely, and the pilot's size.
   std::vector<int32_t> einschwingbedarf;
   bool einschwinggemeinsam = false;
   int32_t einschwingpilotlaeufe = 0;

@@ -249,8 +249,11 @@ vergleichsergebnis leeresergebnis(const versuchsvorgabe& v) {
 // gives each point's mean queue day by day and the day it settles
 // (einschwingtag). The day from one half of the pilot against the other
 // shows how sure it is; only where every point's day is that sure do the
-// points keep their own, otherwise all take the latest day as one common
-// warm-up.
+// points keep their own. Otherwise every point cuts the first half of its
+// runs: the model's mean queue is heavy-tailed and creeps for years, so a
+// day the pilot cannot place wanders by months from seed to seed, while
+// half the run is the same for every seed and, where the run is at least
+// twice the day the pilot found, later than it.
 constexpr int32_t pilotlaeufe = 1000;
 // Three years at least, three times the run where that is longer, but no
 // more than ten years (the pilot keeps every day of every run).
@@ -286,8 +289,7 @@ void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const versuc
   e.einschwingbedarf.assign(k, -1);
   e.welchlaeufe = pilotlaeufe;
   e.welchreihe.clear();
-  bool unterscheidbar = true;
-  int32_t spaetester = 0;
+  std::vector<einschwingbefund> befunde(k);
   for (std::size_t p = 0; p < k; ++p) {
     std::vector<schlangentage> reihen(static_cast<std::size_t>(pilotlaeufe));
     parallelausfuehren(
@@ -309,21 +311,14 @@ void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const versuc
     const std::vector<double> mittel = kurvenmittel(reihen, 0, reihen.size());
     e.welchreihe.resize(std::max(e.welchreihe.size(), mittel.size()), 0.0);
     for (std::size_t t = 0; t < mittel.size(); ++t) e.welchreihe[t] += mittel[t] / static_cast<double>(k);
-    e.einschwingbedarf[p] = einschwingtag(mittel);
-    const int32_t erste = einschwingtag(kurvenmittel(reihen, 0, reihen.size() / 2));
-    const int32_t zweite = einschwingtag(kurvenmittel(reihen, reihen.size() / 2, reihen.size()));
-    if (e.einschwingbedarf[p] < 0) continue; // grows or settles too late: no steady state to cut to
-    spaetester = std::max(spaetester, e.einschwingbedarf[p]);
-    if (erste < 0 || zweite < 0 || std::abs(erste - zweite) > einschwingunsicherheit) unterscheidbar = false;
+    befunde[p] = {einschwingtag(mittel), einschwingtag(kurvenmittel(reihen, 0, reihen.size() / 2)),
+                  einschwingtag(kurvenmittel(reihen, reihen.size() / 2, reihen.size()))};
+    e.einschwingbedarf[p] = befunde[p].tag;
   }
-  e.einschwinggemeinsam = !unterscheidbar && k > 1;
-  for (std::size_t p = 0; p < k; ++p) {
-    const int32_t bedarf = e.einschwingbedarf[p];
-    const int32_t tag = bedarf < 0 ? -1 : (e.einschwinggemeinsam ? spaetester : bedarf);
-    // Counting needs at least as many days as the warm-up it follows.
-    e.einschwinggrenze[p] = tag < 0 || laufzeit < 2 * tag;
-    e.einschwingtage[p] = tag < 0 ? laufzeit / 2 : (e.einschwinggrenze[p] ? std::min(tag, laufzeit / 2) : tag);
-  }
+  const einschwingwahl wahl = einschwingenwaehlen(befunde, laufzeit);
+  e.einschwinggemeinsam = wahl.gemeinsam;
+  e.einschwingtage = wahl.tage;
+  e.einschwinggrenze = wahl.zukurz;
 }
 
 // The decisions of the sequential mode, taken as if the replications came

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "kennzahlen.h"
@@ -72,6 +73,22 @@ int32_t einschwingtag(std::span<const double> mittelkurve) {
       return static_cast<int32_t>(t + 1);
   }
   return -1;
+}
+
+einschwingwahl einschwingenwaehlen(std::span<const einschwingbefund> befunde, int32_t laufzeit) {
+  einschwingwahl w;
+  for (const einschwingbefund& b : befunde) {
+    // A point that does not settle says nothing about the others' days.
+    if (b.tag >= 0 && (b.erste < 0 || b.zweite < 0 || std::abs(b.erste - b.zweite) > einschwingunsicherheit))
+      w.gemeinsam = true;
+  }
+  for (const einschwingbefund& b : befunde) {
+    // Counting needs at least as many days as the warm-up it follows.
+    const bool zukurz = b.tag < 0 || laufzeit < 2 * b.tag;
+    w.zukurz.push_back(zukurz);
+    w.tage.push_back(w.gemeinsam || zukurz ? laufzeit / 2 : b.tag);
+  }
+  return w;
 }
 
 } // namespace vellmark

@@ -48,4 +48,25 @@ inline constexpr double einschwinganteil = 0.95;
 inline constexpr int32_t einschwingunsicherheit = 30;
 int32_t einschwingtag(std::span<const double> mittelkurve);
 
+// What the pilot found for one point: einschwingtag of the mean curve over
+// all its runs, and over each half of them.
+struct einschwingbefund {
+  int32_t tag = -1;
+  int32_t erste = -1;
+  int32_t zweite = -1;
+};
+
+// The warm-up each point cuts in runs of laufzeit days. Every point keeps
+// its own day only where every settling point's halves agree within
+// einschwingunsicherheit days; otherwise (gemeinsam) every point cuts half
+// its run, the same for every seed. A point is too short (zukurz) where
+// its day is unknown or the run is shorter than twice it; it too cuts half
+// the run.
+struct einschwingwahl {
+  bool gemeinsam = false;
+  std::vector<int32_t> tage;
+  std::vector<bool> zukurz;
+};
+einschwingwahl einschwingenwaehlen(std::span<const einschwingbefund> befunde, int32_t laufzeit);
+
 } // namespace vellmark
