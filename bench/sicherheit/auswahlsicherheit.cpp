@@ -9,9 +9,12 @@
 // macro-replication draws whole replications with replacement and feeds
 // them one at a time as the runner does (first stage as the runner's first
 // round, cap --hoechstens); at the cap the active point with the smallest
-// sample mean counts as selected. Printed: PCS +- standard error, the share
-// ending at the cap and the PCS of the others, replications per point, and
-// the bias of the selected point's sample mean (minutes).
+// sample mean counts as selected. A race that ends with a subset is right
+// when the subset holds point 0 (every other is exactly D worse, so the
+// subset's promise holds then). Printed: PCS +- standard error, the share
+// ending with a subset, the share ending at the cap and the PCS of the
+// others, replications per point, and the bias of the selected point's
+// sample mean (minutes).
 //
 //   auswahlsicherheit [--daten ORDNER] [--laeufe6 N] [--laeufe24 N] [--makro M] [--hoechstens H]
 //                     [--erststufe N0] [--charge B]
@@ -35,6 +38,7 @@ namespace {
 
 struct ausgang {
   bool richtig = false;
+  bool gruppe = false;
   bool gedeckelt = false;
   double laeufe = 0.0; // per point
   double verzerrung = 0.0;
@@ -63,8 +67,8 @@ int main(int argc, char** argv) {
   std::printf(
       "Richtige Auswahl im ungünstigsten Fall, mwz.all, ein Jahr, %lld Makroläufe, erste Stufe %d Läufe, Chargen zu %d, höchstens %d\n",
       static_cast<long long>(makro), n0, charge, hoechstens);
-  std::printf("%-3s %-5s %-11s %-16s %-9s %-13s %-11s %-s\n", "k", "D", "Zufall", "PCS", "am Deckel", "PCS beendet",
-              "Läufe/Punkt", "Verzerrung des Gewählten (min)");
+  std::printf("%-3s %-5s %-11s %-16s %-8s %-9s %-13s %-11s %-s\n", "k", "D", "Zufall", "PCS", "Gruppe", "am Deckel",
+              "PCS beendet", "Läufe/Punkt", "Verzerrung des Gewählten (min)");
   for (bool synchron : {false, true}) {
     const std::string zufall = synchron ? "synchron" : "beschrieben";
     std::vector<versuchspunkt> sechs, vierundzwanzig;
@@ -97,13 +101,16 @@ int main(int argc, char** argv) {
                 kn.hinzufuegen(werte);
               }
               const int32_t b = kn.ausgewaehlt();
+              const std::vector<int32_t> gruppe = kn.gruppe();
+              const bool richtig = gruppe.empty() ? b == 0 : std::find(gruppe.begin(), gruppe.end(), 0) != gruppe.end();
               double summe = 0.0;
               for (int32_t i = 0; i < f.k; ++i) summe += kn.laeufe(i);
-              a[m] = {b == 0, !kn.fertig(), summe / f.k, kn.mittel(b) - (basis + (b == 0 ? 0.0 : d))};
+              a[m] = {richtig, !gruppe.empty(), !kn.fertig(), summe / f.k, kn.mittel(b) - (basis + (b == 0 ? 0.0 : d))};
             },
             [](std::size_t) {});
         const double pcs = anteil(a, [](const ausgang& e) { return e.richtig; });
         const double deckel = anteil(a, [](const ausgang& e) { return e.gedeckelt; });
+        const double gruppen = anteil(a, [](const ausgang& e) { return e.gruppe; });
         int64_t beendet = 0, beendetrichtig = 0;
         double laeufe = 0.0, verz = 0.0, verz2 = 0.0;
         for (const ausgang& e : a) {
@@ -122,8 +129,9 @@ int main(int argc, char** argv) {
           std::snprintf(beendettext, sizeof beendettext, "%.3f ± %.3f", pb,
                         std::sqrt(pb * (1.0 - pb) / static_cast<double>(beendet)));
         }
-        std::printf("%-3d %-5.0f %-11s %.3f ± %.3f   %5.1f %%   %-13s %-11.1f %+.1f ± %.1f\n", f.k, d, zufall.c_str(),
-                    pcs, std::sqrt(pcs * (1.0 - pcs) / mm), 100.0 * deckel, beendettext, laeufe / mm, vm, vse);
+        std::printf("%-3d %-5.0f %-11s %.3f ± %.3f   %5.1f %%  %5.1f %%   %-13s %-11.1f %+.1f ± %.1f\n", f.k, d,
+                    zufall.c_str(), pcs, std::sqrt(pcs * (1.0 - pcs) / mm), 100.0 * gruppen, 100.0 * deckel,
+                    beendettext, laeufe / mm, vm, vse);
         std::fflush(stdout);
       }
     }

@@ -1,5 +1,6 @@
-// MSER-5, Welch's moving average and the settling day of a mean curve
-// against hand-computed series and series with a known transient.
+// Welch's moving average, the settling day of a mean curve and the choice
+// of the warm-up against hand-computed series, curves with a known
+// transient and tables of pilot findings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,86 +13,6 @@
 #include "normalzahlen.h"
 
 using namespace vellmark;
-
-namespace {
-
-// Each value repeated five times: one batch per value.
-std::vector<double> stapelweise(const std::vector<double>& mittel) {
-  std::vector<double> reihe;
-  for (double m : mittel) reihe.insert(reihe.end(), 5, m);
-  return reihe;
-}
-
-} // namespace
-
-TEST(Einschwingen, Mser5VonHand) {
-  // Batches 10, 2, 4 (candidates d = 0, 1):
-  //   MSER(0) = [(10-16/3)^2 + (2-16/3)^2 + (4-16/3)^2] / 9 = 34.67 / 9 = 3.85
-  //   MSER(1) = [(2-3)^2 + (4-3)^2] / 4 = 0.5
-  EXPECT_EQ(mser5(stapelweise({10, 2, 4})), 5);
-  // Within a batch only the mean counts: the same batches in zigzag.
-  EXPECT_EQ(mser5(std::vector<double>{12, 8, 10, 14, 6, 2, 2, 2, 2, 2, 5, 3, 4, 4, 4}), 5);
-  // Batches 2, 10, 4: MSER(1) = [(10-7)^2 + (4-7)^2] / 4 = 4.5 is worse
-  // than MSER(0) = 3.85.
-  EXPECT_EQ(mser5(stapelweise({2, 10, 4})), 0);
-
-  // The two values past the last whole batch are left out, huge as they are.
-  std::vector<double> rest = stapelweise({10, 2, 4});
-  rest.push_back(1000);
-  rest.push_back(1000);
-  EXPECT_EQ(mser5(rest), 5);
-
-  // Ten batches 0 ... 0 5 5: d = 8 would give 0, but candidates end at
-  // d = 5, where MSER(5) = 30 / 25 is worse than MSER(0) = 40 / 100.
-  EXPECT_EQ(mser5(stapelweise({0, 0, 0, 0, 0, 0, 0, 0, 5, 5})), 0);
-}
-
-TEST(Einschwingen, Mser5GleichstandUndKurzeReihen) {
-  // A transient of ten days falling from 50, then flat: MSER(d) = 0 for
-  // every d >= 2, and the tie goes to the least deletion.
-  std::vector<double> reihe;
-  for (int tag = 0; tag < 10; ++tag) reihe.push_back(50.0 - 5.0 * tag);
-  reihe.insert(reihe.end(), 40, 3.0);
-  EXPECT_EQ(mser5(reihe), 10);
-
-  EXPECT_EQ(mser5(std::vector<double>(30, 7.0)), 0);
-  EXPECT_EQ(mser5(std::vector<double>{}), 0);
-  EXPECT_EQ(mser5(stapelweise({100, 1})), 0); // two batches: no candidate but 0
-
-  struct fall {
-    std::size_t laenge;
-    int32_t grenze;
-  };
-  for (const fall f : {fall{0, 0}, fall{14, 0}, fall{15, 5}, fall{20, 10}, fall{50, 25}, fall{365, 180}}) {
-    EXPECT_EQ(mser5grenze(f.laenge), f.grenze) << f.laenge;
-  }
-
-  std::vector<double> kaputt = stapelweise({1, 2, 3});
-  kaputt[7] = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(mser5(kaputt), std::invalid_argument);
-}
-
-TEST(Einschwingen, Mser5FindetBekanntenEinschwingvorgang) {
-  // A year of noise (standard deviation 1) around 4 with a transient
-  // 30 exp(-t / 10) on top: it equals the noise at t = 34 and is a tenth of
-  // it at t = 57. Every cut must remove at least the part above 2.5 standard
-  // deviations (t < 25) and stay off the candidates' end; the typical cut
-  // (median of 21 seeds) lies where the transient meets the noise. Noise
-  // alone can push single cuts later, as MSER is known to do.
-  std::vector<int32_t> schnitte;
-  for (uint64_t startwert = 1; startwert <= 21; ++startwert) {
-    test::normalzahlen z(startwert);
-    std::vector<double> reihe;
-    for (int tag = 0; tag < 365; ++tag) reihe.push_back(4.0 + 30.0 * std::exp(-tag / 10.0) + z());
-    const int32_t d = mser5(reihe);
-    EXPECT_GE(d, 25) << startwert;
-    EXPECT_LT(d, mser5grenze(reihe.size())) << startwert;
-    schnitte.push_back(d);
-  }
-  std::nth_element(schnitte.begin(), schnitte.begin() + 10, schnitte.end());
-  EXPECT_GE(schnitte[10], 30);
-  EXPECT_LE(schnitte[10], 55);
-}
 
 TEST(Einschwingen, WelchmittelVonHand) {
   const std::vector<double> reihe = {1, 4, 2, 8, 5, 7};

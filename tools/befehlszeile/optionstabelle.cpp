@@ -178,7 +178,8 @@ const std::array<laufoption, 28> tabelle{{
     {.name = "--bester",
      .art = w::wert,
      .wertform = "D",
-     .hilfe = "den Punkt mit der kürzesten Wartezeit wählen, sicher bis auf D Minuten (95 %)",
+     .hilfe = "den besten Punkt wählen (kürzeste Wartezeit oder --ziel) oder eine Gruppe, deren Punkte alle "
+              "höchstens D Minuten schlechter sind als der beste (95 %)",
      .gruppe = g::vergleich,
      .pflicht = false,
      .lesen = [](laufoptionen& o,

@@ -9,42 +9,6 @@
 
 namespace vellmark {
 
-namespace {
-
-constexpr std::size_t stapel = 5;
-
-// The last candidate d: half the batches, but two batches must remain.
-std::size_t letzterkandidat(std::size_t batches) { return batches < 3 ? 0 : std::min(batches / 2, batches - 2); }
-
-} // namespace
-
-int32_t mser5grenze(std::size_t laenge) { return static_cast<int32_t>(stapel * letzterkandidat(laenge / stapel)); }
-
-int32_t mser5(std::span<const double> reihe) {
-  for (double w : reihe) {
-    if (!std::isfinite(w)) throw std::invalid_argument("Einschwingphase: Wert ist keine endliche Zahl");
-  }
-  const std::size_t b = reihe.size() / stapel;
-  if (letzterkandidat(b) == 0) return 0;
-  std::vector<double> z(b);
-  for (std::size_t j = 0; j < b; ++j) z[j] = mittelwert(reihe.subspan(j * stapel, stapel));
-
-  std::size_t bestes = 0;
-  double kleinstes = 0.0;
-  for (std::size_t d = 0; d <= letzterkandidat(b); ++d) {
-    // Two passes per candidate: the tail's batch means are few, and a
-    // settled, constant tail then gives exactly 0 rather than rounding noise.
-    const std::span<const double> rest(z.data() + d, b - d);
-    const auto anzahl = static_cast<double>(rest.size());
-    const double m = stichprobenvarianz(rest) * (anzahl - 1.0) / (anzahl * anzahl);
-    if (d == 0 || m < kleinstes * (1.0 - 1e-12)) {
-      bestes = d;
-      kleinstes = m;
-    }
-  }
-  return static_cast<int32_t>(stapel * bestes);
-}
-
 std::vector<double> welchmittel(std::span<const double> reihe, int32_t w) {
   if (w < 0) throw std::invalid_argument("Gleitender Mittelwert: negatives Fenster");
   const auto fenster = static_cast<std::size_t>(w);

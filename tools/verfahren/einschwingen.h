@@ -1,31 +1,12 @@
 #pragma once
-// The end of the warm-up by MSER-5 (White's marginal standard error rule on
-// batch means of five) and the moving average of a Welch plot.
+// The end of the warm-up read from a pilot's mean queue curve, the choice
+// between the points' own days and half the run, and the moving average of
+// a Welch plot.
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace vellmark {
-
-// The MSER-5 truncation point in observations of the original series (here
-// days): the series is cut into b = n / 5 whole batches of five (the
-// n mod 5 observations at the end, the latest, are left out), Z_1..Z_b their
-// means. For each candidate d = 0..D with D = min(b / 2, b - 2)
-//   MSER(d) = 1 / (b - d)^2 * sum_{j=d+1..b} (Z_j - mean(Z_{d+1..b}))^2
-// and the result is 5 * d* for the d* with the smallest MSER(d). Candidates
-// stop at half the batches because a minimum in the second half says the
-// series has not settled, not where it settled; at least two batches stay so
-// MSER is not trivially zero.
-// Tie rule: MSER values equal within a relative 1e-12 count as equal and
-// the smallest d wins (delete as little as possible).
-// Fewer than 15 values (no candidate besides d = 0): 0.
-// Throws std::invalid_argument (German message) on a value that is not finite.
-int32_t mser5(std::span<const double> reihe);
-
-// The largest truncation mser5 can return for a series of this length
-// (5 * D above, 0 if there is no candidate). A result equal to it means the
-// warm-up may be longer than the run shows; say so to the user.
-int32_t mser5grenze(std::size_t laenge);
 
 // Welch's moving average with window w >= 0: the value at index i (0-based)
 // is the mean of reihe[i - w .. i + w] where that fits, and of the
