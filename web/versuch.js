@@ -11,7 +11,11 @@
   const knopfnamen = ['csvspeichernknopf', 'zusammenfassungspeichernknopf', 'berichtspeichernknopf'];
   const dateinamen = ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html'];
   let modul = null;
+  // The workers of the comparison running now: one coordinator and the
+  // compute workers, one per core the browser reports (at most 16), or as
+  // many as the link's arbeiter=N asks for.
   let arbeiter = null;
+  let arbeiterzahl = Math.min(16, Math.max(1, navigator.hardwareConcurrency || 1));
   let startwertnotiz = '';
   let ergebnisdateien = null;
 
@@ -79,10 +83,12 @@
     element('keineknopf').addEventListener('click', alle(false));
   };
 
-  // The link's values with the runner's option names: ?alle&laeufe=30.
+  // The link's values with the runner's option names: ?alle&laeufe=30
+  // (arbeiter=N is the page's own).
   const linkargumente = () => {
     const argumente = [];
     for (const [name, wert] of new URLSearchParams(window.location.search)) {
+      if (name === 'arbeiter') continue;
       argumente.push('--' + name);
       if (wert !== '') argumente.push(wert);
     }
@@ -138,7 +144,11 @@
   };
 
   const beenden = (zustand) => {
-    if (arbeiter) arbeiter.terminate();
+    if (arbeiter) {
+      arbeiter.koordinator.terminate();
+      for (const w of arbeiter.rechnende) w.terminate();
+      URL.revokeObjectURL(arbeiter.adresse);
+    }
     arbeiter = null;
     laufend(false);
     zustandsetzen(zustand);
@@ -169,34 +179,79 @@
     for (const k of knopfnamen) element(k).disabled = true;
     element('fortschrittsbalken').max = 1;
     element('fortschrittsbalken').value = 0;
+    // Every worker is made from the same Blob of the module's text.
     const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
-    arbeiter = new Worker(adresse);
-    arbeiter.onmessage = (nachricht) => {
+    const koordinator = new Worker(adresse);
+    const rechnende = Array.from({ length: arbeiterzahl }, () => new Worker(adresse));
+    arbeiter = { koordinator, rechnende, adresse };
+    const gescheitert = (meldung, feld) => {
+      beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
+      meldungzeigen(meldung);
+      if (feld && element(feld)) element(feld).focus();
+    };
+    // Runs done and planned so far: the plan grows with each batch the
+    // coordinator hands out.
+    const beginn = performance.now();
+    let erledigt = 0;
+    let geplant = 0;
+    let stapel = null;
+    const fortschrittzeigen = () => {
+      element('fortschrittsbalken').max = Math.max(geplant, 1);
+      element('fortschrittsbalken').value = Math.min(erledigt, geplant);
+      zustandsetzen(modul.fortschrittstext(erledigt, geplant, (performance.now() - beginn) / 1000));
+    };
+    // The batch's orders go out in their order, one to each idle worker;
+    // when all are answered, the answers go back in the same order.
+    const austeilen = (w) => {
+      if (stapel.naechster >= stapel.auftraege.length) return;
+      const nr = stapel.naechster++;
+      const bytes = stapel.auftraege[nr];
+      stapel.auftraege[nr] = null;
+      w.postMessage({ art: 'auftrag', nr, bytes }, [bytes.buffer]);
+    };
+    for (const w of rechnende) {
+      w.onmessage = (nachricht) => {
+        if (!arbeiter || arbeiter.koordinator !== koordinator) return;
+        const daten = nachricht.data;
+        if (daten.art === 'fehler') {
+          gescheitert(daten.meldung, '');
+          return;
+        }
+        stapel.antworten[daten.nr] = daten.bytes;
+        erledigt += stapel.laeufe[daten.nr];
+        fortschrittzeigen();
+        if (--stapel.offen > 0) {
+          austeilen(w);
+          return;
+        }
+        const antworten = stapel.antworten;
+        stapel = null;
+        koordinator.postMessage({ art: 'antworten', antworten }, antworten.map((a) => a.buffer));
+      };
+      w.onerror = (fehler) => gescheitert(String(fehler.message), '');
+    }
+    koordinator.onmessage = (nachricht) => {
+      if (!arbeiter || arbeiter.koordinator !== koordinator) return;
       const daten = nachricht.data;
       if (daten.art === 'beginn') {
-        URL.revokeObjectURL(adresse);
         startwertnotiz = daten.text;
         zustandsetzen('Der Versuch beginnt …');
-      } else if (daten.art === 'fortschritt') {
-        element('fortschrittsbalken').max = Math.max(daten.geplant, 1);
-        element('fortschrittsbalken').value = Math.min(daten.erledigt, daten.geplant);
-        zustandsetzen(daten.text);
+      } else if (daten.art === 'auftraege') {
+        stapel = { auftraege: daten.auftraege, laeufe: daten.laeufe, antworten: [], naechster: 0,
+          offen: daten.auftraege.length };
+        geplant += daten.laeufe.reduce((summe, n) => summe + n, 0);
+        fortschrittzeigen();
+        for (const w of rechnende) austeilen(w);
       } else if (daten.art === 'fertig') {
         fertigzeigen(daten);
       } else if (daten.art === 'fehler') {
-        URL.revokeObjectURL(adresse);
-        beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
-        meldungzeigen(daten.meldung);
-        if (daten.feld && element(daten.feld)) element(daten.feld).focus();
+        gescheitert(daten.meldung, daten.feld);
       }
     };
-    arbeiter.onerror = (fehler) => {
-      beenden('Der Versuch ist gescheitert; es wurde nichts geschrieben.');
-      meldungzeigen(String(fehler.message));
-    };
+    koordinator.onerror = (fehler) => gescheitert(String(fehler.message), '');
     laufend(true);
     zustandsetzen('Der Versuch beginnt …');
-    arbeiter.postMessage({ felder: felderlesen() });
+    koordinator.postMessage({ art: 'versuch', felder: felderlesen() });
   };
 
   const speichern = (index) => () => {
@@ -215,7 +270,11 @@
     modul = m;
     listenaufbauen();
     wahlverbinden();
-    const vorgabe = modul.formularvorgabe(linkargumente().join('\n'));
+    // The link's arbeiter=N is checked by the C++ as the other values are.
+    const gewuenscht = new URLSearchParams(window.location.search).get('arbeiter');
+    const zahl = gewuenscht === null ? '' : modul.arbeiterzahl(gewuenscht);
+    if (zahl !== '' && !zahl.startsWith('!\t')) arbeiterzahl = Number(zahl);
+    const vorgabe = zahl.startsWith('!\t') ? zahl : modul.formularvorgabe(linkargumente().join('\n'));
     if (vorgabe.startsWith('!\t')) {
       // The link is refused as the window refuses its command line; the
       // fields keep the start values.

@@ -1,22 +1,64 @@
-// A Web Worker made of the module's text and this: one comparison, run by
-// the compiled runner; the files come back as bytes.
+// A Web Worker made of the module's text and this, in one of two parts.
+// The coordinator ('versuch') runs the comparison by the compiled C++ pass
+// after pass: a pass that lacks answers hands the page its orders
+// ('auftraege'), and the answers the page brings back ('antworten') are
+// filed before the next pass. A compute worker ('auftrag') turns one
+// order's bytes into its answer's bytes. Only bytes move here; at the end
+// the files come back as bytes.
+let modulversprechen = null;
+const modulholen = () => {
+  if (!modulversprechen) modulversprechen = vellmarkVersuch();
+  return modulversprechen;
+};
+let felder = '';
+
+const pfad = (name) => '/aus/' + name;
+
+const durchgang = (modul) => {
+  const antwort = modul.versuchrechnen(felder, pfad('tabelle.txt'), pfad('satz.txt'), pfad('zustand.txt'),
+    pfad('vergleich.csv'), pfad('zusammenfassung.csv'), pfad('bericht.html'));
+  if (antwort === '?') {
+    const auftraege = modul.fehlendeauftraege();
+    postMessage({ art: 'auftraege', auftraege, laeufe: modul.fehlendelaeufe() }, auftraege.map((a) => a.buffer));
+    return;
+  }
+  if (antwort !== '') {
+    const [, feld, meldung] = antwort.split('\t');
+    postMessage({ art: 'fehler', feld, meldung });
+    return;
+  }
+  const text = (name) => modul.FS.readFile(pfad(name), { encoding: 'utf8' });
+  const dateien = {};
+  for (const name of ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html']) {
+    dateien[name] = modul.FS.readFile(pfad(name));
+  }
+  postMessage({ art: 'fertig', tabelle: text('tabelle.txt'), satz: text('satz.txt'), zustand: text('zustand.txt'),
+    dateien });
+};
+
 onmessage = (nachricht) => {
-  vellmarkVersuch().then((modul) => {
-    modul.FS.mkdir('/aus');
-    const pfad = (name) => '/aus/' + name;
-    const antwort = modul.versuchrechnen(nachricht.data.felder, pfad('tabelle.txt'), pfad('satz.txt'),
-      pfad('zustand.txt'), pfad('vergleich.csv'), pfad('zusammenfassung.csv'), pfad('bericht.html'));
-    if (antwort !== '') {
-      const [, feld, meldung] = antwort.split('\t');
-      postMessage({ art: 'fehler', feld, meldung });
-      return;
+  const daten = nachricht.data;
+  modulholen().then((modul) => {
+    if (daten.art === 'versuch') {
+      felder = daten.felder;
+      modul.FS.mkdir('/aus');
+      durchgang(modul);
+    } else if (daten.art === 'antworten') {
+      for (const a of daten.antworten) {
+        const fehler = modul.antwortablegen(a);
+        if (fehler !== '') {
+          postMessage({ art: 'fehler', feld: '', meldung: fehler.split('\t')[2] });
+          return;
+        }
+      }
+      durchgang(modul);
+    } else if (daten.art === 'auftrag') {
+      const antwort = modul.auftragrechnen(daten.bytes);
+      if (typeof antwort === 'string') {
+        postMessage({ art: 'fehler', feld: '', meldung: antwort });
+        return;
+      }
+      postMessage({ art: 'antwort', nr: daten.nr, bytes: antwort }, [antwort.buffer]);
     }
-    const text = (name) => modul.FS.readFile(pfad(name), { encoding: 'utf8' });
-    const dateien = {};
-    for (const name of ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html']) {
-      dateien[name] = modul.FS.readFile(pfad(name));
-    }
-    postMessage({ art: 'fertig', tabelle: text('tabelle.txt'), satz: text('satz.txt'), zustand: text('zustand.txt'),
-      dateien });
   }).catch((fehler) => postMessage({ art: 'fehler', feld: '', meldung: String(fehler) }));
 };

@@ -1,6 +1,6 @@
 #include "laufbestellung.h"
 
-#include <bit>
+#include <cstring>
 #include <optional>
 
 #include "fehler.h"
@@ -28,7 +28,9 @@ public:
   }
   void ganz(int32_t w) { ganz(static_cast<uint32_t>(w)); }
   void zahl(double d) {
-    const auto w = std::bit_cast<uint64_t>(d);
+    // memcpy, not bit_cast: the WebAssembly build's library lacks it.
+    uint64_t w = 0;
+    std::memcpy(&w, &d, sizeof w);
     ganz(static_cast<uint32_t>(w));
     ganz(static_cast<uint32_t>(w >> 32));
   }
@@ -89,7 +91,10 @@ public:
   double zahl() {
     const uint64_t unten = ganz();
     const uint64_t oben = ganz();
-    return std::bit_cast<double>(unten | (oben << 32));
+    const uint64_t w = unten | (oben << 32);
+    double d = 0.0;
+    std::memcpy(&d, &w, sizeof d);
+    return d;
   }
   // A count of items of at least groesse bytes each that the rest can hold.
   std::size_t anzahl(std::size_t groesse) {
