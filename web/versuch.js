@@ -15,6 +15,9 @@
   // compute workers, one per core the browser reports (at most 16), or as
   // many as the link's arbeiter=N asks for.
   let arbeiter = null;
+  // The next comparison's workers, made ahead, so that they compile the
+  // module while the fields are filled in.
+  let vorrat = null;
   let arbeiterzahl = Math.min(16, Math.max(1, navigator.hardwareConcurrency || 1));
   let startwertnotiz = '';
   let ergebnisdateien = null;
@@ -143,11 +146,19 @@
     element('abbrechenknopf').disabled = !an;
   };
 
+  // Every worker is made from the same Blob of the module's text.
+  const arbeiterbereiten = () => {
+    const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
+    vorrat = { adresse, koordinator: new Worker(adresse),
+      rechnende: Array.from({ length: arbeiterzahl }, () => new Worker(adresse)) };
+  };
+
   const beenden = (zustand) => {
     if (arbeiter) {
       arbeiter.koordinator.terminate();
       for (const w of arbeiter.rechnende) w.terminate();
       URL.revokeObjectURL(arbeiter.adresse);
+      arbeiterbereiten();
     }
     arbeiter = null;
     laufend(false);
@@ -179,11 +190,10 @@
     for (const k of knopfnamen) element(k).disabled = true;
     element('fortschrittsbalken').max = 1;
     element('fortschrittsbalken').value = 0;
-    // Every worker is made from the same Blob of the module's text.
-    const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
-    const koordinator = new Worker(adresse);
-    const rechnende = Array.from({ length: arbeiterzahl }, () => new Worker(adresse));
-    arbeiter = { koordinator, rechnende, adresse };
+    if (!vorrat) arbeiterbereiten();
+    arbeiter = vorrat;
+    vorrat = null;
+    const { koordinator, rechnende } = arbeiter;
     const gescheitert = (meldung, feld) => {
       beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
       meldungzeigen(meldung);
@@ -195,19 +205,35 @@
     let erledigt = 0;
     let geplant = 0;
     let stapel = null;
-    const fortschrittzeigen = () => {
+    let gezeigt = 0;
+    // At most ten times a second: a comparison of short runs answers
+    // thousands of orders a second.
+    const fortschrittzeigen = (immer) => {
+      const jetzt = performance.now();
+      if (!immer && jetzt - gezeigt < 100) return;
+      gezeigt = jetzt;
       element('fortschrittsbalken').max = Math.max(geplant, 1);
       element('fortschrittsbalken').value = Math.min(erledigt, geplant);
       zustandsetzen(modul.fortschrittstext(erledigt, geplant, (performance.now() - beginn) / 1000));
     };
-    // The batch's orders go out in their order, one to each idle worker;
-    // when all are answered, the answers go back in the same order.
+    // The batch's orders go out in their order, in parts: small enough that
+    // the workers end the batch together, large enough that a message per
+    // short run does not cost more than the run. Each worker holds a second
+    // part while it computes one, so it does not wait for the page between
+    // them; a pilot (many runs in one order) goes out alone. When all are
+    // answered, the answers go back to the coordinator in the batch's order.
     const austeilen = (w) => {
-      if (stapel.naechster >= stapel.auftraege.length) return;
-      const nr = stapel.naechster++;
-      const bytes = stapel.auftraege[nr];
-      stapel.auftraege[nr] = null;
-      w.postMessage({ art: 'auftrag', nr, bytes }, [bytes.buffer]);
+      const rest = stapel.auftraege.length - stapel.naechster;
+      if (rest <= 0) return;
+      const groesse = Math.max(1, Math.min(64, Math.floor(rest / (4 * rechnende.length))));
+      const nr = [];
+      const bytes = [];
+      for (let i = 0; i < groesse; ++i) {
+        nr.push(stapel.naechster);
+        bytes.push(stapel.auftraege[stapel.naechster]);
+        stapel.auftraege[stapel.naechster++] = null;
+      }
+      w.postMessage({ art: 'rechnen', nr, bytes }, bytes.map((b) => b.buffer));
     };
     for (const w of rechnende) {
       w.onmessage = (nachricht) => {
@@ -217,13 +243,17 @@
           gescheitert(daten.meldung, '');
           return;
         }
-        stapel.antworten[daten.nr] = daten.bytes;
-        erledigt += stapel.laeufe[daten.nr];
-        fortschrittzeigen();
-        if (--stapel.offen > 0) {
+        daten.nr.forEach((nr, i) => {
+          stapel.antworten[nr] = daten.bytes[i];
+          erledigt += stapel.laeufe[nr];
+        });
+        stapel.offen -= daten.nr.length;
+        if (stapel.offen > 0) {
+          fortschrittzeigen(false);
           austeilen(w);
           return;
         }
+        fortschrittzeigen(true);
         const antworten = stapel.antworten;
         stapel = null;
         koordinator.postMessage({ art: 'antworten', antworten }, antworten.map((a) => a.buffer));
@@ -240,8 +270,10 @@
         stapel = { auftraege: daten.auftraege, laeufe: daten.laeufe, antworten: [], naechster: 0,
           offen: daten.auftraege.length };
         geplant += daten.laeufe.reduce((summe, n) => summe + n, 0);
-        fortschrittzeigen();
+        fortschrittzeigen(true);
+        const einzeln = daten.laeufe.some((n) => n > 1);
         for (const w of rechnende) austeilen(w);
+        if (!einzeln) for (const w of rechnende) austeilen(w);
       } else if (daten.art === 'fertig') {
         fertigzeigen(daten);
       } else if (daten.art === 'fehler') {
@@ -290,5 +322,6 @@
     laufend(false);
     linkzeigen();
     zustandsetzen('');
+    arbeiterbereiten();
   });
 })();

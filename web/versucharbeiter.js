@@ -2,14 +2,13 @@
 // The coordinator ('versuch') runs the comparison by the compiled C++ pass
 // after pass: a pass that lacks answers hands the page its orders
 // ('auftraege'), and the answers the page brings back ('antworten') are
-// filed before the next pass. A compute worker ('auftrag') turns one
-// order's bytes into its answer's bytes. Only bytes move here; at the end
+// filed before the next pass. A compute worker ('rechnen') turns
+// orders' bytes into their answers' bytes. Only bytes move here; at the end
 // the files come back as bytes.
-let modulversprechen = null;
-const modulholen = () => {
-  if (!modulversprechen) modulversprechen = vellmarkVersuch();
-  return modulversprechen;
-};
+// The module compiles as soon as the worker is made (the page makes the
+// next comparison's workers ahead).
+const modulversprechen = vellmarkVersuch();
+const modulholen = () => modulversprechen;
 let felder = '';
 
 const pfad = (name) => '/aus/' + name;
@@ -52,13 +51,17 @@ onmessage = (nachricht) => {
         }
       }
       durchgang(modul);
-    } else if (daten.art === 'auftrag') {
-      const antwort = modul.auftragrechnen(daten.bytes);
-      if (typeof antwort === 'string') {
-        postMessage({ art: 'fehler', feld: '', meldung: antwort });
-        return;
+    } else if (daten.art === 'rechnen') {
+      const antworten = [];
+      for (const bytes of daten.bytes) {
+        const antwort = modul.auftragrechnen(bytes);
+        if (typeof antwort === 'string') {
+          postMessage({ art: 'fehler', feld: '', meldung: antwort });
+          return;
+        }
+        antworten.push(antwort);
       }
-      postMessage({ art: 'antwort', nr: daten.nr, bytes: antwort }, [antwort.buffer]);
+      postMessage({ art: 'gerechnet', nr: daten.nr, bytes: antworten }, antworten.map((a) => a.buffer));
     }
   }).catch((fehler) => postMessage({ art: 'fehler', feld: '', meldung: String(fehler) }));
 };
