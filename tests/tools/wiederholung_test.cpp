@@ -112,6 +112,37 @@ TEST(Wiederholung, PoolOhneAntwortWirdGemeldet) {
   }
 }
 
+// A run that fails on a worker is named as a failed run is natively: the
+// lowest failing replication of the batch, with its point and seed.
+TEST(Wiederholung, FehlgeschlagenerLaufWirdBenannt) {
+  versuchsvorgabe v;
+  v.punkte = {{{strategieart::fifo, true}, 6 * 60}, {{strategieart::prioritaet123, false}, 6 * 60}};
+  v.konfigurationszahl = 2;
+  v.startwert = 40;
+  v.stopp = {5, 0, 0};
+  v.laeufe = 4;
+  const auto pool = [](const std::vector<std::string>& auftraege) {
+    std::vector<std::string> antworten;
+    for (const std::string& a : auftraege) {
+      const bestellung b = bestellunglesen(a);
+      if (b.laufnummer < 3) {
+        antworten.push_back(auftragbeantworten(a));
+        continue;
+      }
+      antwort kaputt;
+      kaputt.fehlertext = "Lauf " + std::to_string(b.laufnummer) + " ging schief";
+      antworten.push_back(antwortschreiben(b, kaputt));
+    }
+    return antworten;
+  };
+  try {
+    versuchwiederholen(v, pool);
+    FAIL() << "a failed run must end the comparison";
+  } catch (const fehler& f) {
+    EXPECT_EQ(std::string(f.what()), "Lauf 3 von " + v.name(0) + " (Startwert 42): Lauf 3 ging schief");
+  }
+}
+
 bestellung kurzerlauf() {
   bestellung b;
   b.punkt.konf = {strategieart::prioritaet321, false};
