@@ -8,29 +8,27 @@ namespace vellmark {
 
 std::vector<antwort> wiederholungsquelle::beantworten(const std::vector<bestellung>& stapel) {
   auftraegefehlen fehlend;
-  std::vector<const std::string*> gefunden;
+  std::vector<antwort> antworten;
+  antworten.reserve(stapel.size());
   for (const bestellung& b : stapel) {
     std::string auftrag = bestellungschreiben(b);
     const auto a = antworten_.find(auftrag);
     if (a == antworten_.end()) {
       fehlend.auftraege.push_back(std::move(auftrag));
-    } else {
-      gefunden.push_back(&a->second);
+    } else if (fehlend.auftraege.empty()) {
+      antworten.push_back(a->second);
     }
   }
   if (!fehlend.auftraege.empty()) throw fehlend;
-  std::vector<antwort> antworten;
-  antworten.reserve(stapel.size());
-  for (std::size_t n = 0; n < stapel.size(); ++n) antworten.push_back(antwortlesen(*gefunden[n], stapel[n]));
   return antworten;
 }
 
 void wiederholungsquelle::ablegen(const std::string& antwortbytes) {
   std::string auftrag = antwortauftrag(antwortbytes);
-  // The whole answer is read now, so that a bad one is refused here and not
-  // when a later pass reaches it.
-  antwortlesen(antwortbytes, bestellunglesen(auftrag));
-  antworten_.insert_or_assign(std::move(auftrag), antwortbytes);
+  // Read whole now, so that a bad answer is refused here and not when a
+  // later pass reaches it.
+  antwort a = antwortlesen(antwortbytes, bestellunglesen(auftrag));
+  antworten_.insert_or_assign(std::move(auftrag), std::move(a));
 }
 
 vergleichsergebnis versuchwiederholen(const versuchsvorgabe& v, const auftragsrechner& rechnen) {

@@ -35,7 +35,9 @@ public:
   bool hat(const std::string& auftrag) const { return antworten_.contains(auftrag); }
 
 private:
-  std::map<std::string, std::string> antworten_; // order bytes -> answer bytes
+  // Order bytes -> the answer, read once when it is filed: each pass reads
+  // every answer so far again.
+  std::map<std::string, antwort> antworten_;
 };
 
 // The orders' bytes to their answers' bytes, in the same order.
