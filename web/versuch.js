@@ -11,7 +11,14 @@
   const knopfnamen = ['csvspeichernknopf', 'zusammenfassungspeichernknopf', 'berichtspeichernknopf'];
   const dateinamen = ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html'];
   let modul = null;
+  // The workers of the comparison running now: one coordinator and the
+  // compute workers, one per core the browser reports (at most 16), or as
+  // many as the link's arbeiter=N asks for.
   let arbeiter = null;
+  // The next comparison's workers, made ahead, so that they compile the
+  // module while the fields are filled in.
+  let vorrat = null;
+  let arbeiterzahl = Math.min(16, Math.max(1, navigator.hardwareConcurrency || 1));
   let startwertnotiz = '';
   let ergebnisdateien = null;
 
@@ -79,10 +86,12 @@
     element('keineknopf').addEventListener('click', alle(false));
   };
 
-  // The link's values with the runner's option names: ?alle&laeufe=30.
+  // The link's values with the runner's option names: ?alle&laeufe=30
+  // (arbeiter=N is the page's own).
   const linkargumente = () => {
     const argumente = [];
     for (const [name, wert] of new URLSearchParams(window.location.search)) {
+      if (name === 'arbeiter') continue;
       argumente.push('--' + name);
       if (wert !== '') argumente.push(wert);
     }
@@ -137,8 +146,20 @@
     element('abbrechenknopf').disabled = !an;
   };
 
+  // Every worker is made from the same Blob of the module's text.
+  const arbeiterbereiten = () => {
+    const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
+    vorrat = { adresse, koordinator: new Worker(adresse),
+      rechnende: Array.from({ length: arbeiterzahl }, () => new Worker(adresse)) };
+  };
+
   const beenden = (zustand) => {
-    if (arbeiter) arbeiter.terminate();
+    if (arbeiter) {
+      arbeiter.koordinator.terminate();
+      for (const w of arbeiter.rechnende) w.terminate();
+      URL.revokeObjectURL(arbeiter.adresse);
+      arbeiterbereiten();
+    }
     arbeiter = null;
     laufend(false);
     zustandsetzen(zustand);
@@ -169,34 +190,100 @@
     for (const k of knopfnamen) element(k).disabled = true;
     element('fortschrittsbalken').max = 1;
     element('fortschrittsbalken').value = 0;
-    const adresse = URL.createObjectURL(new Blob([modultext, '\n', arbeitertext], { type: 'text/javascript' }));
-    arbeiter = new Worker(adresse);
-    arbeiter.onmessage = (nachricht) => {
+    if (!vorrat) arbeiterbereiten();
+    arbeiter = vorrat;
+    vorrat = null;
+    const { koordinator, rechnende } = arbeiter;
+    const gescheitert = (meldung, feld) => {
+      beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
+      meldungzeigen(meldung);
+      if (feld && element(feld)) element(feld).focus();
+    };
+    // Runs done and planned so far: the plan grows with each batch the
+    // coordinator hands out.
+    const beginn = performance.now();
+    let erledigt = 0;
+    let geplant = 0;
+    let stapel = null;
+    let gezeigt = 0;
+    // At most ten times a second: a comparison of short runs answers
+    // thousands of orders a second.
+    const fortschrittzeigen = (immer) => {
+      const jetzt = performance.now();
+      if (!immer && jetzt - gezeigt < 100) return;
+      gezeigt = jetzt;
+      element('fortschrittsbalken').max = Math.max(geplant, 1);
+      element('fortschrittsbalken').value = Math.min(erledigt, geplant);
+      zustandsetzen(modul.fortschrittstext(erledigt, geplant, (performance.now() - beginn) / 1000));
+    };
+    // The batch's orders go out in their order, in parts: small enough that
+    // the workers end the batch together, large enough that a message per
+    // short run does not cost more than the run. Each worker holds a second
+    // part while it computes one, so it does not wait for the page between
+    // them; a pilot (many runs in one order) goes out alone. When all are
+    // answered, the answers go back to the coordinator in the batch's order.
+    const austeilen = (w) => {
+      const rest = stapel.auftraege.length - stapel.naechster;
+      if (rest <= 0) return;
+      const groesse = Math.max(1, Math.min(64, Math.floor(rest / (4 * rechnende.length))));
+      const nr = [];
+      const bytes = [];
+      for (let i = 0; i < groesse; ++i) {
+        nr.push(stapel.naechster);
+        bytes.push(stapel.auftraege[stapel.naechster]);
+        stapel.auftraege[stapel.naechster++] = null;
+      }
+      w.postMessage({ art: 'rechnen', nr, bytes }, bytes.map((b) => b.buffer));
+    };
+    for (const w of rechnende) {
+      w.onmessage = (nachricht) => {
+        if (!arbeiter || arbeiter.koordinator !== koordinator) return;
+        const daten = nachricht.data;
+        if (daten.art === 'fehler') {
+          gescheitert(daten.meldung, '');
+          return;
+        }
+        daten.nr.forEach((nr, i) => {
+          stapel.antworten[nr] = daten.bytes[i];
+          erledigt += stapel.laeufe[nr];
+        });
+        stapel.offen -= daten.nr.length;
+        if (stapel.offen > 0) {
+          fortschrittzeigen(false);
+          austeilen(w);
+          return;
+        }
+        fortschrittzeigen(true);
+        const antworten = stapel.antworten;
+        stapel = null;
+        koordinator.postMessage({ art: 'antworten', antworten }, antworten.map((a) => a.buffer));
+      };
+      w.onerror = (fehler) => gescheitert(String(fehler.message), '');
+    }
+    koordinator.onmessage = (nachricht) => {
+      if (!arbeiter || arbeiter.koordinator !== koordinator) return;
       const daten = nachricht.data;
       if (daten.art === 'beginn') {
-        URL.revokeObjectURL(adresse);
         startwertnotiz = daten.text;
         zustandsetzen('Der Versuch beginnt …');
-      } else if (daten.art === 'fortschritt') {
-        element('fortschrittsbalken').max = Math.max(daten.geplant, 1);
-        element('fortschrittsbalken').value = Math.min(daten.erledigt, daten.geplant);
-        zustandsetzen(daten.text);
+      } else if (daten.art === 'auftraege') {
+        stapel = { auftraege: daten.auftraege, laeufe: daten.laeufe, antworten: [], naechster: 0,
+          offen: daten.auftraege.length };
+        geplant += daten.laeufe.reduce((summe, n) => summe + n, 0);
+        fortschrittzeigen(true);
+        const einzeln = daten.laeufe.some((n) => n > 1);
+        for (const w of rechnende) austeilen(w);
+        if (!einzeln) for (const w of rechnende) austeilen(w);
       } else if (daten.art === 'fertig') {
         fertigzeigen(daten);
       } else if (daten.art === 'fehler') {
-        URL.revokeObjectURL(adresse);
-        beenden(startwertnotiz ? 'Der Versuch ist gescheitert; es wurde nichts geschrieben.' : '');
-        meldungzeigen(daten.meldung);
-        if (daten.feld && element(daten.feld)) element(daten.feld).focus();
+        gescheitert(daten.meldung, daten.feld);
       }
     };
-    arbeiter.onerror = (fehler) => {
-      beenden('Der Versuch ist gescheitert; es wurde nichts geschrieben.');
-      meldungzeigen(String(fehler.message));
-    };
+    koordinator.onerror = (fehler) => gescheitert(String(fehler.message), '');
     laufend(true);
     zustandsetzen('Der Versuch beginnt …');
-    arbeiter.postMessage({ felder: felderlesen() });
+    koordinator.postMessage({ art: 'versuch', felder: felderlesen() });
   };
 
   const speichern = (index) => () => {
@@ -215,7 +302,11 @@
     modul = m;
     listenaufbauen();
     wahlverbinden();
-    const vorgabe = modul.formularvorgabe(linkargumente().join('\n'));
+    // The link's arbeiter=N is checked by the C++ as the other values are.
+    const gewuenscht = new URLSearchParams(window.location.search).get('arbeiter');
+    const zahl = gewuenscht === null ? '' : modul.arbeiterzahl(gewuenscht);
+    if (zahl !== '' && !zahl.startsWith('!\t')) arbeiterzahl = Number(zahl);
+    const vorgabe = zahl.startsWith('!\t') ? zahl : modul.formularvorgabe(linkargumente().join('\n'));
     if (vorgabe.startsWith('!\t')) {
       // The link is refused as the window refuses its command line; the
       // fields keep the start values.
@@ -231,5 +322,6 @@
     laufend(false);
     linkzeigen();
     zustandsetzen('');
+    arbeiterbereiten();
   });
 })();

@@ -1,16 +1,22 @@
 // What the comparison page calls: its fields filled from a link's options
 // and read back into vellmark-lauf's arguments by the experiment window's
-// own rules, and the experiment run on the calling (worker) thread with
-// its files written into the module's memory file system.
+// own rules, and the experiment coordinated on one worker with its files
+// written into the module's memory file system, while the runs are
+// computed by other workers from their orders' bytes (record and replay,
+// see wiederholung.h): each pass of the coordinator runs from the start
+// against the answers so far and stops at the first batch it lacks.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "atomaredatei.h"
+#include "auftragsrechnung.h"
+#include "eingabepruefung.h"
 #include "formularwerte.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
@@ -22,13 +28,11 @@
 #include "szenariodatei.h"
 #include "versuchsszenario.h"
 #include "versuchsvorgabeaus.h"
+#include "wiederholung.h"
 #include "zufall.h"
 
-// The worker tells the page the seed at the start and the progress line
-// while it runs.
+// The coordinator tells the page the seed at the start.
 EM_JS(void, beginnmelden, (const char* text), { postMessage({art : 'beginn', text : UTF8ToString(text)}); });
-EM_JS(void, fortschrittmelden, (int erledigt, int geplant, const char* text),
-      { postMessage({art : 'fortschritt', erledigt : erledigt, geplant : geplant, text : UTF8ToString(text)}); });
 
 namespace vellmark {
 
@@ -105,6 +109,26 @@ void textschreiben(const std::string& pfad, const std::string& text) {
   datei.uebernehmen();
 }
 
+// A coordinator worker computes one comparison, pass after pass: the
+// answers filed so far, the orders the last pass lacked, and what the
+// first pass fixed (the seed, also one taken from the clock, and the
+// start of the time the closing line tells).
+struct sitzung {
+  wiederholungsquelle quelle;
+  std::vector<std::string> fehlend;
+  std::optional<uint32_t> startwert;
+  double beginn = 0.0;
+};
+sitzung& jetzige() {
+  static sitzung s;
+  return s;
+}
+
+emscripten::val bytesfuerseite(const std::string& bytes) {
+  return emscripten::val::global("Uint8Array")
+      .new_(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())));
+}
+
 } // namespace
 
 // The goal measures as "name<TAB>title" lines, the configurations' names
@@ -164,11 +188,12 @@ std::string szenarioausgabe(const std::string& felder, bool alslink) {
   }
 }
 
-// Runs the comparison of the fields ("name<TAB>value" lines). The table
-// goes to TABELLE, the result sentence to SATZ, the closing state line to
-// ZUSTAND, the CSV, summary and report to their names, all in the memory
-// file system. Gives back "" or "!<TAB>field<TAB>message" for a refused field or
-// "!<TAB><TAB>message" for a failure.
+// One pass of the comparison of the fields ("name<TAB>value" lines). At
+// the end the table goes to TABELLE, the result sentence to SATZ, the
+// closing state line to ZUSTAND, the CSV, summary and report to their
+// names, all in the memory file system, and it gives back "". "?" when the
+// pass lacks answers (fehlendeauftraege), "!<TAB>field<TAB>message" for a
+// refused field or "!<TAB><TAB>message" for a failure.
 std::string versuchrechnenseite(const std::string& felder, const std::string& tabelle, const std::string& satz,
                                 const std::string& zustand, const std::string& csv, const std::string& zusammenfassung,
                                 const std::string& bericht) {
@@ -179,14 +204,22 @@ std::string versuchrechnenseite(const std::string& felder, const std::string& ta
     const laufoptionen o = laufoptionenlesen(a);
     std::ostringstream hinweise;
     ausgabenpruefen(o, hinweise);
-    const uint32_t startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
-    beginnmelden(("Startwert: " + std::to_string(startwert) + (o.startwert ? "" : " (aus der Uhrzeit)")).c_str());
-    const versuchsvorgabe v = versuchsvorgabeaus(o, startwert, formularkonfigurationen(w), laufinhalt::alles);
-    const double beginn = emscripten_get_now();
-    const vergleichsergebnis e = versuchrechnen(v, 1, [&](std::size_t erledigt, std::size_t geplant) {
-      const std::string text = fortschrittstext(erledigt, geplant, (emscripten_get_now() - beginn) / 1000.0);
-      fortschrittmelden(static_cast<int>(erledigt), static_cast<int>(geplant), text.c_str());
-    });
+    sitzung& s = jetzige();
+    if (!s.startwert) {
+      s.startwert = o.startwert ? *o.startwert : startwertausuhrzeit();
+      s.beginn = emscripten_get_now();
+      beginnmelden(("Startwert: " + std::to_string(*s.startwert) + (o.startwert ? "" : " (aus der Uhrzeit)")).c_str());
+    }
+    const versuchsvorgabe v = versuchsvorgabeaus(o, *s.startwert, formularkonfigurationen(w), laufinhalt::alles);
+    const double beginn = s.beginn;
+    std::optional<vergleichsergebnis> ergebnis;
+    try {
+      ergebnis.emplace(versuchrechnen(v, s.quelle));
+    } catch (auftraegefehlen& f) {
+      s.fehlend = std::move(f.auftraege);
+      return "?";
+    }
+    const vergleichsergebnis& e = *ergebnis;
     textschreiben(tabelle, vergleichstabelle(e));
     textschreiben(satz, ergebnissatz(e));
     textschreiben(zustand, "Fertig: " + std::to_string(e.laeufeinsgesamt()) + " Läufe in " +
@@ -200,6 +233,58 @@ std::string versuchrechnenseite(const std::string& felder, const std::string& ta
   }
 }
 
+// The orders the last pass lacked, as Uint8Arrays in the batch's order.
+emscripten::val fehlendeauftraege() {
+  emscripten::val liste = emscripten::val::array();
+  for (const std::string& a : jetzige().fehlend) liste.call<void>("push", bytesfuerseite(a));
+  return liste;
+}
+
+// The runs each of those orders stands for (a pilot's many, else one):
+// what the progress counts.
+emscripten::val fehlendelaeufe() {
+  emscripten::val liste = emscripten::val::array();
+  for (const std::string& a : jetzige().fehlend) {
+    const bestellung b = bestellunglesen(a);
+    liste.call<void>("push", b.was == bestellung::art::pilot ? b.laufnummer : 1);
+  }
+  return liste;
+}
+
+// Files a worker's answer for the next pass: "" or "!<TAB><TAB>message".
+std::string antwortablegen(const std::string& bytes) {
+  try {
+    jetzige().quelle.ablegen(bytes);
+    return {};
+  } catch (const fehler& f) {
+    return "!\t\t" + mitpunkt(f.what());
+  }
+}
+
+// On a compute worker: the answer's bytes to an order's bytes, or the
+// message (a string) for bytes that are no order.
+emscripten::val auftragrechnenseite(const std::string& bytes) {
+  try {
+    return bytesfuerseite(auftragbeantworten(bytes));
+  } catch (const fehler& f) {
+    return emscripten::val(mitpunkt(f.what()));
+  }
+}
+
+// The number of compute workers a link asks for (arbeiter=N): "N" or
+// "!<TAB>message".
+std::string arbeiterzahl(const std::string& text) {
+  try {
+    return std::to_string(feldpruefen(text, "Die Zahl der Rechenarbeiter (arbeiter)", 1, 16));
+  } catch (const fehler& f) {
+    return "!\t" + mitpunkt(f.what());
+  }
+}
+
+std::string fortschrittszeile(double erledigt, double geplant, double sekunden) {
+  return fortschrittstext(static_cast<std::size_t>(erledigt), static_cast<std::size_t>(geplant), sekunden);
+}
+
 } // namespace vellmark
 
 EMSCRIPTEN_BINDINGS(vellmark_versuch) {
@@ -207,6 +292,12 @@ EMSCRIPTEN_BINDINGS(vellmark_versuch) {
   emscripten::function("konfigurationsliste", &vellmark::konfigurationsliste);
   emscripten::function("formularvorgabe", &vellmark::formularvorgabe);
   emscripten::function("versuchrechnen", &vellmark::versuchrechnenseite);
+  emscripten::function("fehlendeauftraege", &vellmark::fehlendeauftraege);
+  emscripten::function("fehlendelaeufe", &vellmark::fehlendelaeufe);
+  emscripten::function("antwortablegen", &vellmark::antwortablegen);
+  emscripten::function("auftragrechnen", &vellmark::auftragrechnenseite);
+  emscripten::function("arbeiterzahl", &vellmark::arbeiterzahl);
+  emscripten::function("fortschrittstext", &vellmark::fortschrittszeile);
   emscripten::function("szenariooeffnen", &vellmark::szenariooeffnen);
   emscripten::function("szenarioausgabe", &vellmark::szenarioausgabe);
 }

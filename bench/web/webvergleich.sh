@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Events per second of vellmark-lauf as WebAssembly under Node against the
 # native program on the same runs, and the README's shift-begin question
-# natively, under Node and in Chromium (versuch.html). Best of three for the
-# short runs; one each for the question.
+# natively, under Node and in Chromium (versuch.html), there on one compute
+# worker and on one per core. Best of three for the short runs; one each
+# for the question.
 #   bash bench/web/webvergleich.sh [VELLMARK-LAUF [WEBORDNER]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -49,9 +50,11 @@ a=$(date +%s.%N); "$nativ" "${frage[@]}" --threads 1 >/dev/null 2>&1; b=$(date +
 neins=$(echo "$a $b" | awk '{print $2 - $1}')
 a=$(date +%s.%N); "${wasm[@]}" "${frage[@]}" >/dev/null 2>&1; b=$(date +%s.%N)
 w=$(echo "$a $b" | awk '{print $2 - $1}')
-c=$(node bench/web/browserzeit.mjs "$web" 2>/dev/null || echo "-")
-awk -v a="$nalle" -v e="$neins" -v w="$w" -v c="$c" -v k="$(nproc)" 'BEGIN {
+c1=$(node bench/web/browserzeit.mjs "$web" 1 2>/dev/null || echo "-")
+ck=$(node bench/web/browserzeit.mjs "$web" "$(nproc)" 2>/dev/null || echo "-")
+awk -v a="$nalle" -v e="$neins" -v w="$w" -v c1="$c1" -v ck="$ck" -v k="$(nproc)" 'BEGIN {
   printf "Die Frage des README (Schichtbeginn, 144 Punkte)\n"
   printf "  nativ, %d Threads: %.1f s; nativ, ein Thread: %.1f s\n", k, a, e
-  printf "  WebAssembly, Node: %.1f s; in Chromium (versuch.html): %s s\n", w, c
+  printf "  WebAssembly, Node: %.1f s; in Chromium (versuch.html): %s s auf einem Rechenarbeiter, %s s auf %d\n",
+    w, c1, ck, k
 }'

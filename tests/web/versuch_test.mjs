@@ -1,12 +1,13 @@
 // The comparison page in Chromium, opened from the folder: the link fills
 // the fields, a bad or crafted link gets the runner's message as text, a
 // cancelled comparison leaves nothing, and one run to the end offers the
-// same CSV, summary and report as vellmark-lauf with the same options.
+// same CSV, summary and report as vellmark-lauf with the same options,
+// whatever the number of compute workers (arbeiter=N).
 //   node versuch_test.mjs VELLMARK-LAUF WEBORDNER
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -159,6 +160,49 @@ test('abbrechen, dann bis zum Ende: dieselben Dateien wie vellmark-lauf', async 
     await s.close();
   } finally {
     rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test('auf einem und auf drei Rechenarbeitern dieselben Dateien wie vellmark-lauf', async () => {
+  const ordner = mkdtempSync(join(tmpdir(), 'vellmark-versuch-arbeiter-'));
+  try {
+    // The automatic warm-up's pilots, the selection's rounds and the
+    // confirmation runs: each a batch the coordinator hands out.
+    const link = 'schichtbeginn=06:00,07:00&stopp=60:00:00&einschwingen=auto&bester=3&hoechstens=80&seed=3';
+    execFileSync(lauf, ['--schichtbeginn', '06:00,07:00', '--stopp', '60:00:00', '--einschwingen', 'auto', '--bester',
+      '3', '--hoechstens', '80', '--seed', '3', '--csv', join(ordner, 'l.csv'), '--zusammenfassung',
+      join(ordner, 'l-z.csv')]);
+    for (const zahl of [1, 3]) {
+      const unter = join(ordner, String(zahl));
+      mkdirSync(unter);
+      const s = await b.seiteoeffnen(`${seite}?${link}&arbeiter=${zahl}`, unter);
+      await bereit(s);
+      assert.equal(await text(s, 'meldung'), '');
+      assert.equal(await wert(s, 'einschwingenautoradio'), true);
+      await s.click('#startenknopf');
+      await s.waitForFunction(() => !document.getElementById('csvspeichernknopf').disabled, { timeout: 600000 });
+      for (const [knopf, name, vergleich] of [['csvspeichernknopf', 'vergleich.csv', 'l.csv'],
+        ['zusammenfassungspeichernknopf', 'zusammenfassung.csv', 'l-z.csv']]) {
+        await s.click(`#${knopf}`);
+        await dateiabwarten(join(unter, name));
+        assert.ok(readFileSync(join(unter, name)).equals(readFileSync(join(ordner, vergleich))), `${name}, ${zahl}`);
+      }
+      await s.close();
+    }
+  } finally {
+    rmSync(ordner, { recursive: true, force: true });
+  }
+});
+
+test('eine falsche Zahl der Rechenarbeiter im Link gibt eine Meldung als Text', async () => {
+  for (const falsch of ['0', '17', 'drei', '%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E']) {
+    const s = await b.seiteoeffnen(`${seite}?laeufe=7&arbeiter=${falsch}`);
+    await bereit(s);
+    assert.match(await text(s, 'meldung'), /^Die Zahl der Rechenarbeiter \(arbeiter\)/, falsch);
+    // The link is refused as a whole: the fields keep their start values.
+    assert.equal(await wert(s, 'laeufeedit'), '30', falsch);
+    assert.equal(await s.$$eval('img', (l) => l.length), 0, 'kein Bild aus dem Link');
+    await s.close();
   }
 });
 

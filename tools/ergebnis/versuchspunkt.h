@@ -20,6 +20,7 @@ struct versuchspunkt {
 
   bool ueblicherhafen() const { return stationen == stationengrenze.ueblich && schlepper == schleppergrenze.ueblich; }
   std::vector<ressource> ressourcen() const { return ressourcenvon(stationen, schlepper); }
+  bool operator==(const versuchspunkt&) const = default;
 };
 
 // The configuration's name, followed by " 4 Stationen" and " 2 Schlepper"

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "auftragsrechnung.h"
 #include "auswahl.h"
 #include "einschwingen.h"
 #include "genauigkeit.h"
@@ -75,25 +76,6 @@ private:
   std::vector<summe> jepunkt_;
 };
 
-// What a run hands on of its days: the queue of all types, the arrivals
-// and departures for the Welch plot and the growth verdict, and every day
-// to --reihen.
-struct tagesverteilung final : tagesempfaenger {
-  bool sammeln = false;
-  std::vector<double> schlange;
-  std::vector<int32_t> ankuenfte;
-  std::vector<int32_t> abfertigungen;
-  tagesempfaenger* weiter = nullptr;
-  void tag(const tageswerte& w) override {
-    if (sammeln) {
-      schlange.push_back(w.schlange(0));
-      ankuenfte.push_back(w.ankuenfte);
-      abfertigungen.push_back(w.abfertigungen);
-    }
-    if (weiter != nullptr) weiter->tag(w);
-  }
-};
-
 // The growth judgement on the replications point p has so far.
 wachstumsschaetzung punktwachstum(const vergleichsergebnis& e, std::size_t p) {
   std::vector<wachstumsbefund> befunde;
@@ -106,14 +88,20 @@ bool punktwaechst(const vergleichsergebnis& e, std::size_t p) {
   return punktwachstum(e, p).urteil == wachstumsurteil::waechst;
 }
 
+// Where the runs are computed: here on threads, or by quelle.
+struct rechenweg {
+  unsigned threads = 1;
+  const versuchsfortschritt* fortschritt = nullptr;
+  const std::atomic<bool>* abbruch = nullptr;
+  laufquelle* quelle = nullptr;
+};
+
 class rechner {
 public:
   // Replications 1..welchlaeufe hand their daily queue to the Welch sums
   // (and keep their single waiting times when asked for).
-  rechner(const versuchsvorgabe& v, vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& f,
-          const std::atomic<bool>* abbruch, int32_t welchlaeufe)
-      : v_(v), e_(e), threads_(threads), fortschritt_(f), abbruch_(abbruch), welchlaeufe_(welchlaeufe),
-        geplant_(e.gerechnet) {}
+  rechner(const versuchsvorgabe& v, vergleichsergebnis& e, const rechenweg& w, int32_t welchlaeufe)
+      : v_(v), e_(e), weg_(w), welchlaeufe_(welchlaeufe), geplant_(e.gerechnet) {}
 
   // Brings point k to bis[k] replications (those it has stay), each point
   // with its own warm-up.
@@ -157,50 +145,67 @@ private:
     for (const auto& [k, i] : auftraege) hoechster_ = std::max(hoechster_, i);
     const std::size_t vorher = e_.gerechnet;
     geplant_ += auftraege.size();
-    auto lauf = [&](std::size_t n) {
-      if (abbruch_ != nullptr && abbruch_->load(std::memory_order_relaxed)) throw versuchabgebrochen{};
-      const auto [k, i] = auftraege[n];
-      laufauftrag a;
-      a.punkt = v_.punkte[k];
-      a.startwert = e_.laufstartwert(i);
-      a.laufnummer = i;
-      a.stopp = v_.stopp;
-      a.einschwingtage = tage[k];
-      a.quantile = v_.quantile;
-      a.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
-      const bool welch = sammler != nullptr && i <= welchlaeufe_;
-      const std::unique_ptr<tagesempfaenger> weiter = fuerreihen && e_.reihen ? e_.reihen->fuerlauf(k, i)
-                                                                              : std::unique_ptr<tagesempfaenger>();
+    std::vector<bestellung> stapel;
+    stapel.reserve(auftraege.size());
+    for (const auto& [k, i] : auftraege) {
+      bestellung b;
+      b.punkt = v_.punkte[k];
+      b.startwert = e_.laufstartwert(i);
+      b.laufnummer = i;
+      b.stopp = v_.stopp;
+      b.einschwingtage = tage[k];
+      b.quantile = v_.quantile;
+      b.einzelwerte = v_.einzelwerte && i <= welchlaeufe_;
       // The replications that follow their days for the Welch plot anyway
       // are judged for growth too: the verdict pools them, and the runs
       // past them keep the engine's run without an observer.
-      const bool befund = fuerreihen && i <= welchlaeufe_;
-      tagesverteilung verteilung;
-      verteilung.sammeln = welch || befund;
-      verteilung.weiter = weiter.get();
-      if (verteilung.sammeln || weiter) a.tage = &verteilung;
-      try {
-        // Each run writes only its own slot.
-        laufergebnis& l = platz(k, i);
-        l = punktlaufen(a);
-        if (befund) l.mess.wachstum = befundaus(verteilung.schlange, verteilung.ankuenfte, verteilung.abfertigungen);
-        if (welch) sammler->abgeben(k, i, std::move(verteilung.schlange));
-      } catch (const fehler& f) {
-        throw fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " + std::to_string(a.startwert) +
-                     "): " + f.what());
-      }
+      b.reihe = sammler != nullptr && i <= welchlaeufe_;
+      b.befund = fuerreihen && i <= welchlaeufe_;
+      stapel.push_back(b);
+    }
+    const auto lauffehler = [&](std::size_t n, const std::string& text) {
+      const auto [k, i] = auftraege[n];
+      return fehler("Lauf " + zahlzutext(i) + " von " + e_.name(k) + " (Startwert " +
+                    std::to_string(stapel[n].startwert) + "): " + text);
     };
-    parallelausfuehren(auftraege.size(), threads_, lauf, [&](std::size_t erledigt) {
-      if (fortschritt_) fortschritt_(vorher + erledigt, geplant_);
-    });
+    // Each run writes only its own slot.
+    const auto uebernehmen = [&](std::size_t n, antwort a) {
+      if (!a.fehlertext.empty()) throw lauffehler(n, a.fehlertext);
+      const auto [k, i] = auftraege[n];
+      platz(k, i) = std::move(a.ergebnis);
+      if (stapel[n].reihe) sammler->abgeben(k, i, std::move(a.schlange));
+    };
+    if (weg_.quelle != nullptr) {
+      std::vector<antwort> antworten = weg_.quelle->beantworten(stapel);
+      for (std::size_t n = 0; n < stapel.size(); ++n) uebernehmen(n, std::move(antworten[n]));
+    } else {
+      parallelausfuehren(
+          stapel.size(), weg_.threads,
+          [&](std::size_t n) {
+            if (weg_.abbruch != nullptr && weg_.abbruch->load(std::memory_order_relaxed)) throw versuchabgebrochen{};
+            const auto [k, i] = auftraege[n];
+            const std::unique_ptr<tagesempfaenger> weiter =
+                fuerreihen && e_.reihen ? e_.reihen->fuerlauf(k, i) : std::unique_ptr<tagesempfaenger>();
+            rechenumstand u;
+            u.weiter = weiter.get();
+            antwort a;
+            try {
+              a = auftragrechnen(stapel[n], u);
+            } catch (const fehler& f) {
+              throw lauffehler(n, f.what());
+            }
+            uebernehmen(n, std::move(a));
+          },
+          [&](std::size_t erledigt) {
+            if (*weg_.fortschritt) (*weg_.fortschritt)(vorher + erledigt, geplant_);
+          });
+    }
     e_.gerechnet += auftraege.size();
   }
 
   const versuchsvorgabe& v_;
   vergleichsergebnis& e_;
-  unsigned threads_;
-  const versuchsfortschritt& fortschritt_;
-  const std::atomic<bool>* abbruch_;
+  const rechenweg& weg_;
   int32_t welchlaeufe_;
   welchsammler* welch_ = nullptr;
   std::size_t geplant_ = 0;
@@ -260,60 +265,49 @@ constexpr int32_t pilotlaeufe = 1000;
 constexpr int32_t pilotmindesttage = 1096;
 constexpr int32_t pilothoechsttage = 3653;
 
-// A pilot run's daily mean queue at sea (all types), nothing else.
-struct schlangentage final : tagesempfaenger {
-  std::vector<double> tage;
-  void tag(const tageswerte& w) override { tage.push_back(w.schlange(0)); }
-};
-
-// Day by day, the mean over the runs von..bis-1, summed in their order.
-std::vector<double> kurvenmittel(const std::vector<schlangentage>& reihen, std::size_t von, std::size_t bis) {
-  std::vector<double> mittel;
-  for (std::size_t n = von; n < bis; ++n) {
-    const std::vector<double>& r = reihen[n].tage;
-    mittel.resize(std::max(mittel.size(), r.size()), 0.0);
-    for (std::size_t t = 0; t < r.size(); ++t) mittel[t] += r[t] / static_cast<double>(bis - von);
-  }
-  return mittel;
-}
-
-void einschwingenbestimmen(vergleichsergebnis& e, unsigned threads, const versuchsfortschritt& fortschritt,
-                           const std::atomic<bool>* abbruch) {
+void einschwingenbestimmen(vergleichsergebnis& e, const rechenweg& weg) {
   const std::size_t k = e.punkte.size();
   // Whole days from day 1, 00:00 to the stop.
   const int32_t laufzeit = (minutenzahl(e.stopp) - tagesminuten) / tagesminuten;
   e.einschwingpilotlaeufe = pilotlaeufe;
   e.einschwingpilottage = std::clamp(3 * laufzeit, pilotmindesttage, pilothoechsttage);
-  const zeitpunkt pilotstopp{e.einschwingpilottage + 1, 0, 0};
-  // One point at a time, so the pilot keeps the days of one point's runs.
+  // Each point's pilot is one order; here its runs spread over the
+  // threads, one point at a time, so the pilot keeps the days of one
+  // point's runs.
+  std::vector<bestellung> stapel(k);
+  for (std::size_t p = 0; p < k; ++p) {
+    stapel[p].was = bestellung::art::pilot;
+    stapel[p].punkt = e.punkte[p];
+    stapel[p].startwert = e.laufstartwert(1);
+    stapel[p].laufnummer = pilotlaeufe;
+    stapel[p].stopp = {e.einschwingpilottage + 1, 0, 0};
+  }
+  std::vector<antwort> antworten;
+  if (weg.quelle != nullptr) antworten = weg.quelle->beantworten(stapel);
   e.einschwingbedarf.assign(k, -1);
   e.welchlaeufe = pilotlaeufe;
   e.welchreihe.clear();
   std::vector<einschwingbefund> befunde(k);
   for (std::size_t p = 0; p < k; ++p) {
-    std::vector<schlangentage> reihen(static_cast<std::size_t>(pilotlaeufe));
-    parallelausfuehren(
-        reihen.size(), threads,
-        [&](std::size_t n) {
-          if (abbruch != nullptr && abbruch->load(std::memory_order_relaxed)) throw versuchabgebrochen{};
-          laufauftrag a;
-          a.punkt = e.punkte[p];
-          a.laufnummer = static_cast<int32_t>(n) + 1;
-          a.startwert = e.laufstartwert(a.laufnummer);
-          a.stopp = pilotstopp;
-          a.tage = &reihen[n];
-          punktlaufen(a);
-        },
-        [&](std::size_t erledigt) {
-          if (fortschritt) fortschritt(e.gerechnet + erledigt, k * static_cast<std::size_t>(pilotlaeufe));
-        });
-    e.gerechnet += reihen.size();
-    const std::vector<double> mittel = kurvenmittel(reihen, 0, reihen.size());
+    antwort a;
+    if (weg.quelle != nullptr) {
+      a = std::move(antworten[p]);
+    } else {
+      rechenumstand u;
+      u.threads = weg.threads;
+      u.abbruch = weg.abbruch;
+      u.fortschritt = [&](std::size_t erledigt) {
+        if (*weg.fortschritt) (*weg.fortschritt)(e.gerechnet + erledigt, k * static_cast<std::size_t>(pilotlaeufe));
+      };
+      a = auftragrechnen(stapel[p], u);
+    }
+    if (!a.fehlertext.empty()) throw fehler(a.fehlertext);
+    e.gerechnet += static_cast<std::size_t>(pilotlaeufe);
+    const std::vector<double>& mittel = a.pilot.mittel;
     e.welchreihe.resize(std::max(e.welchreihe.size(), mittel.size()), 0.0);
     for (std::size_t t = 0; t < mittel.size(); ++t) e.welchreihe[t] += mittel[t] / static_cast<double>(k);
-    befunde[p] = {einschwingtag(mittel), einschwingtag(kurvenmittel(reihen, 0, reihen.size() / 2)),
-                  einschwingtag(kurvenmittel(reihen, reihen.size() / 2, reihen.size()))};
-    e.einschwingbedarf[p] = befunde[p].tag;
+    befunde[p] = {a.pilot.tag, a.pilot.erste, a.pilot.zweite};
+    e.einschwingbedarf[p] = a.pilot.tag;
   }
   const einschwingwahl wahl = einschwingenwaehlen(befunde, laufzeit);
   e.einschwinggemeinsam = wahl.gemeinsam;
@@ -519,11 +513,12 @@ int32_t ersterunde(const versuchsvorgabe& v) {
   return std::min(v.hoechstens, v.bester ? std::max(genau, auswahlerststufe) : genau);
 }
 
-vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
-                                  const std::atomic<bool>* abbruch) {
+namespace {
+
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, const rechenweg& weg) {
   vergleichsergebnis e = leeresergebnis(v);
-  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, threads, fortschritt, abbruch);
-  rechner r(v, e, threads, fortschritt, abbruch, e.welchlaeufe);
+  if (v.einschwingenautomatisch()) einschwingenbestimmen(e, weg);
+  rechner r(v, e, weg, e.welchlaeufe);
   // Without a pilot the rounds' first replications give the Welch plot.
   std::optional<welchsammler> welch;
   if (!v.einschwingenautomatisch()) r.welchsetzen(&welch.emplace(v.punkte.size(), e.welchlaeufe, false));
@@ -541,6 +536,20 @@ vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, co
   auswahlohnewachsende(e);
   e.ersterlauf = ersterlaufvon(v, e);
   return e;
+}
+
+} // namespace
+
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
+                                  const std::atomic<bool>* abbruch) {
+  return versuchrechnen(v, rechenweg{threads, &fortschritt, abbruch, nullptr});
+}
+
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, laufquelle& quelle) {
+  // Every day of every run stays with the worker that computed it.
+  if (v.allereihen) throw fehler("Die Tagesreihen aller Läufe (--reihen) gibt es hier nicht");
+  const versuchsfortschritt ohne;
+  return versuchrechnen(v, rechenweg{1, &ohne, nullptr, &quelle});
 }
 
 } // namespace vellmark

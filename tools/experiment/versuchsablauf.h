@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "laufbestellung.h"
 #include "vergleichsergebnis.h"
 #include "versuchsvorgabe.h"
 
@@ -30,11 +31,23 @@ struct versuchabgebrochen : std::exception {
   const char* what() const noexcept override { return "Der Versuch wurde abgebrochen"; }
 };
 
+// Where the runs' answers come from when they are not computed here on
+// threads: a batch's orders in, their answers in the same order out.
+class laufquelle {
+public:
+  virtual ~laufquelle() = default;
+  virtual std::vector<antwort> beantworten(const std::vector<bestellung>& stapel) = 0;
+};
+
 // Throws fehler naming the failed run (point, replication, seed), and
 // versuchabgebrochen soon after abbruch (if given) turns true: no run is
 // begun after that, and those running end first.
 vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, unsigned threads, const versuchsfortschritt& fortschritt,
                                   const std::atomic<bool>* abbruch = nullptr);
+// The same comparison with every batch (the pilots, the rounds, the
+// confirmation) answered by quelle; what quelle throws passes through.
+// The same figures as computed here. Not with allereihen (--reihen).
+vergleichsergebnis versuchrechnen(const versuchsvorgabe& v, laufquelle& quelle);
 
 // Replications the first round gives every point in the sequential mode:
 // the first stage of the selection and the least the precision rule asks.
