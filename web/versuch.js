@@ -165,11 +165,71 @@
     zustandsetzen(zustand);
   };
 
+  // The result as the experiment window shows it: a row per point, the
+  // best row marked, each head sorts by the figures behind its texts
+  // (again: the other way round). Only text nodes are made from the values.
+  const tafelzeigen = (tafel) => {
+    const tabelle = element('ergebnistabelle');
+    tabelle.replaceChildren();
+    if (!tafel) return;
+    const kopf = tabelle.createTHead().insertRow();
+    const rumpf = tabelle.createTBody();
+    const besterhinweis = 'Bester Punkt: ' + tafel.zeilen[tafel.bester][0].text;
+    const zeilen = tafel.zeilen.map((zellen, z) => {
+      const zeile = document.createElement('tr');
+      if (z === tafel.bester) {
+        zeile.className = 'bester';
+        zeile.title = besterhinweis;
+      }
+      zellen.forEach((c, s) => {
+        const zelle = zeile.insertCell();
+        zelle.className = s === 0 ? 'name' : 'zahl';
+        if (s === tafel.zielspalte) zelle.classList.add('ziel');
+        zelle.append(c.text);
+        if (c.intervall !== '') {
+          const intervall = document.createElement('span');
+          intervall.className = 'intervall';
+          intervall.textContent = c.intervall;
+          zelle.append(document.createElement('br'), intervall);
+        }
+      });
+      return { zeile, zellen };
+    });
+    let sortiert = { spalte: 0, auf: true };
+    const ordnen = () => {
+      const { spalte, auf } = sortiert;
+      const folge = zeilen.map((z, i) => ({ z, i }));
+      folge.sort((a, b) => (a.z.zellen[spalte].wert - b.z.zellen[spalte].wert || a.i - b.i) * (auf ? 1 : -1));
+      rumpf.replaceChildren(...folge.map((f) => f.z.zeile));
+      kopf.querySelectorAll('th').forEach((th, s) => {
+        th.setAttribute('aria-sort', s === spalte ? (auf ? 'ascending' : 'descending') : 'none');
+      });
+    };
+    tafel.spalten.forEach((titel, s) => {
+      const th = document.createElement('th');
+      const knopf = document.createElement('button');
+      knopf.type = 'button';
+      knopf.title = 'Nach „' + titel + '“ sortieren';
+      // A head over two lines, split at its first blank, as in the window.
+      const blank = titel.indexOf(' ');
+      if (blank > 0) knopf.append(titel.slice(0, blank), document.createElement('br'), titel.slice(blank + 1));
+      else knopf.append(titel);
+      knopf.addEventListener('click', () => {
+        sortiert = { spalte: s, auf: sortiert.spalte === s ? !sortiert.auf : true };
+        ordnen();
+      });
+      th.appendChild(knopf);
+      kopf.appendChild(th);
+    });
+    ordnen();
+  };
+
   const fertigzeigen = (daten) => {
     element('fortschrittsbalken').max = 1;
     element('fortschrittsbalken').value = 1;
     element('ergebnislabel').textContent = daten.satz;
     element('tabellentext').textContent = daten.tabelle;
+    tafelzeigen(daten.tafel);
     ergebnisdateien = daten.dateien;
     const bericht = element('berichtrahmen');
     bericht.srcdoc = new TextDecoder().decode(daten.dateien['bericht.html']);
@@ -185,6 +245,7 @@
     ergebnisdateien = null;
     element('ergebnislabel').textContent = '';
     element('tabellentext').textContent = '';
+    tafelzeigen(null);
     element('berichtrahmen').hidden = true;
     element('berichtrahmen').removeAttribute('srcdoc');
     for (const k of knopfnamen) element(k).disabled = true;

@@ -31,8 +31,8 @@ const durchgang = (modul) => {
   for (const name of ['vergleich.csv', 'zusammenfassung.csv', 'bericht.html']) {
     dateien[name] = modul.FS.readFile(pfad(name));
   }
-  postMessage({ art: 'fertig', tabelle: text('tabelle.txt'), satz: text('satz.txt'), zustand: text('zustand.txt'),
-    dateien });
+  postMessage({ art: 'fertig', tabelle: text('tabelle.txt'), tafel: modul.ergebnistafel(), satz: text('satz.txt'),
+    zustand: text('zustand.txt'), dateien });
 };
 
 onmessage = (nachricht) => {

@@ -17,6 +17,7 @@
 #include "atomaredatei.h"
 #include "auftragsrechnung.h"
 #include "eingabepruefung.h"
+#include "ergebnistafel.h"
 #include "formularwerte.h"
 #include "laufoptionen.h"
 #include "mitpunkt.h"
@@ -118,6 +119,7 @@ struct sitzung {
   std::vector<std::string> fehlend;
   std::optional<uint32_t> startwert;
   double beginn = 0.0;
+  ergebnistafel tafel; // the finished comparison's table
 };
 sitzung& jetzige() {
   static sitzung s;
@@ -220,6 +222,7 @@ std::string versuchrechnenseite(const std::string& felder, const std::string& ta
       return "?";
     }
     const vergleichsergebnis& e = *ergebnis;
+    s.tafel = ergebnistafelvon(e);
     textschreiben(tabelle, vergleichstabelle(e));
     textschreiben(satz, ergebnissatz(e));
     textschreiben(zustand, "Fertig: " + std::to_string(e.laeufeinsgesamt()) + " Läufe in " +
@@ -231,6 +234,33 @@ std::string versuchrechnenseite(const std::string& felder, const std::string& ta
   } catch (const std::exception& f) {
     return "!\t\t" + mitpunkt(f.what());
   }
+}
+
+// The finished comparison's table as the page draws it, the same the
+// experiment window shows: {spalten: [title], zeilen: [[{text, intervall,
+// wert}]], bester, zielspalte}.
+emscripten::val ergebnistafelseite() {
+  const ergebnistafel& t = jetzige().tafel;
+  emscripten::val tafel = emscripten::val::object();
+  emscripten::val spalten = emscripten::val::array();
+  for (const std::string& s : t.spalten) spalten.call<void>("push", s);
+  emscripten::val zeilen = emscripten::val::array();
+  for (const std::vector<tafelzelle>& z : t.zeilen) {
+    emscripten::val zeile = emscripten::val::array();
+    for (const tafelzelle& c : z) {
+      emscripten::val zelle = emscripten::val::object();
+      zelle.set("text", c.text);
+      zelle.set("intervall", c.intervall);
+      zelle.set("wert", c.wert);
+      zeile.call<void>("push", zelle);
+    }
+    zeilen.call<void>("push", zeile);
+  }
+  tafel.set("spalten", spalten);
+  tafel.set("zeilen", zeilen);
+  tafel.set("bester", static_cast<double>(t.bester));
+  tafel.set("zielspalte", static_cast<double>(t.zielspalte));
+  return tafel;
 }
 
 // The orders the last pass lacked, as Uint8Arrays in the batch's order.
@@ -293,6 +323,7 @@ EMSCRIPTEN_BINDINGS(vellmark_versuch) {
   emscripten::function("formularvorgabe", &vellmark::formularvorgabe);
   emscripten::function("versuchrechnen", &vellmark::versuchrechnenseite);
   emscripten::function("fehlendeauftraege", &vellmark::fehlendeauftraege);
+  emscripten::function("ergebnistafel", &vellmark::ergebnistafelseite);
   emscripten::function("fehlendelaeufe", &vellmark::fehlendelaeufe);
   emscripten::function("antwortablegen", &vellmark::antwortablegen);
   emscripten::function("auftragrechnen", &vellmark::auftragrechnenseite);

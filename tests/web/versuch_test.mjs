@@ -148,6 +148,26 @@ test('abbrechen, dann bis zum Ende: dieselben Dateien wie vellmark-lauf', async 
     assert.ok(ergebnis.startsWith(urteil[1] + '\n'), ergebnis);
     assert.match(ergebnis, /\nVerfahren: [^\n]*--laeufe 4[^\n]*$/);
     assert.equal(await text(s, 'tabellentext'), tabelle);
+    // The result table: a row per point in the points' order, the point with
+    // the smallest mean waiting time in the runner's summary marked best,
+    // and a click on a head sorts by the figures behind it (again: reversed).
+    const zusammenfassung = readFileSync(join(ordner, 'l-z.csv'), 'utf8').trim().split('\n').map((z) => z.split(','));
+    const spalte = (name) => zusammenfassung[0].indexOf(name);
+    const punkte = zusammenfassung.slice(1).map((z) => ({
+      name: `${z[spalte('Konfiguration')]} ${z[spalte('Schichtbeginn')]}`, mwz: Number(z[spalte('mwzall')]) }));
+    const zeilennamen = () => s.$$eval('#ergebnistabelle tbody tr', (z) => z.map((r) => r.cells[0].textContent));
+    const bestername = () => s.$eval('#ergebnistabelle tr.bester', (r) => r.cells[0].textContent);
+    assert.deepEqual(await zeilennamen(), punkte.map((p) => p.name));
+    const kleinstes = punkte.reduce((a, p) => (p.mwz < a.mwz ? p : a));
+    assert.equal(await bestername(), kleinstes.name);
+    const ziel = await s.$$eval('#ergebnistabelle th', (k) => k.findIndex((th) => /Wartezeit \(See\)/.test(th.textContent)));
+    assert.ok(ziel > 0);
+    await s.click(`#ergebnistabelle th:nth-child(${ziel + 1}) button`);
+    assert.equal((await zeilennamen())[0], kleinstes.name);
+    const aufsteigend = [...punkte].sort((a, b) => a.mwz - b.mwz).map((p) => p.name);
+    assert.deepEqual(await zeilennamen(), aufsteigend);
+    await s.click(`#ergebnistabelle th:nth-child(${ziel + 1}) button`);
+    assert.equal((await zeilennamen()).at(-1), kleinstes.name);
     for (const [knopf, name, vergleich] of [['csvspeichernknopf', 'vergleich.csv', 'l.csv'],
       ['zusammenfassungspeichernknopf', 'zusammenfassung.csv', 'l-z.csv'], ['berichtspeichernknopf', 'bericht.html', 'l.html']]) {
       await s.click(`#${knopf}`);
