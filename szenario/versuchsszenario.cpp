@@ -116,6 +116,8 @@ const std::array<eintrag, 19> versuchstabelle = {{
      schalterlesen<&formularwerte::genauigkeitan>, "genauigkeitcheckbox"},
     {"genauigkeit", "Genauigkeit in Prozent", textschreiben<&formularwerte::genauigkeit>,
      textlesen<&formularwerte::genauigkeit>, "genauigkeitedit"},
+    // The form refuses "neither precision nor best point" at the precision
+    // box, so a file's refusal points at the first of these two lines.
     {"bester_an", "Bis der beste Punkt feststeht: ja oder nein", schalterschreiben<&formularwerte::besteran>,
      schalterlesen<&formularwerte::besteran>, "genauigkeitcheckbox"},
     {"bester", "Unterschied zum besten Punkt, der zählt, in Minuten", textschreiben<&formularwerte::bester>,

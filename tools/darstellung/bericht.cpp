@@ -8,6 +8,7 @@
 #include "zeittexte.h"
 #include "auswahl.h"
 #include "grafikabschnitte.h"
+#include "kennzahlen.h"
 #include "svgbausteine.h"
 #include "urteil.h"
 #include "vergleichstabelle.h"
@@ -20,11 +21,7 @@ namespace {
 bool waechst(const vergleichsergebnis& e, std::size_t k) { return k < e.waechst.size() && e.waechst[k]; }
 
 // The mean of the goal measure over the point's runs.
-double zielmittel(const vergleichsergebnis& e, std::size_t k) {
-  double summe = 0.0;
-  for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
-  return summe / static_cast<double>(e.ergebnisse[k].size());
-}
+double zielmittel(const vergleichsergebnis& e, std::size_t k) { return mittelwert(e.ziel.werte(e.ergebnisse[k])); }
 
 // A table cell's estimate with its interval on a line of its own, so the
 // wide table fits a window; the text reads as one line without styles.

@@ -21,12 +21,6 @@ tafelzelle schaetzungszelle(const schaetzung& s, bool dauer) {
 
 tafelzelle zahlzelle(int64_t n) { return {std::to_string(n), "", static_cast<double>(n)}; }
 
-std::vector<double> zielreihe(const vergleichsergebnis& e, std::size_t k) {
-  std::vector<double> reihe;
-  for (const laufergebnis& l : e.ergebnisse[k]) reihe.push_back(e.ziel.wert(l));
-  return reihe;
-}
-
 tafelzelle differenzzelle(const schaetzung& d, bool dauer) {
   if (!dauer) return schaetzungszelle(d, false);
   std::string grenzen = "[";
@@ -61,7 +55,7 @@ ergebnistafel ergebnistafelvon(const vergleichsergebnis& e) {
   const bool panelziel = e.ziel.quantil < 0 && e.ziel.typ == 0;
   t.zielspalte = t.spalten.size();
   spalte(panelziel ? messgroessevon(e.ziel.art).titel : e.ziel.titel(), [&e](std::size_t k) {
-    std::vector<double> reihe = zielreihe(e, k);
+    const std::vector<double> reihe = e.ziel.werte(e.ergebnisse[k]);
     return schaetzungszelle(mittelschaetzen(reihe), e.ziel.dauer());
   });
   if (anzahl > 1) {

@@ -363,8 +363,7 @@ std::string zieltext(const vergleichsergebnis& e) { return "„" + e.ziel.titel(
 
 std::string bestaetigungssatz(const vergleichsergebnis& e) {
   const auswahlergebnis& a = *e.auswahl;
-  std::vector<double> werte;
-  for (const laufergebnis& l : a.bestaetigung) werte.push_back(e.ziel.wert(l));
+  const std::vector<double> werte = e.ziel.werte(a.bestaetigung);
   const uint32_t letzter = a.bestaetigungsstartwert + static_cast<uint32_t>(werte.size() - 1);
   const schaetzung s = mittelschaetzen(werte);
   return "Ohne Auswahlverzerrung, aus " + std::to_string(werte.size()) + " neuen Läufen (Startwerte " +

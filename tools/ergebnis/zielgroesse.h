@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "laufergebnis.h"
 #include "messgroessen.h"
@@ -28,6 +29,13 @@ struct zielgroesse {
   double wert(const laufergebnis& l) const {
     if (quantil >= 0) return l.mess.quantile[static_cast<std::size_t>(quantil)].value_or(0);
     return l.wert(art, typ);
+  }
+  // Each run's value, in the runs' order.
+  std::vector<double> werte(std::span<const laufergebnis> laeufe) const {
+    std::vector<double> w;
+    w.reserve(laeufe.size());
+    for (const laufergebnis& l : laeufe) w.push_back(wert(l));
+    return w;
   }
   bool operator==(const zielgroesse&) const = default;
 };

@@ -223,8 +223,7 @@ int32_t naechstesziel(const std::vector<laufergebnis>& laeufe, const versuchsvor
   const auto n = static_cast<int32_t>(laeufe.size());
   int32_t ziel = n + schritt(n);
   if (n >= 2) {
-    std::vector<double> werte;
-    for (const laufergebnis& l : laeufe) werte.push_back(v.ziel.wert(l));
+    const std::vector<double> werte = v.ziel.werte(laeufe);
     const schaetzung s = mittelschaetzen(werte);
     const double gewuenscht = *v.genauigkeit / 100.0 * std::fabs(s.mittel);
     // The wider side of the interval is the one the rule waits for.
@@ -377,8 +376,7 @@ private:
   void genauigkeitpruefen() {
     if (!v_.genauigkeit) return;
     for (std::size_t p = 0; p < k_; ++p) {
-      std::vector<double> werte;
-      for (const laufergebnis& l : e_.ergebnisse[p]) werte.push_back(v_.ziel.wert(l));
+      const std::vector<double> werte = v_.ziel.werte(e_.ergebnisse[p]);
       for (int32_t m = std::max(geprueft_[p] + 1, n0_); genauab_[p] == 0 && m <= e_.laufzahl(p); ++m) {
         if (genauigkeiterreicht(std::span<const double>(werte).first(static_cast<std::size_t>(m)),
                                 *v_.genauigkeit / 100.0, genauigkeitvorausschau)) {
@@ -477,11 +475,7 @@ void auswahlohnewachsende(vergleichsergebnis& e) {
     a.abgeschlossen = false;
     return;
   }
-  const auto mittel = [&e](std::size_t k) {
-    double summe = 0.0;
-    for (const laufergebnis& l : e.ergebnisse[k]) summe += e.ziel.wert(l);
-    return summe / static_cast<double>(std::max<std::size_t>(e.ergebnisse[k].size(), 1));
-  };
+  const auto mittel = [&e](std::size_t k) { return mittelwert(e.ziel.werte(e.ergebnisse[k])); };
   a.gewaehlt = *std::min_element(a.gruppe.begin(), a.gruppe.end(),
                                  [&](std::size_t x, std::size_t y) { return mittel(x) < mittel(y); });
 }
