@@ -347,7 +347,7 @@
     if (!datei) return;
     meldungzeigen('');
     // One byte past the largest scenario, so that the C++ refuses a larger file.
-    const inhalt = new Uint8Array(await datei.slice(0, 64 * 1024 + 1).arrayBuffer());
+    const inhalt = new Uint8Array(await datei.slice(0, aufruf('hafenszenariogrenze') + 1).arrayBuffer());
     const puffer = aufruf('hafenpuffer', inhalt.length);
     m.HEAPU8.set(inhalt, puffer);
     const antwort = aufruf('hafenszenariooeffnen', ...autostopwerte());

@@ -16,6 +16,7 @@
 #include "eingabepruefung.h"
 #include "fahrtbild.h"
 #include "hafenszenario.h"
+#include "szenariodatei.h"
 #include "konvertierung.h"
 #include "laufzeile.h"
 #include "mitpunkt.h"
@@ -362,6 +363,10 @@ EMSCRIPTEN_KEEPALIVE int hafenblatt() {
   return blattfuereinstellung(e.strategie, e.fleissig,
                               e.stationen == stationenueblich && e.schlepper == schlepperueblich);
 }
+
+// The largest scenario file in bytes: the page reads one byte more, so that
+// the reader refuses a larger file with its message.
+EMSCRIPTEN_KEEPALIVE int hafenszenariogrenze() { return static_cast<int>(szenariohoechstgroesse); }
 
 // Room for the opened workbook's content, which the page copies in.
 EMSCRIPTEN_KEEPALIVE uint8_t* hafenpuffer(int laenge) {

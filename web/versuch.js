@@ -105,8 +105,9 @@
     element('szenariodatei').value = '';
     if (!datei || arbeiter) return;
     meldungzeigen('');
-    // One byte past the largest scenario, so that the C++ refuses a larger file.
-    const inhalt = new TextDecoder().decode(await datei.slice(0, 64 * 1024 + 1).arrayBuffer());
+    // One byte past the largest scenario, so that the C++ refuses a larger
+    // file; the bytes as they are, as the window reads them.
+    const inhalt = new Uint8Array(await datei.slice(0, modul.szenariohoechstgroesse + 1).arrayBuffer());
     const antwort = modul.szenariooeffnen(inhalt, felderlesen());
     if (antwort.startsWith('!\t')) {
       meldungzeigen(`Das Szenario „${datei.name}“ wird nicht geöffnet: ${antwort.slice(2)}`);

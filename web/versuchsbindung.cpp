@@ -330,5 +330,6 @@ EMSCRIPTEN_BINDINGS(vellmark_versuch) {
   emscripten::function("arbeiterzahl", &vellmark::arbeiterzahl);
   emscripten::function("fortschrittstext", &vellmark::fortschrittszeile);
   emscripten::function("szenariooeffnen", &vellmark::szenariooeffnen);
+  emscripten::constant("szenariohoechstgroesse", static_cast<int>(vellmark::szenariohoechstgroesse));
   emscripten::function("szenarioausgabe", &vellmark::szenarioausgabe);
 }

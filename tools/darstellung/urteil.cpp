@@ -194,7 +194,9 @@ std::string einschwingtext(const vergleichsergebnis& e) {
   text += std::to_string(e.einschwingpilottage);
   text += " Tage ab leerem Hafen (länger als die Läufe); je Punkt der erste Tag, an dem das gleitende Mittel über ";
   text += std::to_string(2 * einschwingfenster + 1);
-  text += " Tage der mittleren Warteschlange auf See 95 % ihres Niveaus in der zweiten Hälfte des Vorlaufs erreicht. ";
+  text += " Tage der mittleren Warteschlange auf See ";
+  text += std::to_string(std::lround(einschwinganteil * 100.0));
+  text += " % ihres Niveaus in der zweiten Hälfte des Vorlaufs erreicht. ";
   if (e.einschwinggemeinsam) {
     text += "Die beiden Hälften des Vorlaufs geben für einen Punkt Tage, die mehr als ";
     text += std::to_string(einschwingunsicherheit);
